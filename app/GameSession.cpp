@@ -1,0 +1,31 @@
+#include "app/GameSession.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/SceneManager.h"
+#include "shell/BuildList.h"
+
+namespace app {
+
+GameSession::GameSession(const GameOptions& options)
+    : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{
+          options.dataDir, options.seed, options.headless, options.logToStderr})) {
+    auto& scenes = engine::SceneManager::Get();
+    shell::RegisterBuildList(scenes);
+    scenes.LoadScene(0);
+    scenes.ApplyPendingChanges();
+}
+
+GameSession::~GameSession() = default;
+
+bool GameSession::finished() const {
+    return (frameLimit_ >= 0 && framesRun_ >= frameLimit_) || engine::Application::Get().quitRequested();
+}
+
+void GameSession::StepFrame() {
+    if (finished()) return;
+    ++framesRun_;
+    engine::FrameLoop::Get().Step(kFrameStep);
+}
+
+}  // namespace app

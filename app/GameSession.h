@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
+
+namespace app {
+
+struct GameOptions {
+    bool headless = true;
+    std::filesystem::path dataDir;
+    std::uint32_t seed = 0;
+    std::optional<std::filesystem::path> config;
+    bool logToStderr = false;
+};
+
+// One run of the game: the engine, the build list, the pointer that taps the
+// UI, and a frame step of 1/60 s of simulated time. The splash is loaded at
+// construction and shows from the first frame.
+class GameSession {
+public:
+    static constexpr double kFrameStep = 1.0 / 60.0;
+
+    explicit GameSession(const GameOptions& options);
+    ~GameSession();
+
+    // Does nothing once the frame limit is reached or the game asked to quit.
+    void StepFrame();
+    // Negative: no limit.
+    void SetFrameLimit(long frames) { frameLimit_ = frames; }
+    bool finished() const;
+    engine::Engine& engine() { return *engine_; }
+    engine::EventSystem& pointer() { return pointer_; }
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+    engine::EventSystem pointer_;
+    long frameLimit_ = -1;
+    long framesRun_ = 0;
+};
+
+}  // namespace app

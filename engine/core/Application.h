@@ -1,0 +1,73 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class ScreenOrientation { LandscapeLeft, Portrait };
+
+// The running app as the game sees it: where it keeps its files, what it is
+// called, opening web pages, quitting, and going to and returning from the
+// background. Headless runs only record the URLs they would open.
+class Application {
+public:
+    static constexpr int kNeverSleep = -1;
+    // Follow the system's screen-dimming setting.
+    static constexpr int kSystemSleepSetting = -2;
+    static constexpr int kLowestQuality = 0;
+    static constexpr int kHighestQuality = 5;
+    static constexpr int kDefaultQuality = 2;
+
+    Application(std::filesystem::path persistentDataPath, bool headless);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    static Application& Get();
+
+    // The data folder (save file, store, log); empty in unit tests.
+    const std::filesystem::path& persistentDataPath() const { return persistentDataPath_; }
+    std::string identifier = "com.busline.game";
+
+    // Opens an http:// or https:// URL in the desktop's browser (xdg-open,
+    // never through a shell). Anything else, or a URL with spaces or control
+    // characters, is refused with a log line. Accepted URLs are recorded.
+    bool OpenURL(const std::string& url);
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+
+    // The frame loop's owner ends the run after the current frame.
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    // Seconds of inactivity before the screen dims, or kNeverSleep / kSystemSleepSetting.
+    int sleepTimeout = kSystemSleepSetting;
+    int qualityLevel() const { return qualityLevel_; }
+    // Clamped to [kLowestQuality, kHighestQuality].
+    void SetQualityLevel(int level);
+
+    bool inBackground() const { return inBackground_; }
+    // On a change, every live component in the loaded scenes gets
+    // OnApplicationPause(inBackground), then every one gets
+    // OnApplicationFocus(!inBackground), then focusChanged's listeners run.
+    void SetInBackground(bool value);
+    std::vector<std::function<void(bool inBackground)>> focusChanged;
+
+private:
+    bool Launch(const std::string& url);
+    void ReapFinishedChildren();
+
+    std::filesystem::path persistentDataPath_;
+    bool headless_;
+    bool quitRequested_ = false;
+    bool inBackground_ = false;
+    int qualityLevel_ = kDefaultQuality;
+    std::vector<std::string> openedUrls_;
+    std::vector<pid_t> children_;
+};
+
+}  // namespace engine

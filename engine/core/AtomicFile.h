@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces `path` with `content` so that a crash at any moment leaves either
+// the old file or the new one, never a torn one: the bytes go to
+// "<path>.tmp", are flushed to disk, then renamed over the old file. Missing
+// parent folders are created. On failure returns false, leaves the old file
+// as it was and, when `error` is given, says why there.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
+
+// The file's bytes, or nothing when it is missing, not a regular file or unreadable.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace engine

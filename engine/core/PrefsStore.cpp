@@ -1,0 +1,335 @@
+#include "engine/core/PrefsStore.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <ctime>
+#include <limits>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTag = "PrefsStore";
+// Another copy of the game holding the file gets this long before we give up on it.
+constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+constexpr std::array<std::string_view, 3> kColumns = {"key", "type", "value"};
+constexpr std::array<std::string_view, 2> kCompanionSuffixes = {"-wal", "-shm"};
+constexpr int kFirstAsideSuffix = 2;
+// Statement parameters and result columns, in kColumns' order.
+constexpr int kKeyParam = 1;
+constexpr int kTypeParam = 2;
+constexpr int kValueParam = 3;
+constexpr int kKeyColumn = 0;
+constexpr int kTypeColumn = 1;
+constexpr int kValueColumn = 2;
+constexpr int kTableInfoNameColumn = 1;
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (!text) return {};
+    return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
+}
+
+bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+}
+
+bool Bind(sqlite3_stmt* statement, int index, int value) {
+    return sqlite3_bind_int(statement, index, value) == SQLITE_OK;
+}
+
+// Widening is exact, so the float reads back bit for bit.
+bool Bind(sqlite3_stmt* statement, int index, float value) {
+    return sqlite3_bind_double(statement, index, value) == SQLITE_OK;
+}
+
+bool Bind(sqlite3_stmt* statement, int index, const std::string& value) { return BindText(statement, index, value); }
+
+bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt** statement) {
+    return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
+}
+
+bool IsBusy(sqlite3* db) {
+    const int code = sqlite3_errcode(db);
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path named = file;
+    named += std::string(suffix);
+    return named;
+}
+
+bool Exists(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(file, ec));
+}
+
+template <class T>
+T ValueOr(const T* found, const T& fallback) {
+    return found ? *found : fallback;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
+    if (file_.empty()) return;
+    std::error_code ignored;
+    fs::create_directories(file_.parent_path(), ignored);
+    const bool existed = Exists(file_);
+    std::string why;
+    const OpenResult result = Open(why);
+    if (result == OpenResult::Opened) return;
+    if (result == OpenResult::Busy) {
+        log_.WriteTagged(kTag, fmt::format("store file {} is in use elsewhere ({}); running in memory only",
+                                           file_.string(), why));
+        return;
+    }
+    if (!existed) {
+        log_.WriteTagged(kTag, fmt::format("cannot create store file {} ({}); running in memory only",
+                                           file_.string(), why));
+        return;
+    }
+    MoveAsideAndStartFresh(why);
+}
+
+PrefsStore::~PrefsStore() {
+    Commit();
+    Close();
+}
+
+PrefsStore& PrefsStore::Get() { return Engine::Current().prefs(); }
+
+template <class T>
+const T* PrefsStore::Find(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int PrefsStore::GetInt(const std::string& key, int defaultValue) const { return ValueOr(Find<int>(key), defaultValue); }
+
+float PrefsStore::GetFloat(const std::string& key, float defaultValue) const {
+    return ValueOr(Find<float>(key), defaultValue);
+}
+
+std::string PrefsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    return ValueOr(Find<std::string>(key), defaultValue);
+}
+
+void PrefsStore::SetInt(const std::string& key, int value) { Set(key, value); }
+
+void PrefsStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+
+void PrefsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+void PrefsStore::Set(const std::string& key, Value value) {
+    // Rewriting the same value every frame costs no transaction.
+    const auto found = values_.find(key);
+    if (found != values_.end() && found->second == value) return;
+    values_.insert_or_assign(key, std::move(value));
+    dirty_.insert(key);
+}
+
+std::optional<PrefType> PrefsStore::TypeOf(const std::string& key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return static_cast<PrefType>(found->second.index());
+}
+
+std::vector<std::string> PrefsStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+}
+
+void PrefsStore::DeleteKey(const std::string& key) {
+    if (values_.erase(key) > 0) dirty_.insert(key);
+}
+
+void PrefsStore::DeleteAll() {
+    values_.clear();
+    dirty_.clear();
+    wipePending_ = true;
+}
+
+void PrefsStore::Commit() {
+    if (dirty_.empty() && !wipePending_) return;
+    if (db_ && !WritePending()) {
+        const std::string why = sqlite3_errmsg(db_);
+        Step(rollback_);
+        if (!commitFailing_) log_.WriteTagged(kTag, fmt::format("cannot write the store ({}); will retry", why));
+        commitFailing_ = true;
+        return;
+    }
+    dirty_.clear();
+    wipePending_ = false;
+    commitFailing_ = false;
+}
+
+bool PrefsStore::WritePending() {
+    if (!Step(begin_)) return false;
+    if (wipePending_ && !Step(removeAll_)) return false;
+    for (const auto& key : dirty_)
+        if (!WriteKey(key)) return false;
+    return Step(commit_);
+}
+
+bool PrefsStore::WriteKey(const std::string& key) {
+    const auto found = values_.find(key);
+    sqlite3_stmt* statement = found == values_.end() ? remove_ : upsert_;
+    bool bound = BindText(statement, kKeyParam, key);
+    if (found != values_.end()) {
+        const Value& value = found->second;
+        bound = bound && Bind(upsert_, kTypeParam, static_cast<int>(value.index())) &&
+                std::visit([&](const auto& v) { return Bind(upsert_, kValueParam, v); }, value);
+    }
+    if (!bound) {
+        sqlite3_clear_bindings(statement);
+        return false;
+    }
+    return Step(statement);
+}
+
+bool PrefsStore::Step(sqlite3_stmt* statement) {
+    const int result = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return result == SQLITE_DONE;
+}
+
+PrefsStore::OpenResult PrefsStore::Open(std::string& why) {
+    const int opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Checked before anything is written, so a damaged file is moved aside byte for byte.
+    const bool ready = opened == SQLITE_OK && Writable() && PassesQuickCheck() && EnsureTable(why) &&
+                       UseWriteAheadLog() && Load() && PrepareStatements();
+    if (ready) return OpenResult::Opened;
+    values_.clear();
+    if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
+    const bool busy = db_ && IsBusy(db_);
+    Close();
+    return busy ? OpenResult::Busy : OpenResult::Failed;
+}
+
+bool PrefsStore::Writable() {
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // A file we may not write to could never keep the player's progress.
+    return sqlite3_db_readonly(db_, "main") == 0;
+}
+
+bool PrefsStore::UseWriteAheadLog() {
+    return sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool PrefsStore::PassesQuickCheck() {
+    sqlite3_stmt* check = nullptr;
+    bool ok = Prepare(db_, "PRAGMA quick_check", &check) && sqlite3_step(check) == SQLITE_ROW &&
+              ColumnText(check, 0) == "ok";
+    sqlite3_finalize(check);
+    return ok;
+}
+
+bool PrefsStore::EnsureTable(std::string& why) {
+    sqlite3_stmt* info = nullptr;
+    if (!Prepare(db_, "PRAGMA table_info(prefs)", &info)) return false;
+    std::vector<std::string> columns;
+    while (sqlite3_step(info) == SQLITE_ROW) columns.emplace_back(ColumnText(info, kTableInfoNameColumn));
+    sqlite3_finalize(info);
+    if (columns.empty()) return sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (std::equal(columns.begin(), columns.end(), kColumns.begin(), kColumns.end())) return true;
+    why = "its prefs table has other columns";
+    return false;
+}
+
+bool PrefsStore::Load() {
+    sqlite3_stmt* rows = nullptr;
+    if (!Prepare(db_, "SELECT key, type, value FROM prefs", &rows)) return false;
+    int ignored = 0;
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(rows)) == SQLITE_ROW) {
+        auto value = ReadValue(rows);
+        if (value) values_.emplace(std::string(ColumnText(rows, kKeyColumn)), std::move(*value));
+        ignored += value ? 0 : 1;
+    }
+    sqlite3_finalize(rows);
+    if (ignored > 0)
+        log_.WriteTagged(kTag, fmt::format("ignored {} stored value(s) whose type did not match", ignored));
+    return stepped == SQLITE_DONE;
+}
+
+std::optional<PrefsStore::Value> PrefsStore::ReadValue(sqlite3_stmt* row) {
+    const int type = sqlite3_column_int(row, kTypeColumn);
+    const int storage = sqlite3_column_type(row, kValueColumn);
+    if (type == static_cast<int>(PrefType::Int) && storage == SQLITE_INTEGER) {
+        const sqlite3_int64 wide = sqlite3_column_int64(row, kValueColumn);
+        const bool fits = wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max();
+        if (fits) return static_cast<int>(wide);
+    }
+    if (type == static_cast<int>(PrefType::Float) && storage == SQLITE_FLOAT)
+        return static_cast<float>(sqlite3_column_double(row, kValueColumn));
+    if (type == static_cast<int>(PrefType::String) && storage == SQLITE_TEXT)
+        return std::string(ColumnText(row, kValueColumn));
+    return std::nullopt;
+}
+
+bool PrefsStore::PrepareStatements() {
+    return Prepare(db_, "BEGIN", &begin_) && Prepare(db_, "COMMIT", &commit_) &&
+           Prepare(db_, "ROLLBACK", &rollback_) &&
+           Prepare(db_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", &upsert_) &&
+           Prepare(db_, "DELETE FROM prefs WHERE key = ?1", &remove_) &&
+           Prepare(db_, "DELETE FROM prefs", &removeAll_);
+}
+
+void PrefsStore::Close() {
+    for (sqlite3_stmt** statement : {&begin_, &commit_, &rollback_, &upsert_, &remove_, &removeAll_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void PrefsStore::MoveAsideAndStartFresh(const std::string& why) {
+    const fs::path aside = AsideName();
+    std::error_code ec;
+    fs::rename(file_, aside, ec);
+    if (ec) {
+        log_.WriteTagged(kTag, fmt::format("store file {} was unreadable ({}) and cannot be moved aside ({}); "
+                                           "running in memory only",
+                                           file_.string(), why, ec.message()));
+        return;
+    }
+    // Its journal must go with it, or SQLite would replay it into the new store.
+    for (const auto suffix : kCompanionSuffixes)
+        if (Exists(WithSuffix(file_, suffix))) fs::rename(WithSuffix(file_, suffix), WithSuffix(aside, suffix), ec);
+    std::string freshWhy;
+    if (Open(freshWhy) != OpenResult::Opened) {
+        log_.WriteTagged(kTag, fmt::format("store file was unreadable ({}); moved aside to {}, and a new one cannot "
+                                           "be created ({}); running in memory only",
+                                           why, aside.filename().string(), freshWhy));
+        return;
+    }
+    log_.WriteTagged(kTag, fmt::format("store file was unreadable ({}); moved aside to {}, starting empty", why,
+                                       aside.filename().string()));
+}
+
+fs::path PrefsStore::AsideName() const {
+    const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
+    const fs::path base = WithSuffix(file_, ".corrupt-" + stamp);
+    fs::path candidate = base;
+    for (int suffix = kFirstAsideSuffix; Exists(candidate); ++suffix)
+        candidate = WithSuffix(base, fmt::format("-{}", suffix));
+    return candidate;
+}
+
+}  // namespace engine

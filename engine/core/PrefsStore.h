@@ -1,0 +1,102 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Log;
+
+enum class PrefType { Int, Float, String };
+
+// The persisted key-value store: one flat, case-sensitive namespace of keys,
+// each holding a 32-bit int, a 32-bit float or a string. Reads and writes hit
+// the in-memory table at once; Commit, called by the frame loop at the end of
+// every frame, writes that frame's changes to SQLite in one transaction, so a
+// crash loses at most the last frame. The whole file is loaded at open.
+//
+// A store file that cannot be read is never deleted: it is renamed aside to
+// "<name>.corrupt-<YYYYmmdd-HHMMSS>" with one log line, and a new empty store
+// takes its place. When no file can be kept at all, the store runs in memory.
+class PrefsStore {
+public:
+    // An empty file keeps the store in memory only. Missing folders are created.
+    PrefsStore(std::filesystem::path file, Log& log);
+    // Commits what is pending.
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+    static PrefsStore& Get();
+
+    // A missing key, or one holding another type, reads as the default.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+
+    bool HasKey(const std::string& key) const { return values_.contains(key); }
+    std::optional<PrefType> TypeOf(const std::string& key) const;
+    // Every key, in byte order.
+    std::vector<std::string> Keys() const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the changes since the last commit in one transaction; nothing
+    // to do when nothing changed. A failed write is kept and retried.
+    void Commit();
+    // False when the store runs in memory only.
+    bool persistent() const { return db_ != nullptr; }
+
+private:
+    // Alternatives in PrefType's order.
+    using Value = std::variant<int, float, std::string>;
+    enum class OpenResult { Opened, Busy, Failed };
+
+    void Set(const std::string& key, Value value);
+    template <class T>
+    const T* Find(const std::string& key) const;
+
+    OpenResult Open(std::string& why);
+    bool Writable();
+    bool UseWriteAheadLog();
+    bool PassesQuickCheck();
+    bool EnsureTable(std::string& why);
+    bool Load();
+    static std::optional<Value> ReadValue(sqlite3_stmt* row);
+    bool PrepareStatements();
+    void Close();
+    void MoveAsideAndStartFresh(const std::string& why);
+    std::filesystem::path AsideName() const;
+
+    bool WritePending();
+    bool WriteKey(const std::string& key);
+    bool Step(sqlite3_stmt* statement);
+
+    std::filesystem::path file_;
+    Log& log_;
+    std::map<std::string, Value, std::less<>> values_;
+    std::unordered_set<std::string> dirty_;
+    bool wipePending_ = false;
+    bool commitFailing_ = false;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* removeAll_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (auto* child : object.children()) CollectSubtree(*child, out);
+}
+
+}  // namespace
+
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() { Clear(); }
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    auto created = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *created;
+    objects_.push_back(std::move(created));
+    if (parent) {
+        object.AttachTo(parent);
+        object.RefreshActiveInHierarchy();
+    }
+    return object;
+}
+
+void Scene::Adopt(std::unique_ptr<GameObject> object) { objects_.push_back(std::move(object)); }
+
+std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
+    const auto it = std::find_if(objects_.begin(), objects_.end(),
+                                 [&](const auto& owned) { return owned.get() == &object; });
+    if (it == objects_.end()) return nullptr;
+    auto released = std::move(*it);
+    objects_.erase(it);
+    return released;
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object.pendingDestroy()) return;
+    object.MarkDestroyed();
+    object.scene().destroyQueue_.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Get().Write("[Scene] a Transform cannot be destroyed on its own");
+        return;
+    }
+    component.gameObject().scene().componentDestroyQueue_.emplace_back(&component);
+}
+
+void Scene::FlushDestroyed() {
+    // An OnDestroy may queue more; keep going until nothing is left.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::exchange(componentDestroyQueue_, {});
+        for (auto& ref : components) {
+            Component* component = ref.get();
+            if (!component) continue;
+            component->RunDestroy();
+            std::erase_if(component->gameObject().components_,
+                          [&](const auto& owned) { return owned.get() == component; });
+        }
+        std::vector<GameObject*> doomed;
+        for (auto& ref : std::exchange(destroyQueue_, {}))
+            if (ref) doomed.push_back(ref.get());
+        DestroyNow(std::move(doomed));
+    }
+}
+
+void Scene::DestroyNow(std::vector<GameObject*> doomed) {
+    std::vector<GameObject*> subtree;
+    for (auto* object : doomed) CollectSubtree(*object, subtree);
+    for (auto* object : subtree)
+        for (std::size_t i = 0; i < object->components_.size(); ++i) object->components_[i]->RunDestroy();
+    for (auto* object : doomed) object->DetachFromParent();
+    // A queued object may have moved to another scene (kept across loads) since.
+    std::unordered_set<Scene*> owners;
+    for (auto* object : subtree) owners.insert(&object->scene());
+    const std::unordered_set<GameObject*> gone(subtree.begin(), subtree.end());
+    for (auto* owner : owners)
+        std::erase_if(owner->objects_, [&](const auto& owned) { return gone.contains(owned.get()); });
+}
+
+void Scene::Clear() {
+    FlushDestroyed();
+    DestroyNow(roots());
+}
+
+std::vector<GameObject*> Scene::roots() const {
+    std::vector<GameObject*> found;
+    for (const auto& object : objects_)
+        if (!object->parent()) found.push_back(object.get());
+    return found;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (auto* root : roots()) {
+        if (root->name() != head) continue;
+        if (slash == std::string_view::npos) return root;
+        if (auto* found = root->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& object : objects_)
+        if (object->activeInHierarchy() && object->tag == tag) return object.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& object : objects_)
+        if (object->activeInHierarchy() && object->tag == tag) found.push_back(object.get());
+    return found;
+}
+
+void Scene::Activate() {
+    building_ = false;
+    ActivateFrom(0);
+}
+
+void Scene::ActivateFrom(std::size_t first) {
+    if (building()) return;
+    // Index loop: Awake and OnEnable may create objects; those awake on creation.
+    for (std::size_t i = first; i < objects_.size(); ++i)
+        if (objects_[i]->activeInHierarchy()) objects_[i]->Activate();
+}
+
+template <class Hook>
+void Scene::ForEachLive(Hook hook) {
+    // Index loops: a hook may create objects or add components.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* object = objects_[i].get();
+        if (!object->activeInHierarchy()) continue;
+        for (std::size_t j = 0; j < object->components_.size(); ++j) {
+            Component* component = object->components_[j].get();
+            if (component->live_ && component->started_) hook(*component);
+        }
+    }
+}
+
+void Scene::FixedUpdate() {
+    ForEachLive([](Component& c) { c.FixedUpdate(); });
+}
+
+void Scene::Update() {
+    ForEachLive([](Component& c) { c.Update(); });
+}
+
+void Scene::LateUpdate() {
+    ForEachLive([](Component& c) { c.LateUpdate(); });
+}
+
+}  // namespace engine

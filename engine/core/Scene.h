@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// The objects of one loaded scene, in creation order. While a builder fills a
+// scene its lifecycle calls wait; Activate() then runs Awake and OnEnable for
+// every active object in creation order. Destruction is queued and applied by
+// FlushDestroyed at the end of the frame.
+class Scene {
+public:
+    Scene(std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    // Lifecycle calls wait while a builder or a Spawn fills the scene.
+    bool building() const { return building_ || spawnDepth_ > 0; }
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Creates an object and lets `fill` add its components and children before
+    // any of them is awoken, as a prefab instance would be.
+    template <class Fill>
+    GameObject& Spawn(std::string name, GameObject* parent, Fill fill) {
+        const std::size_t first = objects_.size();
+        ++spawnDepth_;
+        GameObject& object = CreateObject(std::move(name), parent);
+        fill(object);
+        --spawnDepth_;
+        ActivateFrom(first);
+        return object;
+    }
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    std::vector<GameObject*> roots() const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Exact path from a root ("Canvas/MainPanel"), active or not.
+    GameObject* Find(std::string_view path) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+
+    template <class T>
+    T* FindObjectOfType() const {
+        for (const auto& o : objects_)
+            if (o->activeInHierarchy())
+                if (auto* c = o->GetComponent<T>()) return c;
+        return nullptr;
+    }
+
+    void Activate();
+    void FixedUpdate();
+    void Update();
+    void LateUpdate();
+    void FlushDestroyed();
+    // Destroys every object now, OnDisable then OnDestroy (scene unload).
+    void Clear();
+
+private:
+    friend class GameObject;
+
+    template <class Hook>
+    void ForEachLive(Hook hook);
+    void ActivateFrom(std::size_t first);
+    void Adopt(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> Release(GameObject& object);
+    void DestroyNow(std::vector<GameObject*> doomed);
+
+    std::string name_;
+    int buildIndex_;
+    bool building_ = true;
+    int spawnDepth_ = 0;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+};
+
+}  // namespace engine

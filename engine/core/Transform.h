@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+// Pose of a GameObject relative to its parent. World values are derived by
+// walking up the parents; setting one writes the local value that yields it.
+class Transform : public Component {
+public:
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale = Vector3::one();
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::Euler(degrees); }
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
+    void Rotate(Vector3 localEulerDegrees) {
+        localRotation = localRotation * Quaternion::Euler(localEulerDegrees);
+    }
+
+    Transform* parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform& GetChild(int index) const;
+};
+
+}  // namespace engine

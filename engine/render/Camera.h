@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+// A view of the world from the object's Transform. Cameras draw in
+// increasing depth; the viewport (fractions of the screen, origin
+// bottom-left) lets one draw as an inset, such as the rear-view mirror.
+class Camera : public Component {
+public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    float nearClipPlane = 0.3f;   // metres
+    float farClipPlane = 1000;    // metres
+    float fieldOfView = 60;       // vertical, degrees
+    int depth = 0;
+    Rect viewport{0, 0, 1, 1};
+
+    // The first active, enabled camera tagged MainCamera, else the first
+    // active, enabled camera; null when there is none.
+    static Camera* main();
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+template <class Visit>
+void ForEachGroup(const GameObject& object, Visit visit) {
+    for (const GameObject* at = &object; at; at = at->parent())
+        for (auto* group : at->GetComponents<CanvasGroup>())
+            if (group->enabled()) visit(*group);
+}
+
+}  // namespace
+
+float CanvasGroup::EffectiveAlpha(const GameObject& object) {
+    float alpha = 1;
+    ForEachGroup(object, [&](const CanvasGroup& group) { alpha *= group.alpha; });
+    return alpha;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+    bool allowed = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) { allowed = allowed && group.interactable; });
+    return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
+    bool allowed = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) { allowed = allowed && group.blocksRaycasts; });
+    return allowed;
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "app/GameSession.h"
+#include "app/ScenarioParser.h"
+#include "app/ScenarioRunner.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Run {
+    int code;
+    std::string output;
+};
+
+Run RunScript(const std::string& script) {
+    const auto parsed = app::ScenarioParser::Parse(script);
+    if (parsed.error) return {app::ScenarioRunner::kScriptError, "line " + std::to_string(parsed.error->line) + ": " + parsed.error->message};
+    app::GameSession game(app::GameOptions{});
+    std::ostringstream out;
+    const int code = app::ScenarioRunner(game, out).Run(parsed.lines);
+    return {code, out.str()};
+}
+
+TEST(ScenarioRunnerTest, PlaysFromTheSplashThroughTheSceneFlow) {
+    const auto run = RunScript(R"(# splash hands over to the menu
+expect scene Splash
+wait until scene MainMenu max 5s
+tap LoadScene:GamePlay
+wait 1f
+expect scene GamePlay
+expect text Title "GamePlay"
+press LoadScene:MainMenu
+wait 1f
+expect scene MainMenu
+set pref int cash 250
+set pref string "Car 3" "bought it"
+expect pref int cash 250
+expect pref string "Car 3" "bought it"
+expect no pref levels
+expect timescale 1
+expect absent Nowhere
+)");
+    EXPECT_EQ(run.code, app::ScenarioRunner::kPassed) << run.output;
+}
+
+TEST(ScenarioRunnerTest, FailingExpectationStopsWithItsLineAndWhatWasFound) {
+    const auto run = RunScript("wait 1f\n\nexpect scene MainMenu\nexpect scene Splash\n");
+    EXPECT_EQ(run.code, app::ScenarioRunner::kExpectFailed);
+    EXPECT_THAT(run.output, HasSubstr("line 3: expect scene MainMenu"));
+    EXPECT_THAT(run.output, HasSubstr("found scene Splash"));
+}
+
+TEST(ScenarioRunnerTest, LinesThatCannotRunAreErrorsNamingTheirLine) {
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"wait 1f\nexpect text Title \"open quote\n", "line 2: a quoted word is not closed"},
+        {"fly away\n", "line 1: unknown command 'fly'"},
+        {"wait 1f\ntap\n", "line 2: 'tap' takes 1 to 1 words"},
+        {"ads fill all on\n", "'ads' is not available yet"},
+        {"place @player at Title\n", "'@player' is not available yet"},
+        {"wait soon\n", "is not a duration"},
+        {"tap Ghost\n", "no object matches 'Ghost'"},
+        {"set pref int cash lots\n", "'lots' is not an int"},
+        {"expect value Nothing.here = 1\n", "no inspectable value 'Nothing.here'"},
+        {"key down banana\n", "unknown key 'banana'"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunScript(c.script);
+        EXPECT_EQ(run.code, app::ScenarioRunner::kScriptError) << c.script;
+        EXPECT_THAT(run.output, HasSubstr(c.message)) << c.script;
+    }
+}
+
+TEST(ScenarioRunnerTest, WaitUntilGivesUpAtItsLimit) {
+    const auto run = RunScript("wait until scene GamePlay max 0.5s\n");
+    EXPECT_EQ(run.code, app::ScenarioRunner::kExpectFailed);
+    EXPECT_THAT(run.output, HasSubstr("did not hold within 0.5s"));
+}
+
+TEST(ScenarioRunnerTest, ExecutableExitsWithTheRunnersCode) {
+    const auto folder = std::filesystem::temp_directory_path() / "busline-exe-test";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        std::string script;
+        int exitCode;
+    };
+    const Case cases[] = {{"expect scene Splash\n", 0}, {"expect scene Nowhere\n", 1}, {"tap\n", 2}};
+    for (const auto& c : cases) {
+        const auto script = folder / "case.scn";
+        std::ofstream(script) << c.script;
+        const std::string command = std::string(BUSLINE_EXE) + " --headless --script " + script.string() +
+                                    " --data-dir " + (folder / "data").string() + " --fresh > /dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.script;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace

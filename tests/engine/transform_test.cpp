@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+void ExpectNear(engine::Vector3 a, engine::Vector3 b, float tolerance = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+class TransformTest : public testing_support::EngineFixture {};
+
+TEST_F(TransformTest, ChildWorldPoseFollowsParentRotationAndScale) {
+    auto& parent = Create("parent");
+    parent.transform().localPosition = {10, 0, 0};
+    parent.transform().SetEulerAngles({0, 90, 0});
+    parent.transform().localScale = {2, 2, 2};
+    auto& child = Create("child", &parent);
+    child.transform().localPosition = {0, 0, 1};
+    ExpectNear(child.transform().position(), {12, 0, 0});
+    child.transform().SetPosition({10, 0, -4});
+    ExpectNear(child.transform().localPosition, {-2, 0, 0});
+}
+
+TEST_F(TransformTest, ReparentingKeepsOrResetsTheWorldPose) {
+    auto& parent = Create("parent");
+    parent.transform().localPosition = {5, 0, 5};
+    parent.transform().SetEulerAngles({0, 45, 0});
+    for (const bool keepWorld : {true, false}) {
+        auto& object = Create(keepWorld ? "kept" : "reset");
+        object.transform().localPosition = {1, 2, 3};
+        object.SetParent(&parent, keepWorld);
+        if (keepWorld) {
+            ExpectNear(object.transform().position(), {1, 2, 3});
+            EXPECT_NEAR(object.transform().eulerAngles().y, 0, 1e-2f);
+        } else {
+            ExpectNear(object.transform().localPosition, {1, 2, 3});
+            EXPECT_NEAR(object.transform().eulerAngles().y, 45, 1e-2f);
+        }
+    }
+}
+
+TEST(QuaternionTest, EulerAnglesRoundTrip) {
+    const engine::Vector3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 270, 0}, {10, 20, 30}, {350, 180, 5}, {0, 90, 45}};
+    for (const auto degrees : cases) {
+        const auto q = engine::Quaternion::Euler(degrees);
+        const auto back = engine::Quaternion::Euler(q.eulerAngles());
+        EXPECT_NEAR(engine::Quaternion::Angle(q, back), 0, 0.05f)
+            << degrees.x << "," << degrees.y << "," << degrees.z;
+    }
+}
+
+TEST(QuaternionTest, YawTurnsForwardTowardsRight) {
+    ExpectNear(engine::Quaternion::Euler(0, 90, 0) * engine::Vector3::forward(), engine::Vector3::right());
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace testing_support {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A fresh engine per test with helpers to build objects and step frames.
+class EngineFixture : public ::testing::Test {
+protected:
+    engine::Engine engine_;
+
+    engine::Scene& scene() { return engine::SceneManager::Get().GetActiveScene(); }
+    engine::GameObject& Create(const std::string& name, engine::GameObject* parent = nullptr) {
+        return scene().CreateObject(name, parent);
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine::FrameLoop::Get().Step(kFrame);
+    }
+    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+};
+
+// Writes "<label>.<Hook>" to a shared journal for every lifecycle call.
+class Recorder : public engine::Component {
+public:
+    Recorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { journal_.push_back(label_ + "." + hook); }
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+
+}  // namespace testing_support
