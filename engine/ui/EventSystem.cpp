@@ -43,7 +43,7 @@ Control* FirstEnabled(const GameObject& object) {
 // The control that takes a hit on `object`: the nearest enabled one upwards,
 // or null when that one is not usable or there is none.
 Component* HandlerFor(const GameObject& object) {
-    for (const GameObject* at = &object; at; at = nullptr) {
+    for (const GameObject* at = &object; at; at = at->parent()) {
         if (auto* button = FirstEnabled<Button>(*at)) return Usable(*button) ? button : nullptr;
         if (auto* slider = FirstEnabled<ValueControl>(*at)) return Usable(*slider) ? slider : nullptr;
     }

@@ -30,7 +30,7 @@ std::vector<GameObject*> UiDrawOrder::Collect(const std::vector<Scene*>& scenes)
         if (!scene) continue;
         for (auto* root : scene->roots()) Walk(*root, nullptr, entries);
     }
-    if (false) std::stable_sort(entries.begin(), entries.end(),
+    std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.sortingOrder < b.sortingOrder; });
     std::vector<GameObject*> ordered;
     ordered.reserve(entries.size());

@@ -11,15 +11,16 @@ using ::testing::ElementsAre;
 
 class LifecycleTest : public testing_support::EngineFixture {
 protected:
-    std::vector<std::string> journal;
 
-    // Journal entries other than the per-frame hooks.
-    std::vector<std::string> Transitions() const {
+    // Journal entries without those ending in `suffix`.
+    std::vector<std::string> Without(std::string_view suffix) const {
         std::vector<std::string> kept;
         for (const auto& entry : journal)
-            if (!entry.ends_with("Update")) kept.push_back(entry);
+            if (!entry.ends_with(suffix)) kept.push_back(entry);
         return kept;
     }
+    // Journal entries other than the per-frame hooks.
+    std::vector<std::string> Transitions() const { return Without("Update"); }
 };
 
 TEST_F(LifecycleTest, BuiltSceneAwakensEverythingBeforeAnyStartAndStartsBeforeFirstUpdate) {
@@ -64,7 +65,7 @@ TEST_F(LifecycleTest, ChildInactiveFromTheStartAwakensOnlyWhenActivated) {
 
     child.SetActive(true);
     Step();
-    EXPECT_THAT(journal, ElementsAre("c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"));
+    EXPECT_THAT(Without("FixedUpdate"), ElementsAre("c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartsWhenFirstEnabled) {
@@ -77,7 +78,7 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartsWhenFirstEnabled) {
     journal.clear();
     recorder.SetEnabled(true);
     Step();
-    EXPECT_THAT(journal, ElementsAre("r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"));
+    EXPECT_THAT(Without("FixedUpdate"), ElementsAre("r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {

@@ -41,7 +41,9 @@ public:
     RawDb(const RawDb&) = delete;
     RawDb& operator=(const RawDb&) = delete;
 
-    void Exec(const std::string& sql) { ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+    void Exec(const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
     std::int64_t Scalar(const std::string& sql) {
         sqlite3_stmt* statement = nullptr;
         std::int64_t value = -1;
@@ -286,14 +288,15 @@ TEST_P(PrefsStoreDamaged, FileIsMovedAsideIntactAndTheStoreStartsEmptyAndWorks) 
                                  std::regex(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6}(-\d+)?)")))
         << aside[0];
     EXPECT_THAT(log_.lines()[0], HasSubstr(aside[0].filename().string()));
-    EXPECT_EQ(engine::ReadWholeFile(aside[0]), original);
+    EXPECT_TRUE(engine::ReadWholeFile(aside[0]) == original) << "the set-aside file must keep its bytes";
 
     EXPECT_EQ(Open()->GetInt("Coins"), 30);
     EXPECT_EQ(log_.lines().size(), 1u) << "the new store opens cleanly";
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, PrefsStoreDamaged,
-                         ::testing::Values(DamageCase{"Garbage", WriteGarbage}, DamageCase{"WrongShape", WriteWrongShape},
+                         ::testing::Values(DamageCase{"Garbage", WriteGarbage},
+                                           DamageCase{"WrongShape", WriteWrongShape},
                                            DamageCase{"CorruptPages", WriteCorruptPages}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -337,7 +340,7 @@ TEST_F(PrefsStoreTest, AStoreLockedByAnotherProcessIsNeitherMovedNorChanged) {
         store->SetInt("Coins", 99);
     }
     EXPECT_TRUE(AsideFiles().empty());
-    EXPECT_EQ(engine::ReadWholeFile(file()), original);
+    EXPECT_TRUE(engine::ReadWholeFile(file()) == original) << "a locked store must not be written";
     EXPECT_EQ(Open()->GetInt("Coins"), 5);
 }
 

@@ -12,7 +12,6 @@ using testing_support::Recorder;
 
 class SceneManagerTest : public testing_support::EngineFixture {
 protected:
-    std::vector<std::string> journal;
     engine::SceneManager& scenes = engine::SceneManager::Get();
 
     void SetUp() override {

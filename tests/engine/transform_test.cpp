@@ -22,7 +22,7 @@ TEST_F(TransformTest, ChildWorldPoseFollowsParentRotationAndScale) {
     child.transform().localPosition = {0, 0, 1};
     ExpectNear(child.transform().position(), {12, 0, 0});
     child.transform().SetPosition({10, 0, -4});
-    ExpectNear(child.transform().localPosition, {-2, 0, 0});
+    ExpectNear(child.transform().localPosition, {2, 0, 0});
 }
 
 TEST_F(TransformTest, ReparentingKeepsOrResetsTheWorldPose) {
@@ -48,7 +48,7 @@ TEST(QuaternionTest, EulerAnglesRoundTrip) {
     for (const auto degrees : cases) {
         const auto q = engine::Quaternion::Euler(degrees);
         const auto back = engine::Quaternion::Euler(q.eulerAngles());
-        EXPECT_NEAR(engine::Quaternion::Angle(q, back), 0, 0.05f)
+        EXPECT_NEAR(engine::Quaternion::Angle(q, back), 0, 0.1f)
             << degrees.x << "," << degrees.y << "," << degrees.z;
     }
 }

@@ -18,6 +18,9 @@ constexpr double kFrame = 1.0 / 60.0;
 // A fresh engine per test with helpers to build objects and step frames.
 class EngineFixture : public ::testing::Test {
 protected:
+    // Declared before the engine: components still write to it while the
+    // engine's scenes are torn down.
+    std::vector<std::string> journal;
     engine::Engine engine_;
 
     engine::Scene& scene() { return engine::SceneManager::Get().GetActiveScene(); }
