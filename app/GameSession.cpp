@@ -3,13 +3,24 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
+#include <stdexcept>
+
+#include "menu/MenuManager.h"
 #include "shell/BuildList.h"
+#include "shell/DeploySettings.h"
+#include "shell/Inspectables.h"
 
 namespace app {
 
 GameSession::GameSession(const GameOptions& options)
     : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{
           options.dataDir, options.seed, options.headless, options.logToStderr})) {
+    std::string error;
+    auto deploy = shell::DeploySettings::Load(options.config.value_or(shell::DeploySettings::DefaultFile()), error);
+    if (!deploy) throw std::runtime_error(error);
+    shell::DeploySettings::Install(std::move(*deploy));
+    menu::MenuManager::ResetSession();
+    shell::RegisterInspectables();
     auto& scenes = engine::SceneManager::Get();
     shell::RegisterBuildList(scenes);
     scenes.LoadScene(0);

@@ -20,7 +20,8 @@ struct GameOptions {
 
 // One run of the game: the engine, the build list, the pointer that taps the
 // UI, and a frame step of 1/60 s of simulated time. The splash is loaded at
-// construction and shows from the first frame.
+// construction and shows from the first frame. Throws std::runtime_error when
+// the deployment settings cannot be read.
 class GameSession {
 public:
     static constexpr double kFrameStep = 1.0 / 60.0;

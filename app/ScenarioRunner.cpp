@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -92,7 +93,8 @@ ScenarioRunner::Status ScenarioRunner::Execute(const ScenarioLine& line) {
         {"key", &ScenarioRunner::Key},       {"hold", &ScenarioRunner::Hold},
         {"place", &ScenarioRunner::Place},   {"set", &ScenarioRunner::SetPref},
         {"device", &ScenarioRunner::Device}, {"network", &ScenarioRunner::Network},
-        {"app", &ScenarioRunner::App},       {"expect", &ScenarioRunner::Expect},
+        {"app", &ScenarioRunner::App},       {"ads", &ScenarioRunner::Ads},
+        {"expect", &ScenarioRunner::Expect},
         {"clear", &ScenarioRunner::Clear},   {"dump", &ScenarioRunner::Dump},
     };
     const auto it = handlers.find(line.command());
@@ -302,6 +304,36 @@ ScenarioRunner::Status ScenarioRunner::App(const ScenarioLine& line) {
         return ScriptError("write 'app background' or 'app foreground'");
     engine::Application::Get().SetInBackground(state == "background");
     return Ok();
+}
+
+ScenarioRunner::Status ScenarioRunner::Ads(const ScenarioLine& line) {
+    auto& ads = engine::AdMediation::Get();
+    const std::string& what = line.arg(0);
+    if (what == "finish" && line.argCount() == 1) {
+        ads.FinishShowing();
+        return Ok();
+    }
+    if (what == "outcome" && line.argCount() == 2) {
+        static const std::map<std::string, engine::AdOutcome, std::less<>> outcomes = {
+            {"reward", engine::AdOutcome::Reward}, {"noreward", engine::AdOutcome::NoReward},
+            {"hold", engine::AdOutcome::Hold}};
+        const auto it = outcomes.find(line.arg(1));
+        if (it == outcomes.end()) return ScriptError("write 'ads outcome reward|noreward|hold'");
+        ads.SetOutcome(it->second);
+        return Ok();
+    }
+    if (what == "fill" && line.argCount() == 3 && (line.arg(2) == "on" || line.arg(2) == "off")) {
+        const bool on = line.arg(2) == "on";
+        if (line.arg(1) == "all") {
+            ads.SetFillAll(on);
+            return Ok();
+        }
+        const auto kind = engine::AdKindFromName(line.arg(1));
+        if (!kind) return ScriptError("unknown ad kind '" + line.arg(1) + "'");
+        ads.SetFill(*kind, on);
+        return Ok();
+    }
+    return ScriptError("write 'ads fill KIND on|off', 'ads outcome reward|noreward|hold' or 'ads finish'");
 }
 
 ScenarioRunner::Status ScenarioRunner::Expect(const ScenarioLine& line) {

@@ -48,6 +48,7 @@ private:
     Status Device(const ScenarioLine& line);
     Status Network(const ScenarioLine& line);
     Status App(const ScenarioLine& line);
+    Status Ads(const ScenarioLine& line);
     Status Expect(const ScenarioLine& line);
     Status Clear(const ScenarioLine& line);
     Status Dump(const ScenarioLine& line);

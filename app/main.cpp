@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
@@ -44,11 +45,16 @@ int RunHeadless(const CommandLine& cli) {
     options.seed = cli.seed;
     if (!cli.config.empty()) options.config = cli.config;
     if (cli.fresh) app::ClearGameFiles(options.dataDir);
-    app::GameSession game(options);
-    game.SetFrameLimit(cli.frames);
-    if (!cli.script.empty()) return RunScript(game, cli.script);
-    while (!game.finished()) game.StepFrame();
-    return 0;
+    try {
+        app::GameSession game(options);
+        game.SetFrameLimit(cli.frames);
+        if (!cli.script.empty()) return RunScript(game, cli.script);
+        while (!game.finished()) game.StepFrame();
+        return 0;
+    } catch (const std::runtime_error& e) {
+        std::cerr << e.what() << '\n';
+        return app::ScenarioRunner::kScriptError;
+    }
 }
 
 }  // namespace

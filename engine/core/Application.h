@@ -20,7 +20,7 @@ public:
     // Follow the system's screen-dimming setting.
     static constexpr int kSystemSleepSetting = -2;
     static constexpr int kLowestQuality = 0;
-    static constexpr int kHighestQuality = 5;
+    static constexpr int kHighestQuality = 6;
     static constexpr int kDefaultQuality = 2;
 
     Application(std::filesystem::path persistentDataPath, bool headless);

@@ -17,6 +17,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/sdk/EventAnalytics.h"
+#include "engine/sdk/ProgressionAnalytics.h"
+#include "engine/vehicle/VehicleSettings.h"
 
 namespace engine {
 namespace {
@@ -49,8 +53,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     routines_ = std::make_unique<RoutineScheduler>();
     invokes_ = std::make_unique<InvokeScheduler>();
     tweens_ = std::make_unique<TweenManager>();
+    vehicleSettings_ = std::make_unique<VehicleSettings>();
+    adMediation_ = std::make_unique<AdMediation>();
+    eventAnalytics_ = std::make_unique<EventAnalytics>(InDataDir(options_, "analytics"));
+    progressionAnalytics_ = std::make_unique<ProgressionAnalytics>(InDataDir(options_, "analytics"));
     loop_ = std::make_unique<FrameLoop>();
     scenes_ = std::make_unique<SceneManager>();
+    loop_->AddSystem(*adMediation_);
     loop_->AddSystem(*tweens_);
 }
 
@@ -58,6 +67,7 @@ Engine::~Engine() {
     // Scenes first, while everything their OnDestroy may use still exists.
     scenes_.reset();
     loop_.reset();
+    adMediation_.reset();
     tweens_.reset();
     invokes_.reset();
     routines_.reset();

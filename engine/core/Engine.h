@@ -7,10 +7,12 @@
 
 namespace engine {
 
+class AdMediation;
 class Application;
 class Assets;
 class AudioListener;
 class Device;
+class EventAnalytics;
 class FrameLoop;
 class FrameSystem;
 class Input;
@@ -18,11 +20,13 @@ class Inspector;
 class InvokeScheduler;
 class Log;
 class PrefsStore;
+class ProgressionAnalytics;
 class Random;
 class RoutineScheduler;
 class SceneManager;
 class Time;
 class TweenManager;
+class VehicleSettings;
 
 struct EngineOptions {
     // Empty: the key-value store lives in memory only (unit tests).
@@ -62,6 +66,10 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     InvokeScheduler& invokes() { return *invokes_; }
     TweenManager& tweens() { return *tweens_; }
+    VehicleSettings& vehicleSettings() { return *vehicleSettings_; }
+    AdMediation& adMediation() { return *adMediation_; }
+    EventAnalytics& eventAnalytics() { return *eventAnalytics_; }
+    ProgressionAnalytics& progressionAnalytics() { return *progressionAnalytics_; }
     SceneManager& scenes() { return *scenes_; }
     FrameLoop& loop() { return *loop_; }
 
@@ -80,6 +88,10 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<InvokeScheduler> invokes_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<VehicleSettings> vehicleSettings_;
+    std::unique_ptr<AdMediation> adMediation_;
+    std::unique_ptr<EventAnalytics> eventAnalytics_;
+    std::unique_ptr<ProgressionAnalytics> progressionAnalytics_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<FrameLoop> loop_;
 };

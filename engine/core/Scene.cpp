@@ -129,18 +129,25 @@ void Scene::Activate() {
     ActivateFrom(0);
 }
 
+std::vector<GameObject*> Scene::Snapshot(std::size_t first) const {
+    std::vector<GameObject*> objects;
+    objects.reserve(objects_.size() - std::min(first, objects_.size()));
+    for (std::size_t i = first; i < objects_.size(); ++i) objects.push_back(objects_[i].get());
+    return objects;
+}
+
 void Scene::ActivateFrom(std::size_t first) {
     if (building()) return;
-    // Index loop: Awake and OnEnable may create objects; those awake on creation.
-    for (std::size_t i = first; i < objects_.size(); ++i)
-        if (objects_[i]->activeInHierarchy()) objects_[i]->Activate();
+    // A snapshot: Awake may move its object to the kept objects, and objects
+    // it creates awake on creation. Nothing is freed before the frame ends.
+    for (auto* object : Snapshot(first))
+        if (object->activeInHierarchy()) object->Activate();
 }
 
 template <class Hook>
 void Scene::ForEachLive(Hook hook) {
-    // Index loops: a hook may create objects or add components.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        GameObject* object = objects_[i].get();
+    // A snapshot, as in ActivateFrom; objects created by a hook start next frame anyway.
+    for (auto* object : Snapshot(0)) {
         if (!object->activeInHierarchy()) continue;
         for (std::size_t j = 0; j < object->components_.size(); ++j) {
             Component* component = object->components_[j].get();

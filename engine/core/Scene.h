@@ -71,6 +71,7 @@ private:
     template <class Hook>
     void ForEachLive(Hook hook);
     void ActivateFrom(std::size_t first);
+    std::vector<GameObject*> Snapshot(std::size_t first) const;
     void Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject& object);
     void DestroyNow(std::vector<GameObject*> doomed);

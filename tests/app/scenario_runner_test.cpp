@@ -29,26 +29,30 @@ Run RunScript(const std::string& script) {
     return {code, out.str()};
 }
 
-TEST(ScenarioRunnerTest, PlaysFromTheSplashThroughTheSceneFlow) {
+TEST(ScenarioRunnerTest, DrivesTheGameThroughInputsPrefsAndExpectations) {
     const auto run = RunScript(R"(# splash hands over to the menu
 expect scene Splash
-wait until scene MainMenu max 5s
-tap LoadScene:GamePlay
+press PolicyLinkOpen
+expect value Application.lastOpenedUrl = https://busline.example/privacy
+wait until scene MainMenu max 10s
 wait 1f
-expect scene GamePlay
-expect text Title "GamePlay"
-press LoadScene:MainMenu
-wait 1f
-expect scene MainMenu
+expect active MainPanel
+expect inactive SettingsPanel
+expect absent Nowhere
 set pref int cash 250
 set pref string "Car 3" "bought it"
 expect pref int cash 250
 expect pref string "Car 3" "bought it"
 expect no pref levels
 expect timescale 1
-expect absent Nowhere
+expect value MenuManager.isMenuLoaded = true
+expect value Vehicle.buttonSensitivity ~ 5
+press ChangeControl:3
+expect pref int Control 2
 )");
     EXPECT_EQ(run.code, app::ScenarioRunner::kPassed) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("line 18: Canvas/SettingsPanel/ChangeControl:3 is not clickable"))
+        << "a press on a button of a hidden panel does nothing";
 }
 
 TEST(ScenarioRunnerTest, FailingExpectationStopsWithItsLineAndWhatWasFound) {
@@ -67,7 +71,7 @@ TEST(ScenarioRunnerTest, LinesThatCannotRunAreErrorsNamingTheirLine) {
         {"wait 1f\nexpect text Title \"open quote\n", "line 2: a quoted word is not closed"},
         {"fly away\n", "line 1: unknown command 'fly'"},
         {"wait 1f\ntap\n", "line 2: 'tap' takes 1 to 1 words"},
-        {"ads fill all on\n", "'ads' is not available yet"},
+        {"ads fill all maybe\n", "write 'ads fill KIND on|off'"},
         {"place @player at Title\n", "'@player' is not available yet"},
         {"wait soon\n", "is not a duration"},
         {"tap Ghost\n", "no object matches 'Ghost'"},

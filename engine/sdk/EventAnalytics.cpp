@@ -1,0 +1,48 @@
+#include "engine/sdk/EventAnalytics.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kEventsFile = "events.jsonl";
+
+std::filesystem::path EventsFile(const std::filesystem::path& folder) {
+    return folder.empty() ? folder : folder / kEventsFile;
+}
+
+}  // namespace
+
+EventAnalytics::EventAnalytics(std::filesystem::path folder) : file_(EventsFile(folder), "EventAnalytics") {}
+
+EventAnalytics::~EventAnalytics() {
+    if (worker_.joinable()) worker_.join();
+}
+
+EventAnalytics& EventAnalytics::Get() { return Engine::Current().eventAnalytics(); }
+
+void EventAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+    if (worker_.joinable()) worker_.join();
+    worker_ = std::thread([this, status = nextStatus_, done = std::move(done)] {
+        if (status == DependencyStatus::Available) available_ = true;
+        if (done) done(status);
+    });
+}
+
+void EventAnalytics::LogEvent(const std::string& name) {
+    if (failNext_) {
+        const std::string message = std::move(*failNext_);
+        failNext_.reset();
+        throw std::runtime_error(message);
+    }
+    events_.push_back(name);
+    file_.Append(fmt::format(R"({{"event":{},"t":{}}})", JsonLinesFile::Quote(name),
+                             Time::Get().realtimeSinceStartup()));
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+
+namespace services {
+
+// The game's one ad service. Every scene reaches it through Instance to show
+// and hide the banner and the MREC, offer interstitial, rewarded and app-open
+// ads, set the quality level and log analytics events. No operation reports
+// failure: a show with no ad ready does nothing.
+//
+// The first object created registers itself and survives every scene load; a
+// later one destroys itself. A full-screen ad takes the app to the background;
+// the return to the foreground runs the app-open rule.
+class AdsManager : public engine::Component {
+public:
+    // QualityChange codes: 6 raises quality on devices with enough memory, 2 is the menu's.
+    static constexpr int kHighQualityCode = 6;
+    static constexpr int kMenuQualityCode = 2;
+    static constexpr int kMinimumMemoryForHighQualityMb = 1800;
+    static constexpr int kHighQualityLevel = 6;
+    static constexpr float kHighQualityButtonSensitivity = 3.0f;
+    static constexpr float kMenuButtonSensitivity = 5.0f;
+    // Load retries wait 2^min(kMaxRetryExponent, retryAttempt) seconds.
+    static constexpr int kMaxRetryExponent = 6;
+
+    static engine::Ref<AdsManager> Instance;
+
+    // Creates the service's object in `scene` with the deployment settings.
+    static AdsManager& Place(engine::Scene& scene);
+
+    std::string Banner_AdUnitId;
+    std::string Interstitial_adUnitId;
+    std::string AppOpenAdUnitId;
+    std::string Rewarded_AdUnitId;
+    std::string Merc_AdUnitId;
+    int retryAttempt = 0;
+    bool ShowDebugLogs = false;
+    bool isSmartBannerShowed = false;
+    bool ishidingFromOpen = false;
+    bool canShowApOpen = false;
+    bool NotshowApOpen = false;
+    std::string app;
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
+    void ShowBannerAd();
+    void HideBannerAd();
+    void showRectBanner();
+    void hideRectBanner();
+    void ShowInterstitialLoading();
+    void ShowRewardedVideoAd();
+    void ShowOpenAdIfAvailable();
+    void show_app_open_after();
+    void QualityChange(int code);
+    void LogEvent(const std::string& name);
+    void LoadInterstitial();
+    void LoadRewardedAd();
+
+private:
+    // SDK start-up and callbacks (AdsManagerSdk.cpp).
+    void StartAdSdk();
+    void OnSdkInitialized();
+    void RequestRectBannerAd();
+    void RequestBannerAd();
+    void RequestInterstitialLoading();
+    void RequestRewardedVideoAd();
+    void RequestAndLoadAppOpenAd();
+    void RetryLoad(const std::string& name, void (AdsManager::*load)());
+
+    void DebugLog(const std::string& line) const;
+    // The loaded scene's controller has a panel up that wants the MREC back.
+    bool MrecPanelUp() const;
+};
+
+}  // namespace services

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/ObjectFinder.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace testing_support {
+
+// The whole game from the splash, headless, with an in-memory store.
+class GameFixture : public ::testing::Test {
+protected:
+    app::GameSession game{app::GameOptions{}};
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) game.StepFrame();
+    }
+    void StepSeconds(double seconds) { Step(static_cast<int>(seconds / app::GameSession::kFrameStep + 0.5)); }
+    std::string SceneName() { return engine::SceneManager::Get().GetActiveScene().name(); }
+    // Steps until the scene is loaded and has run its first frame.
+    void RunUntilScene(const std::string& name, double maxSeconds = 20) {
+        const int limit = static_cast<int>(maxSeconds / app::GameSession::kFrameStep);
+        for (int i = 0; i < limit && SceneName() != name; ++i) Step();
+        ASSERT_EQ(SceneName(), name);
+        Step();
+    }
+    // By a path suffix, as scenarios name objects.
+    engine::GameObject& Find(const std::string& path) {
+        const auto found = app::ObjectFinder::Find(path);
+        if (!found.object) throw std::runtime_error(found.error);
+        return *found.object;
+    }
+};
+
+}  // namespace testing_support
