@@ -43,6 +43,7 @@ int RunHeadless(const CommandLine& cli) {
     options.headless = true;
     options.dataDir = cli.dataDir.empty() ? app::DefaultDataFolder() : std::filesystem::path(cli.dataDir);
     options.seed = cli.seed;
+    options.logToStderr = true;
     if (!cli.config.empty()) options.config = cli.config;
     if (cli.fresh) app::ClearGameFiles(options.dataDir);
     try {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/sdk/AdKind.h"
 
 namespace services {
 
@@ -72,6 +73,8 @@ private:
     void RequestInterstitialLoading();
     void RequestRewardedVideoAd();
     void RequestAndLoadAppOpenAd();
+    // A successful load resets the shared retry counter; a failed one retries with back-off.
+    void RetryFailedLoads(engine::AdKind kind, const std::string& name, void (AdsManager::*load)());
     void RetryLoad(const std::string& name, void (AdsManager::*load)());
 
     void DebugLog(const std::string& line) const;

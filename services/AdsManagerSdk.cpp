@@ -57,15 +57,21 @@ void AdsManager::RequestBannerAd() {
     };
 }
 
-void AdsManager::RequestInterstitialLoading() {
-    auto& callbacks = Sdk().callbacks(engine::AdKind::Interstitial);
+void AdsManager::RetryFailedLoads(engine::AdKind kind, const std::string& name, void (AdsManager::*load)()) {
+    auto& callbacks = Sdk().callbacks(kind);
     const engine::Ref<AdsManager> self(this);
     callbacks.loaded = [self](const std::string&) {
         if (self) self->retryAttempt = 0;
     };
-    callbacks.loadFailed = [self](const std::string&, const std::string&) {
-        if (self) self->RetryLoad("LoadInterstitial", &AdsManager::LoadInterstitial);
+    callbacks.loadFailed = [self, name, load](const std::string&, const std::string&) {
+        if (self) self->RetryLoad(name, load);
     };
+}
+
+void AdsManager::RequestInterstitialLoading() {
+    RetryFailedLoads(engine::AdKind::Interstitial, "LoadInterstitial", &AdsManager::LoadInterstitial);
+    auto& callbacks = Sdk().callbacks(engine::AdKind::Interstitial);
+    const engine::Ref<AdsManager> self(this);
     callbacks.displayed = [self](const std::string&) {
         if (!self) return;
         self->LogEvent("ad_impression_custom");
@@ -81,14 +87,9 @@ void AdsManager::RequestInterstitialLoading() {
 }
 
 void AdsManager::RequestRewardedVideoAd() {
+    RetryFailedLoads(engine::AdKind::Rewarded, "LoadRewardedAd", &AdsManager::LoadRewardedAd);
     auto& callbacks = Sdk().callbacks(engine::AdKind::Rewarded);
     const engine::Ref<AdsManager> self(this);
-    callbacks.loaded = [self](const std::string&) {
-        if (self) self->retryAttempt = 0;
-    };
-    callbacks.loadFailed = [self](const std::string&, const std::string&) {
-        if (self) self->RetryLoad("LoadRewardedAd", &AdsManager::LoadRewardedAd);
-    };
     callbacks.displayFailed = [self](const std::string&, const std::string&) {
         if (!self) return;
         self->LoadRewardedAd();

@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/EventAnalytics.h"
 #include "engine/sdk/ProgressionAnalytics.h"
@@ -53,12 +54,14 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     routines_ = std::make_unique<RoutineScheduler>();
     invokes_ = std::make_unique<InvokeScheduler>();
     tweens_ = std::make_unique<TweenManager>();
+    physics_ = std::make_unique<PhysicsWorld>();
     vehicleSettings_ = std::make_unique<VehicleSettings>();
     adMediation_ = std::make_unique<AdMediation>();
     eventAnalytics_ = std::make_unique<EventAnalytics>(InDataDir(options_, "analytics"));
     progressionAnalytics_ = std::make_unique<ProgressionAnalytics>(InDataDir(options_, "analytics"));
     loop_ = std::make_unique<FrameLoop>();
     scenes_ = std::make_unique<SceneManager>();
+    loop_->AddSystem(*physics_);
     loop_->AddSystem(*adMediation_);
     loop_->AddSystem(*tweens_);
 }
@@ -68,6 +71,7 @@ Engine::~Engine() {
     scenes_.reset();
     loop_.reset();
     adMediation_.reset();
+    physics_.reset();
     tweens_.reset();
     invokes_.reset();
     routines_.reset();

@@ -19,6 +19,7 @@ class Input;
 class Inspector;
 class InvokeScheduler;
 class Log;
+class PhysicsWorld;
 class PrefsStore;
 class ProgressionAnalytics;
 class Random;
@@ -66,6 +67,7 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     InvokeScheduler& invokes() { return *invokes_; }
     TweenManager& tweens() { return *tweens_; }
+    PhysicsWorld& physics() { return *physics_; }
     VehicleSettings& vehicleSettings() { return *vehicleSettings_; }
     AdMediation& adMediation() { return *adMediation_; }
     EventAnalytics& eventAnalytics() { return *eventAnalytics_; }
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<InvokeScheduler> invokes_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<VehicleSettings> vehicleSettings_;
     std::unique_ptr<AdMediation> adMediation_;
     std::unique_ptr<EventAnalytics> eventAnalytics_;

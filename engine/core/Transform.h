@@ -31,6 +31,7 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
     void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
     void Rotate(Vector3 localEulerDegrees) {
         localRotation = localRotation * Quaternion::Euler(localEulerDegrees);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Vector3.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+// Queries against the physics world as of its last step, and any collider
+// enabled or body moved with MovePosition/MoveRotation since (a transform moved
+// directly is seen from the next step). Colliders on kIgnoreRaycastLayer are never hit.
+class Physics {
+public:
+    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                        LayerMask mask = kAllLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+    // Every hit along the ray, nearest first.
+    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                              LayerMask mask = kAllLayers,
+                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+    // Layers a and b pass through each other.
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    static Vector3 gravity();
+    static void SetGravity(Vector3 gravity);
+};
+
+}  // namespace engine

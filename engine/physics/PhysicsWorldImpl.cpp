@@ -1,0 +1,408 @@
+#include "engine/physics/PhysicsWorldImpl.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderState.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeBuilder.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLayerCount = 32;
+constexpr float kDefaultFriction = 0.6f;
+// Bullet's defaults (0.8 m/s, 1 rad/s) put a slowly rolling bus to sleep.
+constexpr float kSleepLinearSpeed = 0.05f;
+constexpr float kSleepAngularSpeed = 0.05f;
+// Inertia of a body with no colliders: a solid 1 m ball, per kg.
+constexpr float kBareInertiaPerKg = 0.1f;
+
+// What the pair filter needs to know about one side.
+struct Side {
+    int layer = 0;
+    const Rigidbody* body = nullptr;
+    bool movedByPhysics = false;
+    bool trigger = false;
+};
+
+int LayerOf(const GameObject& object) { return std::clamp(object.layer, 0, kLayerCount - 1); }
+
+std::optional<Side> Describe(const btCollisionObject& object) {
+    if (object.getUserIndex() == PhysicsWorldImpl::kBodyObjectTag) {
+        const Rigidbody& body = static_cast<const PhysicsBody*>(object.getUserPointer())->owner();
+        return Side{LayerOf(body.gameObject()), &body, !body.isKinematic(), false};
+    }
+    if (object.getUserIndex() == PhysicsWorldImpl::kColliderObjectTag) {
+        const auto* state = static_cast<const ColliderState*>(object.getUserPointer());
+        return Side{LayerOf(state->collider.gameObject()), state->owner, false, state->collider.isTrigger()};
+    }
+    return std::nullopt;
+}
+
+bool DefaultFilter(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    return (a.m_collisionFilterGroup & b.m_collisionFilterMask) && (b.m_collisionFilterGroup & a.m_collisionFilterMask);
+}
+
+// Contacts use the mean of both surfaces, not Bullet's product, so two
+// default surfaces grip like one.
+btScalar MeanFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getFriction() + b->getFriction()) / 2;
+}
+
+btScalar MeanRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) / 2;
+}
+
+PhysicsPose ColliderPose(const Collider& collider) {
+    const Transform& t = collider.transform();
+    return {t.TransformPoint(collider.center()), t.rotation()};
+}
+
+PhysicsPose TransformPose(const Transform& t) { return {t.position(), t.rotation()}; }
+
+bool MovedByPhysics(const Rigidbody* owner) { return owner && !owner->isKinematic(); }
+
+}  // namespace
+
+PhysicsWorldImpl::PhysicsWorldImpl()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    world_->setGravity({0, PhysicsWorld::kDefaultGravity, 0});
+    world_->getPairCache()->setOverlapFilterCallback(this);
+    layerMatrix_.fill(kAllLayers);
+    gCalculateCombinedFrictionCallback = MeanFriction;
+    gCalculateCombinedRestitutionCallback = MeanRestitution;
+}
+
+PhysicsWorldImpl::~PhysicsWorldImpl() {
+    // Bullet objects must leave the world before they are freed.
+    for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i)
+        world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
+}
+
+btRigidBody* PhysicsWorldImpl::RigidBodyOf(const Rigidbody& body) const {
+    return body.body() ? &body.body()->rigid() : nullptr;
+}
+
+Collider* PhysicsWorldImpl::ColliderOf(const btCollisionObject& object, int childIndex) {
+    if (object.getUserIndex() == kBodyObjectTag)
+        return static_cast<const PhysicsBody*>(object.getUserPointer())->ChildAt(childIndex);
+    if (object.getUserIndex() == kColliderObjectTag)
+        return &static_cast<const ColliderState*>(object.getUserPointer())->collider;
+    return nullptr;
+}
+
+Rigidbody* PhysicsWorldImpl::RigidbodyOf(const btCollisionObject& object) {
+    if (object.getUserIndex() == kBodyObjectTag)
+        return &static_cast<const PhysicsBody*>(object.getUserPointer())->owner();
+    if (object.getUserIndex() == kColliderObjectTag)
+        return static_cast<const ColliderState*>(object.getUserPointer())->owner;
+    return nullptr;
+}
+
+void PhysicsWorldImpl::Step(float dt) {
+    SyncFromTransforms();
+    world_->stepSimulation(dt, 0);
+    WriteBackBodies();
+    contacts_.Gather(*dispatcher_);
+    contacts_.Deliver();
+}
+
+void PhysicsWorldImpl::Add(Rigidbody& body) {
+    bodies_.push_back(&body);
+    std::vector<Rigidbody*> abandoned;
+    for (auto& state : colliders_) {
+        if (state->owner == &body || state->collider.attachedRigidbody() != &body) continue;
+        if (state->standalone()) {
+            world_->removeRigidBody(state->object.get());
+            state->object.reset();
+        } else if (state->owner) {
+            abandoned.push_back(state->owner);
+        }
+        state->owner = &body;
+    }
+    // The abandoned compounds still point at the moved shapes: rebuild them first.
+    std::sort(abandoned.begin(), abandoned.end());
+    abandoned.erase(std::unique(abandoned.begin(), abandoned.end()), abandoned.end());
+    for (Rigidbody* previous : abandoned) RebuildBody(*previous);
+    RebuildBody(body);
+}
+
+void PhysicsWorldImpl::Remove(Rigidbody& body, PhysicsBody& leaving) {
+    world_->removeRigidBody(&leaving.rigid());
+    std::erase(bodies_, &body);
+    leaving.SetShape(std::make_unique<btCompoundShape>(), {});
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderState& state = *colliders_[i];
+        if (state.owner == &body) Reattach(state, state.collider.attachedRigidbody());
+    }
+}
+
+void PhysicsWorldImpl::Add(Collider& collider) {
+    if (Find(collider)) return;
+    colliders_.push_back(std::make_unique<ColliderState>(collider));
+    Reattach(*colliders_.back(), collider.attachedRigidbody());
+}
+
+void PhysicsWorldImpl::Remove(Collider& collider) {
+    const auto found = std::find_if(colliders_.begin(), colliders_.end(),
+                                    [&](const auto& state) { return &state->collider == &collider; });
+    if (found == colliders_.end()) return;
+    const std::unique_ptr<ColliderState> state = std::move(*found);
+    colliders_.erase(found);
+    contacts_.Forget(collider);
+    if (state->standalone()) {
+        WakeBodiesTouching(*state->object);
+        world_->removeRigidBody(state->object.get());
+    } else if (state->owner && state->owner->body())
+        RebuildBody(*state->owner);
+}
+
+void PhysicsWorldImpl::Rebuild(Collider& collider) {
+    if (ColliderState* state = Find(collider)) Reattach(*state, state->owner);
+}
+
+ColliderState* PhysicsWorldImpl::Find(const Collider& collider) const {
+    for (const auto& state : colliders_)
+        if (&state->collider == &collider) return state.get();
+    return nullptr;
+}
+
+void PhysicsWorldImpl::Reattach(ColliderState& state, Rigidbody* owner) {
+    Rigidbody* previous = state.owner;
+    const bool wasChild = previous && !state.standalone();
+    if (state.standalone()) {
+        world_->removeRigidBody(state.object.get());
+        state.object.reset();
+    }
+    state.owner = owner;
+    // The previous compound still points at the old shape: rebuild it first.
+    if (wasChild && previous != owner && previous->body()) RebuildBody(*previous);
+    if (owner) {
+        RebuildBody(*owner);
+        return;
+    }
+    ShapeBuilder::Build(state, false);
+    AddStandalone(state);
+}
+
+void PhysicsWorldImpl::AddStandalone(ColliderState& state) {
+    if (!state.shape) return;
+    const Collider& collider = state.collider;
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, state.shape.get());
+    info.m_friction = collider.friction();
+    info.m_restitution = collider.restitution();
+    state.object = std::make_unique<btRigidBody>(info);
+    btRigidBody& object = *state.object;
+    object.setUserPointer(&state);
+    object.setUserIndex(kColliderObjectTag);
+    if (collider.isTrigger()) object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (state.owner) {
+        // Carried by its body's transform, which physics may move every step.
+        object.setCollisionFlags((object.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                 btCollisionObject::CF_KINEMATIC_OBJECT);
+        object.setActivationState(DISABLE_DEACTIVATION);
+    }
+    state.lastPose = ColliderPose(collider);
+    object.setWorldTransform(ToBt(state.lastPose));
+    object.setInterpolationWorldTransform(object.getWorldTransform());
+    world_->addRigidBody(&object, collider.isTrigger() ? kTriggerGroup : kStaticGroup, btBroadphaseProxy::AllFilter);
+}
+
+void PhysicsWorldImpl::RebuildBody(Rigidbody& body) {
+    PhysicsBody& state = *body.body();
+    btRigidBody& rigid = state.rigid();
+    if (rigid.isInWorld()) world_->removeRigidBody(&rigid);
+    const PhysicsPose origin = TransformPose(body.transform());
+    state.lastScale = body.transform().lossyScale();
+    ShapeBody(body, origin);
+    SetMassAndKind(body);
+    const btTransform centerOfMass = state.CenterOfMassPose(origin);
+    rigid.setWorldTransform(centerOfMass);
+    rigid.setInterpolationWorldTransform(centerOfMass);
+    state.motion().m_graphicsWorldTrans = centerOfMass;
+    state.lastPose = origin;
+    world_->addRigidBody(&rigid, body.isKinematic() ? kStaticGroup : kSolidGroup, btBroadphaseProxy::AllFilter);
+    state.ApplySettings(world_->getGravity());
+}
+
+// The compound of the body's solid colliders, each placed relative to the
+// centre of mass; the body's triggers get objects of their own.
+void PhysicsWorldImpl::ShapeBody(Rigidbody& body, const PhysicsPose& origin) {
+    PhysicsBody& state = *body.body();
+    const Quaternion toLocal = origin.rotation.Inverse();
+    const Vector3 centerOfMass = body.centerOfMass().Scaled(state.lastScale);
+    const bool moved = MovedByPhysics(&body);
+    auto compound = std::make_unique<btCompoundShape>();
+    std::vector<Collider*> children;
+    float friction = 0;
+    float restitution = 0;
+    for (auto& collider : colliders_) {
+        if (collider->owner != &body) continue;
+        if (collider->collider.isTrigger()) {
+            if (!collider->standalone()) {
+                ShapeBuilder::Build(*collider, moved);
+                AddStandalone(*collider);
+            }
+            continue;
+        }
+        ShapeBuilder::Build(*collider, moved);
+        if (!collider->shape) continue;
+        const PhysicsPose pose = ColliderPose(collider->collider);
+        const btTransform local(ToBt(toLocal * pose.rotation),
+                                ToBt(toLocal * (pose.position - origin.position) - centerOfMass));
+        compound->addChildShape(local, collider->shape.get());
+        children.push_back(&collider->collider);
+        friction += collider->collider.friction();
+        restitution += collider->collider.restitution();
+    }
+    const auto count = static_cast<float>(children.size());
+    state.rigid().setFriction(children.empty() ? kDefaultFriction : friction / count);
+    state.rigid().setRestitution(children.empty() ? 0 : restitution / count);
+    state.SetShape(std::move(compound), std::move(children));
+}
+
+void PhysicsWorldImpl::SetMassAndKind(Rigidbody& body) {
+    btRigidBody& rigid = body.body()->rigid();
+    const float mass = body.isKinematic() ? 0 : body.mass();
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0 && rigid.getCollisionShape()->isCompound() &&
+        static_cast<const btCompoundShape*>(rigid.getCollisionShape())->getNumChildShapes() > 0)
+        rigid.getCollisionShape()->calculateLocalInertia(mass, inertia);
+    else if (mass > 0)
+        inertia.setValue(mass * kBareInertiaPerKg, mass * kBareInertiaPerKg, mass * kBareInertiaPerKg);
+    rigid.setMassProps(mass, inertia);
+    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (body.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    rigid.setCollisionFlags(flags);
+    rigid.forceActivationState(body.isKinematic() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    rigid.setDeactivationTime(0);
+    rigid.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
+    rigid.updateInertiaTensor();
+}
+
+void PhysicsWorldImpl::TakeOverPose(Rigidbody& body) { PushPose(body, TransformPose(body.transform())); }
+
+void PhysicsWorldImpl::PushPose(Rigidbody& body, const PhysicsPose& pose) {
+    PhysicsBody& state = *body.body();
+    btRigidBody& rigid = state.rigid();
+    const btTransform centerOfMass = state.CenterOfMassPose(pose);
+    rigid.setWorldTransform(centerOfMass);
+    if (body.isKinematic()) {
+        // Bullet derives the platform's velocity from the motion state, so
+        // friction carries what rides on it.
+        state.motion().m_graphicsWorldTrans = centerOfMass;
+    } else {
+        rigid.setInterpolationWorldTransform(centerOfMass);
+        rigid.activate(true);
+    }
+    world_->updateSingleAabb(&rigid);
+    state.lastPose = pose;
+}
+
+void PhysicsWorldImpl::SyncFromTransforms() {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+}
+
+void PhysicsWorldImpl::SyncBody(Rigidbody& body) {
+    PhysicsBody& state = *body.body();
+    if (body.transform().lossyScale() != state.lastScale) {
+        RebuildBody(body);
+    } else {
+        const PhysicsPose pose = TransformPose(body.transform());
+        if (pose != state.lastPose) PushPose(body, pose);
+    }
+    state.preStepLinear = state.rigid().getLinearVelocity();
+    state.preStepAngular = state.rigid().getAngularVelocity();
+}
+
+void PhysicsWorldImpl::SyncCollider(ColliderState& state) {
+    Rigidbody* owner = state.collider.attachedRigidbody();
+    if (owner != state.owner) {
+        Reattach(state, owner);
+        return;
+    }
+    if (!state.standalone()) return;
+    if (state.collider.transform().lossyScale() != state.lastScale) {
+        Reattach(state, owner);
+        return;
+    }
+    const PhysicsPose pose = ColliderPose(state.collider);
+    if (pose == state.lastPose) return;
+    state.object->setWorldTransform(ToBt(pose));
+    state.lastPose = pose;
+}
+
+void PhysicsWorldImpl::WriteBackBodies() {
+    for (Rigidbody* body : bodies_) {
+        if (body->isKinematic()) continue;
+        PhysicsBody& state = *body->body();
+        if (!state.rigid().isActive()) continue;
+        const PhysicsPose pose = state.OriginPose(state.rigid().getWorldTransform());
+        Transform& transform = body->transform();
+        transform.SetPosition(pose.position);
+        transform.SetRotation(pose.rotation);
+        // Read back, so rounding in the parent chain does not look like a move.
+        state.lastPose = TransformPose(transform);
+    }
+}
+
+void PhysicsWorldImpl::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;
+    if (ignore) {
+        layerMatrix_[a] &= ~LayerBit(b);
+        layerMatrix_[b] &= ~LayerBit(a);
+    } else {
+        layerMatrix_[a] |= LayerBit(b);
+        layerMatrix_[b] |= LayerBit(a);
+    }
+    // Existing pairs were filtered with the old matrix.
+    btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) world_->refreshBroadphaseProxy(objects[i]);
+}
+
+void PhysicsWorldImpl::SetGravity(Vector3 gravity) {
+    // Bullet only passes new gravity to awake bodies.
+    world_->setGravity(ToBt(gravity));
+    for (Rigidbody* body : bodies_) {
+        body->body()->ApplySettings(world_->getGravity());
+        body->body()->rigid().activate();
+    }
+}
+
+// Bullet does not wake a sleeping body whose support leaves the world.
+void PhysicsWorldImpl::WakeBodiesTouching(const btCollisionObject& leaving) {
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* a = manifold.getBody0();
+        const btCollisionObject* b = manifold.getBody1();
+        if (a == &leaving) const_cast<btCollisionObject*>(b)->activate();
+        if (b == &leaving) const_cast<btCollisionObject*>(a)->activate();
+    }
+}
+
+bool PhysicsWorldImpl::LayersCollide(int a, int b) const { return (layerMatrix_[a] & LayerBit(b)) != 0; }
+
+bool PhysicsWorldImpl::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+    const auto a = Describe(*static_cast<const btCollisionObject*>(proxy0->m_clientObject));
+    const auto b = Describe(*static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+    if (!a || !b) return DefaultFilter(*proxy0, *proxy1);
+    if (a->body && a->body == b->body) return false;
+    if (!LayersCollide(a->layer, b->layer)) return false;
+    if (a->movedByPhysics || b->movedByPhysics) return true;
+    return (a->trigger || b->trigger) && (a->body || b->body);
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/ContactReporter.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsPose.h"
+
+namespace engine {
+
+class Collider;
+class ColliderState;
+class PhysicsBody;
+class Rigidbody;
+
+// The Bullet side of PhysicsWorld, for engine code only (physics and the
+// vehicle package). Every Rigidbody is one btRigidBody with a compound shape of
+// its solid colliders; every static collider and every trigger is a btRigidBody
+// of its own with mass 0. Triggers sit in kTriggerGroup so rays that must not
+// see them (the bus's wheel rays: a thin trigger pad would lift the wheels)
+// mask the group out — see SolidRayCaster.
+//
+// Pair filtering is ours (needBroadphaseCollision): the 32×32 layer matrix,
+// and at least one side moved by physics, or a trigger on a body.
+class PhysicsWorldImpl : public btOverlapFilterCallback {
+public:
+    static constexpr int kSolidGroup = btBroadphaseProxy::DefaultFilter;
+    static constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+    static constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+    static constexpr int kSolidsOnlyMask = btBroadphaseProxy::AllFilter & ~kTriggerGroup;
+    // btCollisionObject user index: what its user pointer points at.
+    static constexpr int kBodyObjectTag = 1;      // PhysicsBody
+    static constexpr int kColliderObjectTag = 2;  // ColliderState
+
+    PhysicsWorldImpl();
+    ~PhysicsWorldImpl() override;
+    PhysicsWorldImpl(const PhysicsWorldImpl&) = delete;
+    PhysicsWorldImpl& operator=(const PhysicsWorldImpl&) = delete;
+
+    btDiscreteDynamicsWorld& world() { return *world_; }
+    // Stable while the Rigidbody stays enabled (rebuilds keep the same
+    // object); null while it is disabled.
+    btRigidBody* RigidBodyOf(const Rigidbody& body) const;
+    // The collider behind a Bullet object; `childIndex` picks the child of a
+    // body's compound (a contact point's m_index0/1, a ray's child index).
+    static Collider* ColliderOf(const btCollisionObject& object, int childIndex);
+    // The body a Bullet object belongs to, null for static colliders.
+    static Rigidbody* RigidbodyOf(const btCollisionObject& object);
+
+    void Step(float dt);
+
+    void Add(Rigidbody& body);
+    // `leaving` is the body's state, already taken from the Rigidbody.
+    void Remove(Rigidbody& body, PhysicsBody& leaving);
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Rebuild(Collider& collider);
+    // Mass, kinematic flag, centre of mass or colliders changed.
+    void RebuildBody(Rigidbody& body);
+    // The body's transform was moved now (MovePosition): Bullet follows at once.
+    void TakeOverPose(Rigidbody& body);
+
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    void SetGravity(Vector3 gravity);
+
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+
+private:
+    ColliderState* Find(const Collider& collider) const;
+    void ShapeBody(Rigidbody& body, const PhysicsPose& origin);
+    void SetMassAndKind(Rigidbody& body);
+    // Moves a collider to `owner` (null: static) and rebuilds what used it.
+    void Reattach(ColliderState& state, Rigidbody* owner);
+    void AddStandalone(ColliderState& state);
+    void SyncFromTransforms();
+    void SyncBody(Rigidbody& body);
+    void SyncCollider(ColliderState& state);
+    void PushPose(Rigidbody& body, const PhysicsPose& pose);
+    void WriteBackBodies();
+    void WakeBodiesTouching(const btCollisionObject& leaving);
+    bool LayersCollide(int a, int b) const;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<std::unique_ptr<ColliderState>> colliders_;
+    // Row a, bit b: layers a and b collide.
+    std::array<LayerMask, 32> layerMatrix_;
+    ContactReporter contacts_;
+};
+
+}  // namespace engine
