@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
+#include "engine/vehicle/VehicleInspectables.h"
 #include <stdexcept>
 
 #include "menu/MenuManager.h"
@@ -21,6 +22,7 @@ GameSession::GameSession(const GameOptions& options)
     shell::DeploySettings::Install(std::move(*deploy));
     menu::MenuManager::ResetSession();
     shell::RegisterInspectables();
+    engine::RegisterVehicleInspectables();
     auto& scenes = engine::SceneManager::Get();
     shell::RegisterBuildList(scenes);
     scenes.LoadScene(0);

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "engine/vehicle/Vehicle.h"
 
 namespace app {
 namespace {
 
 constexpr std::string_view kTagPrefix = "@tag:";
+constexpr std::string_view kPlayer = "@player";
 
 bool EndsWithPath(const std::string& full, std::string_view suffix) {
     if (full == suffix) return true;
@@ -28,6 +30,10 @@ ObjectFinder::Result Pick(const std::vector<engine::GameObject*>& candidates, st
 
 ObjectFinder::Result ObjectFinder::Find(std::string_view path) {
     auto& scenes = engine::SceneManager::Get();
+    if (path == kPlayer) {
+        if (auto* player = engine::Vehicle::ActivePlayer()) return {&player->gameObject(), "", 1};
+        return {nullptr, "no player vehicle is active", 0};
+    }
     if (path.starts_with(kTagPrefix)) {
         const std::string_view tag = path.substr(kTagPrefix.size());
         if (auto* tagged = scenes.FindWithTag(tag)) return {tagged, "", 1};

@@ -11,7 +11,8 @@ namespace app {
 
 // Resolves a scenario's object path: names joined by '/', matched as a suffix
 // of full paths in the active scene and the kept objects, preferring objects
-// active in the hierarchy. "@tag:NAME" is the first active object with the tag.
+// active in the hierarchy. "@tag:NAME" is the first active object with the
+// tag, "@player" the active player vehicle.
 class ObjectFinder {
 public:
     struct Result {

@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -83,8 +84,6 @@ int ScenarioRunner::Run(const std::vector<ScenarioLine>& lines) {
 }
 
 ScenarioRunner::Status ScenarioRunner::Execute(const ScenarioLine& line) {
-    for (const auto& word : line.words)
-        if (word == "@player") return ScriptError(NotAvailable("@player"));
     using Handler = Status (ScenarioRunner::*)(const ScenarioLine&);
     static const std::map<std::string, Handler, std::less<>> handlers = {
         {"wait", &ScenarioRunner::Wait},     {"tap", &ScenarioRunner::Tap},
@@ -252,9 +251,17 @@ ScenarioRunner::Status ScenarioRunner::Place(const ScenarioLine& line) {
     if (!moved.object) return ScriptError(moved.error);
     const auto target = ObjectFinder::Find(line.arg(2));
     if (!target.object) return ScriptError(target.error);
-    auto& transform = moved.object->transform();
-    transform.SetPosition(target.object->transform().position());
-    transform.SetRotation(target.object->transform().rotation());
+    const auto& to = target.object->transform();
+    if (auto* body = moved.object->GetComponent<engine::Rigidbody>()) {
+        // A placed body arrives at rest, as a respawn would put it.
+        body->MovePosition(to.position());
+        body->MoveRotation(to.rotation());
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+        return Ok();
+    }
+    moved.object->transform().SetPosition(to.position());
+    moved.object->transform().SetRotation(to.rotation());
     return Ok();
 }
 

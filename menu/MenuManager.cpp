@@ -49,6 +49,8 @@ void MenuManager::ResetSession() {
     currentItemIndex = 0;
 }
 
+void MenuManager::Awake() { ActiveCarModel(); }
+
 void MenuManager::Start() {
     isMenuLoaded = true;
     engine::Assets::Get().ReleaseUnused();
@@ -72,6 +74,7 @@ void MenuManager::Start() {
     ApplyStoredControls();
     services::AdsManager::Instance->ShowBannerAd();
     currentItemIndex = Prefs().GetInt("currentPlayer");
+    current_pos();
     services::AdsManager::Instance->QualityChange(services::AdsManager::kMenuQualityCode);
 }
 
@@ -86,10 +89,12 @@ void MenuManager::RunFirstRunSetup() {
 void MenuManager::ApplyStoredVolumes() {
     const float volume = Prefs().GetFloat("volume");
     const float music = Prefs().GetFloat("music");
-    if (musicSourc) musicSourc->volume = music;
-    engine::AudioListener::Get().SetVolume(volume);
-    if (vol) vol->SetValue(volume);
     if (musicSlider) musicSlider->SetValue(music);
+    if (vol) vol->SetValue(volume);
+    // The music level depends on the music slider alone.
+    if (musicSourc) musicSourc->ignoreListenerVolume = true;
+    engine::AudioListener::Get().SetVolume(volume);
+    if (musicSourc) musicSourc->volume = music;
 }
 
 void MenuManager::ApplyStoredControls() {
@@ -102,10 +107,28 @@ void MenuManager::ApplyStoredControls() {
 }
 
 void MenuManager::Update() {
+    UpdateCashLabels();
+    ApplySettingsSliders();
     if (!LoadingPanel || !LoadingPanel->activeInHierarchy() || !asyncLoad || !LoadingImg) return;
     const float t = std::clamp(engine::Time::Get().deltaTime(), 0.0f, 1.0f);
     const float fill = LoadingImg->fillAmount();
     LoadingImg->SetFillAmount(fill + (asyncLoad->progress() - fill) * t);
+}
+
+void MenuManager::UpdateCashLabels() {
+    const std::string cash = std::to_string(Prefs().GetInt("cash"));
+    for (const auto& label : CashTxt)
+        if (label) label->text = cash;
+}
+
+// Only the open settings panel writes the volumes, so they are stored the
+// moment a slider moves and never while the player is elsewhere.
+void MenuManager::ApplySettingsSliders() {
+    if (!SettingsPanel || !SettingsPanel->activeInHierarchy()) return;
+    engine::AudioListener::Get().SetVolume(vol->value());
+    Prefs().SetFloat("volume", vol->value());
+    musicSourc->volume = musicSlider->value();
+    Prefs().SetFloat("music", musicSlider->value());
 }
 
 void MenuManager::HidePanels() {

@@ -27,6 +27,16 @@ void RegisterMenu(engine::Inspector& inspector) {
     inspector.Register("MenuManager.ParkingJam", [] { return MenuManager::ParkingJam; });
     inspector.Register("MenuManager.currentItemIndex", [] { return MenuManager::currentItemIndex; });
     inspector.Register("MenuManager.instance", [] { return static_cast<bool>(MenuManager::instance); });
+    const auto flag = [](bool MenuManager::*requester) {
+        return [requester] {
+            const auto& menu = MenuManager::instance;
+            return menu ? engine::InspectValue{(*menu).*requester} : engine::InspectValue{};
+        };
+    };
+    inspector.Register("MenuManager.freeCoins", flag(&MenuManager::freeCoins));
+    inspector.Register("MenuManager.freeLevel", flag(&MenuManager::freeLevel));
+    inspector.Register("MenuManager.freeLevelDriving", flag(&MenuManager::freeLevelDriving));
+    inspector.Register("MenuManager.freeCarAd", flag(&MenuManager::freeCarAd));
 }
 
 void RegisterAdService(engine::Inspector& inspector) {

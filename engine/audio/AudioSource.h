@@ -17,6 +17,7 @@ class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
     float volume = 1;  // 0..1
+    float pitch = 1;   // playback rate; 1 = as recorded
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false;

@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/ScenarioParser.h"
 #include "app/ScenarioRunner.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST(ScenarioRunnerTest, LinesThatCannotRunAreErrorsNamingTheirLine) {
         {"fly away\n", "line 1: unknown command 'fly'"},
         {"wait 1f\ntap\n", "line 2: 'tap' takes 1 to 1 words"},
         {"ads fill all maybe\n", "write 'ads fill KIND on|off'"},
-        {"place @player at Title\n", "'@player' is not available yet"},
+        {"place @player at Title\n", "no player vehicle is active"},
         {"wait soon\n", "is not a duration"},
         {"tap Ghost\n", "no object matches 'Ghost'"},
         {"set pref int cash lots\n", "'lots' is not an int"},
@@ -93,8 +94,7 @@ TEST(ScenarioRunnerTest, WaitUntilGivesUpAtItsLimit) {
 }
 
 TEST(ScenarioRunnerTest, ExecutableExitsWithTheRunnersCode) {
-    const auto folder = std::filesystem::temp_directory_path() / "busline-exe-test";
-    std::filesystem::create_directories(folder);
+    const testing_support::TempFolder folder("exe");
     struct Case {
         std::string script;
         int exitCode;
@@ -109,7 +109,6 @@ TEST(ScenarioRunnerTest, ExecutableExitsWithTheRunnersCode) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.script;
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

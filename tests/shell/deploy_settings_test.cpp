@@ -6,14 +6,13 @@
 #include "app/GameSession.h"
 #include "engine/core/Application.h"
 #include "shell/DeploySettings.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 class DeploySettingsTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "busline-deploy-test";
-    void SetUp() override { std::filesystem::create_directories(folder); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    testing_support::TempFolder folder{"deploy"};
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         const auto file = folder / name;
         std::ofstream(file) << text;

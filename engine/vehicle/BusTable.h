@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/vehicle/BusSpec.h"
+
+namespace engine {
+
+// The garage's buses, in garage order (index 0 is the free starter bus).
+class BusTable {
+public:
+    // Empty with `error` set when the file is missing or malformed.
+    static std::vector<BusSpec> Load(const std::filesystem::path& file, std::string& error);
+    // assets/buses.json under the working directory, else under the source tree.
+    static std::filesystem::path DefaultFile();
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/vehicle/FollowCamera.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/vehicle/Vehicle.h"
+
+namespace engine {
+namespace {
+
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+constexpr float kStraightDown = 90;
+constexpr int kWheelCameraWheel = 0;
+
+float YawOf(Vector3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
+
+// The rotation whose forward is `direction` with no roll.
+Quaternion LookRotation(Vector3 direction) {
+    const Vector3 unit = direction.Normalized();
+    const float pitch = std::asin(-unit.y) * kRadToDeg;
+    return Quaternion::Euler(pitch, YawOf(unit), 0);
+}
+
+}  // namespace
+
+Vehicle* FollowCamera::Target() const {
+    if (target) return target.get();
+    return Vehicle::ActivePlayer();
+}
+
+void FollowCamera::SetMode(CameraMode next) {
+    if (next == mode) return;
+    mode = next;
+    orbitX = 0;
+    orbitY = 0;
+}
+
+void FollowCamera::ResetFirstPerson() {
+    orbitX = 0;
+    orbitY = 0;
+}
+
+void FollowCamera::OrbitAdjust() { raised_ = !raised_; }
+
+void FollowCamera::LateUpdate() {
+    const Vehicle* bus = Target();
+    if (!bus) return;
+    switch (mode) {
+        case CameraMode::ThirdPerson: PlaceThirdPerson(*bus); break;
+        case CameraMode::FirstPerson: PlaceFirstPerson(*bus); break;
+        case CameraMode::TopView: PlaceTopView(*bus); break;
+        case CameraMode::WheelCamera: PlaceWheelCamera(*bus); break;
+    }
+}
+
+void FollowCamera::PlaceThirdPerson(const Vehicle& bus) {
+    const Transform& body = bus.transform();
+    const Vector3 lookAt = body.position() + Vector3::up() * kLookHeight;
+    const float elevation = std::atan2(height(), distance) * kRadToDeg + orbitY;
+    const Quaternion orbit = Quaternion::Euler(elevation, YawOf(body.forward()) + orbitX, 0);
+    const float reach = std::hypot(height(), distance);
+    LookAt(lookAt - orbit * Vector3::forward() * reach, lookAt);
+}
+
+void FollowCamera::PlaceFirstPerson(const Vehicle& bus) {
+    const Transform& body = bus.transform();
+    transform().SetPosition(body.TransformPoint(bus.driverEyes()));
+    transform().SetRotation(body.rotation() * Quaternion::Euler(orbitY, orbitX, 0));
+}
+
+void FollowCamera::PlaceTopView(const Vehicle& bus) {
+    transform().SetPosition(bus.transform().position() + Vector3::up() * topViewHeight);
+    transform().SetRotation(Quaternion::Euler(kStraightDown, topViewAngle, 0));
+}
+
+void FollowCamera::PlaceWheelCamera(const Vehicle& bus) {
+    if (bus.wheelCount() == 0) return;
+    const Transform& body = bus.transform();
+    const GameObject* wheelObject = bus.wheelObject(kWheelCameraWheel);
+    const Vector3 wheel = wheelObject ? wheelObject->transform().position()
+                                      : body.TransformPoint(bus.wheelLocalPosition(kWheelCameraWheel));
+    const float side = bus.wheelLocalPosition(kWheelCameraWheel).x < 0 ? -1.0f : 1.0f;
+    const Vector3 outward = body.right() * side + body.forward();
+    LookAt(wheel + outward.Normalized() * kWheelViewDistance, wheel);
+}
+
+void FollowCamera::LookAt(Vector3 from, Vector3 at) {
+    transform().SetPosition(from);
+    transform().SetRotation(LookRotation(at - from));
+}
+
+}  // namespace engine

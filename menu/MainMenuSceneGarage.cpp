@@ -1,0 +1,205 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/vehicle/BusTable.h"
+#include "menu/MainMenuScene.h"
+#include "menu/MenuAssets.h"
+#include "menu/MenuManager.h"
+#include "menu/ScrollContent.h"
+#include "menu/Store_Script.h"
+#include "shell/UiBuilder.h"
+
+namespace menu {
+namespace {
+
+constexpr char kTag[] = "MainMenuScene";
+constexpr float kStripRow = -250;
+constexpr float kStripBarRow = -325;
+constexpr float kStripBarHeight = 24;
+constexpr engine::Vector2 kArrowSize{90, 120};
+constexpr float kArrowColumn = 560;
+constexpr float kArrowRow = 40;
+constexpr engine::Vector2 kActionSize{260, 90};
+constexpr engine::Vector2 kActionPosition{400, -130};
+constexpr engine::Vector2 kWatchPosition{130, -130};
+constexpr engine::Vector2 kPriceSize{240, 40};
+constexpr engine::Vector2 kPricePosition{0, 70};
+constexpr engine::Vector2 kCaptionSize{140, 30};
+constexpr engine::Vector2 kCaptionPosition{0, -35};
+constexpr engine::Vector2 kLockSize{40, 40};
+constexpr engine::Vector2 kLockPosition{50, 30};
+constexpr float kSpecsColumn = -420;
+constexpr float kSpecsTop = 180;
+constexpr float kSpecsSpacing = 60;
+constexpr engine::Vector2 kSpecBarSize{260, 24};
+constexpr engine::Vector2 kSpecLabelSize{120, 30};
+constexpr float kSpecLabelOffset = -200;
+constexpr engine::Vector2 kLooksPosition{-420, -60};
+constexpr engine::Vector2 kLooksSize{300, 160};
+constexpr int kHexBase = 16;
+constexpr int kRedShift = 16;
+constexpr int kGreenShift = 8;
+constexpr int kBlueShift = 0;
+constexpr long kChannelMask = 0xFF;
+constexpr float kChannelMax = 255;
+constexpr std::size_t kHexColourLength = 7;  // "#RRGGBB"
+
+constexpr engine::Vector2 kStoreArrowSize{90, 120};
+constexpr float kStoreArrowColumn = 400;
+
+// "#RRGGBB" to a colour; anything else is white.
+engine::Color ParseColour(const std::string& hex) {
+    if (hex.size() != kHexColourLength || hex[0] != '#') return engine::Color::white();
+    const long value = std::strtol(hex.c_str() + 1, nullptr, kHexBase);
+    const auto channel = [value](int shift) {
+        return static_cast<float>((value >> shift) & kChannelMask) / kChannelMax;
+    };
+    return {channel(kRedShift), channel(kGreenShift), channel(kBlueShift), 1};
+}
+
+void AddThumbnail(shell::UiBuilder& ui, engine::GameObject& content, MenuManager& menu,
+                  const MenuAssets::Garage& layout, int index, int count, Cars& car, const engine::BusSpec& bus) {
+    const float x = (index - (count - 1) / 2.0f) * layout.thumbnailSpacing;
+    auto& button = ui.Button(content, fmt::format("CarButtonThumbnails:{}", index), {x, 0}, layout.thumbnailSize,
+                             [&menu, index] { menu.CarButtonThumbnails(index); });
+    auto& object = button.gameObject();
+    car.button_sprite = object.GetComponent<engine::Image>();
+    car.button_sprite->sprite = layout.otherThumbnail;
+    ui.Label(object, "name", bus.name, {}, kCaptionSize);
+    car.detailsTabTxt = &ui.Label(object, "detailsTabTxt", "SELECT", kCaptionPosition, kCaptionSize);
+    car.lockImg = &ui.Image(object, "lockImg", "lock", kLockPosition, kLockSize).gameObject();
+}
+
+// A box in the bus's size and body colour stands in for its model.
+engine::GameObject& AddModel(engine::Scene& scene, engine::GameObject& garage, int index, const engine::BusSpec& bus) {
+    auto& model = scene.CreateObject(fmt::format("carModel:{}", index), &garage);
+    auto& mesh = model.AddComponent<engine::MeshRenderer>();
+    mesh.size = {bus.width, bus.height, bus.length};
+    mesh.material.color = ParseColour(bus.bodyColor);
+    return model;
+}
+
+void BuildSpecBars(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& menu) {
+    const std::pair<const char*, engine::Ref<engine::Image>*> bars[] = {
+        {"handling", &menu.handling}, {"power", &menu.power}, {"grip", &menu.grip}};
+    float y = kSpecsTop;
+    for (const auto& [name, slot] : bars) {
+        ui.Label(panel, std::string(name) + "Label", name, {kSpecsColumn + kSpecLabelOffset, y}, kSpecLabelSize);
+        auto& bar = ui.Image(panel, name, "spec_bar", {kSpecsColumn, y}, kSpecBarSize);
+        bar.type = engine::Image::ImageType::Filled;
+        *slot = &bar;
+        y -= kSpecsSpacing;
+    }
+}
+
+void BuildStrip(engine::Scene& scene, engine::GameObject& panel, MenuManager& menu, const MenuAssets::Garage& layout,
+                const std::vector<engine::BusSpec>& buses) {
+    shell::UiBuilder ui(scene);
+    const int count = static_cast<int>(buses.size());
+    const float width = count * layout.thumbnailSpacing;
+    auto& strip = scene.CreateObject("Thumbnails", &panel);
+    auto& rect = strip.AddComponent<engine::RectTransform>();
+    rect.anchoredPosition = {0, kStripRow};
+    rect.sizeDelta = {width, layout.thumbnailSize.y};
+    for (int i = 0; i < count; ++i) AddThumbnail(ui, strip, menu, layout, i, count, menu.carInfo[i], buses[i]);
+
+    auto& bar = scene.CreateObject("car_thumbnail", &panel);
+    auto& barRect = bar.AddComponent<engine::RectTransform>();
+    barRect.anchoredPosition = {0, kStripBarRow};
+    barRect.sizeDelta = {layout.visibleWidth, kStripBarHeight};
+    bar.AddComponent<engine::Image>().sprite = "scrollbar";
+    menu.car_thumbnail = &bar.AddComponent<engine::Scrollbar>();
+    // 0 shows the first bus at the left edge, 1 the last at the right.
+    auto& scroll = panel.AddComponent<ScrollContent>();
+    scroll.scrollbar = menu.car_thumbnail;
+    scroll.content = &rect;
+    const float overflow = std::max(0.0f, width - layout.visibleWidth);
+    scroll.atZero = {overflow / 2, kStripRow};
+    scroll.atOne = {-overflow / 2, kStripRow};
+}
+
+void BuildActions(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& menu) {
+    ui.Button(panel, "ChangePrev", {-kArrowColumn, kArrowRow}, kArrowSize, [&menu] { menu.ChangePrev(); });
+    ui.Button(panel, "ChangeNext", {kArrowColumn, kArrowRow}, kArrowSize, [&menu] { menu.ChangeNext(); });
+    auto& start = ui.Button(panel, "OnStorePlayBtnClick", kActionPosition, kActionSize,
+                            [&menu] { menu.OnStorePlayBtnClick(); });
+    menu.startBtn = &start.gameObject();
+    auto& buy = ui.Button(panel, "BuyAnItem", kActionPosition, kActionSize, [&menu] { menu.BuyAnItem(); });
+    menu.buyBtn = &buy.gameObject();
+    menu.carPrice = &ui.Label(buy.gameObject(), "carPrice", "", kPricePosition, kPriceSize);
+    auto& watch = ui.Button(panel, "FreeCarAd", kWatchPosition, kActionSize, [&menu] { menu.FreeCarAd(); });
+    menu.watchVideoBtn = &watch.gameObject();
+    for (auto* button : {&start, &buy, &watch}) button->gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas, MenuManager& menu,
+                                const MenuAssets& assets) {
+    shell::UiBuilder ui(scene);
+    std::string error;
+    const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
+    if (!error.empty()) engine::Log::Tagged(kTag, error);
+
+    auto& panel = ui.Panel(canvas, "StorePanel", false);
+    menu.StorePanel = &panel;
+    menu.selected_car = assets.garage.selectedThumbnail;
+    menu.not_selected_car = assets.garage.otherThumbnail;
+    // No bus is marked owned until the garage reads the store, so the menu's
+    // creation never overwrites the stored selection with the first bus.
+    auto& garage = scene.CreateObject("Garage");
+    for (int i = 0; i < static_cast<int>(buses.size()); ++i) {
+        const auto& bus = buses[i];
+        Cars car;
+        car.price = bus.price;
+        car.handling = bus.handling;
+        car.power = bus.power;
+        car.grip = bus.grip;
+        car.carModel = &AddModel(scene, garage, i, bus);
+        menu.carInfo.push_back(car);
+    }
+    BuildStrip(scene, panel, menu, assets.garage, buses);
+    BuildSpecBars(ui, panel, menu);
+    BuildActions(ui, panel, menu);
+    // The paint, decal and wrap buttons go here.
+    Group(scene, panel, "LooksPanel", kLooksPosition, kLooksSize);
+    CashLabel(ui, panel, menu);
+    BackButton(ui, panel, menu);
+}
+
+Store_Script& MainMenuScene::BuildSimpleStore(engine::Scene& scene, engine::GameObject& parent) {
+    shell::UiBuilder ui(scene);
+    const MenuAssets assets = MenuAssets::Load(MenuAssets::DefaultFile());
+    auto& root = Group(scene, parent, "SimpleStore", {}, {});
+    auto& store = root.AddComponent<Store_Script>();
+    store.vehicles.reserve(assets.simpleStore.size());
+    for (const auto& vehicle : assets.simpleStore) store.vehicles.push_back({vehicle.key, vehicle.price});
+    auto& models = scene.CreateObject("players", &root);
+    for (int i = 0; i < static_cast<int>(store.vehicles.size()); ++i) {
+        auto& player = scene.CreateObject(fmt::format("player:{}", i), &models);
+        player.AddComponent<engine::MeshRenderer>();
+        player.SetActive(false);
+        store.players.push_back(&player);
+    }
+    ui.Button(root, "onPrev", {-kStoreArrowColumn, 0}, kStoreArrowSize, [&store] { store.onPrev(); });
+    ui.Button(root, "onNext", {kStoreArrowColumn, 0}, kStoreArrowSize, [&store] { store.onNext(); });
+    store.startBtn = &ui.Button(root, "OnStorePlayBtnClick", kActionPosition, kActionSize, [] {
+                          if (MenuManager::instance) MenuManager::instance->OnStorePlayBtnClick();
+                      }).gameObject();
+    auto& buy = ui.Button(root, "onPurchase", kActionPosition, kActionSize, [&store] { store.onPurchase(); });
+    store.buyBtn = &buy.gameObject();
+    store.price = &ui.Label(buy.gameObject(), "price", "", kPricePosition, kPriceSize);
+    // Which ad would unlock a vehicle here is not decided yet, so the watch button only shows.
+    store.WatchVideoBtn = &ui.Image(root, "WatchVideoBtn", "button", kWatchPosition, kActionSize).gameObject();
+    return store;
+}
+
+}  // namespace menu

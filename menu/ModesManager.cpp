@@ -1,0 +1,37 @@
+#include "menu/ModesManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/PrefsStore.h"
+#include "menu/MenuManager.h"
+
+namespace menu {
+namespace {
+
+void Write(const engine::Ref<engine::Text>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+}  // namespace
+
+std::string ModesManager::Counter(int completed) {
+    if (completed < 0) return "00";
+    return fmt::format("{:02d}", completed);
+}
+
+void ModesManager::OnEnable() {
+    auto& prefs = engine::PrefsStore::Get();
+    Write(parkingModeTotal, fmt::format("/{} ", kParkingLevels));
+    Write(parkingModeComplted, Counter(std::min(prefs.GetInt("levels"), kParkingLevels)));
+    const auto drivingLevels = MenuManager::instance ? MenuManager::instance->drivingLevels.size() : 0;
+    Write(drivinggModeTotal, fmt::format("/{}", drivingLevels));
+    Write(drivingModeComplted, Counter(prefs.GetInt("levels2")));
+    Write(jamModeTotal, fmt::format("/{}", kPuzzleLevels));
+    // The puzzle stores the level to play next, one past the levels completed.
+    const int puzzleLevel = prefs.GetInt("LevelsIndex");
+    Write(jamModeComplted, Counter(puzzleLevel > 0 ? puzzleLevel - 1 : -1));
+}
+
+}  // namespace menu

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace menu {
+
+// The mode panel's progress counters, completed over total for each mode,
+// refreshed every time the panel is shown.
+class ModesManager : public engine::Component {
+public:
+    static constexpr int kParkingLevels = 100;
+    static constexpr int kPuzzleLevels = 30;
+
+    engine::Ref<engine::Text> parkingModeComplted;
+    engine::Ref<engine::Text> parkingModeTotal;
+    engine::Ref<engine::Text> drivingModeComplted;
+    engine::Ref<engine::Text> drivinggModeTotal;
+    engine::Ref<engine::Text> jamModeComplted;
+    engine::Ref<engine::Text> jamModeTotal;
+
+    void OnEnable() override;
+
+    // Two digits below ten ("07"); a negative count reads "00".
+    static std::string Counter(int completed);
+};
+
+}  // namespace menu

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/vehicle/BusFactory.h"
+#include "engine/vehicle/BusTable.h"
+#include "engine/vehicle/FollowCamera.h"
+#include "engine/vehicle/Vehicle.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::CameraMode;
+using engine::FollowCamera;
+using engine::Quaternion;
+using engine::Vector3;
+
+constexpr float kBusHeading = 90;  // facing +x
+constexpr float kNear = 1e-3f;
+
+class FollowCameraTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        auto& floor = Create("Floor");
+        floor.transform().SetPosition({0, -0.5f, 0});
+        floor.AddComponent<engine::BoxCollider>().SetSize({200, 1, 200});
+        std::string error;
+        const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
+        ASSERT_FALSE(buses.empty()) << error;
+        auto& bus = engine::BusFactory::Build(scene(), buses.front());
+        bus.transform().SetRotation(Quaternion::Euler(0, kBusHeading, 0));
+        auto& cameraObject = Create("Main Camera");
+        cameraObject.AddComponent<engine::Camera>();
+        camera = &cameraObject.AddComponent<FollowCamera>();
+        Step(3);
+    }
+
+    Vector3 busPosition() const { return engine::Vehicle::ActivePlayer()->transform().position(); }
+    engine::Transform& view() const { return camera->transform(); }
+    // Where the camera looks, from it towards the point.
+    float Facing(Vector3 point) const { return Vector3::Dot(view().forward(), (point - view().position()).Normalized()); }
+
+    FollowCamera* camera = nullptr;
+};
+
+TEST_F(FollowCameraTest, ThirdPersonSitsBehindAndAboveTheBusLookingAtIt) {
+    ASSERT_EQ(camera->Target(), engine::Vehicle::ActivePlayer());
+    const Vector3 offset = view().position() - busPosition();
+    EXPECT_LT(offset.x, -FollowCamera::kDefaultDistance / 2);  // behind a bus facing +x
+    EXPECT_NEAR(offset.z, 0, 0.1f);
+    EXPECT_GT(offset.y, FollowCamera::kDefaultHeight / 2);
+    EXPECT_GT(Facing(busPosition()), 0.99f);
+}
+
+TEST_F(FollowCameraTest, OrbitAdjustRaisesTheThirdPersonViewAndTogglesBack) {
+    const float normal = view().position().y;
+    camera->OrbitAdjust();
+    Step();
+    EXPECT_GT(view().position().y, normal + 1);
+    camera->OrbitAdjust();
+    Step();
+    EXPECT_NEAR(view().position().y, normal, 0.05f);
+}
+
+TEST_F(FollowCameraTest, TopViewLooksStraightDownTurnedByItsAngle) {
+    camera->SetMode(CameraMode::TopView);
+    for (const float angle : {0.0f, 90.0f, 225.0f}) {
+        camera->topViewAngle = angle;
+        Step();
+        EXPECT_NEAR(view().position().x, busPosition().x, kNear);
+        EXPECT_NEAR(view().position().y - busPosition().y, camera->topViewHeight, kNear);
+        EXPECT_NEAR(view().forward().y, -1, kNear);
+        // The top of the picture points north turned by the angle.
+        const Vector3 expectedUp = Quaternion::Euler(0, angle, 0) * Vector3::forward();
+        EXPECT_NEAR(Vector3::Dot(view().up(), expectedUp), 1, kNear) << angle;
+    }
+}
+
+TEST_F(FollowCameraTest, FirstPersonLooksAheadFromTheDriverSeatUntilReset) {
+    camera->SetMode(CameraMode::FirstPerson);
+    camera->orbitX = 40;
+    Step();
+    const Vector3 busForward = engine::Vehicle::ActivePlayer()->transform().forward();
+    EXPECT_LT(Vector3::Dot(view().forward(), busForward), 0.9f);
+    camera->ResetFirstPerson();
+    Step();
+    EXPECT_NEAR(Vector3::Dot(view().forward(), busForward), 1, kNear);
+    const auto& bus = *engine::Vehicle::ActivePlayer();
+    const Vector3 local = bus.transform().InverseTransformPoint(view().position());
+    EXPECT_GT(local.z, 0);  // ahead of the middle
+    EXPECT_LT(local.x, 0);  // on the driver's side
+}
+
+TEST_F(FollowCameraTest, WheelCameraLooksAtTheFrontWheel) {
+    camera->SetMode(CameraMode::WheelCamera);
+    Step();
+    const auto* wheel = engine::Vehicle::ActivePlayer()->wheelObject(0);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_LT(Vector3::Distance(view().position(), wheel->transform().position()), FollowCamera::kWheelViewDistance + kNear);
+    EXPECT_GT(Facing(wheel->transform().position()), 0.99f);
+}
+
+}  // namespace
