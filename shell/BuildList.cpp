@@ -10,8 +10,9 @@ namespace shell {
 void RegisterBuildList(engine::SceneManager& scenes) {
     scenes.AddToBuildList(kSplashScene, SplashScene::Build);
     scenes.AddToBuildList(kMenuScene, menu::MainMenuScene::Build);
-    for (const char* gameplay : {kParkingScene, kDrivingScene, kPuzzleScene})
-        scenes.AddToBuildList(gameplay, PlaceholderScene::Build);
+    scenes.AddToBuildList(kParkingScene, PlaceholderScene::BuildWithBus);
+    scenes.AddToBuildList(kDrivingScene, PlaceholderScene::BuildWithBus);
+    scenes.AddToBuildList(kPuzzleScene, PlaceholderScene::Build);
 }
 
 }  // namespace shell
