@@ -18,9 +18,12 @@
 #include "engine/vehicle/TouchButton.h"
 #include "engine/vehicle/Vehicle.h"
 #include "engine/vehicle/VehicleSettings.h"
+#include "tests/support/BusOnFloor.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
+
+constexpr float kFloorSize = 200;
 
 using engine::Input;
 using engine::Key;
@@ -37,13 +40,7 @@ constexpr int kFinger = 1;
 class DrivingInputTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
-        auto& floor = Create("Floor");
-        floor.transform().SetPosition({0, -0.5f, 0});
-        floor.AddComponent<engine::BoxCollider>().SetSize({200, 1, 200});
-        std::string error;
-        const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
-        ASSERT_FALSE(buses.empty()) << error;
-        auto& bus = engine::BusFactory::Build(scene(), buses.front());
+        auto& bus = testing_support::BuildBusOnFloor(scene(), kFloorSize);
         vehicle = bus.GetComponent<engine::Vehicle>();
         input = bus.GetComponent<engine::DrivingInput>();
         canvas = &Create("Canvas");

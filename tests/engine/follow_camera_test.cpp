@@ -9,9 +9,12 @@
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/FollowCamera.h"
 #include "engine/vehicle/Vehicle.h"
+#include "tests/support/BusOnFloor.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
+
+constexpr float kFloorSize = 200;
 
 using engine::CameraMode;
 using engine::FollowCamera;
@@ -24,13 +27,7 @@ constexpr float kNear = 1e-3f;
 class FollowCameraTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
-        auto& floor = Create("Floor");
-        floor.transform().SetPosition({0, -0.5f, 0});
-        floor.AddComponent<engine::BoxCollider>().SetSize({200, 1, 200});
-        std::string error;
-        const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
-        ASSERT_FALSE(buses.empty()) << error;
-        auto& bus = engine::BusFactory::Build(scene(), buses.front());
+        auto& bus = testing_support::BuildBusOnFloor(scene(), kFloorSize);
         bus.transform().SetRotation(Quaternion::Euler(0, kBusHeading, 0));
         auto& cameraObject = Create("Main Camera");
         cameraObject.AddComponent<engine::Camera>();
