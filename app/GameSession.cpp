@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "menu/MenuManager.h"
+#include "parking/ParkingInspectables.h"
 #include "shell/BuildList.h"
 #include "shell/DeploySettings.h"
 #include "shell/Inspectables.h"
@@ -23,6 +24,7 @@ GameSession::GameSession(const GameOptions& options)
     menu::MenuManager::ResetSession();
     shell::RegisterInspectables();
     engine::RegisterVehicleInspectables();
+    parking::RegisterParkingInspectables();
     auto& scenes = engine::SceneManager::Get();
     shell::RegisterBuildList(scenes);
     scenes.LoadScene(0);

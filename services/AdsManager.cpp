@@ -11,12 +11,14 @@
 #include "engine/sdk/ProgressionAnalytics.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "menu/MenuManager.h"
+#include "parking/GamePlay_Manager.h"
 #include "shell/DeploySettings.h"
 
 namespace services {
 namespace {
 
 constexpr int kMenuBuildIndex = 1;
+constexpr int kParkingBuildIndex = 2;
 
 engine::AdMediation& Sdk() { return engine::AdMediation::Get(); }
 
@@ -102,16 +104,32 @@ void AdsManager::ShowOpenAdIfAvailable() {
     RequestAndLoadAppOpenAd();
 }
 
-bool AdsManager::MrecPanelUp() const {
-    const auto& menu = menu::MenuManager::instance;
-    return menu && ((menu->QuitPanel && menu->QuitPanel->activeSelf()) ||
-                    (menu->SettingsPanel && menu->SettingsPanel->activeSelf()));
+namespace {
+
+bool Up(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
+
+}  // namespace
+
+std::optional<bool> AdsManager::MrecPanelUp() const {
+    const int scene = engine::SceneManager::Get().GetActiveScene().buildIndex();
+    if (scene == kMenuBuildIndex) {
+        const auto& menu = menu::MenuManager::instance;
+        return menu && (Up(menu->QuitPanel) || Up(menu->SettingsPanel));
+    }
+    // The parking scene without its controller gets nothing back.
+    if (scene == kParkingBuildIndex) {
+        const auto& parking = parking::GamePlay_Manager::Instance;
+        if (!parking) return std::nullopt;
+        return Up(parking->PausePanel) || Up(parking->CompletePanel) || Up(parking->FailPanel);
+    }
+    // The driving scene has no controller yet; the splash and the puzzle get nothing back.
+    return std::nullopt;
 }
 
 void AdsManager::show_app_open_after() {
-    // Only the menu has a controller so far; every other scene gets nothing back.
-    if (engine::SceneManager::Get().GetActiveScene().buildIndex() != kMenuBuildIndex) return;
-    if (!MrecPanelUp()) {
+    const auto panelUp = MrecPanelUp();
+    if (!panelUp) return;
+    if (!*panelUp) {
         ShowBannerAd();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -78,8 +79,9 @@ private:
     void RetryLoad(const std::string& name, void (AdsManager::*load)());
 
     void DebugLog(const std::string& line) const;
-    // The loaded scene's controller has a panel up that wants the MREC back.
-    bool MrecPanelUp() const;
+    // Whether the loaded scene's controller has a panel up that wants the MREC
+    // back; nullopt when the scene has no controller to put ads back for.
+    std::optional<bool> MrecPanelUp() const;
 };
 
 }  // namespace services

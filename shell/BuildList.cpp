@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "menu/MainMenuScene.h"
+#include "parking/GamePlayScene.h"
 #include "shell/PlaceholderScene.h"
 #include "shell/SplashScene.h"
 
@@ -10,7 +11,7 @@ namespace shell {
 void RegisterBuildList(engine::SceneManager& scenes) {
     scenes.AddToBuildList(kSplashScene, SplashScene::Build);
     scenes.AddToBuildList(kMenuScene, menu::MainMenuScene::Build);
-    scenes.AddToBuildList(kParkingScene, PlaceholderScene::BuildWithBus);
+    scenes.AddToBuildList(kParkingScene, parking::GamePlayScene::Build);
     scenes.AddToBuildList(kDrivingScene, PlaceholderScene::BuildWithBus);
     scenes.AddToBuildList(kPuzzleScene, PlaceholderScene::Build);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace parking {
+
+// On the player's bus: touching a "Hurdle" while the level runs ends it in
+// failure 2 s of scaled time later, with the alarm, the wheel camera and the
+// hurdle flashing red (on unscaled time, so it flashes on the failure panel).
+class Collision_Handler : public engine::Component {
+public:
+    static constexpr const char* kHurdleTag = "Hurdle";
+    static constexpr float kFailDelaySeconds = 2;
+    static constexpr float kFlashSeconds = 0.2f;
+
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+private:
+    static void Flash(engine::GameObject& hurdle);
+};
+
+}  // namespace parking

@@ -1,0 +1,132 @@
+#include "parking/GamePlayScene.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/PrefsStore.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/vehicle/BusFactory.h"
+#include "engine/vehicle/BusTable.h"
+#include "engine/vehicle/FollowCamera.h"
+#include "menu/MenuManager.h"
+#include "menu/PausePanel.h"
+#include "parking/Collision_Handler.h"
+#include "parking/GamePlay_Manager.h"
+#include "parking/ParkingLevelBuilder.h"
+#include "parking/ParkingLevelTable.h"
+#include "shell/UiBuilder.h"
+#include "utilities/RManager.h"
+
+namespace parking {
+namespace {
+
+constexpr float kMusicSeconds = 120;
+constexpr float kClickSeconds = 0.15f;
+constexpr float kVictorySeconds = 2.5f;
+constexpr float kCheerSeconds = 3;
+constexpr float kAlarmSeconds = 1.5f;
+// The rear-view mirror: an inset at the top centre of the screen.
+constexpr engine::Rect kMirrorViewport{0.35f, 0.75f, 0.3f, 0.22f};
+constexpr float kMirrorHeightShare = 0.8f;
+constexpr float kLookBehindDegrees = 180;
+// Drawn after the follow camera, over its picture.
+constexpr int kMirrorDepth = 1;
+constexpr const char* kReverseTag = "reverse";
+
+engine::AudioSource& Source(engine::Scene& scene, const char* name) {
+    return scene.CreateObject(name).AddComponent<engine::AudioSource>();
+}
+
+}  // namespace
+
+void GamePlayScene::Build(engine::Scene& scene) {
+    std::string error;
+    const auto levels = ParkingLevelTable::Load(ParkingLevelTable::DefaultFile(), error);
+    if (levels.empty()) engine::Log::Get().Write("[GamePlayScene] no parking levels: " + error);
+    const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
+    if (buses.empty()) engine::Log::Get().Write("[GamePlayScene] no buses: " + error);
+    BuildWith(scene, levels, buses);
+}
+
+void GamePlayScene::BuildWith(engine::Scene& scene, const std::vector<ParkingLevel>& levels,
+                              const std::vector<engine::BusSpec>& buses) {
+    auto& manager = scene.CreateObject("GamePlay_Manager").AddComponent<GamePlay_Manager>();
+    scene.CreateObject("RManager").AddComponent<utilities::RManager>();
+    shell::UiBuilder ui(scene);
+    auto& canvas = ui.Canvas("MainCanvas");
+    manager.MainCanvas = canvas.GetComponent<engine::Canvas>();
+    BuildHud(ui, canvas, manager);
+    BuildPausePanel(ui, canvas, manager);
+    BuildFailPanel(ui, canvas, manager);
+    BuildCompletePanel(ui, canvas, manager);
+    BuildLoadingPanel(ui, canvas, manager);
+    BuildSounds(scene, manager);
+    BuildCamera(scene, manager);
+    BuildLevels(scene, levels, manager);
+    BuildBuses(scene, buses, levels, manager);
+}
+
+void GamePlayScene::BuildSounds(engine::Scene& scene, GamePlay_Manager& manager) {
+    auto& music = Source(scene, "musicSource");
+    music.clip = engine::AudioClip::Named("gameplay_music", kMusicSeconds);
+    music.loop = true;
+    music.playOnAwake = true;
+    manager.musicSource = &music;
+    manager.AudioClipPlayer = &Source(scene, "AudioClipPlayer");
+    manager.BtnClickSource = &Source(scene, "BtnClickSource");
+    manager.BtnClip = engine::AudioClip::Named("button_click", kClickSeconds);
+    manager.victoryClip = engine::AudioClip::Named("victory", kVictorySeconds);
+    manager.cheerSound = engine::AudioClip::Named("cheer", kCheerSeconds);
+    manager.AlarmClip = engine::AudioClip::Named("alarm", kAlarmSeconds);
+    if (auto* pause = manager.PausePanel ? manager.PausePanel->GetComponent<menu::PausePanel>() : nullptr)
+        pause->musicSource = &music;
+}
+
+void GamePlayScene::BuildCamera(engine::Scene& scene, GamePlay_Manager& manager) {
+    auto& camera = scene.CreateObject("vehicleCam");
+    camera.tag = engine::Camera::kMainCameraTag;
+    camera.AddComponent<engine::Camera>();
+    manager.vehicleCam = &camera.AddComponent<engine::FollowCamera>();
+}
+
+void GamePlayScene::BuildLevels(engine::Scene& scene, const std::vector<ParkingLevel>& levels,
+                                GamePlay_Manager& manager) {
+    const engine::Ref<engine::GameObject> controls = manager.GamePlayPanel->Find("controlsBtn");
+    for (const auto& level : levels) {
+        manager.Levels.emplace_back(&ParkingLevelBuilder::Build(scene, level, controls));
+        manager.Levels_score.push_back(level.reward);
+        if (level.reverseTutorial) manager.reverseTutorialLvl = level.index;
+    }
+}
+
+// Every bus stands at the start of the level the session will play.
+void GamePlayScene::BuildBuses(engine::Scene& scene, const std::vector<engine::BusSpec>& buses,
+                               const std::vector<ParkingLevel>& levels, GamePlay_Manager& manager) {
+    const int played = GamePlay_Manager::NearestIndex(menu::MenuManager::LevelNum, static_cast<int>(levels.size()));
+    for (const auto& spec : buses) {
+        auto& bus = engine::BusFactory::Build(scene, spec);
+        if (played >= 0) {
+            const ParkingLevel& level = levels[static_cast<std::size_t>(played)];
+            bus.transform().SetPosition(level.start);
+            bus.transform().SetRotation(engine::Quaternion::Euler(0, level.startYaw, 0));
+        }
+        bus.AddComponent<Collision_Handler>();
+        AddRearCamera(scene, bus, spec);
+        bus.SetActive(false);
+        manager.Players.emplace_back(&bus);
+    }
+}
+
+void GamePlayScene::AddRearCamera(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& spec) {
+    auto& mirror = scene.CreateObject("ReverseCam", &bus);
+    mirror.tag = kReverseTag;
+    mirror.transform().localPosition = {0, spec.height * kMirrorHeightShare, -spec.length / 2};
+    mirror.transform().SetLocalEulerAngles({0, kLookBehindDegrees, 0});
+    auto& camera = mirror.AddComponent<engine::Camera>();
+    camera.viewport = kMirrorViewport;
+    camera.depth = kMirrorDepth;
+    camera.SetEnabled(false);
+}
+
+}  // namespace parking

@@ -1,0 +1,174 @@
+#include "engine/audio/AudioListener.h"
+#include "engine/core/PrefsStore.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/sdk/ProgressionAnalytics.h"
+#include "menu/MenuManager.h"
+#include "parking/GamePlay_Manager.h"
+#include "services/AdsManager.h"
+#include "shell/BuildList.h"
+#include "utilities/RManager.h"
+
+namespace parking {
+namespace {
+
+engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
+
+services::AdsManager* Ads() { return services::AdsManager::Instance.get(); }
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Progression(engine::ProgressionStatus status, const std::string& prefix, int number) {
+    engine::ProgressionAnalytics::Get().NewProgressionEvent(status, prefix + std::to_string(number));
+}
+
+void ClearMrecMemory() {
+    if (auto* ads = Ads()) ads->isSmartBannerShowed = false;
+}
+
+}  // namespace
+
+void GamePlay_Manager::OnComplete() {
+    if (AudioClipPlayer) AudioClipPlayer->Stop();
+    engine::AudioListener::Get().SetVolume(0);
+    if (musicSource) musicSource->ignoreListenerPause = true;
+    KeepClicksAudible();
+    if (MainCanvas) MainCanvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+    Show(StarEffect, true);
+    HidePanels();
+    Show(CompletePanel, true);
+    if (!once && menu::MenuManager::LevelNum == 0) {
+        once = true;
+        if (auto* review = utilities::RManager::instance.get()) review->show_review();
+    }
+    PayReward();
+    UnlockNextLevel();
+    Ads_call("completepanel");
+    Progression(engine::ProgressionStatus::Complete, "level_complete_parking_", num);
+}
+
+// The click source stays audible on the muted result panels.
+void GamePlay_Manager::KeepClicksAudible() {
+    if (!BtnClickSource) return;
+    BtnClickSource->Stop();
+    BtnClickSource->ignoreListenerVolume = true;
+    BtnClickSource->ignoreListenerPause = true;
+    BtnClickSource->volume = Prefs().GetFloat("volume");
+}
+
+void GamePlay_Manager::PayReward() {
+    const int level = menu::MenuManager::LevelNum;
+    const bool known = level >= 0 && level < static_cast<int>(Levels_score.size());
+    const int reward = known ? Levels_score[static_cast<std::size_t>(level)] : 0;
+    Prefs().SetInt("cash", Prefs().GetInt("cash") + reward);
+    for (const auto& text : CashTxt)
+        if (text) text->text = std::to_string(reward);
+    if (RewardTxt) RewardTxt->text = std::to_string(2 * reward);
+}
+
+void GamePlay_Manager::UnlockNextLevel() {
+    const int unlocked = Prefs().GetInt("levels");
+    if (unlocked < levelCount() && menu::MenuManager::LevelNum == unlocked) Prefs().SetInt("levels", unlocked + 1);
+}
+
+void GamePlay_Manager::OnFail() {
+    if (AudioClipPlayer) AudioClipPlayer->SetEnabled(false);
+    if (musicSource) musicSource->ignoreListenerPause = true;
+    KeepClicksAudible();
+    engine::Time::Get().SetTimeScale(0);
+    HidePanels();
+    Show(FailPanel, true);
+    if (vehicleCam) vehicleCam->SetMode(engine::CameraMode::ThirdPerson);
+    auto& listener = engine::AudioListener::Get();
+    listener.SetVolume(0);
+    listener.SetPause(true);
+    for (const auto& text : CashTxt)
+        if (text) text->text = "0";
+    if (auto* ads = Ads()) ads->LogEvent("level_parking_" + std::to_string(num) + "_failed");
+    Ads_call("failpanel");
+    Progression(engine::ProgressionStatus::Fail, "level_fail_parking_", num);
+}
+
+void GamePlay_Manager::OnRewardDouble() {
+    if (_double_Levels_score && RewardTxt) _double_Levels_score->text = RewardTxt->text;
+    Show(RewardDoubleBtn, false);
+    if (RewardArrow) RewardArrow->SetEnabled(false);
+    if (twoXReward) twoXReward->alpha = kDoubledOfferAlpha;
+    if (auto* ads = Ads()) ads->showRectBanner();
+}
+
+void GamePlay_Manager::WatchVideo() {
+    auto* ads = Ads();
+    if (!ads) return;
+    ads->hideRectBanner();
+    ads->ShowRewardedVideoAd();
+}
+
+void GamePlay_Manager::OnNext() {
+    if (oneBtnPressed) return;
+    oneBtnPressed = true;
+    ClearMrecMemory();
+    BtnClickSound();
+    StartRoutine(NextLevel());
+    next = true;
+    Ads_call("next");
+}
+
+engine::Routine GamePlay_Manager::NextLevel() {
+    co_await engine::WaitRealtime{kNextDelaySeconds};
+    auto& level = menu::MenuManager::LevelNum;
+    if (level < levelCount() - 1) {
+        level += 1;
+        Restart();
+    } else if (Prefs().HasKey("parking")) {
+        level = 0;
+        Restart();
+    } else {
+        Prefs().SetInt("parking", 1);
+        OnHome();
+    }
+    Progression(engine::ProgressionStatus::Start, "level_start_parking_", num);
+}
+
+void GamePlay_Manager::Restart() {
+    Show(StarEffect, false);
+    if (!oneBtnPressed) BtnClickSound();
+    HidePanels();
+    Show(loadingPanel, true);
+    if (!next) Ads_call("retry");
+    StartRoutine(ChangeScene(gameObject().scene().name()));
+}
+
+void GamePlay_Manager::OnHome() {
+    Show(StarEffect, false);
+    ClearMrecMemory();
+    if (!oneBtnPressed) BtnClickSound();
+    HidePanels();
+    Show(loadingPanel, true);
+    Ads_call("home");
+    StartRoutine(ChangeScene(shell::kMenuScene));
+}
+
+void GamePlay_Manager::OnLevels() {
+    if (oneBtnPressed) return;
+    oneBtnPressed = true;
+    Show(StarEffect, false);
+    BtnClickSound();
+    HidePanels();
+    Show(loadingPanel, true);
+    menu::MenuManager::IsNext = true;
+    Ads_call("home");
+    StartRoutine(ChangeScene(shell::kMenuScene));
+}
+
+// Real time, so leaving also works from the failure panel, where time is stopped.
+engine::Routine GamePlay_Manager::ChangeScene(std::string sceneName) {
+    co_await engine::WaitRealtime{kLeaveFirstWaitSeconds};
+    co_await engine::WaitRealtime{kLeaveSecondWaitSeconds};
+    Progression(engine::ProgressionStatus::Start, "level_start_parking_", menu::MenuManager::LevelNum);
+    engine::SceneManager::Get().LoadScene(sceneName);
+}
+
+}  // namespace parking

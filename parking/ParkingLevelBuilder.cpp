@@ -1,0 +1,184 @@
+#include "parking/ParkingLevelBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "parking/Collision_Handler.h"
+#include "parking/FinishPoint.h"
+#include "parking/PlayerTriggerEvent.h"
+#include "parking/TriggersParking.h"
+
+namespace parking {
+namespace {
+
+constexpr engine::Color kGroundColor{0.35f, 0.36f, 0.38f, 1};
+constexpr engine::Color kWallColor{0.6f, 0.6f, 0.62f, 1};
+constexpr engine::Color kHurdleColor{1, 0.55f, 0.1f, 1};
+constexpr engine::Color kBlockerColor{0.9f, 0.85f, 0.2f, 1};
+constexpr engine::Color kPlatformColor{0.3f, 0.45f, 0.7f, 1};
+constexpr engine::Color kConfettiColors[] = {{1, 0.3f, 0.5f, 1}, {0.3f, 0.8f, 1, 1}};
+// The animation trigger names a platform answers to, one clip each.
+constexpr const char* kPlatformTriggers[] = {"top", "bottom", "front", "topFrwd"};
+constexpr int kLastTriggerValue = static_cast<int>(ParkingTriggers::child);
+
+engine::Quaternion Yaw(float degrees) { return engine::Quaternion::Euler(0, degrees, 0); }
+
+void Paint(engine::GameObject& object, const LevelBox& box, engine::Color color) {
+    auto& mesh = object.AddComponent<engine::MeshRenderer>();
+    mesh.size = box.size;
+    mesh.material.color = color;
+}
+
+float Reach(const LevelBox& box) {
+    return std::max(std::abs(box.center.x), std::abs(box.center.z)) + std::max(box.size.x, box.size.z);
+}
+
+// A ramp's +z end is raised, a turn about -x.
+engine::Vector3 PlatformAngles(const LevelPlatform& platform, float extraYaw) {
+    return {-platform.pitch, platform.box.yaw + extraYaw, 0};
+}
+
+engine::AnimationClip PlatformClip(const std::string& name, engine::Transform& target, const LevelPlatform& platform) {
+    const engine::Vector3 from = platform.box.center;
+    engine::AnimationClip clip;
+    clip.name = name;
+    clip.duration = platform.seconds;
+    clip.tracks.push_back({&target, engine::AnimationClip::Property::LocalPosition,
+                           {{0, from}, {platform.seconds, from + platform.endOffset}}});
+    clip.tracks.push_back({&target, engine::AnimationClip::Property::LocalEulerAngles,
+                           {{0, PlatformAngles(platform, 0)}, {platform.seconds, PlatformAngles(platform, platform.endYaw)}}});
+    return clip;
+}
+
+engine::Ref<engine::GameObject> Named(engine::GameObject& root, const std::string& name) {
+    if (name.empty()) return {};
+    return root.Find(name);
+}
+
+}  // namespace
+
+std::string ParkingLevelBuilder::RootName(const ParkingLevel& level) { return "Level" + std::to_string(level.index + 1); }
+
+engine::GameObject& ParkingLevelBuilder::Build(engine::Scene& scene, const ParkingLevel& level,
+                                               engine::Ref<engine::GameObject> controlsBtn) {
+    auto& root = scene.CreateObject(RootName(level));
+    AddGround(scene, root, level);
+    AddWalls(scene, root, level);
+    AddHurdles(scene, root, level);
+    AddBlockers(scene, root, level);
+    AddPlatforms(scene, root, level);
+    AddTriggers(scene, root, level, controlsBtn);
+    AddFinish(scene, root, level);
+    AddSpawnPoint(scene, root, level);
+    root.SetActive(false);
+    return root;
+}
+
+engine::GameObject& ParkingLevelBuilder::Box(engine::Scene& scene, engine::GameObject& root, const std::string& name,
+                                             const LevelBox& box) {
+    auto& object = scene.CreateObject(name, &root);
+    object.transform().localPosition = box.center;
+    object.transform().localRotation = Yaw(box.yaw);
+    object.AddComponent<engine::BoxCollider>().SetSize(box.size);
+    return object;
+}
+
+void ParkingLevelBuilder::AddGround(engine::Scene& scene, engine::GameObject& root, const ParkingLevel& level) {
+    float reach = std::max({std::abs(level.start.x), std::abs(level.start.z), Reach(level.finish)});
+    for (const auto* boxes : {&level.hurdles, &level.walls})
+        for (const auto& box : *boxes) reach = std::max(reach, Reach(box));
+    for (const auto& platform : level.platforms) reach = std::max(reach, Reach(platform.box));
+    const float side = 2 * (reach + kGroundMargin);
+    LevelBox lot;
+    lot.center = {0, -kGroundThickness / 2, 0};
+    lot.size = {side, kGroundThickness, side};
+    Paint(Box(scene, root, kGroundName, lot), lot, kGroundColor);
+}
+
+void ParkingLevelBuilder::AddWalls(engine::Scene& scene, engine::GameObject& root, const ParkingLevel& level) {
+    for (std::size_t i = 0; i < level.walls.size(); ++i)
+        Paint(Box(scene, root, "Wall" + std::to_string(i), level.walls[i]), level.walls[i], kWallColor);
+}
+
+void ParkingLevelBuilder::AddHurdles(engine::Scene& scene, engine::GameObject& root, const ParkingLevel& level) {
+    for (std::size_t i = 0; i < level.hurdles.size(); ++i) {
+        auto& hurdle = Box(scene, root, "Hurdle" + std::to_string(i), level.hurdles[i]);
+        hurdle.tag = Collision_Handler::kHurdleTag;
+        Paint(hurdle, level.hurdles[i], kHurdleColor);
+    }
+}
+
+void ParkingLevelBuilder::AddBlockers(engine::Scene& scene, engine::GameObject& root, const ParkingLevel& level) {
+    for (const auto& blocker : level.blockers) {
+        auto& cube = Box(scene, root, blocker.name, blocker.box);
+        Paint(cube, blocker.box, kBlockerColor);
+        cube.SetActive(blocker.active);
+    }
+}
+
+void ParkingLevelBuilder::AddPlatforms(engine::Scene& scene, engine::GameObject& root, const ParkingLevel& level) {
+    for (const auto& platform : level.platforms) {
+        auto& object = Box(scene, root, platform.name, platform.box);
+        object.transform().SetLocalEulerAngles(PlatformAngles(platform, 0));
+        Paint(object, platform.box, kPlatformColor);
+        object.AddComponent<engine::Rigidbody>().SetKinematic(true);
+        auto& animator = object.AddComponent<engine::Animator>();
+        for (const char* trigger : kPlatformTriggers) {
+            animator.AddClip(PlatformClip(trigger, object.transform(), platform));
+            animator.BindTrigger(trigger, trigger);
+        }
+    }
+}
+
+void ParkingLevelBuilder::AddTriggers(engine::Scene& scene, engine::GameObject& root, const ParkingLevel& level,
+                                      const engine::Ref<engine::GameObject>& controlsBtn) {
+    for (std::size_t i = 0; i < level.triggers.size(); ++i) {
+        const LevelTrigger& data = level.triggers[i];
+        if (data.trigger < 0 || data.trigger > kLastTriggerValue) {
+            engine::Log::Get().Write("[ParkingLevelBuilder] " + RootName(level) + ": trigger " + std::to_string(i) +
+                                     " has no action " + std::to_string(data.trigger) + "; left out");
+            continue;
+        }
+        auto& pad = Box(scene, root, "Trigger" + std::to_string(i), data.box);
+        pad.GetComponent<engine::BoxCollider>()->SetTrigger(true);
+        auto& trigger = pad.AddComponent<TriggersParking>();
+        trigger.parkingTrigger = static_cast<ParkingTriggers>(data.trigger);
+        trigger.controlsBtn = controlsBtn;
+        trigger.elevator = Named(root, data.platform);
+        if (trigger.elevator) trigger.animPlayer = trigger.elevator->GetComponent<engine::Animator>();
+        trigger.blockerCube = Named(root, data.blocker);
+        trigger.blockerCube1 = Named(root, data.blocker1);
+        pad.AddComponent<PlayerTriggerEvent>();
+    }
+}
+
+void ParkingLevelBuilder::AddFinish(engine::Scene& scene, engine::GameObject& root, const ParkingLevel& level) {
+    auto& bay = Box(scene, root, kFinishName, level.finish);
+    bay.GetComponent<engine::BoxCollider>()->SetTrigger(true);
+    auto& finish = bay.AddComponent<FinishPoint>();
+    for (std::size_t i = 0; i < std::size(kConfettiColors); ++i) {
+        auto& confetti = scene.CreateObject("Confetti" + std::to_string(i), &bay);
+        auto& burst = confetti.AddComponent<engine::ParticleSystem>();
+        burst.kind = engine::ParticleKind::Confetti;
+        burst.duration = kConfettiSeconds;
+        burst.color = kConfettiColors[i];
+        confetti.SetActive(false);
+        finish.confettiObject.emplace_back(&confetti);
+    }
+}
+
+void ParkingLevelBuilder::AddSpawnPoint(engine::Scene& scene, engine::GameObject& root, const ParkingLevel& level) {
+    auto& spawn = scene.CreateObject(kSpawnName, &root);
+    spawn.transform().localPosition = level.start;
+    spawn.transform().localRotation = Yaw(level.startYaw);
+}
+
+}  // namespace parking

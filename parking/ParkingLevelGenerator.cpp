@@ -1,0 +1,419 @@
+#include "parking/ParkingLevelGenerator.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "parking/LevelDraft.h"
+#include "parking/ParkingLevelWriter.h"
+#include "parking/RouteBuilder.h"
+
+namespace parking {
+namespace {
+
+// The longest, widest and tallest buses in the garage, their safety margin
+// and a little slack so placements never sit exactly on the proof's limit.
+constexpr float kLongestBus = 18.0f;
+constexpr float kWidestBus = 2.55f;
+constexpr float kTallestBus = 4.25f;
+constexpr float kMargin = 0.3f;
+constexpr float kSlack = 0.1f;
+constexpr float kWidestTurn = 14.1f;
+
+// Turn radii the bus's centre follows, in metres.
+constexpr float kTightRadius = 14.8f;
+constexpr float kEasyRadius = 24.0f;
+// Straight run a bus needs to line up with a bay, gate or platform.
+constexpr float kAlign = 24.0f;
+
+constexpr float kPlateThickness = 0.3f;
+constexpr float kPlateRoom = 1.4f;
+constexpr float kPadHeight = 1.0f;
+constexpr float kPadDepth = 1.0f;
+constexpr float kGateHeight = 1.2f;
+constexpr float kGateDepth = 0.4f;
+constexpr float kGateGap = 0.4f;
+constexpr float kLiftSeconds = 3.0f;
+constexpr float kRampSeconds = 2.0f;
+constexpr float kSliderSeconds = 3.0f;
+constexpr float kFerrySeconds = 4.0f;
+constexpr float kRampStow = 6.0f;
+constexpr float kDeckOverlap = 0.2f;
+constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+
+constexpr int kTop = 0;
+constexpr int kBottom = 1;
+constexpr int kFront = 2;
+constexpr int kFrontFrwd = 3;
+constexpr int kControls = 4;
+constexpr int kChild = 5;
+
+enum class Theme { kWideBay, kNarrowGap, kTightTurn, kReverse, kLift, kRamp, kMoving };
+
+struct ThemeSpan {
+    Theme theme;
+    int first;
+    int bonus;  // extra coins for the kind of level
+    std::array<const char*, 20> titles;
+};
+
+constexpr std::array<ThemeSpan, 7> kThemes{{
+    {Theme::kWideBay, 0, 0,
+     {"First Stop", "The Open Forecourt", "Depot Corner", "Morning Bay", "Reverse Gear School", "Market Square",
+      "The Long Bay", "Terminal Lane", "Sunny Side Bay", "The Easy Bend"}},
+    {Theme::kNarrowGap, 10, 40,
+     {"The Narrow Gate", "Cone Alley", "Barrier Slalom", "Needle's Eye", "The Tight Squeeze", "Zigzag Row",
+      "Gatekeeper", "Two Gates Road", "Slalom Street", "The Chicane", "Kerbside Weave", "Threading Cones",
+      "The Double S", "Gap Runner", "Orange Line", "The Gauntlet", "Snake Lane", "Triple Gate",
+      "The Eye of the Needle", "Slalom Master"}},
+    {Theme::kTightTurn, 30, 80,
+     {"Hairpin Yard", "The Elbow", "Pillar Corner", "U-Turn Alley", "Dogleg", "The Tight Loop", "Corner Pocket",
+      "Switchback", "Wall Hugger", "The Narrow Bend", "Back and Round", "Square Turn", "The Horseshoe",
+      "Turning Circle", "Corkscrew Court"}},
+    {Theme::kReverse, 45, 120,
+     {"Back It In", "The Rear View", "Reverse Row", "Backwards Bay", "Into the Slot", "Mirror Check",
+      "The Reverse Hook", "Tail First", "Car Park Row", "The Backing Bay", "Rear Entry", "The J Turn",
+      "Reverse Squeeze", "Last Slot", "Back Street Bay"}},
+    {Theme::kLift, 60, 160,
+     {"Going Up", "The Lift Shaft", "Upper Deck", "Roof Parking", "Sky Bay", "Platform Rise", "Elevator Ride",
+      "The Top Floor", "Up and Over", "Lift and Drop", "Double Lift", "Penthouse Bay", "The Freight Lift",
+      "High Rise"}},
+    {Theme::kRamp, 74, 200,
+     {"The Ramp", "Up the Slope", "Incline Bay", "Rampway", "The Climb", "Hill Start", "Ramp Gate",
+      "Slope and Turn", "Deck Climb", "Steep Street", "The Long Ramp", "Ramp Reverse", "Summit Bay"}},
+    {Theme::kMoving, 87, 240,
+     {"The Slider", "Ferry Crossing", "Side Shift", "River Ferry", "Moving Floor", "Shuttle Deck", "Conveyor Bay",
+      "The Crossing", "Drift Across", "Ferry and Slide", "Grand Transfer", "The Last Ferry", "Busline Finale"}},
+}};
+
+constexpr int kRewardBase = 120;
+constexpr int kRewardPerLevel = 18;
+constexpr int kRewardStep = 10;
+constexpr int kWobbleSpread = 5;
+constexpr int kWobblePrime = 37;
+
+const ThemeSpan& SpanOf(int index) {
+    std::size_t t = 0;
+    while (t + 1 < kThemes.size() && kThemes[t + 1].first <= index) ++t;
+    return kThemes[t];
+}
+
+// Deterministic on every platform, unlike the standard distributions.
+class Random {
+public:
+    explicit Random(int seed) : state_(static_cast<std::uint32_t>(seed) * 2654435761u + 1u) {}
+    float Between(float low, float high) {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        constexpr float kScale = 1.0f / 16777216.0f;
+        return low + (high - low) * static_cast<float>(state_ >> 8) * kScale;
+    }
+    float Side() { return Between(0, 1) < 0.5f ? -1.0f : 1.0f; }
+    int Below(int count) { return std::min(count - 1, static_cast<int>(Between(0, static_cast<float>(count)))); }
+
+private:
+    std::uint32_t state_;
+};
+
+// Shared state of one level while it is laid out.
+struct Plan {
+    int index;
+    float progress;  // 0 at the start of its theme, 1 at its end
+    Random random;
+    ParkingLevel level;
+    RouteBuilder route;
+
+    std::size_t Here() const { return route.Points().size() - 1; }
+    float Heading() const { return route.Last().heading; }
+    engine::Vector3 Position() const { return route.Last().position; }
+};
+
+BusEnvelope Envelope() {
+    return {kLongestBus + 2 * (kMargin + kSlack), kWidestBus + 2 * (kMargin + kSlack), kTallestBus + kMargin,
+            kWidestTurn};
+}
+
+LevelBox Pad(engine::Vector3 floor, float heading, float width, float depth) {
+    return {floor + engine::Vector3{0, kPadHeight / 2, 0}, {width, kPadHeight, depth}, heading, "pad"};
+}
+
+LevelBox Gate(engine::Vector3 floor, float heading, float width) {
+    return {floor + engine::Vector3{0, kGateHeight / 2, 0}, {width, kGateHeight, kGateDepth}, heading, "barrier"};
+}
+
+float PlateWidth() { return Envelope().width + kPlateRoom; }
+float PlateLength() { return Envelope().length + kPlateRoom; }
+
+// A lead-in: a straight, sometimes a gentle bend, then a run to line up.
+void LeadIn(Plan& plan, float radius) {
+    plan.route.Straight(plan.random.Between(8, 16));
+    if (plan.random.Between(0, 1) < 0.5f) {
+        plan.route.Arc(radius, plan.random.Side() * plan.random.Between(30, 70));
+        plan.route.Straight(kAlign);
+    }
+}
+
+// A flat platform under the bus where it stands, its pads, and the ride.
+struct PlateSpec {
+    const char* name;
+    const char* kind;
+    int trigger;
+    engine::Vector3 offset;
+    float seconds;
+};
+
+void Plate(Plan& plan, const PlateSpec& spec, const std::string& gate, const std::string& rail) {
+    const engine::Vector3 stop = plan.Position();
+    const float h = plan.Heading();
+    const engine::Vector3 ahead = plan.route.Ahead(1);
+    const float width = PlateWidth();
+    const float length = PlateLength();
+    const LevelBox plate{stop - engine::Vector3{0, kPlateThickness / 2, 0}, {width, kPlateThickness, length}, h, ""};
+    plan.level.platforms.push_back({spec.name, spec.kind, plate, spec.offset, 0, spec.seconds, 0});
+    const engine::Vector3 arrive = stop + spec.offset;
+    plan.level.triggers.push_back({Pad(stop, h, width, length), kChild, spec.name, "", ""});
+    plan.level.triggers.push_back(
+        {Pad(stop + ahead * (length / 2 - kPadDepth / 2), h, width, kPadDepth), spec.trigger, spec.name, gate, ""});
+    plan.level.triggers.push_back({Pad(arrive, h, width, length), kControls, "", "", rail});
+    plan.level.blockers.push_back({gate, Gate(arrive + ahead * (length / 2 + kGateGap), h, width), true});
+    plan.level.blockers.push_back({rail, Gate(stop - ahead * (length / 2 + kGateGap), h, width), false});
+    plan.route.Ride(spec.offset);
+}
+
+void Finish(Plan& plan, LevelDraft& draft, float baySlack, const ObstacleKind& flank) {
+    draft.Bay(baySlack, flank);
+    draft.LotWalls(plan.level.startYaw, plan.random.Between(3, 10));
+}
+
+// Reverse into a bay beside the aisle just driven: past it, then back round.
+void ReverseIn(Plan& plan, float radius) {
+    plan.route.Straight(plan.random.Between(4, 10));
+    plan.route.Arc(radius, plan.random.Side() * 90, true);
+    plan.route.Straight(kAlign, true);
+}
+
+void WideBay(Plan& plan) {
+    if (plan.index == ParkingLevelGenerator::kReverseTutorialLevel) {
+        plan.level.reverseTutorial = true;
+        plan.route.Straight(kAlign + plan.random.Between(4, 8), true);
+    } else {
+        LeadIn(plan, plan.random.Between(kEasyRadius, kEasyRadius + 8));
+        plan.route.Straight(kAlign);
+    }
+    plan.level.route = plan.route.Points();
+    LevelDraft draft(plan.level, Envelope());
+    draft.Row(kCone, 0, draft.Points(), plan.random.Side(), plan.random.Between(2, 3), 9);
+    Finish(plan, draft, 5.0f - 2.0f * plan.progress, kCone);
+}
+
+void NarrowGap(Plan& plan) {
+    plan.route.Straight(plan.random.Between(10, 16));
+    std::vector<std::size_t> gates;
+    std::vector<std::pair<std::size_t, float>> bends;
+    const int esses = 1 + static_cast<int>(plan.progress * 2.99f);
+    for (int s = 0; s < esses; ++s) {
+        const float turn = plan.random.Side() * plan.random.Between(20, 35);
+        const float radius = plan.random.Between(kTightRadius + 4, kEasyRadius);
+        for (float sign : {1.0f, -1.0f}) {
+            const std::size_t from = plan.Here();
+            plan.route.Arc(radius, sign * turn);
+            bends.push_back({from, sign * turn > 0 ? 1.0f : -1.0f});
+        }
+        plan.route.Straight(kAlign / 2);
+        gates.push_back(plan.Here());
+        plan.route.Straight(kAlign / 2);
+    }
+    plan.route.Straight(kAlign);
+    plan.level.route = plan.route.Points();
+    LevelDraft draft(plan.level, Envelope());
+    const float gap = kWidestBus + 1.9f - 0.6f * plan.progress;
+    for (std::size_t g = 0; g < gates.size(); ++g) draft.Gate(g % 2 ? kCone : kBarrier, gates[g], gap);
+    // Slalom cones hug the inside of every bend.
+    for (std::size_t b = 0; b < bends.size(); ++b) {
+        const std::size_t to = b + 1 < bends.size() ? bends[b + 1].first : gates.back();
+        draft.Row(kCone, bends[b].first, to, bends[b].second, 0.2f, 5);
+    }
+    Finish(plan, draft, 3.0f - 1.6f * plan.progress, kParkedCar);
+}
+
+void TightTurn(Plan& plan) {
+    plan.route.Straight(plan.random.Between(12, 18));
+    const float radius = kTightRadius + 1.5f * (1 - plan.progress);
+    const int turns = 1 + static_cast<int>(plan.progress * 2.5f);
+    float side = plan.random.Side();
+    for (int t = 0; t < turns; ++t) {
+        const float turn = plan.random.Between(0, 1) < 0.5f ? 90.0f : 180.0f;
+        plan.route.Arc(radius, side * turn);
+        plan.route.Straight(plan.random.Between(6, 10));
+        side = -side;
+    }
+    plan.route.Straight(kAlign);
+    const std::size_t corridor = plan.Here();
+    plan.level.route = plan.route.Points();
+    LevelDraft draft(plan.level, Envelope());
+    const float room = 0.6f - 0.4f * plan.progress;
+    const std::array<const ObstacleKind*, 3> inner{&kCone, &kPillar, &kKerb};
+    for (float s : {-1.0f, 1.0f}) {
+        const ObstacleKind& kind = s > 0 ? kBarrier : *inner[static_cast<std::size_t>(plan.random.Below(3))];
+        draft.Row(kind, 1, corridor, s, room, kind.size.z + 0.5f);
+    }
+    Finish(plan, draft, 2.4f - 1.0f * plan.progress, kParkedCar);
+}
+
+void Reverse(Plan& plan) {
+    LeadIn(plan, plan.random.Between(kTightRadius + 2, kEasyRadius));
+    plan.route.Straight(kAlign);
+    const std::size_t aisle = plan.Here();
+    ReverseIn(plan, kTightRadius + 2.0f * (1 - plan.progress));
+    plan.level.route = plan.route.Points();
+    LevelDraft draft(plan.level, Envelope());
+    if (plan.progress > 0.5f) draft.Gate(kBarrier, aisle - 1, kWidestBus + 1.5f);
+    draft.Row(kKerb, 0, aisle, plan.random.Side(), 0.5f, 4);
+    Finish(plan, draft, 2.6f - 1.4f * plan.progress, kParkedCar);
+}
+
+void Lift(Plan& plan) {
+    const float deck = plan.random.Between(5.0f, 6.5f);
+    const bool down = plan.progress >= 0.6f;
+    LeadIn(plan, plan.random.Between(kTightRadius + 3, kEasyRadius));
+    plan.route.Straight(kAlign + PlateLength() / 2);
+    const float length = PlateLength();
+    Plate(plan, {"Lift", "lift", kTop, {0, deck, 0}, kLiftSeconds}, "LiftGate", "LiftRail");
+    const std::size_t top = plan.Here();
+    plan.route.Straight(length / 2 + plan.random.Between(8, 12));
+    if (down) {
+        plan.route.Straight(length / 2 + plan.random.Between(6, 12));
+        const std::size_t stop = plan.Here();
+        const float along = engine::Vector3::Distance(plan.route.Points()[top].position, plan.Position());
+        Plate(plan, {"Lift2", "lift", kBottom, {0, -deck, 0}, kLiftSeconds}, "ExitGate", "DeckRail");
+        plan.route.Straight(length / 2 + kAlign);
+        plan.level.route = plan.route.Points();
+        LevelDraft draft(plan.level, Envelope());
+        draft.Deck(top, stop, deck, length / 2, along - length / 2);
+        draft.Row(kCone, top + 1, stop, plan.random.Side(), 0.6f, 4);
+        Finish(plan, draft, 2.4f - plan.progress, kParkedCar);
+        return;
+    }
+    plan.route.Arc(plan.random.Between(kTightRadius + 1, kEasyRadius), plan.random.Side() * 90);
+    plan.route.Straight(kAlign);
+    plan.level.route = plan.route.Points();
+    LevelDraft draft(plan.level, Envelope());
+    draft.Deck(top, draft.Points(), deck, length / 2);
+    draft.Row(kCone, top + 1, draft.Points() - 1, plan.random.Side(), 0.6f, 5);
+    Finish(plan, draft, 3.0f - plan.progress, kCone);
+}
+
+void Ramp(Plan& plan) {
+    const float rise = plan.random.Between(2.5f, 4.5f);
+    const float grade = plan.random.Between(8, 12) / kDegrees;
+    const float run = rise / std::tan(grade);
+    const float width = PlateWidth();
+    const float half = Envelope().length / 2;
+    LeadIn(plan, plan.random.Between(kTightRadius + 3, kEasyRadius));
+    plan.route.Straight(kAlign);
+    const engine::Vector3 wait = plan.Position();
+    const float h = plan.Heading();
+    const engine::Vector3 ahead = plan.route.Ahead(1);
+    plan.level.triggers.push_back({Pad(wait + ahead * half, h, width, kPadDepth), kFront, "Ramp", "RampGate", ""});
+    plan.level.triggers.push_back({Pad(wait + ahead * (half + kPadDepth), h, width, kPadDepth), kControls, "", "", ""});
+    plan.level.blockers.push_back({"RampGate", Gate(wait + ahead * (half + 1.5f), h, width), true});
+    plan.route.Straight(half + 3);
+    const engine::Vector3 foot = plan.Position();
+    plan.route.Climb(run, rise);
+    const std::size_t top = plan.Here();
+    const float slope = std::hypot(run, rise);
+    const LevelBox ramp{foot + ahead * (run / 2) + engine::Vector3{0, rise / 2 - kPlateThickness / 2 / std::cos(grade), 0},
+                        {width, kPlateThickness, slope}, h, ""};
+    const engine::Vector3 stow = ahead * (kRampStow * std::cos(grade)) + engine::Vector3{0, kRampStow * std::sin(grade), 0};
+    LevelBox stowed = ramp;
+    stowed.center += stow;
+    plan.level.platforms.push_back({"Ramp", "ramp", stowed, -stow, 0, kRampSeconds, grade * kDegrees});
+    plan.route.Straight(half + plan.random.Between(4, 8));
+    if (plan.progress > 0.8f) {
+        ReverseIn(plan, kTightRadius + 1);
+    } else {
+        plan.route.Arc(plan.random.Between(kTightRadius + 1, kEasyRadius), plan.random.Side() * 90);
+        plan.route.Straight(kAlign);
+    }
+    plan.level.route = plan.route.Points();
+    LevelDraft draft(plan.level, Envelope());
+    draft.Deck(top, draft.Points(), rise, -kDeckOverlap);
+    draft.Row(kCone, 0, top - 1, plan.random.Side(), 0.8f, 6);
+    Finish(plan, draft, 2.6f - 1.2f * plan.progress, kCone);
+}
+
+void Moving(Plan& plan) {
+    LeadIn(plan, plan.random.Between(kTightRadius + 3, kEasyRadius));
+    plan.route.Straight(kAlign + PlateLength() / 2);
+    const bool slide = plan.index % 2 == 1 || plan.progress > 0.6f;
+    const bool ferry = plan.index % 2 == 0 || plan.progress > 0.6f;
+    const float side = plan.random.Side();
+    std::size_t ferryFrom = 0;
+    if (slide) {
+        const engine::Vector3 offset = plan.route.Beside(side * plan.random.Between(10, 16));
+        const engine::Vector3 end = plan.Position() + plan.route.Ahead(PlateLength() / 2 + 1.5f);
+        Plate(plan, {"Slider", "slider", kFront, offset, kSliderSeconds}, "SlideGate", "SlideRail");
+        plan.level.hurdles.push_back({end + engine::Vector3{0, kBarrier.size.y / 2, 0},
+                                      {kBarrier.size.z * 2, kBarrier.size.y, kBarrier.size.x}, plan.Heading(), "barrier"});
+        plan.route.Straight(ferry ? PlateLength() + kAlign / 2 : PlateLength() / 2 + 8);
+    }
+    if (ferry) {
+        ferryFrom = plan.Here();
+        Plate(plan, {"Ferry", "slider", kFrontFrwd, plan.route.Ahead(plan.random.Between(18, 30)), kFerrySeconds},
+              "FerryGate", "FerryRail");
+        plan.route.Straight(PlateLength() / 2 + 8);
+    }
+    plan.route.Arc(plan.random.Between(kTightRadius + 1, kEasyRadius), side * 90);
+    plan.route.Straight(kAlign);
+    plan.level.route = plan.route.Points();
+    LevelDraft draft(plan.level, Envelope());
+    if (ferry)
+        for (float s : {-1.0f, 1.0f}) draft.Row(kBarrier, ferryFrom, ferryFrom + 2, s, 1.0f, 3);
+    Finish(plan, draft, 2.2f - plan.progress, kParkedCar);
+}
+
+ParkingLevel Make(int index) {
+    const ThemeSpan& span = SpanOf(index);
+    const int next = &span == &kThemes.back() ? ParkingLevelGenerator::kLevelCount : (&span + 1)->first;
+    const int position = index - span.first;
+    Random random(index + 1);
+    const float yaw = static_cast<float>(random.Below(8)) * 45.0f;
+    Plan plan{index, static_cast<float>(position) / static_cast<float>(std::max(1, next - span.first - 1)),
+              random, {}, RouteBuilder({}, yaw)};
+    plan.level.index = index;
+    plan.level.name = "Level " + std::to_string(index + 1) + ": " + span.titles[static_cast<std::size_t>(position)];
+    plan.level.reward = ParkingLevelGenerator::Reward(index);
+    plan.level.startYaw = yaw;
+    switch (span.theme) {
+        case Theme::kWideBay: WideBay(plan); break;
+        case Theme::kNarrowGap: NarrowGap(plan); break;
+        case Theme::kTightTurn: TightTurn(plan); break;
+        case Theme::kReverse: Reverse(plan); break;
+        case Theme::kLift: Lift(plan); break;
+        case Theme::kRamp: Ramp(plan); break;
+        case Theme::kMoving: Moving(plan); break;
+    }
+    return plan.level;
+}
+
+}  // namespace
+
+int ParkingLevelGenerator::Reward(int index) {
+    const int wobble = ((index * kWobblePrime) % kWobbleSpread - kWobbleSpread / 2) * kRewardStep;
+    const int coins = kRewardBase + kRewardPerLevel * index + SpanOf(index).bonus + wobble;
+    return (coins + kRewardStep / 2) / kRewardStep * kRewardStep;
+}
+
+BusEnvelope ParkingLevelGenerator::DesignBus() { return Envelope(); }
+
+std::vector<ParkingLevel> ParkingLevelGenerator::Generate() {
+    std::vector<ParkingLevel> levels;
+    for (int i = 0; i < kLevelCount; ++i) levels.push_back(Make(i));
+    return levels;
+}
+
+std::string ParkingLevelGenerator::GenerateJson() { return ParkingLevelWriter::ToJson(Generate()); }
+
+}  // namespace parking

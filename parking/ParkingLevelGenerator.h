@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "parking/ParkingLevel.h"
+#include "parking/RouteProof.h"
+
+namespace parking {
+
+// Makes the 100 parking levels, rising in difficulty: wide bays, narrow
+// gates and slaloms, tight turns, reversing into a bay, lifts, ramps and
+// moving platforms. The same call always gives the same levels, so
+// assets/parking/levels.json can be checked against it.
+class ParkingLevelGenerator {
+public:
+    static constexpr int kLevelCount = 100;
+    // Index of the level whose gear tutorial teaches reversing.
+    static constexpr int kReverseTutorialLevel = 4;
+
+    static std::vector<ParkingLevel> Generate();
+    // The level file's text.
+    static std::string GenerateJson();
+    // Coins paid for finishing a level: rising with the level and its kind.
+    static int Reward(int index);
+    // The bus the generator leaves room for: the largest in the garage with
+    // room to spare.
+    static BusEnvelope DesignBus();
+};
+
+}  // namespace parking

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "parking/ParkingLevel.h"
+
+namespace parking {
+
+// Reads assets/parking/levels.json. A missing or malformed file gives an
+// empty list and a reason, never a crash.
+class ParkingLevelTable {
+public:
+    static std::vector<ParkingLevel> Load(const std::filesystem::path& file, std::string& error);
+    // assets/parking/levels.json beside the working folder, else in the source tree.
+    static std::filesystem::path DefaultFile();
+};
+
+}  // namespace parking

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <set>
+#include <sstream>
+
+#include "engine/vehicle/BusTable.h"
+#include "parking/ParkingLevelGenerator.h"
+#include "parking/ParkingLevelTable.h"
+#include "parking/RouteProof.h"
+
+namespace {
+
+using parking::ParkingLevel;
+using parking::RouteProof;
+
+// Room left on every side of the largest bus.
+constexpr float kSafetyMargin = 0.3f;
+constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+constexpr int kDecile = 10;
+constexpr int kAllowedRewardDip = 50;
+constexpr int kMinReversingLevels = 10;
+
+std::vector<ParkingLevel> LoadLevels() {
+    std::string error;
+    auto levels = parking::ParkingLevelTable::Load(parking::ParkingLevelTable::DefaultFile(), error);
+    EXPECT_EQ(error, "");
+    return levels;
+}
+
+// The largest bus of the garage with its margin, turning as widely as the
+// bus whose tightest turn is widest (its centre between the axles).
+parking::BusEnvelope LargestBus() {
+    std::string error;
+    const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
+    EXPECT_EQ(error, "");
+    parking::BusEnvelope envelope;
+    for (const engine::BusSpec& bus : buses) {
+        envelope.length = std::max(envelope.length, bus.length + 2 * kSafetyMargin);
+        envelope.width = std::max(envelope.width, bus.width + 2 * kSafetyMargin);
+        envelope.height = std::max(envelope.height, bus.height + kSafetyMargin);
+        const float rearAxle = bus.wheelbase / std::tan(bus.steeringAngle / kDegrees);
+        envelope.minTurnRadius = std::max(envelope.minTurnRadius, std::hypot(rearAxle, bus.wheelbase / 2));
+    }
+    return envelope;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ParkingLevelsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { levels_ = new std::vector<ParkingLevel>(LoadLevels()); }
+    static void TearDownTestSuite() { delete levels_; }
+    static const std::vector<ParkingLevel>& Levels() { return *levels_; }
+
+private:
+    static std::vector<ParkingLevel>* levels_;
+};
+
+std::vector<ParkingLevel>* ParkingLevelsTest::levels_ = nullptr;
+
+TEST_F(ParkingLevelsTest, EveryLevelCanBeFinishedByTheLargestBus) {
+    const parking::BusEnvelope bus = LargestBus();
+    ASSERT_GT(bus.length, 0);
+    ASSERT_EQ(Levels().size(), static_cast<std::size_t>(parking::ParkingLevelGenerator::kLevelCount));
+    for (const ParkingLevel& level : Levels()) EXPECT_EQ(RouteProof::Check(level, bus), "") << level.name;
+}
+
+TEST_F(ParkingLevelsTest, TheGeneratorMakesTheCheckedInFile) {
+    EXPECT_TRUE(parking::ParkingLevelGenerator::GenerateJson() ==
+                ReadFile(parking::ParkingLevelTable::DefaultFile()))
+        << "run busline_parking_levels to regenerate assets/parking/levels.json";
+}
+
+TEST_F(ParkingLevelsTest, IndicesNamesAndRewards) {
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < Levels().size(); ++i) {
+        const ParkingLevel& level = Levels()[i];
+        EXPECT_EQ(level.index, static_cast<int>(i));
+        EXPECT_GT(level.reward, 0) << level.name;
+        EXPECT_TRUE(names.insert(level.name).second) << level.name;
+        EXPECT_EQ(level.name.rfind("Level " + std::to_string(i + 1) + ": ", 0), 0u) << level.name;
+        if (i > 0) {
+            EXPECT_GE(level.reward, Levels()[i - 1].reward - kAllowedRewardDip) << level.name;
+        }
+    }
+}
+
+TEST_F(ParkingLevelsTest, RewardsRiseOverall) {
+    const auto& levels = Levels();
+    ASSERT_GE(levels.size(), static_cast<std::size_t>(kDecile));
+    const std::size_t decile = levels.size() / kDecile;
+    auto average = [&](std::size_t from) {
+        int sum = 0;
+        for (std::size_t i = from; i < from + decile; ++i) sum += levels[i].reward;
+        return sum / static_cast<int>(decile);
+    };
+    EXPECT_LT(average(0), average(levels.size() - decile));
+}
+
+TEST_F(ParkingLevelsTest, OneReverseTutorialThatEndsReversing) {
+    const auto tutorials = std::count_if(Levels().begin(), Levels().end(),
+                                         [](const ParkingLevel& l) { return l.reverseTutorial; });
+    EXPECT_EQ(tutorials, 1);
+    const auto tutorial = std::find_if(Levels().begin(), Levels().end(),
+                                       [](const ParkingLevel& l) { return l.reverseTutorial; });
+    ASSERT_NE(tutorial, Levels().end());
+    EXPECT_EQ(tutorial->index, parking::ParkingLevelGenerator::kReverseTutorialLevel);
+    EXPECT_TRUE(RouteProof::EndsReversing(tutorial->route));
+    const auto reversing = std::count_if(Levels().begin(), Levels().end(),
+                                         [](const ParkingLevel& l) { return RouteProof::EndsReversing(l.route); });
+    EXPECT_GE(reversing, kMinReversingLevels);
+}
+
+TEST_F(ParkingLevelsTest, TriggersNameWhatTheLevelHas) {
+    for (const ParkingLevel& level : Levels()) {
+        auto platform = [&](const std::string& n) {
+            return std::any_of(level.platforms.begin(), level.platforms.end(), [&](auto& p) { return p.name == n; });
+        };
+        auto blocker = [&](const std::string& n) {
+            return n.empty() ||
+                   std::any_of(level.blockers.begin(), level.blockers.end(), [&](auto& b) { return b.name == n; });
+        };
+        for (const parking::LevelTrigger& t : level.triggers) {
+            constexpr int kControls = 4;
+            if (t.trigger != kControls) {
+                EXPECT_TRUE(platform(t.platform)) << level.name;
+            }
+            EXPECT_TRUE(blocker(t.blocker) && blocker(t.blocker1)) << level.name;
+        }
+    }
+}
+
+// Each kind of level mechanism appears, with the trigger values that move it.
+TEST_F(ParkingLevelsTest, EveryTriggerKindIsUsed) {
+    std::set<int> used;
+    std::set<std::string> kinds;
+    for (const ParkingLevel& level : Levels()) {
+        for (const auto& t : level.triggers) used.insert(t.trigger);
+        for (const auto& p : level.platforms) kinds.insert(p.kind);
+    }
+    EXPECT_EQ(used, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(kinds, (std::set<std::string>{"lift", "ramp", "slider"}));
+}
+
+// The proof itself: a cone dropped on the route, or a blocker no trigger
+// removes, must fail a level that otherwise passes.
+TEST(ParkingRouteProofTest, CatchesAnObstacleOnTheRoute) {
+    const parking::BusEnvelope bus = LargestBus();
+    for (const ParkingLevel& original : LoadLevels()) {
+        ParkingLevel broken = original;
+        const parking::RoutePoint& mid = broken.route[broken.route.size() / 2];
+        broken.hurdles.push_back({mid.position + engine::Vector3{0, 0.4f, 0}, {0.5f, 0.8f, 0.5f}, 0, "cone"});
+        EXPECT_NE(RouteProof::Check(broken, bus), "") << original.name;
+    }
+}
+
+TEST(ParkingRouteProofTest, CatchesATurnTooTightAndAnOpenEnd) {
+    const parking::BusEnvelope bus = LargestBus();
+    const ParkingLevel level = LoadLevels().front();
+    ParkingLevel sharp = level;
+    sharp.route.back().heading += 45;
+    EXPECT_NE(RouteProof::Check(sharp, bus), "");
+    ParkingLevel unfinished = level;
+    unfinished.finish.center.x += bus.length * 3;
+    EXPECT_NE(RouteProof::Check(unfinished, bus), "");
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/vehicle/VehicleSettings.h"
+#include "tests/parking/ParkingFixture.h"
+
+namespace {
+
+using parking_testing::ParkingFixture;
+
+class ParkingControllerTest : public ParkingFixture {};
+
+TEST_F(ParkingControllerTest, CreationStartsTheChosenLevelAndBus) {
+    prefs.SetInt("currentPlayer", 2);
+    Play(3);
+    EXPECT_TRUE(Manager().Levels.at(3)->activeSelf());
+    EXPECT_FALSE(Manager().Levels.at(0)->activeSelf());
+    EXPECT_EQ(engine::Vehicle::ActivePlayer()->gameObject().GetComponent<engine::Vehicle>(),
+              Manager().Players.at(2)->GetComponent<engine::Vehicle>());
+    EXPECT_EQ(Manager().num, 4);
+    EXPECT_EQ(Find("levelNumber").GetComponent<engine::Text>()->text, "LEVEL <color=yellow>4</color>");
+    EXPECT_TRUE(Active("GamePlayPanel"));
+    EXPECT_FALSE(engine::VehicleSettings::Get().automaticGear);
+    EXPECT_EQ(engine::VehicleSettings::Get().handlingPreset, parking::GamePlay_Manager::kHandlingPreset);
+    ASSERT_TRUE(Manager().ReverseCam);
+    EXPECT_EQ(Manager().ReverseCam->gameObject().parent(), &Bus().gameObject());
+    EXPECT_FALSE(Manager().ReverseCam->enabled());
+    EXPECT_FALSE(Bus().gearShiftingSound->enabled());
+}
+
+TEST_F(ParkingControllerTest, DamagedIndicesPlayTheNearestLevelAndBus) {
+    prefs.SetInt("currentPlayer", 99);
+    Play(kLevelCount + 5);
+    EXPECT_EQ(menu::MenuManager::LevelNum, kLevelCount - 1);
+    EXPECT_TRUE(Manager().Levels.back()->activeSelf());
+    EXPECT_EQ(&Bus().gameObject(), Manager().Players.back().get());
+    EXPECT_EQ(Manager().num, kLevelCount);
+}
+
+TEST_F(ParkingControllerTest, TutorialLevelShowsOnlyTheGearOverlay) {
+    struct Case {
+        int level;
+        bool gear;
+    };
+    for (const Case c : {Case{kTutorialLevel, true}, Case{0, false}, Case{kTutorialLevel + 1, false}}) {
+        Play(c.level);
+        EXPECT_EQ(Manager().GearToturial->activeSelf(), c.gear) << c.level;
+        EXPECT_EQ(Manager().RaceToturial->activeSelf(), !c.gear) << c.level;
+    }
+}
+
+TEST_F(ParkingControllerTest, SoundOffSilencesClicksButNotAlarmOrVictory) {
+    prefs.SetInt("sound", 1);
+    Play(0);
+    EXPECT_TRUE(Press("OnPause"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Press("OnResume"));
+    EXPECT_TRUE(Press("ReverseON"));
+    EXPECT_EQ(Plays("button_click"), 0);
+    PlaceBusAt("FinishPoint");
+    Step(3);
+    EXPECT_EQ(Plays("victory"), 1);
+    EXPECT_EQ(Plays("cheer"), 1);
+
+    Play(1);
+    PlaceBusAt("Hurdle0");
+    Step(3);
+    EXPECT_EQ(Plays("alarm"), 1);
+    EXPECT_EQ(Plays("button_click"), 0);
+}
+
+TEST_F(ParkingControllerTest, ClicksSoundWhenSoundIsOn) {
+    prefs.SetInt("sound", 0);
+    Play(0);
+    EXPECT_TRUE(Press("ReverseON"));
+    EXPECT_EQ(Plays("button_click"), 1);
+}
+
+TEST_F(ParkingControllerTest, PauseSlidersWriteEveryFrame) {
+    Play(0);
+    EXPECT_TRUE(Press("OnPause"));
+    StepSeconds(0.2);
+    ASSERT_TRUE(Active("PausePanel"));
+    EXPECT_EQ(engine::Time::Get().timeScale(), 0);
+    for (const float value : {0.3f, 0.7f, 0.45f}) {
+        Manager().vol->SetValue(value);
+        Manager().musicSlider->SetValue(1 - value);
+        Step();
+        EXPECT_FLOAT_EQ(prefs.GetFloat("volume"), value);
+        EXPECT_FLOAT_EQ(prefs.GetFloat("music"), 1 - value);
+        EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), value);
+        EXPECT_FLOAT_EQ(Manager().musicSource->volume, 1 - value);
+    }
+    EXPECT_TRUE(Press("OnResume"));
+    Step();
+    EXPECT_FLOAT_EQ(prefs.GetFloat("volume"), 0.45f);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("music"), 0.55f);
+    EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), 0.45f);
+    EXPECT_EQ(engine::Time::Get().timeScale(), 1);
+}
+
+TEST_F(ParkingControllerTest, PauseSilencesTheBusAndResumeBringsItBack) {
+    Play(0);
+    EXPECT_TRUE(Press("OnPause"));
+    StepSeconds(0.2);
+    EXPECT_FALSE(Bus().engineSoundIdle->enabled());
+    EXPECT_FALSE(Manager().musicSource->enabled());
+    EXPECT_TRUE(Press("OnResume"));
+    EXPECT_TRUE(Bus().engineSoundIdle->enabled());
+    EXPECT_TRUE(Manager().musicSource->enabled());
+    EXPECT_TRUE(Active("GamePlayPanel"));
+}
+
+TEST_F(ParkingControllerTest, RespawnStaysFrozenThroughAPause) {
+    Play(0);
+    StepSeconds(1);
+    const float before = Bus().transform().position().y;
+    EXPECT_TRUE(Press("RespawnCar"));
+    EXPECT_NEAR(Bus().transform().position().y, before + parking::GamePlay_Manager::kRespawnLift, 1e-3);
+    EXPECT_EQ(Bus().rigidbody().constraints(), engine::kFreezeRotation);
+    EXPECT_TRUE(Press("OnPause"));
+    StepSeconds(0.2);
+    StepSeconds(3);
+    EXPECT_EQ(Bus().rigidbody().constraints(), engine::kFreezeRotation) << "scaled time stands still";
+    EXPECT_TRUE(Press("OnResume"));
+    StepSeconds(0.2);
+    EXPECT_EQ(Bus().rigidbody().constraints(), engine::kFreezeRotation);
+    StepSeconds(0.3);
+    EXPECT_EQ(Bus().rigidbody().constraints(), engine::kFreezeNone);
+}
+
+TEST_F(ParkingControllerTest, RearViewTurnsTheMirrorCameraOnAndOff) {
+    Play(0);
+    EXPECT_TRUE(Press("ReverseON"));
+    EXPECT_TRUE(Active("ReverseCamImg"));
+    EXPECT_TRUE(Manager().ReverseCam->enabled());
+    EXPECT_EQ(Manager().ReverseCam->gameObject().tag, "reverse");
+    EXPECT_TRUE(Press("ReverseOFF"));
+    EXPECT_FALSE(Active("ReverseCamImg"));
+    EXPECT_FALSE(Manager().ReverseCam->enabled());
+}
+
+TEST_F(ParkingControllerTest, CameraViewSwitchesFirstAndThirdPerson) {
+    using engine::CameraMode;
+    struct Case {
+        CameraMode from;
+        CameraMode to;
+    };
+    Play(0);
+    for (const Case c : {Case{CameraMode::ThirdPerson, CameraMode::FirstPerson},
+                         Case{CameraMode::FirstPerson, CameraMode::ThirdPerson},
+                         Case{CameraMode::TopView, CameraMode::TopView},
+                         Case{CameraMode::WheelCamera, CameraMode::WheelCamera}}) {
+        Manager().vehicleCam->SetMode(c.from);
+        EXPECT_TRUE(Press("changeCameraView"));
+        EXPECT_EQ(Manager().vehicleCam->mode, c.to) << engine::CameraModeName(c.from);
+    }
+    EXPECT_TRUE(Press("heightadjustcamera"));
+    EXPECT_TRUE(Manager().vehicleCam->raised());
+}
+
+TEST_F(ParkingControllerTest, ControlAndGearButtonsUseTheSharedMappings) {
+    Play(0);
+    EXPECT_TRUE(Press("Control:3"));
+    EXPECT_EQ(prefs.GetInt("Control"), 3);
+    EXPECT_EQ(engine::VehicleSettings::Get().mobileControlType, engine::MobileControlType::TouchScreen);
+    EXPECT_TRUE(Press("change_gear_system:2"));
+    EXPECT_TRUE(engine::VehicleSettings::Get().automaticGear);
+    EXPECT_FALSE(Active("GearUp"));
+    EXPECT_TRUE(Press("Control:2"));
+    EXPECT_EQ(engine::VehicleSettings::Get().mobileControlType, engine::MobileControlType::SteeringWheel);
+    EXPECT_FALSE(engine::VehicleSettings::Get().automaticGear) << "the control choice turns automatic gear off";
+    EXPECT_TRUE(Press("change_gear_system:1"));
+    EXPECT_TRUE(Active("GearUp"));
+    StepSeconds(1);
+    EXPECT_TRUE(Press("GearUp"));
+    EXPECT_EQ(Bus().direction(), -1);
+    EXPECT_TRUE(Active("GearDown"));
+    EXPECT_FALSE(Active("GearUp"));
+    EXPECT_TRUE(Press("GearDown"));
+    EXPECT_EQ(Bus().direction(), 1);
+    EXPECT_TRUE(Active("GearUp"));
+}
+
+TEST_F(ParkingControllerTest, TimeScaleButtonsSetTheClock) {
+    Play(0);
+    EXPECT_TRUE(Press("ChangeTimeScale:0.5"));
+    EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 0.5f);
+    EXPECT_TRUE(Press("ChangeTimeScale:1"));
+    EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/sdk/EventAnalytics.h"
+#include "engine/sdk/ProgressionAnalytics.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "tests/parking/ParkingFixture.h"
+#include "utilities/RManager.h"
+
+namespace {
+
+using engine::ProgressionEvent;
+using engine::ProgressionStatus;
+using parking::GamePlay_Manager;
+using parking_testing::ParkingFixture;
+
+class ParkingLevelEndTest : public ParkingFixture {
+protected:
+    void Finish() {
+        PlaceBusAt("FinishPoint");
+        Step(2);
+        StepSeconds(3.1);
+        ASSERT_TRUE(Active("CompletePanel"));
+    }
+    void Crash() {
+        PlaceBusAt("Hurdle0");
+        Step(2);
+        StepSeconds(2.1);
+        ASSERT_TRUE(Active("FailPanel"));
+    }
+    std::vector<ProgressionEvent> Progression() { return engine::ProgressionAnalytics::Get().progressionEvents(); }
+    void NoFullScreenAds() {
+        auto& sdk = engine::AdMediation::Get();
+        sdk.SetFill(engine::AdKind::Interstitial, false);
+        sdk.SetFill(engine::AdKind::Rewarded, false);
+        sdk.SetFill(engine::AdKind::AppOpen, false);
+    }
+};
+
+TEST_F(ParkingLevelEndTest, CompletionPaysAndUnlocksOnceAndNotOnAReplay) {
+    NoFullScreenAds();
+    struct Case {
+        int level;
+        int levelsBefore;
+        int levelsAfter;
+    };
+    for (const Case c : {Case{4, 4, 5}, Case{4, 5, 5}, Case{2, 5, 5}, Case{kLevelCount - 1, kLevelCount, kLevelCount},
+                         Case{kLevelCount - 1, kLevelCount - 1, kLevelCount}}) {
+        prefs.SetInt("levels", c.levelsBefore);
+        prefs.SetInt("cash", 10);
+        Play(c.level);
+        Finish();
+        const int reward = levels.at(static_cast<std::size_t>(c.level)).reward;
+        EXPECT_EQ(prefs.GetInt("levels"), c.levelsAfter) << c.level << " from " << c.levelsBefore;
+        EXPECT_EQ(prefs.GetInt("cash"), 10 + reward);
+        for (const auto& text : Manager().CashTxt) EXPECT_EQ(text->text, std::to_string(reward));
+        EXPECT_EQ(Manager().RewardTxt->text, std::to_string(2 * reward));
+        EXPECT_EQ(engine::Time::Get().timeScale(), 1);
+    }
+}
+
+TEST_F(ParkingLevelEndTest, FailureChangesNoKey) {
+    NoFullScreenAds();
+    prefs.SetInt("levels", 2);
+    prefs.SetInt("cash", 10);
+    Play(2);
+    const auto keys = prefs.Keys();
+    Crash();
+    EXPECT_EQ(prefs.GetInt("levels"), 2);
+    EXPECT_EQ(prefs.GetInt("cash"), 10);
+    EXPECT_EQ(prefs.Keys(), keys);
+    const auto& events = engine::EventAnalytics::Get().events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "level_parking_3_failed");
+    EXPECT_EQ(Progression().back(), (ProgressionEvent{ProgressionStatus::Fail, "level_fail_parking_3"}));
+}
+
+TEST_F(ParkingLevelEndTest, OnlyTheFirstCompletionOfTheFirstLevelAsksForTheReview) {
+    NoFullScreenAds();
+    Play(0);
+    ASSERT_TRUE(utilities::RManager::instance);
+    services::AdsManager::Instance->NotshowApOpen = false;
+    Finish();
+    EXPECT_TRUE(GamePlay_Manager::once);
+    EXPECT_TRUE(services::AdsManager::Instance->NotshowApOpen);
+    services::AdsManager::Instance->NotshowApOpen = false;
+    Play(0);
+    Finish();
+    EXPECT_FALSE(services::AdsManager::Instance->NotshowApOpen);
+}
+
+TEST_F(ParkingLevelEndTest, RewardDoubleDimsTheOfferAndPaysNothingMore) {
+    NoFullScreenAds();
+    prefs.SetInt("cash", 0);
+    Play(1);
+    Finish();
+    Manager().OnRewardDouble();
+    EXPECT_EQ(Manager()._double_Levels_score->text, std::to_string(2 * levels[1].reward));
+    EXPECT_FALSE(Manager().RewardDoubleBtn->activeSelf());
+    EXPECT_FALSE(Manager().RewardArrow->enabled());
+    EXPECT_FLOAT_EQ(Manager().twoXReward->alpha, GamePlay_Manager::kDoubledOfferAlpha);
+    EXPECT_EQ(prefs.GetInt("cash"), levels[1].reward);
+    EXPECT_TRUE(engine::AdMediation::Get().mrecShowing());
+}
+
+TEST_F(ParkingLevelEndTest, NextOnTheLastLevelGoesHomeFirstThenStartsOver) {
+    NoFullScreenAds();
+    Play(kLevelCount - 1);
+    Finish();
+    EXPECT_TRUE(Press("OnNext"));
+    StepSeconds(3.7);
+    EXPECT_EQ(SceneName(), shell::kMenuScene);
+    EXPECT_EQ(prefs.GetInt("parking"), 1);
+
+    Play(kLevelCount - 1);
+    Finish();
+    EXPECT_TRUE(Press("OnNext"));
+    StepSeconds(3.7);
+    EXPECT_EQ(SceneName(), shell::kParkingScene);
+    EXPECT_EQ(menu::MenuManager::LevelNum, 0);
+    EXPECT_TRUE(Manager().Levels.at(0)->activeSelf());
+}
+
+TEST_F(ParkingLevelEndTest, NextIsOneShotAndAdvancesTheLevel) {
+    NoFullScreenAds();
+    Play(2);
+    Finish();
+    EXPECT_TRUE(Press("OnNext"));
+    Manager().OnNext();
+    EXPECT_TRUE(Manager().oneBtnPressed);
+    EXPECT_TRUE(Manager().next);
+    StepSeconds(0.3);
+    EXPECT_EQ(menu::MenuManager::LevelNum, 3);
+    EXPECT_TRUE(Active("loadingPanel"));
+    StepSeconds(3.4);
+    EXPECT_EQ(menu::MenuManager::LevelNum, 3) << "a second press advanced nothing";
+    EXPECT_EQ(Manager().num, 4);
+    EXPECT_FALSE(Manager().oneBtnPressed);
+}
+
+TEST_F(ParkingLevelEndTest, NextThenRetryPlaysNoClickAndNoSecondInterstitial) {
+    auto& sdk = engine::AdMediation::Get();
+    sdk.SetFill(engine::AdKind::AppOpen, false);
+    sdk.SetFill(engine::AdKind::Rewarded, false);
+    prefs.SetInt("sound", 0);
+    Play(0);
+    for (int i = 0; i < 600 && !sdk.IsInterstitialReady(services::AdsManager::Instance->Interstitial_adUnitId); ++i)
+        Step();
+    ASSERT_TRUE(sdk.IsInterstitialReady(services::AdsManager::Instance->Interstitial_adUnitId));
+    Finish();
+    const int clicks = Plays("button_click");
+    Manager().OnNext();
+    EXPECT_EQ(sdk.showCount(engine::AdKind::Interstitial), 1);
+    EXPECT_EQ(Plays("button_click"), clicks + 1);
+    Manager().Restart();
+    EXPECT_EQ(Plays("button_click"), clicks + 1) << "next set oneBtnPressed";
+    EXPECT_EQ(sdk.showCount(engine::AdKind::Interstitial), 1) << "next keeps the retry interstitial away";
+}
+
+TEST_F(ParkingLevelEndTest, LeavingTheFrozenFailurePanelWaitsThreeAndAQuarterRealSeconds) {
+    NoFullScreenAds();
+    Play(1);
+    Crash();
+    ASSERT_EQ(engine::Time::Get().timeScale(), 0);
+    const auto* failed = &Manager();
+    EXPECT_TRUE(Press("FailPanel/Restart"));
+    EXPECT_TRUE(Active("loadingPanel"));
+    StepSeconds(3.2);
+    EXPECT_EQ(&Manager(), failed);
+    StepSeconds(0.1);
+    EXPECT_NE(GamePlay_Manager::Instance.get(), failed);
+    EXPECT_EQ(engine::Time::Get().timeScale(), 1);
+}
+
+TEST_F(ParkingLevelEndTest, LevelListOpensTheMenuOnItsGrid) {
+    NoFullScreenAds();
+    Play(1);
+    Crash();
+    EXPECT_TRUE(Press("FailPanel/OnLevels"));
+    EXPECT_TRUE(menu::MenuManager::IsNext);
+    Manager().OnLevels();
+    StepSeconds(3.4);
+    EXPECT_EQ(SceneName(), shell::kMenuScene);
+}
+
+TEST_F(ParkingLevelEndTest, OneCompletionToNextCycleLogsItsProgressionInOrder) {
+    NoFullScreenAds();
+    Play(2);
+    engine::ProgressionAnalytics::Get().Clear();
+    Finish();
+    EXPECT_TRUE(Press("OnNext"));
+    StepSeconds(3.7);
+    const std::vector<ProgressionEvent> expected{
+        {ProgressionStatus::Complete, "level_complete_parking_3"},
+        {ProgressionStatus::Start, "level_start_parking_3"},
+        {ProgressionStatus::Start, "level_start_parking_3"},
+        {ProgressionStatus::Start, "level_start_parking_4"},
+    };
+    EXPECT_EQ(Progression(), expected);
+}
+
+}  // namespace
