@@ -95,14 +95,22 @@ ScenarioRunner::Status ScenarioRunner::Execute(const ScenarioLine& line) {
         {"app", &ScenarioRunner::App},       {"ads", &ScenarioRunner::Ads},
         {"expect", &ScenarioRunner::Expect},
         {"clear", &ScenarioRunner::Clear},   {"dump", &ScenarioRunner::Dump},
+        {"screenshot", &ScenarioRunner::Screenshot},
     };
     const auto it = handlers.find(line.command());
     if (it == handlers.end()) return ScriptError(NotAvailable(line.command()));
     return (this->*(it->second))(line);
 }
 
+void ScenarioRunner::StepFrame() {
+    if (hooks_.stepFrame)
+        hooks_.stepFrame();
+    else
+        game_.StepFrame();
+}
+
 void ScenarioRunner::StepFrames(long frames) {
-    for (long i = 0; i < frames; ++i) game_.StepFrame();
+    for (long i = 0; i < frames; ++i) StepFrame();
 }
 
 ScenarioRunner::Status ScenarioRunner::Wait(const ScenarioLine& line) {
@@ -126,7 +134,7 @@ ScenarioRunner::Status ScenarioRunner::WaitUntil(const ScenarioLine& line) {
         if (result.outcome == Expectation::Outcome::Error) return ScriptError(result.detail);
         if (frame >= *limit)
             return {kExpectFailed, fmt::format("did not hold within {}; found {}", line.arg(n - 1), result.detail)};
-        game_.StepFrame();
+        StepFrame();
     }
 }
 
@@ -213,13 +221,13 @@ ScenarioRunner::Status ScenarioRunner::Swipe(const ScenarioLine& line) {
     const engine::Vector2 from{coords[0], coords[1]};
     const engine::Vector2 to{coords[2], coords[3]};
     Pointer(PointerPhase::Down, from);
-    game_.StepFrame();
+    StepFrame();
     for (long i = 1; i < frames; ++i) {
         Pointer(PointerPhase::Move, engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
-        game_.StepFrame();
+        StepFrame();
     }
     Pointer(PointerPhase::Up, to);
-    game_.StepFrame();
+    StepFrame();
     return Ok();
 }
 
@@ -241,7 +249,7 @@ ScenarioRunner::Status ScenarioRunner::Hold(const ScenarioLine& line) {
     input.QueueKey(*key, true);
     StepFrames(*frames);
     input.QueueKey(*key, false);
-    game_.StepFrame();
+    StepFrame();
     return Ok();
 }
 
@@ -389,6 +397,14 @@ ScenarioRunner::Status ScenarioRunner::Dump(const ScenarioLine& line) {
     }
     if (what == "events") return ScriptError(NotAvailable("dump events"));
     return ScriptError("write 'dump prefs', 'dump tree', 'dump values' or 'dump events'");
+}
+
+ScenarioRunner::Status ScenarioRunner::Screenshot(const ScenarioLine& line) {
+    if (line.argCount() != 1 || !line.arg(0).ends_with(".png")) return ScriptError("write 'screenshot FILE.png'");
+    if (!hooks_.screenshot) return ScriptError(NotAvailable("screenshot"));
+    std::string error;
+    if (!hooks_.screenshot(line.arg(0), error)) return ScriptError("cannot save " + line.arg(0) + ": " + error);
+    return Ok();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,16 @@
 namespace app {
 
 class GameSession;
+
+// What the runner cannot do on its own: the window's frame (events, the
+// step, drawing, real-speed pacing) and drawing a screenshot. Empty hooks:
+// a bare headless step, and no screenshots.
+struct ScenarioHooks {
+    // Writes the current frame to a PNG at the path; false with a reason.
+    using Screenshooter = std::function<bool(const std::string& file, std::string& error)>;
+    std::function<void()> stepFrame;
+    Screenshooter screenshot;
+};
 
 // Executes a parsed scenario against a running game, line by line. Input
 // commands act at once; time passes only through wait, hold and swipe.
@@ -22,7 +33,8 @@ public:
     static constexpr int kExpectFailed = 1;
     static constexpr int kScriptError = 2;
 
-    ScenarioRunner(GameSession& game, std::ostream& out) : game_(game), out_(out) {}
+    ScenarioRunner(GameSession& game, std::ostream& out, ScenarioHooks hooks = {})
+        : game_(game), out_(out), hooks_(std::move(hooks)) {}
     int Run(const std::vector<ScenarioLine>& lines);
 
 private:
@@ -52,13 +64,16 @@ private:
     Status Expect(const ScenarioLine& line);
     Status Clear(const ScenarioLine& line);
     Status Dump(const ScenarioLine& line);
+    Status Screenshot(const ScenarioLine& line);
 
     enum class PointerPhase { Down, Move, Up };
+    void StepFrame();
     void StepFrames(long frames);
     void Pointer(PointerPhase phase, engine::Vector2 at);
 
     GameSession& game_;
     std::ostream& out_;
+    ScenarioHooks hooks_;
     engine::Vector2 lastPointer_;
 };
 

@@ -9,6 +9,9 @@
 #include "app/GameSession.h"
 #include "app/ScenarioParser.h"
 #include "app/ScenarioRunner.h"
+#include "frontend/AdOverlay.h"
+#include "frontend/GameWindow.h"
+#include "frontend/Screenshot.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ struct CommandLine {
     bool fresh = false;
 };
 
-int RunScript(app::GameSession& game, const std::string& path) {
+int RunScript(app::GameSession& game, const std::string& path, app::ScenarioHooks hooks) {
     std::ifstream file(path);
     if (!file) {
         std::cerr << "cannot read script " << path << '\n';
@@ -35,21 +38,51 @@ int RunScript(app::GameSession& game, const std::string& path) {
         std::cout << path << ": line " << parsed.error->line << ": " << parsed.error->message << '\n';
         return app::ScenarioRunner::kScriptError;
     }
-    return app::ScenarioRunner(game, std::cout).Run(parsed.lines);
+    return app::ScenarioRunner(game, std::cout, std::move(hooks)).Run(parsed.lines);
 }
 
-int RunHeadless(const CommandLine& cli) {
+// Screenshots are drawn by the software renderer, in the window as headless.
+app::ScenarioHooks::Screenshooter ScreenshotHook(const frontend::AdOverlay& ads) {
+    return [&ads](const std::string& file, std::string& error) { return frontend::Screenshot::Save(file, ads, error); };
+}
+
+app::GameOptions OptionsFor(const CommandLine& cli) {
     app::GameOptions options;
-    options.headless = true;
+    options.headless = cli.headless;
     options.dataDir = cli.dataDir.empty() ? app::DefaultDataFolder() : std::filesystem::path(cli.dataDir);
     options.seed = cli.seed;
     options.logToStderr = true;
     if (!cli.config.empty()) options.config = cli.config;
     if (cli.fresh) app::ClearGameFiles(options.dataDir);
+    return options;
+}
+
+int RunWindow(const CommandLine& cli) {
     try {
+        const app::GameOptions options = OptionsFor(cli);
         app::GameSession game(options);
         game.SetFrameLimit(cli.frames);
-        if (!cli.script.empty()) return RunScript(game, cli.script);
+        frontend::GameWindow::Options windowOptions;
+        // A script decides how its ads end; a player closes them.
+        windowOptions.drivesAds = cli.script.empty();
+        windowOptions.screenshotFolder = options.dataDir / "screenshots";
+        frontend::GameWindow window(game.pointer(), [&game] { game.StepFrame(); }, windowOptions);
+        if (!cli.script.empty())
+            return RunScript(game, cli.script, {[&window] { window.Frame(); }, ScreenshotHook(window.ads())});
+        while (!game.finished()) window.Frame();
+        return 0;
+    } catch (const std::runtime_error& e) {
+        std::cerr << e.what() << '\n';
+        return app::ScenarioRunner::kScriptError;
+    }
+}
+
+int RunHeadless(const CommandLine& cli) {
+    try {
+        app::GameSession game(OptionsFor(cli));
+        game.SetFrameLimit(cli.frames);
+        const frontend::AdOverlay ads(false);
+        if (!cli.script.empty()) return RunScript(game, cli.script, {{}, ScreenshotHook(ads)});
         while (!game.finished()) game.StepFrame();
         return 0;
     } catch (const std::runtime_error& e) {
@@ -72,10 +105,7 @@ int main(int argc, char** argv) {
     cli_app.add_flag("--fresh", cli.fresh, "Remove the game's files from the data folder first");
     CLI11_PARSE(cli_app, argc, argv);
 
-    if (!cli.headless) {
-        std::cerr << "The window is not built yet; run with --headless.\n";
-        return 2;
-    }
+    if (!cli.headless) return RunWindow(cli);
     if (cli.script.empty() && cli.frames < 0) {
         std::cerr << "Headless runs need --script FILE or --frames N.\n";
         return 2;

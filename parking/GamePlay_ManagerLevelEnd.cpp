@@ -5,12 +5,17 @@
 #include "engine/sdk/ProgressionAnalytics.h"
 #include "menu/MenuManager.h"
 #include "parking/GamePlay_Manager.h"
+
+#include <fmt/format.h>
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
 #include "utilities/RManager.h"
 
 namespace parking {
 namespace {
+
+// Copied from a string: g++ 12 misreads assigning this literal as an overlapping copy.
+const std::string kNoCoins = "0";
 
 engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
 
@@ -85,8 +90,8 @@ void GamePlay_Manager::OnFail() {
     listener.SetVolume(0);
     listener.SetPause(true);
     for (const auto& text : CashTxt)
-        if (text) text->text = "0";
-    if (auto* ads = Ads()) ads->LogEvent("level_parking_" + std::to_string(num) + "_failed");
+        if (text) text->text = kNoCoins;
+    if (auto* ads = Ads()) ads->LogEvent(fmt::format("level_parking_{}_failed", num));
     Ads_call("failpanel");
     Progression(engine::ProgressionStatus::Fail, "level_fail_parking_", num);
 }

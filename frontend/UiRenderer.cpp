@@ -1,0 +1,182 @@
+#include "frontend/UiRenderer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawOrder.h"
+#include "engine/vehicle/JoystickControl.h"
+#include "engine/vehicle/SteeringWheelControl.h"
+#include "engine/vehicle/TouchButton.h"
+#include "frontend/Painter.h"
+#include "frontend/SpritePainter.h"
+#include "frontend/TextPainter.h"
+
+namespace frontend {
+namespace {
+
+constexpr float kPressedShade = 0.72f;
+constexpr float kPressedDrop = 3;
+constexpr engine::Color kDisabledTint{0.55f, 0.55f, 0.55f, 1};
+constexpr engine::Color kHeldGlow{1, 1, 1, 0.35f};
+constexpr engine::Color kTrack{0.12f, 0.14f, 0.2f, 0.9f};
+constexpr engine::Color kTrackFill{0.3f, 0.75f, 1, 1};
+constexpr engine::Color kHandle{1, 1, 1, 1};
+constexpr engine::Color kWheelRim{0.15f, 0.15f, 0.17f, 0.9f};
+constexpr engine::Color kWheelSpoke{0.75f, 0.75f, 0.8f, 0.9f};
+constexpr engine::Color kStickBase{1, 1, 1, 0.25f};
+constexpr engine::Color kStickKnob{1, 1, 1, 0.8f};
+constexpr float kRimShare = 0.16f;
+constexpr int kSpokes = 3;
+constexpr float kKnobShare = 0.4f;
+constexpr float kHandleShare = 1.3f;
+constexpr engine::Color kCaption{0.2f, 0.1f, 0.02f, 1};
+constexpr float kCaptionShare = 0.3f;
+constexpr float kSmallestCaption = 12;
+constexpr float kLargestCaption = 30;
+
+engine::Color Shade(engine::Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
+engine::Color Multiply(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+bool Live(const engine::Component* component) { return component && component->enabled(); }
+
+}  // namespace
+
+void UiRenderer::Draw(const std::vector<engine::Scene*>& scenes, bool overWorld) {
+    overWorld_ = overWorld;
+    for (const auto* object : engine::UiDrawOrder::Collect(scenes)) {
+        const auto* rect = object->GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        painter_.SetAlpha(engine::CanvasGroup::EffectiveAlpha(*object));
+        DrawObject(*object, *rect);
+    }
+    painter_.SetAlpha(1);
+}
+
+void UiRenderer::DrawObject(const engine::GameObject& object, const engine::RectTransform& rect) {
+    if (!DrawTouchControl(object, rect)) {
+        DrawImage(object, rect);
+        DrawValueControl(object, rect);
+    }
+    DrawText(object, rect);
+    DrawButtonCaption(object, rect);
+}
+
+bool UiRenderer::HudFrame(const engine::GameObject& object, const engine::RectTransform& rect) const {
+    const engine::Rect r = rect.rect();
+    const engine::Vector2 canvas = painter_.canvasSize();
+    const auto* image = object.GetComponent<engine::Image>();
+    return overWorld_ && image->sprite == "panel" && r.x <= 0 && r.y <= 0 && r.xMax() >= canvas.x && r.yMax() >= canvas.y;
+}
+
+// A button with no label of its own is captioned with its handler's name
+// ("OnPlayBtnClick" reads "Play", "SelectLevel:4" reads "Select Level 4").
+void UiRenderer::DrawButtonCaption(const engine::GameObject& object, const engine::RectTransform& rect) {
+    const auto* button = object.GetComponent<engine::Button>();
+    if (!Live(button) || object.GetComponentInChildren<engine::Text>()) return;
+    std::string name = object.name();
+    for (const char* noise : {"OnStore", "On", "BtnClick", "Btn", "Click", "Fun"}) {
+        const auto at = name.find(noise);
+        if (at != std::string::npos && (at == 0 || std::string_view(noise).size() > 2)) name.erase(at, std::string_view(noise).size());
+    }
+    std::string caption;
+    for (const char c : name) {
+        const bool wordStart = std::isupper(static_cast<unsigned char>(c)) && !caption.empty() &&
+                               std::islower(static_cast<unsigned char>(caption.back()));
+        if ((wordStart || c == ':') && !caption.empty() && caption.back() != ' ') caption += ' ';
+        if (c != ':' && c != '_') caption += c;
+        else if (c == '_' && !caption.empty() && caption.back() != ' ') caption += ' ';
+    }
+    const engine::Rect r = rect.rect();
+    const int size = static_cast<int>(std::clamp(r.height * kCaptionShare, kSmallestCaption, kLargestCaption));
+    text_.Draw(caption, r, kCaption, size, engine::Text::Alignment::MiddleCenter);
+}
+
+bool UiRenderer::DrawTouchControl(const engine::GameObject& object, const engine::RectTransform& rect) {
+    const engine::Rect r = rect.rect();
+    const float radius = std::min(r.width, r.height) / 2;
+    if (const auto* wheel = object.GetComponent<engine::SteeringWheelControl>(); Live(wheel)) {
+        painter_.Ring(r.center(), radius, radius * kRimShare, kWheelRim);
+        for (int i = 0; i < kSpokes; ++i) {
+            const float a = (90 - wheel->angle() + 120.0f * static_cast<float>(i)) * std::numbers::pi_v<float> / 180;
+            painter_.Line(r.center(), {r.center().x + radius * std::cos(a), r.center().y + radius * std::sin(a)},
+                          radius * kRimShare / 2, kWheelSpoke);
+        }
+        painter_.FillCircle(r.center(), radius * kRimShare * 1.5f, kWheelRim);
+        return true;
+    }
+    if (const auto* stick = object.GetComponent<engine::JoystickControl>(); Live(stick)) {
+        painter_.FillCircle(r.center(), radius, kStickBase);
+        const engine::Vector2 knob = r.center() + stick->value() * (radius * (1 - kKnobShare));
+        painter_.FillCircle(knob, radius * kKnobShare, kStickKnob);
+        return true;
+    }
+    return false;
+}
+
+void UiRenderer::DrawImage(const engine::GameObject& object, const engine::RectTransform& rect) {
+    const auto* image = object.GetComponent<engine::Image>();
+    if (!Live(image) || object.GetComponent<engine::ValueControl>() || HudFrame(object, rect)) return;
+    engine::Rect r = rect.rect();
+    engine::Color tint = image->color;
+    if (const auto* button = object.GetComponent<engine::Button>(); Live(button)) {
+        if (!button->interactable || !engine::CanvasGroup::AllowsInteraction(object)) tint = Multiply(tint, kDisabledTint);
+        if (button->pressed()) {
+            tint = Shade(tint, kPressedShade);
+            r.y -= kPressedDrop;
+        }
+    }
+    const bool filled = image->type == engine::Image::ImageType::Filled && image->fillAmount() < 1;
+    if (filled) {
+        const bool horizontal = r.width >= r.height;
+        painter_.Clip(horizontal ? engine::Rect{r.x, r.y, r.width * image->fillAmount(), r.height}
+                                 : engine::Rect{r.x, r.y, r.width, r.height * image->fillAmount()});
+    }
+    if (!filled || image->fillAmount() > 0) sprites_.Draw(image->sprite, r, tint);
+    if (filled) painter_.Clip({});
+    if (const auto* pedal = object.GetComponent<engine::TouchButton>(); Live(pedal) && pedal->held())
+        painter_.FillRoundedRect(r, std::min(r.width, r.height) / 4, kHeldGlow);
+}
+
+void UiRenderer::DrawValueControl(const engine::GameObject& object, const engine::RectTransform& rect) {
+    const engine::Rect r = rect.rect();
+    const auto tint = [&] {
+        const auto* image = object.GetComponent<engine::Image>();
+        return Live(image) ? image->color : engine::Color::white();
+    }();
+    if (const auto* slider = object.GetComponent<engine::Slider>(); Live(slider)) {
+        const float bar = r.height / 3;
+        const engine::Rect track{r.x, r.center().y - bar / 2, r.width, bar};
+        painter_.FillRoundedRect(track, bar / 2, Multiply(kTrack, tint));
+        painter_.FillRoundedRect({track.x, track.y, track.width * slider->value(), bar}, bar / 2, Multiply(kTrackFill, tint));
+        painter_.FillCircle({r.x + r.width * slider->value(), r.center().y}, bar * kHandleShare, kHandle);
+        return;
+    }
+    if (const auto* bar = object.GetComponent<engine::Scrollbar>(); Live(bar)) {
+        painter_.FillRoundedRect(r, std::min(r.width, r.height) / 2, Multiply(kTrack, tint));
+        const bool across = bar->direction == engine::Scrollbar::Direction::LeftToRight;
+        const float length = (across ? r.width : r.height) * std::clamp(bar->size, 0.05f, 1.0f);
+        const float travel = (across ? r.width : r.height) - length;
+        const engine::Rect handle = across ? engine::Rect{r.x + travel * bar->value(), r.y, length, r.height}
+                                           : engine::Rect{r.x, r.y + travel * bar->value(), r.width, length};
+        painter_.FillRoundedRect(handle, std::min(handle.width, handle.height) / 2, Multiply(kTrackFill, tint));
+    }
+}
+
+void UiRenderer::DrawText(const engine::GameObject& object, const engine::RectTransform& rect) {
+    const auto* text = object.GetComponent<engine::Text>();
+    if (!Live(text) || text->text.empty()) return;
+    text_.Draw(text->text, rect.rect(), text->color, text->fontSize, text->alignment);
+}
+
+}  // namespace frontend
