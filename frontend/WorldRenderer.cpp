@@ -87,7 +87,8 @@ engine::Color Paint(const std::string& hex, engine::Color fallback) {
 
 // A steady value in 0..1 per particle, so every frame draws the same burst.
 float Noise(int index, int salt) {
-    auto n = static_cast<unsigned>(index * 374761393 + salt * 668265263);
+    // Unsigned arithmetic: the hash is meant to wrap.
+    auto n = static_cast<unsigned>(index) * 374761393u + static_cast<unsigned>(salt) * 668265263u;
     n = (n ^ (n >> 13)) * 1274126177u;
     return static_cast<float>((n ^ (n >> 16)) & 0xFFFF) / 65535.0f;
 }
