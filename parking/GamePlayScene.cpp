@@ -104,24 +104,24 @@ void GamePlayScene::BuildLevels(engine::Scene& scene, const std::vector<ParkingL
 void GamePlayScene::BuildBuses(engine::Scene& scene, const std::vector<engine::BusSpec>& buses,
                                const std::vector<ParkingLevel>& levels, GamePlay_Manager& manager) {
     const int played = GamePlay_Manager::NearestIndex(menu::MenuManager::LevelNum, static_cast<int>(levels.size()));
-    for (const auto& spec : buses) {
-        auto& bus = engine::BusFactory::Build(scene, spec);
+    for (const auto& model : buses) {
+        auto& bus = engine::BusFactory::Build(scene, model);
         if (played >= 0) {
             const ParkingLevel& level = levels[static_cast<std::size_t>(played)];
             bus.transform().SetPosition(level.start);
             bus.transform().SetRotation(engine::Quaternion::Euler(0, level.startYaw, 0));
         }
         bus.AddComponent<Collision_Handler>();
-        AddRearCamera(scene, bus, spec);
+        AddRearCamera(scene, bus, model);
         bus.SetActive(false);
         manager.Players.emplace_back(&bus);
     }
 }
 
-void GamePlayScene::AddRearCamera(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& spec) {
+void GamePlayScene::AddRearCamera(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& model) {
     auto& mirror = scene.CreateObject("ReverseCam", &bus);
     mirror.tag = kReverseTag;
-    mirror.transform().localPosition = {0, spec.height * kMirrorHeightShare, -spec.length / 2};
+    mirror.transform().localPosition = {0, model.height * kMirrorHeightShare, -model.length / 2};
     mirror.transform().SetLocalEulerAngles({0, kLookBehindDegrees, 0});
     auto& camera = mirror.AddComponent<engine::Camera>();
     camera.viewport = kMirrorViewport;

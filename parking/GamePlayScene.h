@@ -34,7 +34,7 @@ private:
     static void BuildLevels(engine::Scene& scene, const std::vector<ParkingLevel>& levels, GamePlay_Manager& manager);
     static void BuildBuses(engine::Scene& scene, const std::vector<engine::BusSpec>& buses,
                            const std::vector<ParkingLevel>& levels, GamePlay_Manager& manager);
-    static void AddRearCamera(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& spec);
+    static void AddRearCamera(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& model);
 
     // GamePlaySceneHud.cpp
     static void BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& manager);

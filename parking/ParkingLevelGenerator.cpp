@@ -164,22 +164,22 @@ struct PlateSpec {
     float seconds;
 };
 
-void Plate(Plan& plan, const PlateSpec& spec, const std::string& gate, const std::string& rail) {
+void Plate(Plan& plan, const PlateSpec& plateSpec, const std::string& gate, const std::string& rail) {
     const engine::Vector3 stop = plan.Position();
     const float h = plan.Heading();
     const engine::Vector3 ahead = plan.route.Ahead(1);
     const float width = PlateWidth();
     const float length = PlateLength();
     const LevelBox plate{stop - engine::Vector3{0, kPlateThickness / 2, 0}, {width, kPlateThickness, length}, h, ""};
-    plan.level.platforms.push_back({spec.name, spec.kind, plate, spec.offset, 0, spec.seconds, 0});
-    const engine::Vector3 arrive = stop + spec.offset;
-    plan.level.triggers.push_back({Pad(stop, h, width, length), kChild, spec.name, "", ""});
+    plan.level.platforms.push_back({plateSpec.name, plateSpec.kind, plate, plateSpec.offset, 0, plateSpec.seconds, 0});
+    const engine::Vector3 arrive = stop + plateSpec.offset;
+    plan.level.triggers.push_back({Pad(stop, h, width, length), kChild, plateSpec.name, "", ""});
     plan.level.triggers.push_back(
-        {Pad(stop + ahead * (length / 2 - kPadDepth / 2), h, width, kPadDepth), spec.trigger, spec.name, gate, ""});
+        {Pad(stop + ahead * (length / 2 - kPadDepth / 2), h, width, kPadDepth), plateSpec.trigger, plateSpec.name, gate, ""});
     plan.level.triggers.push_back({Pad(arrive, h, width, length), kControls, "", "", rail});
     plan.level.blockers.push_back({gate, Gate(arrive + ahead * (length / 2 + kGateGap), h, width), true});
     plan.level.blockers.push_back({rail, Gate(stop - ahead * (length / 2 + kGateGap), h, width), false});
-    plan.route.Ride(spec.offset);
+    plan.route.Ride(plateSpec.offset);
 }
 
 void Finish(Plan& plan, LevelDraft& draft, float baySlack, const ObstacleKind& flank) {
