@@ -47,23 +47,31 @@ void Painter::OutlineRect(const engine::Rect& rect, engine::Color color, float t
     FillRect({rect.xMax() - thickness, rect.y + thickness, thickness, rect.height - 2 * thickness}, color);
 }
 
-void Painter::FillRoundedRect(const engine::Rect& rect, float radius, engine::Color color) {
-    const float r = std::min({radius, rect.width / 2, rect.height / 2});
+void Painter::FillRoundedRect(const engine::Rect& unsnapped, float radius, engine::Color color) {
+    // Whole pixels, so the pieces below meet without seams or overlaps.
+    const engine::Rect rect{std::round(unsnapped.x), std::round(unsnapped.y), std::round(unsnapped.width),
+                            std::round(unsnapped.height)};
+    const float r = std::round(std::min({radius, rect.width / 2, rect.height / 2}));
     if (r <= 0) {
         FillRect(rect, color);
         return;
     }
+    // Rectangles for the body and fans only for the corners: a software
+    // renderer fills plain rectangles far faster than triangles.
+    FillRect({rect.x + r, rect.y, rect.width - 2 * r, rect.height}, color);
+    FillRect({rect.x, rect.y + r, r, rect.height - 2 * r}, color);
+    FillRect({rect.xMax() - r, rect.y + r, r, rect.height - 2 * r}, color);
     const engine::Vector2 corners[] = {
         {rect.xMax() - r, rect.yMax() - r}, {rect.x + r, rect.yMax() - r}, {rect.x + r, rect.y + r}, {rect.xMax() - r, rect.y + r}};
-    std::vector<engine::Vector2> points;
     for (int corner = 0; corner < 4; ++corner) {
+        std::vector<engine::Vector2> fan{corners[corner]};
         for (int i = 0; i <= kCornerSegments; ++i) {
             const float angle = (static_cast<float>(corner) + static_cast<float>(i) / kCornerSegments) *
                                 std::numbers::pi_v<float> / 2;
-            points.push_back({corners[corner].x + r * std::cos(angle), corners[corner].y + r * std::sin(angle)});
+            fan.push_back({corners[corner].x + r * std::cos(angle), corners[corner].y + r * std::sin(angle)});
         }
+        FillPolygon(fan, color);
     }
-    FillPolygon(points, color);
 }
 
 void Painter::FillPolygon(std::span<const engine::Vector2> points, engine::Color color) {
