@@ -1,9 +1,8 @@
 #include "menu/MenuAssets.h"
 
 #include <algorithm>
-#include <fstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonFile.h"
 
 #include "engine/core/Log.h"
 
@@ -50,28 +49,14 @@ MenuAssets Read(const json& root) {
 
 }  // namespace
 
-std::filesystem::path MenuAssets::DefaultFile() {
-    if (std::filesystem::exists(kRelativeFile)) return kRelativeFile;
-    return std::filesystem::path(BUSLINE_SOURCE_DIR) / kRelativeFile;
-}
+std::filesystem::path MenuAssets::DefaultFile() { return engine::FindDataFile(kRelativeFile); }
 
 MenuAssets MenuAssets::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        engine::Log::Tagged(kTag, "cannot read " + file.string());
-        return {};
-    }
-    const auto root = json::parse(in, nullptr, false);
-    if (root.is_discarded()) {
-        engine::Log::Tagged(kTag, file.string() + " is not JSON");
-        return {};
-    }
-    try {
-        return Read(root);
-    } catch (const json::exception& e) {
-        engine::Log::Tagged(kTag, file.string() + ": " + e.what());
-        return {};
-    }
+    std::string error;
+    auto assets = engine::ReadJsonFile<MenuAssets>(file, error, Read);
+    if (assets) return std::move(*assets);
+    engine::Log::Tagged(kTag, error);
+    return {};
 }
 
 }  // namespace menu

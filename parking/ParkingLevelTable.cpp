@@ -1,8 +1,7 @@
 #include "parking/ParkingLevelTable.h"
 
-#include <fstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonFile.h"
 
 namespace parking {
 namespace {
@@ -63,27 +62,16 @@ ParkingLevel Level(const json& j) {
 
 std::vector<ParkingLevel> ParkingLevelTable::Load(const std::filesystem::path& file, std::string& error) {
     error.clear();
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot open " + file.string();
-        return {};
-    }
-    try {
-        const json document = json::parse(in);
-        std::vector<ParkingLevel> levels;
-        for (const json& entry : document.at("levels")) levels.push_back(Level(entry));
-        if (levels.empty()) error = file.string() + ": no levels";
-        return levels;
-    } catch (const std::exception& failure) {
-        error = file.string() + ": " + failure.what();
-        return {};
-    }
+    auto levels = engine::ReadJsonFile<std::vector<ParkingLevel>>(file, error, [](const json& document) {
+        std::vector<ParkingLevel> read;
+        for (const json& entry : document.at("levels")) read.push_back(Level(entry));
+        return read;
+    });
+    if (!levels) return {};
+    if (levels->empty()) error = file.string() + ": no levels";
+    return std::move(*levels);
 }
 
-std::filesystem::path ParkingLevelTable::DefaultFile() {
-    const std::filesystem::path local = kRelativeFile;
-    if (std::filesystem::exists(local)) return local;
-    return std::filesystem::path(BUSLINE_SOURCE_DIR) / kRelativeFile;
-}
+std::filesystem::path ParkingLevelTable::DefaultFile() { return engine::FindDataFile(kRelativeFile); }
 
 }  // namespace parking

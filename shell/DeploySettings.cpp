@@ -1,8 +1,6 @@
 #include "shell/DeploySettings.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
+#include "engine/core/JsonFile.h"
 
 namespace shell {
 namespace {
@@ -20,23 +18,10 @@ const DeploySettings& DeploySettings::Current() { return Installed(); }
 
 void DeploySettings::Install(DeploySettings settings) { Installed() = std::move(settings); }
 
-std::filesystem::path DeploySettings::DefaultFile() {
-    if (std::filesystem::exists(kRelativeFile)) return kRelativeFile;
-    return std::filesystem::path(BUSLINE_SOURCE_DIR) / kRelativeFile;
-}
+std::filesystem::path DeploySettings::DefaultFile() { return engine::FindDataFile(kRelativeFile); }
 
 std::optional<DeploySettings> DeploySettings::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = file.string() + " is not a JSON object";
-        return std::nullopt;
-    }
-    try {
+    return engine::ReadJsonFile<DeploySettings>(file, error, [](const nlohmann::json& json) {
         DeploySettings settings;
         settings.adSdkKey = json.at("adSdkKey").get<std::string>();
         const auto& units = json.at("adUnits");
@@ -51,10 +36,7 @@ std::optional<DeploySettings> DeploySettings::Load(const std::filesystem::path& 
         settings.showDebugLogs = json.value("showDebugLogs", false);
         settings.canShowApOpen = json.value("canShowApOpen", false);
         return settings;
-    } catch (const nlohmann::json::exception& e) {
-        error = file.string() + ": " + e.what();
-        return std::nullopt;
-    }
+    });
 }
 
 }  // namespace shell

@@ -1,8 +1,7 @@
 #include "engine/vehicle/BusTable.h"
 
-#include <fstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -112,26 +111,16 @@ std::vector<BusSpec> Parse(const json& document, std::string& error) {
 
 std::vector<BusSpec> BusTable::Load(const std::filesystem::path& file, std::string& error) {
     error.clear();
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot open " + file.string();
+    std::string problem;
+    auto buses = ReadJsonFile<std::vector<BusSpec>>(file, error, [&](const json& document) { return Parse(document, problem); });
+    if (!buses) return {};
+    if (!problem.empty()) {
+        error = file.string() + ": " + problem;
         return {};
     }
-    try {
-        const json document = json::parse(in);
-        auto buses = Parse(document, error);
-        if (!error.empty()) error = file.string() + ": " + error;
-        return error.empty() ? buses : std::vector<BusSpec>{};
-    } catch (const json::exception& failure) {
-        error = file.string() + ": " + failure.what();
-        return {};
-    }
+    return std::move(*buses);
 }
 
-std::filesystem::path BusTable::DefaultFile() {
-    const std::filesystem::path local = kRelativeFile;
-    if (std::filesystem::exists(local)) return local;
-    return std::filesystem::path(BUSLINE_SOURCE_DIR) / kRelativeFile;
-}
+std::filesystem::path BusTable::DefaultFile() { return FindDataFile(kRelativeFile); }
 
 }  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+// For the .cpp files that load JSON data; keep it out of other headers.
+
+#include <nlohmann/json.hpp>
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// A shipped data file at `relative` (e.g. "assets/buses.json"): beside the
+// working folder, else in the source tree.
+std::filesystem::path FindDataFile(const std::filesystem::path& relative);
+
+// Opens and parses `file`, whose root must be an object, and hands it to
+// `read`. A missing or malformed file, or `read` throwing, gives nullopt and
+// a reason naming the file.
+template <class T, class Read>
+std::optional<T> ReadJsonFile(const std::filesystem::path& file, std::string& error, Read read) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot open " + file.string();
+        return std::nullopt;
+    }
+    const auto document = nlohmann::json::parse(in, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        error = file.string() + " is not a JSON object";
+        return std::nullopt;
+    }
+    try {
+        return read(document);
+    } catch (const std::exception& failure) {
+        error = file.string() + ": " + failure.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine
