@@ -13,7 +13,6 @@ namespace {
 constexpr engine::Color kBackdrop{0.08f, 0.1f, 0.16f, 1};
 constexpr engine::Color kMirrorFrame{0.05f, 0.05f, 0.05f, 1};
 constexpr float kMirrorFrameWidth = 4;
-constexpr const char* kReverseTag = "reverse";
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void FrameRenderer::Draw(const AdOverlay& ads) {
     painter_.Clear(kBackdrop);
     auto scenes = engine::SceneManager::Get().loadedScenes();
     const auto* camera = engine::Camera::main();
-    const bool world = camera && camera->gameObject().tag != kReverseTag;
+    const bool world = camera && camera->gameObject().tag != engine::Camera::kRearViewTag;
     if (world) world_.Draw(scenes, WorldView::ForCamera(*camera, painter_.canvasSize()));
     DrawRearView();
     ui_.Draw(scenes, world);
@@ -38,7 +37,7 @@ void FrameRenderer::Draw(const AdOverlay& ads) {
 }
 
 void FrameRenderer::DrawRearView() {
-    auto* object = engine::SceneManager::Get().FindWithTag(kReverseTag);
+    auto* object = engine::SceneManager::Get().FindWithTag(engine::Camera::kRearViewTag);
     const auto* camera = object ? object->GetComponent<engine::Camera>() : nullptr;
     if (!camera || !camera->enabled()) return;
     const WorldView view = WorldView::ForCamera(*camera, painter_.canvasSize());

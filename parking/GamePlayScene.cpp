@@ -32,7 +32,6 @@ constexpr float kMirrorHeightShare = 0.8f;
 constexpr float kLookBehindDegrees = 180;
 // Drawn after the follow camera, over its picture.
 constexpr int kMirrorDepth = 1;
-constexpr const char* kReverseTag = "reverse";
 
 engine::AudioSource& Source(engine::Scene& scene, const char* name) {
     return scene.CreateObject(name).AddComponent<engine::AudioSource>();
@@ -120,7 +119,7 @@ void GamePlayScene::BuildBuses(engine::Scene& scene, const std::vector<engine::B
 
 void GamePlayScene::AddRearCamera(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& model) {
     auto& mirror = scene.CreateObject("ReverseCam", &bus);
-    mirror.tag = kReverseTag;
+    mirror.tag = engine::Camera::kRearViewTag;
     mirror.transform().localPosition = {0, model.height * kMirrorHeightShare, -model.length / 2};
     mirror.transform().SetLocalEulerAngles({0, kLookBehindDegrees, 0});
     auto& camera = mirror.AddComponent<engine::Camera>();

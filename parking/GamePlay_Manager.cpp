@@ -20,7 +20,6 @@
 namespace parking {
 namespace {
 
-constexpr const char* kReverseTag = "reverse";
 
 engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
 
@@ -56,7 +55,7 @@ void GamePlay_Manager::Awake() {
         Show(RaceToturial, false);
     }
     engine::Application::Get().sleepTimeout = engine::Application::kNeverSleep;
-    if (auto* reverse = gameObject().scene().FindWithTag(kReverseTag)) ReverseCam = reverse->GetComponent<engine::Camera>();
+    if (auto* reverse = gameObject().scene().FindWithTag(engine::Camera::kRearViewTag)) ReverseCam = reverse->GetComponent<engine::Camera>();
     ApplyStoredAudio();
     engine::Application::Get().orientation = engine::ScreenOrientation::LandscapeLeft;
     ShowLevelCaption();

@@ -11,6 +11,8 @@ namespace engine {
 class Camera : public Component {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
+    // The rear-view camera, drawn as an inset over the main view while enabled.
+    static constexpr const char* kRearViewTag = "reverse";
 
     float nearClipPlane = 0.3f;   // metres
     float farClipPlane = 1000;    // metres
