@@ -6,10 +6,13 @@
 
 namespace engine {
 
-// How a mesh is coloured: a tint and an optional texture asset name.
+// How a mesh is coloured: a tint multiplied into its vertex colours, an
+// optional texture asset name, and an emission added after lighting (lamps,
+// the glowing goal); clear emission means unlit by itself.
 struct Material {
     Color color = Color::white();
     std::string mainTexture;
+    Color emission = Color::clear();
 };
 
 }  // namespace engine

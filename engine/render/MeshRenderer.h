@@ -1,22 +1,28 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
-// A simple shape drawn at the object's Transform, scaled by size.
+// Draws a mesh at the object's Transform: `shape` when set (a model built
+// with MeshBuilder, in metres), else the named primitive `mesh` scaled by
+// `size`.
 class MeshRenderer : public Component {
 public:
     static constexpr const char* kBoxMesh = "box";
 
     Material material;
-    std::string mesh = kBoxMesh;  // a shape name the renderer knows
-    Vector3 size = Vector3::one();  // metres, before the Transform's scale
+    std::shared_ptr<const Mesh> shape;
+    std::string mesh = kBoxMesh;  // a primitive the renderer knows, when no shape is set
+    Vector3 size = Vector3::one();  // metres, before the Transform's scale; primitives only
+    bool castShadows = true;
 
     bool visible() const { return enabled() && gameObject().activeInHierarchy(); }
 };

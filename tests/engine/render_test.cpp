@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {
@@ -41,6 +42,58 @@ TEST_F(RenderTest, MeshIsVisibleOnlyWhenEnabledAndActive) {
     mesh.SetEnabled(true);
     object.SetActive(false);
     EXPECT_FALSE(mesh.visible());
+}
+
+// Every solid the builder makes is closed and wound outward: each
+// triangle's stored normal agrees with its winding and faces away from the
+// solid's centre, which back-face culling and lighting both rely on.
+TEST(MeshBuilderTest, SolidsAreWoundOutwardWithMatchingNormals) {
+    using engine::MeshBuilder;
+    using engine::Vector3;
+    const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
+    const engine::Quaternion tilt = engine::Quaternion::Euler(20, 35, 0);
+    struct Case {
+        const char* name;
+        Vector3 centre;
+        std::shared_ptr<const engine::Mesh> mesh;
+    };
+    const Vector3 c{3, 1, -2};
+    const Case cases[] = {
+        {"box", c, MeshBuilder().Box(c, {2, 1, 4}, grey, tilt).Build()},
+        {"rounded box", c, MeshBuilder().RoundedBox(c, {2, 1, 4}, 0.4f, grey, 3, tilt).Build()},
+        {"cylinder", c, MeshBuilder().Cylinder(c, 0.5f, 2, grey, 10, tilt).Build()},
+        {"cone", c, MeshBuilder().Cone(c - tilt * Vector3{0, 0.5f, 0}, 0.5f, 0, 1, grey, 8, tilt).Build()},
+        {"frustum", c, MeshBuilder().Cone(c - tilt * Vector3{0, 0.5f, 0}, 0.6f, 0.3f, 1, grey, 8, tilt).Build()},
+        {"wedge", c + tilt * Vector3{2.0f / 3, 1.0f / 3, 0},
+         MeshBuilder().Extrusion({{0, 0}, {2, 0}, {0, 1}}, 3, grey, {c, tilt}).Build()},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const engine::Mesh& mesh = *test.mesh;
+        ASSERT_GT(mesh.triangleCount(), 0u);
+        for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+            const auto& a = mesh.vertices[mesh.indices[t]];
+            const auto& b = mesh.vertices[mesh.indices[t + 1]];
+            const auto& d = mesh.vertices[mesh.indices[t + 2]];
+            const Vector3 winding = Vector3::Cross(b.position - a.position, d.position - a.position).Normalized();
+            const Vector3 middle = (a.position + b.position + d.position) / 3;
+            EXPECT_NEAR(Vector3::Dot(winding, a.normal), 1, 1e-4f);
+            EXPECT_GT(Vector3::Dot(winding, middle - test.centre), 0);
+        }
+    }
+}
+
+TEST(MeshBuilderTest, BoundsCoverEveryPartAndAppendKeepsColours) {
+    const engine::Color red{1, 0, 0, 1};
+    auto wheel = engine::MeshBuilder().Cylinder({}, 0.5f, 0.3f, red, 8).Build();
+    auto bus = engine::MeshBuilder()
+                   .Box({0, 1.5f, 0}, {2.5f, 3, 12}, engine::Color::white())
+                   .Append(*wheel, {{1.3f, 0.5f, 4}, engine::Quaternion::AngleAxis(90, engine::Vector3::forward())})
+                   .Build();
+    EXPECT_EQ(bus->triangleCount(), 12 + wheel->triangleCount());
+    EXPECT_NEAR(bus->boundsMax.x, 1.45f, 1e-4f);
+    EXPECT_NEAR(bus->boundsMin.z, -6, 1e-4f);
+    EXPECT_EQ(bus->vertices.back().color, red);
 }
 
 }  // namespace
