@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/sdk/AdKind.h"
+#include "services/SceneAdHooks.h"
+#include "services/SceneAdRegistry.h"
 
 namespace services {
 
@@ -65,6 +67,15 @@ public:
     void LoadInterstitial();
     void LoadRewardedAd();
 
+    // A scene's controller registers its reward table and panel check when
+    // it is created; they go away with it.
+    void RegisterScene(engine::Component& controller, SceneAdHooks hooks);
+    // The main menu tells the service it has been created in this run: from
+    // then on the MREC may show.
+    void MenuCreated() { menuCreated_ = true; }
+    // The rewarded ad has paid out: the active scene's table decides what for.
+    void OnRewardedVideoComplete();
+
 private:
     // SDK start-up and callbacks (AdsManagerSdk.cpp).
     void StartAdSdk();
@@ -82,6 +93,9 @@ private:
     // Whether the loaded scene's controller has a panel up that wants the MREC
     // back; nullopt when the scene has no controller to put ads back for.
     std::optional<bool> MrecPanelUp() const;
+
+    SceneAdRegistry scenes_;
+    bool menuCreated_ = false;
 };
 
 }  // namespace services

@@ -99,6 +99,10 @@ void AdsManager::RequestRewardedVideoAd() {
     callbacks.hidden = [self](const std::string&) {
         if (self) self->LoadRewardedAd();
     };
+    // The label and amount the SDK passes are not used: the scene's table decides.
+    callbacks.receivedReward = [self](const std::string&, const std::string&, int) {
+        if (self) self->OnRewardedVideoComplete();
+    };
     LoadRewardedAd();
 }
 

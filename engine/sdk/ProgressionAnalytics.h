@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,6 +23,12 @@ struct ProgressionEvent {
     ProgressionStatus status;
     std::string name;
     bool operator==(const ProgressionEvent&) const = default;
+};
+
+// A progression event and its place among all analytics events sent (NextAnalyticsOrder).
+struct OrderedProgressionEvent {
+    std::uint64_t order;
+    ProgressionEvent event;
 };
 
 // A local stand-in for the progression-analytics SDK. Events are kept in
@@ -47,7 +54,8 @@ public:
     // The answer the next request gets; default Authorized.
     void SetTrackingStatus(TrackingStatus status) { trackingStatus_ = status; }
 
-    const std::vector<ProgressionEvent>& progressionEvents() const { return progressionEvents_; }
+    std::vector<ProgressionEvent> progressionEvents() const;
+    const std::vector<OrderedProgressionEvent>& orderedProgressionEvents() const { return progressionEvents_; }
     const std::vector<std::string>& designEvents() const { return designEvents_; }
     void Clear();
 
@@ -55,7 +63,7 @@ private:
     JsonLinesFile file_;
     bool initialized_ = false;
     TrackingStatus trackingStatus_ = TrackingStatus::Authorized;
-    std::vector<ProgressionEvent> progressionEvents_;
+    std::vector<OrderedProgressionEvent> progressionEvents_;
     std::vector<std::string> designEvents_;
     std::optional<std::string> failNext_;
 };
