@@ -337,6 +337,12 @@ ScenarioRunner::Status ScenarioRunner::Ads(const ScenarioLine& line) {
         ads.SetOutcome(it->second);
         return Ok();
     }
+    if (what == "latency" && line.argCount() == 2) {
+        const auto frames = FramesOf(line.arg(1));
+        if (!frames) return ScriptError("'" + line.arg(1) + "' is not a duration");
+        ads.SetLoadSeconds(static_cast<double>(*frames) / kFramesPerSecond);
+        return Ok();
+    }
     if (what == "fill" && line.argCount() == 3 && (line.arg(2) == "on" || line.arg(2) == "off")) {
         const bool on = line.arg(2) == "on";
         if (line.arg(1) == "all") {
@@ -348,7 +354,8 @@ ScenarioRunner::Status ScenarioRunner::Ads(const ScenarioLine& line) {
         ads.SetFill(*kind, on);
         return Ok();
     }
-    return ScriptError("write 'ads fill KIND on|off', 'ads outcome reward|noreward|hold' or 'ads finish'");
+    return ScriptError(
+        "write 'ads fill KIND on|off', 'ads outcome reward|noreward|hold', 'ads latency DURATION' or 'ads finish'");
 }
 
 ScenarioRunner::Status ScenarioRunner::Expect(const ScenarioLine& line) {

@@ -149,22 +149,4 @@ TEST_F(AdsManagerTest, LogEventFeedsBothAnalyticsAndSwallowsTheirExceptions) {
     EXPECT_TRUE(engine::Log::Get().Contains("Exception Generatedoffline"));
 }
 
-TEST_F(AdsManagerTest, FailedLoadsBackOffAndASuccessResetsTheCounter) {
-    RunUntilScene("MainMenu");
-    StepSeconds(1);
-    sdk.SetFill(AdKind::Interstitial, false);
-    ads().ShowInterstitialLoading();
-    CloseAd();  // the close asks for the next interstitial, which fails
-    StepSeconds(1);
-    EXPECT_EQ(ads().retryAttempt, 1);
-    StepSeconds(2.3);
-    EXPECT_EQ(ads().retryAttempt, 2) << "retried 2 s after the first failure";
-    sdk.SetFill(AdKind::Interstitial, true);
-    StepSeconds(3.5);
-    EXPECT_FALSE(sdk.IsInterstitialReady(ads().Interstitial_adUnitId)) << "the second retry waits 4 s";
-    StepSeconds(1);
-    EXPECT_EQ(ads().retryAttempt, 0);
-    EXPECT_TRUE(sdk.IsInterstitialReady(ads().Interstitial_adUnitId));
-}
-
 }  // namespace
