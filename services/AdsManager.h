@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/sdk/AdKind.h"
+#include "services/EventAnalyticsCheck.h"
 #include "services/SceneAdHooks.h"
 #include "services/SceneAdRegistry.h"
 
@@ -52,6 +53,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
 
     void ShowBannerAd();
@@ -64,6 +66,9 @@ public:
     void show_app_open_after();
     void QualityChange(int code);
     void LogEvent(const std::string& name);
+    // Starts the event-analytics SDK's dependency check; its answer is taken
+    // in on the main thread by Update.
+    void InitializeEventAnalytics();
     void LoadInterstitial();
     void LoadRewardedAd();
 
@@ -95,6 +100,7 @@ private:
     std::optional<bool> MrecPanelUp() const;
 
     SceneAdRegistry scenes_;
+    EventAnalyticsCheck analyticsCheck_;
     bool menuCreated_ = false;
 };
 

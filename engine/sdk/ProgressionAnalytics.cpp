@@ -61,6 +61,7 @@ void ProgressionAnalytics::NewDesignEvent(const std::string& name) {
 }
 
 void ProgressionAnalytics::RequestTrackingAuthorization(const std::function<void(TrackingStatus)>& done) {
+    ++trackingRequests_;
     if (done) done(trackingStatus_);
 }
 

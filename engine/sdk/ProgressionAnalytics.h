@@ -53,6 +53,7 @@ public:
     void RequestTrackingAuthorization(const std::function<void(TrackingStatus)>& done);
     // The answer the next request gets; default Authorized.
     void SetTrackingStatus(TrackingStatus status) { trackingStatus_ = status; }
+    int trackingRequests() const { return trackingRequests_; }
 
     std::vector<ProgressionEvent> progressionEvents() const;
     const std::vector<OrderedProgressionEvent>& orderedProgressionEvents() const { return progressionEvents_; }
@@ -63,6 +64,7 @@ private:
     JsonLinesFile file_;
     bool initialized_ = false;
     TrackingStatus trackingStatus_ = TrackingStatus::Authorized;
+    int trackingRequests_ = 0;
     std::vector<OrderedProgressionEvent> progressionEvents_;
     std::vector<std::string> designEvents_;
     std::optional<std::string> failNext_;
