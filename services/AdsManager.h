@@ -21,6 +21,10 @@ namespace services {
 // The first object created registers itself and survives every scene load; a
 // later one destroys itself. A full-screen ad takes the app to the background;
 // the return to the foreground runs the app-open rule.
+//
+// The service knows no scene's controller: each controller registers, when it
+// is created, its rewarded-ad table (what a reward pays in its scene) and its
+// check of the panels that want the MREC back after an app-open ad.
 class AdsManager : public engine::Component {
 public:
     // QualityChange codes: 6 raises quality on devices with enough memory, 2 is the menu's.
