@@ -181,7 +181,7 @@ Result Expectation::CheckEvent(const std::string& kind, const std::string& name,
     for (std::size_t i = read; i < all.size() && i < read + kEventsShown; ++i)
         looked += fmt::format("{}{} \"{}\"", looked.empty() ? "" : ", ", all[i].kind, all[i].name);
     return Failed(fmt::format("{} \"{}\" {} {}: {}", kind, name, wanted ? "not sent" : "sent",
-                              read == 0 ? "since the run began" : "after the last event found",
+                              read == 0 ? "so far" : "after the last event found",
                               looked.empty() ? "nothing" : looked));
 }
 

@@ -114,7 +114,7 @@ TEST(ScenarioRunnerTest, EventExpectationsReadTheEventsInTheOrderTheyWereSent) {
         {"expect event ParkingModeStart\nexpect no event TaxiMode\n", app::ScenarioRunner::kExpectFailed,
          "event \"TaxiMode\" sent after the last event found: event \"TaxiMode\""},
         {"clear events\nexpect no event ParkingModeStart\nexpect event ParkingModeStart\n",
-         app::ScenarioRunner::kExpectFailed, "not sent since the run began: nothing"},
+         app::ScenarioRunner::kExpectFailed, "not sent so far: nothing"},
         {"expect progression start level_start_parking_1\n", app::ScenarioRunner::kExpectFailed,
          "progression start \"level_start_parking_1\" not sent"},
         {"expect progression begin level_1\n", app::ScenarioRunner::kScriptError,
