@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "menu/MainMenuScene.h"
 #include "parking/GamePlayScene.h"
+#include "puzzle/ParkingJamScene.h"
 #include "shell/PlaceholderScene.h"
 #include "shell/SplashScene.h"
 
@@ -13,7 +14,7 @@ void RegisterBuildList(engine::SceneManager& scenes) {
     scenes.AddToBuildList(kMenuScene, menu::MainMenuScene::Build);
     scenes.AddToBuildList(kParkingScene, parking::GamePlayScene::Build);
     scenes.AddToBuildList(kDrivingScene, PlaceholderScene::BuildWithBus);
-    scenes.AddToBuildList(kPuzzleScene, PlaceholderScene::Build);
+    scenes.AddToBuildList(kPuzzleScene, puzzle::ParkingJamScene::Build);
 }
 
 }  // namespace shell
