@@ -41,9 +41,12 @@ void LevelManager::Start() {
     services::AdsManager::Instance->LogEvent("levelno_" + std::to_string(GameData::GetLevelNumber()));
 }
 
+// A stored order that names a lot twice or one the scene does not have is
+// set back to the scene's own order: left as it is, it would hide some lots
+// at every start from now on.
 void LevelManager::ApplyStoredOrder() {
+    const int n = static_cast<int>(Levels.size());
     try {
-        const int n = static_cast<int>(Levels.size());
         if (!GameData::LevelRandomizationOrderHasKey())
             GameData::SetLevelRandomizationOrder(LevelRandomization::Identity(n));
         LevelRandomization record = GameData::GetLevelRandomizationOrder();
@@ -51,15 +54,26 @@ void LevelManager::ApplyStoredOrder() {
             record = LevelRandomization::Identity(n);
             GameData::SetLevelRandomizationOrder(record);
         }
+        CheckOrder(record, n);
         const auto own = Levels;
         for (int i = 0; i < n; ++i) {
             const int k = record.order[static_cast<std::size_t>(i)];
-            if (k < 0 || k >= n) throw std::out_of_range("the stored level order names lot " + std::to_string(k));
             Levels[static_cast<std::size_t>(i)] = own[static_cast<std::size_t>(k)];
             Levels[static_cast<std::size_t>(i)]->gameObject().SetName(std::to_string(k));
         }
     } catch (const std::exception& failure) {
         engine::Log::Tagged(kTag, failure.what());
+        GameData::SetLevelRandomizationOrder(LevelRandomization::Identity(n));
+    }
+}
+
+void LevelManager::CheckOrder(const LevelRandomization& record, int n) {
+    std::vector<bool> seen(static_cast<std::size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+        const int k = record.order[static_cast<std::size_t>(i)];
+        if (k < 0 || k >= n) throw std::out_of_range("the stored level order names lot " + std::to_string(k));
+        if (seen[static_cast<std::size_t>(k)]) throw std::invalid_argument("the stored level order repeats lot " + std::to_string(k));
+        seen[static_cast<std::size_t>(k)] = true;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "puzzle/LevelRandomization.h"
 #include "puzzle/Multicast.h"
 
 namespace puzzle {
@@ -36,8 +37,10 @@ public:
 
 private:
     // Reorders Levels by the stored order; a damaged order is logged and the
-    // list is left as far as the reordering got.
+    // scene's own order is played and stored instead.
     void ApplyStoredOrder();
+    // Throws unless the first n entries name each lot once.
+    static void CheckOrder(const LevelRandomization& record, int n);
     void Place(LevelInfo& level);
 };
 
