@@ -43,7 +43,7 @@ void GameManager::NextBtn() { LoadSceneFunction(shell::kPuzzleScene); }
 
 void GameManager::gomenu() {
     services::AdsManager::Instance->ShowInterstitialLoading();
-    engine::SceneManager::Get().LoadScene(1);
+    LoadSceneFunction(shell::kMenuScene);
 }
 
 void GameManager::LoadSceneFunction(const std::string& name) { engine::SceneManager::Get().LoadScene(name); }

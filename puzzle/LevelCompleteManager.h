@@ -23,7 +23,6 @@ public:
     // Pays finalRewardAmount and reloads. Only the first claim of a scene
     // pays: the reload is already on its way.
     void ShowCoinAnimation();
-    bool claimed() const { return claimed_; }
 
 private:
     engine::Routine LevelCompleteRoutine(float seconds);

@@ -18,7 +18,7 @@ engine::Routine Loading::BeginLoad() {
 engine::Routine Loading::Progress(std::shared_ptr<engine::AsyncOperation> load) {
     while (load && !load->isDone()) {
         if (FillBar) FillBar->SetFillAmount(load->progress());
-        if (load->progress() >= kReadyProgress) load->allowSceneActivation = true;
+        if (load->progress() + kProgressSlack >= kReadyProgress) load->allowSceneActivation = true;
         co_await engine::NextFrame{};
     }
 }

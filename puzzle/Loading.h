@@ -18,6 +18,8 @@ class Loading : public engine::Component {
 public:
     static constexpr float kStartDelaySeconds = 1;
     static constexpr float kReadyProgress = 0.9f;
+    // A held-back load reports 0.9 through float arithmetic, a hair below 0.9f.
+    static constexpr float kProgressSlack = 1e-4f;
 
     std::string SceneToLoad = "Gameplay";
     engine::Ref<engine::Image> FillBar;

@@ -31,7 +31,6 @@ public:
         std::erase_if(subscribers_, [](const Subscriber& s) { return !s.owner; });
     }
     std::size_t count() const { return subscribers_.size(); }
-    void Clear() { subscribers_.clear(); }
 
 private:
     struct Subscriber {

@@ -38,11 +38,10 @@ engine::MeshRenderer& Show(engine::GameObject& object, std::shared_ptr<const eng
     return renderer;
 }
 
-engine::ParticleSystem& Effect(engine::Scene& scene, engine::GameObject& car, const char* name, engine::Color color,
-                               float height) {
-    auto& object = scene.CreateObject(name, &car);
-    object.transform().localPosition = {0, height, 0};
-    auto& effect = object.AddComponent<engine::ParticleSystem>();
+// On the car itself: a lot holds a score of cars, and every object of every
+// lot costs a little each frame, active or not.
+engine::ParticleSystem& Effect(engine::GameObject& car, engine::Color color) {
+    auto& effect = car.AddComponent<engine::ParticleSystem>();
     effect.kind = engine::ParticleKind::Stars;
     effect.duration = kEmojiSeconds;
     effect.color = color;
@@ -119,8 +118,8 @@ void PuzzleLotBuilder::BuildCar(engine::Scene& scene, engine::GameObject& root, 
     move.opp = spec.flipped;
     move.layer = engine::LayerBit(kHurdleLayer);
     move._Waypoint = &path;
-    move.emoji = &Effect(scene, car, "emoji", kHitStars, height + 1);
-    move.emojiCool = &Effect(scene, car, "emojiCool", kCheerStars, height + 1);
+    move.emoji = &Effect(car, kHitStars);
+    move.emojiCool = &Effect(car, kCheerStars);
     auto& lights = scene.CreateObject("OnRoadDetection", &car);
     Show(lights, PuzzleMeshes::HazardLights(spec.kind)).material.emission = {1, 0.6f, 0.05f, 1};
     lights.SetActive(false);

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "puzzle/DelegateEventChannel.h"
 #include "puzzle/GameOverManager.h"
 #include "puzzle/LevelCompleteManager.h"
 #include "puzzle/UIManager.h"
@@ -165,6 +166,22 @@ TEST_F(PuzzleStateTest, RetryResetsAndReloadsHomeLeaves) {
     Game().gomenu();
     Step();
     EXPECT_EQ(SceneName(), shell::kMenuScene);
+}
+
+// The shared channel outlives the scene but holds only the subscribers of
+// the loaded one: the swipe detector and the lot being played.
+TEST_F(PuzzleStateTest, TheChannelForgetsTheSubscribersOfAnUnloadedScene) {
+    auto& channel = puzzle::DelegateEventChannel::Shared();
+    EXPECT_EQ(channel.player_transfer.count(), 1u);
+    EXPECT_EQ(channel.Add_Count.count(), 1u);
+    Open();
+    EXPECT_EQ(channel.player_transfer.count(), 1u);
+    EXPECT_EQ(channel.Add_Count.count(), 1u);
+    engine::SceneManager::Get().LoadScene(shell::kMenuScene);
+    Step();
+    EXPECT_EQ(channel.player_transfer.count(), 0u);
+    EXPECT_EQ(channel.Add_Count.count(), 0u);
+    channel.Add_Count.Invoke(1);
 }
 
 }  // namespace
