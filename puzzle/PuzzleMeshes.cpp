@@ -167,7 +167,13 @@ std::shared_ptr<const engine::Mesh> PuzzleMeshes::Cart() {
     });
 }
 
-std::shared_ptr<const engine::Mesh> PuzzleMeshes::Ground(const PuzzleLot& lot) {
+namespace {
+
+std::string SizeKey(const char* what, const PuzzleLot& lot) {
+    return std::string(what) + ":" + std::to_string(lot.columns) + "x" + std::to_string(lot.rows);
+}
+
+std::shared_ptr<const engine::Mesh> BuildGround(const PuzzleLot& lot) {
     const G g(lot);
     MeshBuilder b;
     const float margin = G::kRoadWidth + kVergeMargin;
@@ -180,7 +186,7 @@ std::shared_ptr<const engine::Mesh> PuzzleMeshes::Ground(const PuzzleLot& lot) {
 }
 
 // A row of trees along each side of the verge, leaving the exit open.
-std::shared_ptr<const engine::Mesh> PuzzleMeshes::Trees(const PuzzleLot& lot) {
+std::shared_ptr<const engine::Mesh> BuildTrees(const PuzzleLot& lot) {
     const G g(lot);
     MeshBuilder b;
     const float x = g.halfWidth() + kTreeOffset;
@@ -198,6 +204,17 @@ std::shared_ptr<const engine::Mesh> PuzzleMeshes::Trees(const PuzzleLot& lot) {
         if (t > -x + kTreeSpacing) tree(t, z);
     }
     return b.Build();
+}
+
+}  // namespace
+
+// Lots of one size share their ground and trees, and so do later loads.
+std::shared_ptr<const engine::Mesh> PuzzleMeshes::Ground(const PuzzleLot& lot) {
+    return Cached(SizeKey("ground", lot), [&] { return BuildGround(lot); });
+}
+
+std::shared_ptr<const engine::Mesh> PuzzleMeshes::Trees(const PuzzleLot& lot) {
+    return Cached(SizeKey("trees", lot), [&] { return BuildTrees(lot); });
 }
 
 }  // namespace puzzle

@@ -86,8 +86,8 @@ TEST_F(PuzzleLotsTest, VansBusesAndCartsArriveInTheirLots) {
     int busLots = 0;
     for (const PuzzleLot& lot : Lots()) {
         const int number = lot.index + 1;
-        if (number < kFirstVanLot) EXPECT_FALSE(has(lot, "van")) << number;
-        if (number < kFirstBusLot) EXPECT_FALSE(has(lot, "bus")) << number;
+        EXPECT_TRUE(number >= kFirstVanLot || !has(lot, "van")) << number;
+        EXPECT_TRUE(number >= kFirstBusLot || !has(lot, "bus")) << number;
         EXPECT_EQ(lot.hurdles.empty(), number < kFirstCartLot) << number;
         vanLots += has(lot, "van");
         busLots += has(lot, "bus");
