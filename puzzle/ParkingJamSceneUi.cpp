@@ -71,7 +71,7 @@ engine::Button& Button(shell::UiBuilder& ui, engine::GameObject& parent, const s
                        const std::string& caption, Vector2 position, Vector2 size, std::function<void()> onClick) {
     auto& button = ui.Button(parent, name, position, size, [onClick = std::move(onClick)] {
         Click();
-        onClick();
+        if (onClick) onClick();
     });
     Caption(ui, button.gameObject(), "Caption", caption, {}, size, kButtonFont);
     return button;
@@ -139,7 +139,7 @@ void ParkingJamScene::BuildLevelComplete(shell::UiBuilder& ui, engine::GameObjec
     bigClaim.gameObject().SetActive(false);
     // The video control hides itself; the bigger claim takes its place.
     auto& video = Button(ui, panel, "WatchVideo", "Watch a video for " + std::to_string(kVideoReward), second,
-                         kResultButton, [] {});
+                         kResultButton, {});
     video.AddListener([&game, &video, &bigClaim] {
         game.WatchVideo(video.gameObject());
         bigClaim.gameObject().SetActive(true);
