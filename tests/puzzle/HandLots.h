@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ protected:
     static constexpr int kLotCount = 3;
 
     std::vector<puzzle::PuzzleLot> lots;
+    // The level manager's test setting: play this position whatever is stored.
+    std::optional<int> testLevel;
     engine::PrefsStore& prefs = engine::PrefsStore::Get();
 
     void SetUp() override {
@@ -58,7 +61,13 @@ protected:
         scenes.AddToBuildList(shell::kMenuScene, [](engine::Scene&) {});
         scenes.AddToBuildList(shell::kParkingScene, [](engine::Scene&) {});
         scenes.AddToBuildList(shell::kDrivingScene, [](engine::Scene&) {});
-        scenes.AddToBuildList(shell::kPuzzleScene, [this](engine::Scene& s) { puzzle::ParkingJamScene::BuildWith(s, lots); });
+        scenes.AddToBuildList(shell::kPuzzleScene, [this](engine::Scene& s) {
+            puzzle::ParkingJamScene::BuildWith(s, lots);
+            if (!testLevel) return;
+            auto& manager = *s.Find("LevelManager")->GetComponent<puzzle::LevelManager>();
+            manager.TestLevel = true;
+            manager.levelnumber = *testLevel;
+        });
         scenes.LoadScene(0);
         Step();
         prefs.SetFloat("volume", 1);

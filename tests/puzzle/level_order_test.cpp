@@ -93,6 +93,15 @@ TEST_F(LevelOrderTest, APositionBeyondTheListIsBroughtBack) {
     EXPECT_EQ(Played(), "1");
 }
 
+TEST_F(LevelOrderTest, TheTestSettingPlaysItsPositionWhateverIsStored) {
+    prefs.SetString("LevelsRandomizationOrder", "{\"order\":[2,0,1]}");
+    Returning(9, 3);
+    testLevel = 1;
+    Open();
+    EXPECT_EQ(Played(), "0");
+    EXPECT_EQ(Header(), "Level 2");
+}
+
 TEST_F(LevelOrderTest, AShortOrderIsReplacedByTheListsOwn) {
     prefs.SetString("LevelsRandomizationOrder", "{\"order\":[1]}");
     Open();
