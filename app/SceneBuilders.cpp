@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "menu/MainMenuScene.h"
 #include "parking/GamePlayScene.h"
+#include "puzzle/ParkingJamScene.h"
 #include "shell/BuildList.h"
 #include "shell/SplashScene.h"
 
@@ -14,7 +15,7 @@ void RegisterSceneBuilders(engine::SceneManager& scenes) {
     scenes.AddToBuildList(shell::kMenuScene, menu::MainMenuScene::Build);
     scenes.AddToBuildList(shell::kParkingScene, parking::GamePlayScene::Build);
     scenes.AddToBuildList(shell::kDrivingScene, PlaceholderScene::BuildWithBus);
-    scenes.AddToBuildList(shell::kPuzzleScene, PlaceholderScene::Build);
+    scenes.AddToBuildList(shell::kPuzzleScene, puzzle::ParkingJamScene::Build);
 }
 
 }  // namespace app
