@@ -94,9 +94,10 @@ void SpritePainter::Draw(std::string_view sprite, const engine::Rect& rect, engi
 }
 
 void SpritePainter::Panel(const engine::Rect& rect, engine::Color tint) {
-    const float corner = Corner(rect);
-    painter_.FillRoundedRect(rect, corner, Tinted(kPanelEdge, tint));
-    painter_.FillRoundedRect(Inset(rect, kEdgeWidth), corner, Tinted(kPanelBase, tint));
+    // The rim as strips, not a second fill under the base: panels are often
+    // the whole screen, and every covered pixel costs on a software rasteriser.
+    painter_.FillRoundedRect(Inset(rect, kEdgeWidth), Corner(rect), Tinted(kPanelBase, tint));
+    painter_.OutlineRect(rect, Tinted(kPanelEdge, tint), kEdgeWidth);
 }
 
 void SpritePainter::Button(const engine::Rect& rect, engine::Color tint) {
