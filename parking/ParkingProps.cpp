@@ -58,7 +58,16 @@ constexpr float kMarkerHeight = 6;
 constexpr float kMarkerSize = 1.4f;
 constexpr float kPostHeight = 3;
 constexpr float kGlowHeight = 2.2f;
-constexpr float kSizeStep = 0.05f;  // sizes are shared when equal to this step
+constexpr float kSizeStep = 0.05f;
+constexpr float kProud = 0.01f;      // trim stands this far off what it is on
+// A traffic cone: its square foot's height, radii as shares of the box's
+// width, and its reflective band between two shares of its height.
+constexpr float kConeFoot = 0.05f;
+constexpr float kConeBase = 0.42f;
+constexpr float kConeTip = 0.06f;
+constexpr float kBandFrom = 0.45f;
+constexpr float kBandTo = 0.62f;
+constexpr int kConeSegments = 10;  // sizes are shared when equal to this step
 
 // The longer horizontal extent and a unit step along it.
 bool AlongX(Vector3 size) { return size.x >= size.z; }
@@ -91,14 +100,14 @@ void Pillar(MeshBuilder& b, Vector3 s) {
 
 void Cone(MeshBuilder& b, Vector3 s) {
     const float base = std::min(s.x, s.z);
-    const float bottom = -s.y / 2;
-    b.Box({0, bottom + 0.025f, 0}, {base, 0.05f, base}, kHazardBlack);
-    b.Cone({0, bottom + 0.05f, 0}, base * 0.42f, base * 0.06f, s.y - 0.05f, kConeOrange, 10);
+    const float bottom = -s.y / 2 + kConeFoot;
+    const float height = s.y - kConeFoot;
+    b.Box({0, bottom - kConeFoot / 2, 0}, {base, kConeFoot, base}, kHazardBlack);
+    b.Cone({0, bottom, 0}, base * kConeBase, base * kConeTip, height, kConeOrange, kConeSegments);
     // The white reflective band, a little proud of the cone.
-    const float bandFrom = 0.45f, bandTo = 0.62f;
-    const auto radiusAt = [&](float share) { return base * (0.42f - 0.36f * share) + 0.01f; };
-    b.Cone({0, bottom + 0.05f + (s.y - 0.05f) * bandFrom, 0}, radiusAt(bandFrom), radiusAt(bandTo),
-           (s.y - 0.05f) * (bandTo - bandFrom), kWhite, 10);
+    const auto radiusAt = [&](float share) { return base * (kConeBase - (kConeBase - kConeTip) * share) + kProud; };
+    b.Cone({0, bottom + height * kBandFrom, 0}, radiusAt(kBandFrom), radiusAt(kBandTo), height * (kBandTo - kBandFrom),
+           kWhite, kConeSegments);
 }
 
 void Barrier(MeshBuilder& b, Vector3 s, Color first, Color second) {

@@ -52,7 +52,7 @@ constexpr float kLampDepth = 0.03f;
 constexpr float kLampFromSide = 0.32f;
 constexpr float kMirrorReach = 0.28f;
 constexpr Vector3 kMirrorSize{0.07f, 0.38f, 0.16f};
-constexpr float kMirrorHeightShare = 0.72f;
+constexpr float kMirrorHeightShare = 0.5f;  // below the driver's eyes, clear of the view ahead
 constexpr float kSignHeight = 0.28f;
 constexpr float kSignWidthShare = 0.6f;
 // The air-conditioning unit on a city bus's roof: shares of width and length, metres tall.
