@@ -90,6 +90,10 @@ void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const Cam
 }
 
 void WorldRenderer::DrawShadows(engine::Vector3 focus) {
+    // The map must not stay bound for sampling while it is drawn into.
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     lightViewProjection_ = shadows_.Begin(focus, kTowardSun);
     const auto planes = FrustumPlanes(lightViewProjection_);
     glDisable(GL_BLEND);
