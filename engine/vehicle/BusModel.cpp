@@ -278,20 +278,20 @@ std::shared_ptr<const Mesh> BusModel::WheelMesh(float radius) {
     return b.Build();
 }
 
-void BusModel::Dress(Scene& scene, GameObject& bus, const BusSpec& spec, const std::vector<GameObject*>& wheels) {
-    const Layout a = LayoutOf(spec);
-    AddPart(scene, bus, kBodyName, BodyMesh(spec), PaintOf(spec));
-    AddPart(scene, bus, kTrimName, TrimMesh(spec), Color::white());
+void BusModel::Dress(Scene& scene, GameObject& bus, const BusSpec& entry, const std::vector<GameObject*>& wheels) {
+    const Layout a = LayoutOf(entry);
+    AddPart(scene, bus, kBodyName, BodyMesh(entry), PaintOf(entry));
+    AddPart(scene, bus, kTrimName, TrimMesh(entry), Color::white());
     AddPart(scene, bus, kHeadlampsName, Lamps(a, {-1, 1}, {1}, 0.5f, kLampFromSide, kHeadlamp), Color::white(), kHeadlampGlow);
     AddPart(scene, bus, kBrakeLampsName, Lamps(a, {-1, 1}, {-1}, 1, kLampFromSide, kBrakeLamp), Color::white());
     AddPart(scene, bus, kLeftIndicatorName, Lamps(a, {-1}, {1, -1}, 0.5f, kLampFromSide + kLampWidth, kIndicator), Color::white());
     AddPart(scene, bus, kRightIndicatorName, Lamps(a, {1}, {1, -1}, 0.5f, kLampFromSide + kLampWidth, kIndicator), Color::white());
-    const auto wheel = WheelMesh(spec.wheelRadius);
+    const auto wheel = WheelMesh(entry.wheelRadius);
     if (!wheels.empty()) {
         for (GameObject* object : wheels) AddPart(scene, *object, kWheelModelName, wheel, Color::white());
         return;
     }
-    for (const Vector3& at : StandingWheels(spec)) {
+    for (const Vector3& at : StandingWheels(entry)) {
         auto& object = scene.CreateObject(kWheelModelName, &bus);
         object.transform().localPosition = at;
         auto& renderer = object.AddComponent<MeshRenderer>();

@@ -37,7 +37,7 @@ public:
     static Kind KindOf(const BusSpec& bus);
     // `wheels`: the bus's wheel objects; empty builds standing wheels of its
     // own at the axles (a showroom model with no physics).
-    static void Dress(Scene& scene, GameObject& bus, const BusSpec& spec, const std::vector<GameObject*>& wheels);
+    static void Dress(Scene& scene, GameObject& bus, const BusSpec& entry, const std::vector<GameObject*>& wheels);
     // "#RRGGBB", else the fallback.
     static Color ParseColor(const std::string& hex, Color fallback);
     // The colour the body is painted: the entry's body colour.
