@@ -12,6 +12,8 @@
 namespace frontend {
 namespace {
 
+constexpr engine::Color kMirrorRim{0.1f, 0.1f, 0.12f, 1};
+constexpr float kMirrorRimWidth = 6;
 constexpr engine::Color kPanelBase{0.13f, 0.19f, 0.32f, 0.96f};
 constexpr engine::Color kPanelEdge{0.35f, 0.55f, 0.85f, 1};
 constexpr engine::Color kButtonBase{0.98f, 0.66f, 0.12f, 1};
@@ -77,6 +79,8 @@ engine::Color NameColor(std::string_view sprite) {
 void SpritePainter::Draw(std::string_view sprite, const engine::Rect& rect, engine::Color tint) {
     if (sprite.empty()) return painter_.FillRect(rect, tint);
     if (Has(sprite, "thumbnail")) return Thumbnail(Has(sprite, "selected"), rect, tint);
+    // The rear-view mirror's frame is a rim only: the mirrored view shows inside it.
+    if (Has(sprite, "mirror")) return painter_.OutlineRect(rect, Tinted(kMirrorRim, tint), kMirrorRimWidth);
     if (Has(sprite, "frame") || Has(sprite, "badge")) return Frame(sprite, rect, tint);
     if (Has(sprite, "panel") || Has(sprite, "background") || Has(sprite, "bg")) return Panel(rect, tint);
     if (Has(sprite, "button") || Has(sprite, "btn")) return Button(rect, tint);
@@ -90,9 +94,10 @@ void SpritePainter::Draw(std::string_view sprite, const engine::Rect& rect, engi
 }
 
 void SpritePainter::Panel(const engine::Rect& rect, engine::Color tint) {
-    const float corner = Corner(rect);
-    painter_.FillRoundedRect(rect, corner, Tinted(kPanelEdge, tint));
-    painter_.FillRoundedRect(Inset(rect, kEdgeWidth), corner, Tinted(kPanelBase, tint));
+    // The rim as strips, not a second fill under the base: panels are often
+    // the whole screen, and every covered pixel costs on a software rasteriser.
+    painter_.FillRoundedRect(Inset(rect, kEdgeWidth), Corner(rect), Tinted(kPanelBase, tint));
+    painter_.OutlineRect(rect, Tinted(kPanelEdge, tint), kEdgeWidth);
 }
 
 void SpritePainter::Button(const engine::Rect& rect, engine::Color tint) {

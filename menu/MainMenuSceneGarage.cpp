@@ -1,19 +1,24 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/vehicle/BusModel.h"
 #include "engine/vehicle/BusTable.h"
 #include "menu/MainMenuScene.h"
 #include "menu/MenuAssets.h"
 #include "menu/MenuManager.h"
 #include "menu/ScrollContent.h"
+#include "menu/ShowroomStage.h"
 #include "menu/Store_Script.h"
 #include "shell/UiBuilder.h"
 
@@ -44,26 +49,34 @@ constexpr engine::Vector2 kSpecLabelSize{120, 30};
 constexpr float kSpecLabelOffset = -200;
 constexpr engine::Vector2 kLooksPosition{-420, -60};
 constexpr engine::Vector2 kLooksSize{300, 160};
-constexpr int kHexBase = 16;
-constexpr int kRedShift = 16;
-constexpr int kGreenShift = 8;
-constexpr int kBlueShift = 0;
-constexpr long kChannelMask = 0xFF;
-constexpr float kChannelMax = 255;
-constexpr std::size_t kHexColourLength = 7;  // "#RRGGBB"
+// The showroom: a turning platform on a tiled floor before a lit back wall,
+// filmed from in front and a little above.
+constexpr float kPlatformRadius = 10;
+constexpr float kPlatformHeight = 0.25f;
+constexpr float kRingWidth = 0.3f;
+constexpr float kFloorSize = 120;
+constexpr float kFloorTile = 4;
+constexpr engine::Vector3 kWallSize{80, 16, 1};
+constexpr float kWallDistance = 18;
+constexpr int kWallLights = 7;
+constexpr float kWallLightSpacing = 9;
+constexpr engine::Vector3 kWallLightSize{2, 0.3f, 0.2f};
+constexpr float kWallLightHeight = 0.4f;  // of the wall's height
+// The platform starts turned so the bus shows its front three-quarters.
+constexpr float kPlatformStartYaw = 150;
+constexpr engine::Vector3 kCameraPosition{0, 5.5f, -23};
+constexpr engine::Vector3 kCameraAngles{10, 0, 0};
+constexpr float kCameraFieldOfView = 42;
+constexpr engine::Color kFloorTiles[] = {{0.22f, 0.23f, 0.26f, 1}, {0.26f, 0.27f, 0.3f, 1}};
+constexpr engine::Color kPlatformColor{0.55f, 0.57f, 0.6f, 1};
+constexpr engine::Color kRingColor{0.4f, 0.75f, 1, 1};
+constexpr engine::Color kRingGlow{0.25f, 0.55f, 0.8f, 1};
+constexpr engine::Color kWallColor{0.3f, 0.34f, 0.42f, 1};
+constexpr engine::Color kWallLight{1, 0.95f, 0.85f, 1};
+constexpr engine::Color kWallLightGlow{0.8f, 0.75f, 0.6f, 1};
 
 constexpr engine::Vector2 kStoreArrowSize{90, 120};
 constexpr float kStoreArrowColumn = 400;
-
-// "#RRGGBB" to a colour; anything else is white.
-engine::Color ParseColour(const std::string& hex) {
-    if (hex.size() != kHexColourLength || hex[0] != '#') return engine::Color::white();
-    const long value = std::strtol(hex.c_str() + 1, nullptr, kHexBase);
-    const auto channel = [value](int shift) {
-        return static_cast<float>((value >> shift) & kChannelMask) / kChannelMax;
-    };
-    return {channel(kRedShift), channel(kGreenShift), channel(kBlueShift), 1};
-}
 
 void AddThumbnail(shell::UiBuilder& ui, engine::GameObject& content, MenuManager& menu,
                   const MenuAssets::Garage& layout, int index, int count, Cars& car, const engine::BusSpec& bus) {
@@ -78,13 +91,57 @@ void AddThumbnail(shell::UiBuilder& ui, engine::GameObject& content, MenuManager
     car.lockImg = &ui.Image(object, "lockImg", "lock", kLockPosition, kLockSize).gameObject();
 }
 
-// A box in the bus's size and body colour stands in for its model.
-engine::GameObject& AddModel(engine::Scene& scene, engine::GameObject& garage, int index, const engine::BusSpec& bus) {
-    auto& model = scene.CreateObject(fmt::format("carModel:{}", index), &garage);
-    auto& mesh = model.AddComponent<engine::MeshRenderer>();
-    mesh.size = {bus.width, bus.height, bus.length};
-    mesh.material.color = ParseColour(bus.bodyColor);
+// The bus as the garage shows it, standing on the platform.
+engine::GameObject& AddModel(engine::Scene& scene, engine::GameObject& platform, int index, const engine::BusSpec& bus) {
+    auto& model = scene.CreateObject(fmt::format("carModel:{}", index), &platform);
+    model.transform().localPosition = {0, kPlatformHeight, 0};
+    engine::BusModel::Dress(scene, model, bus, {});
     return model;
+}
+
+engine::MeshRenderer& AddShape(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                               std::shared_ptr<const engine::Mesh> mesh, engine::Color emission = engine::Color::clear()) {
+    auto& renderer = scene.CreateObject(name, &parent).AddComponent<engine::MeshRenderer>();
+    renderer.shape = std::move(mesh);
+    renderer.material.emission = emission;
+    return renderer;
+}
+
+// The floor, the back wall with its lights and the platform; returns the platform.
+engine::GameObject& BuildStage(engine::Scene& scene, engine::GameObject& garage, MenuManager& menu) {
+    engine::MeshBuilder builder;
+    for (float x = -kFloorSize / 2; x < kFloorSize / 2; x += kFloorTile)
+        for (float z = -kFloorSize / 2; z < kFloorSize / 2; z += kFloorTile) {
+            const int parity = static_cast<int>(std::floor(x / kFloorTile) + std::floor(z / kFloorTile)) & 1;
+            builder.Decal({x + kFloorTile / 2, 0, z + kFloorTile / 2}, {kFloorTile, kFloorTile}, kFloorTiles[parity]);
+        }
+    builder.Box({0, kWallSize.y / 2, kWallDistance}, kWallSize, kWallColor);
+    AddShape(scene, garage, "ShowroomRoom", builder.Build()).castShadows = false;
+    for (int i = 0; i < kWallLights; ++i) {
+        const float x = (static_cast<float>(i) - (kWallLights - 1) / 2.0f) * kWallLightSpacing;
+        builder.Box({x, kWallSize.y * kWallLightHeight, kWallDistance - kWallSize.z / 2}, kWallLightSize, kWallLight);
+    }
+    AddShape(scene, garage, "ShowroomLights", builder.Build(), kWallLightGlow).castShadows = false;
+
+    auto& platform = scene.CreateObject("Turntable", &garage);
+    platform.transform().SetLocalEulerAngles({0, kPlatformStartYaw, 0});
+    auto& deck = platform.AddComponent<engine::MeshRenderer>();
+    deck.shape = builder.Cylinder({0, kPlatformHeight / 2, 0}, kPlatformRadius, kPlatformHeight, kPlatformColor, 40).Build();
+    deck.castShadows = false;
+    builder.Cylinder({0, kPlatformHeight / 2, 0}, kPlatformRadius + kRingWidth, kPlatformHeight * 0.8f, kRingColor, 40);
+    AddShape(scene, garage, "TurntableRing", builder.Build(), kRingGlow).castShadows = false;
+
+    auto& camera = scene.CreateObject("ShowroomCamera", &garage);
+    camera.tag = engine::Camera::kMainCameraTag;
+    camera.transform().localPosition = kCameraPosition;
+    camera.transform().SetLocalEulerAngles(kCameraAngles);
+    auto& lens = camera.AddComponent<engine::Camera>();
+    lens.fieldOfView = kCameraFieldOfView;
+    auto& stage = garage.AddComponent<ShowroomStage>();
+    stage.platform = &platform;
+    stage.panel = menu.StorePanel;
+    stage.camera = &lens;
+    return platform;
 }
 
 void BuildSpecBars(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& menu) {
@@ -156,6 +213,7 @@ void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas
     // No bus is marked owned until the garage reads the store, so the menu's
     // creation never overwrites the stored selection with the first bus.
     auto& garage = scene.CreateObject("Garage");
+    auto& platform = BuildStage(scene, garage, menu);
     for (int i = 0; i < static_cast<int>(buses.size()); ++i) {
         const auto& bus = buses[i];
         Cars car;
@@ -163,7 +221,7 @@ void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas
         car.handling = bus.handling;
         car.power = bus.power;
         car.grip = bus.grip;
-        car.carModel = &AddModel(scene, garage, i, bus);
+        car.carModel = &AddModel(scene, platform, i, bus);
         menu.carInfo.push_back(car);
     }
     BuildStrip(scene, panel, menu, assets.garage, buses);

@@ -57,11 +57,14 @@ void FollowCamera::LateUpdate() {
 
 void FollowCamera::PlaceThirdPerson(const Vehicle& bus) {
     const Transform& body = bus.transform();
-    const Vector3 lookAt = body.position() + Vector3::up() * kLookHeight;
+    const Vector3 pivot = body.position() + Vector3::up() * kLookHeight;
     const float elevation = std::atan2(height(), distance) * kRadToDeg + orbitY;
     const Quaternion orbit = Quaternion::Euler(elevation, YawOf(body.forward()) + orbitX, 0);
     const float reach = std::hypot(height(), distance);
-    LookAt(lookAt - orbit * Vector3::forward() * reach, lookAt);
+    const Vector3 from = pivot - orbit * Vector3::forward() * reach;
+    // Ahead along the view's own heading, so orbiting still looks past the bus.
+    const Vector3 heading = Quaternion::Euler(0, YawOf(body.forward()) + orbitX, 0) * Vector3::forward();
+    LookAt(from, pivot + heading * kLookAhead);
 }
 
 void FollowCamera::PlaceFirstPerson(const Vehicle& bus) {
