@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
@@ -10,6 +12,11 @@ namespace engine {
 // walking up the parents; setting one writes the local value that yields it.
 class Transform : public Component {
 public:
+    // A number that changes whenever the world pose or scale may have changed:
+    // this transform's or an ancestor's local values, or a re-parenting.
+    // Comparing it is far cheaper than deriving the world pose.
+    std::uint64_t version() const;
+
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::one();
@@ -41,6 +48,16 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const;
     Transform& GetChild(int index) const;
+
+private:
+    // What version() last saw. The local values are public fields, so a
+    // change is found by comparing them, not announced by a setter.
+    mutable std::uint64_t version_ = 0;
+    mutable std::uint64_t parentVersion_ = 0;
+    mutable const Transform* seenParent_ = nullptr;
+    mutable Vector3 seenPosition_;
+    mutable Quaternion seenRotation_;
+    mutable Vector3 seenScale_ = Vector3::one();
 };
 
 }  // namespace engine
