@@ -193,6 +193,7 @@ void Scene::Transfer(Component& component) {
 }
 
 void Scene::SettleDeparted() {
+    if (departed_.empty()) return;
     for (auto& ref : std::exchange(departed_, {}))
         if (ref && ref->listedIn_ == this) Transfer(*ref);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CountingAllocator.h"
 #include "app/GameSession.h"
@@ -16,6 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/Vehicle.h"
 #include "menu/MenuManager.h"
+#include "parking/ParkingLevelTable.h"
 #include "shell/BuildList.h"
 #include "tests/support/BusOnFloor.h"
 
@@ -103,10 +106,22 @@ TEST(SteadyFrameAllocations, BusCirclingThroughTriggersAmongBodiesAndKerbs) {
     EXPECT_GT(bus.GetComponent<TriggerTally>()->events, eventsBefore) << "the bus kept meeting the pads";
 }
 
+// The levels with the fewest and the most hurdles.
+std::vector<int> SimplestAndHeaviestLevels() {
+    std::string error;
+    const auto levels = parking::ParkingLevelTable::Load(parking::ParkingLevelTable::DefaultFile(), error);
+    if (levels.empty()) return {};
+    const auto byHurdles = [](const auto& a, const auto& b) { return a.hurdles.size() < b.hurdles.size(); };
+    const auto [fewest, most] = std::minmax_element(levels.begin(), levels.end(), byHurdles);
+    return {static_cast<int>(fewest - levels.begin()), static_cast<int>(most - levels.begin())};
+}
+
 // The game's parking scene on its simplest and its heaviest level, the bus
 // standing at the start.
 TEST(SteadyFrameAllocations, ParkingLevels) {
-    for (const int level : {0, 42}) {
+    const std::vector<int> played = SimplestAndHeaviestLevels();
+    ASSERT_FALSE(played.empty()) << "no level table";
+    for (const int level : played) {
         SCOPED_TRACE("level index " + std::to_string(level));
         app::GameSession game(app::GameOptions{});
         engine::AudioListener::Get().SetBackend(std::make_unique<SilentAudio>());
