@@ -16,6 +16,19 @@ public:
     // this transform's or an ancestor's local values, or a re-parenting.
     // Comparing it is far cheaper than deriving the world pose.
     std::uint64_t version() const;
+    // While one is alive nothing may move a transform, and version() looks at
+    // each transform once: hundreds of colliders under one parent ask for
+    // that parent's version once per sweep.
+    class ReadOnlySweep {
+    public:
+        ReadOnlySweep() {
+            ++sweep_;
+            sweeping_ = true;
+        }
+        ~ReadOnlySweep() { sweeping_ = false; }
+        ReadOnlySweep(const ReadOnlySweep&) = delete;
+        ReadOnlySweep& operator=(const ReadOnlySweep&) = delete;
+    };
 
     Vector3 localPosition;
     Quaternion localRotation;
@@ -52,6 +65,9 @@ public:
 private:
     // What version() last saw. The local values are public fields, so a
     // change is found by comparing them, not announced by a setter.
+    static inline std::uint64_t sweep_ = 0;
+    static inline bool sweeping_ = false;
+    mutable std::uint64_t sweepSeen_ = 0;
     mutable std::uint64_t version_ = 0;
     mutable std::uint64_t parentVersion_ = 0;
     mutable const Transform* seenParent_ = nullptr;

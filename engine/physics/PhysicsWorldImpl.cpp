@@ -317,6 +317,8 @@ void PhysicsWorldImpl::PushPose(Rigidbody& body, const PhysicsPose& pose) {
 }
 
 void PhysicsWorldImpl::SyncFromTransforms() {
+    // Taking over poses reads transforms and never writes one.
+    const Transform::ReadOnlySweep sweep;
     for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
     for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
 }
