@@ -2,16 +2,15 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/DataFolder.h"
+#include "app/FrontEndLibrary.h"
 #include "app/GameSession.h"
 #include "app/ScenarioParser.h"
 #include "app/ScenarioRunner.h"
-#include "frontend/AdOverlay.h"
-#include "frontend/GameWindow.h"
-#include "frontend/Screenshot.h"
 
 namespace {
 
@@ -41,9 +40,13 @@ int RunScript(app::GameSession& game, const std::string& path, app::ScenarioHook
     return app::ScenarioRunner(game, std::cout, std::move(hooks)).Run(parsed.lines);
 }
 
-// Screenshots are drawn by the GL renderer into its offscreen canvas, in the window as headless.
-app::ScenarioHooks::Screenshooter ScreenshotHook(const frontend::AdOverlay& ads) {
-    return [&ads](const std::string& file, std::string& error) { return frontend::Screenshot::Save(file, ads, error); };
+// Screenshots are drawn by the GL renderer into its offscreen canvas, in the
+// window as headless; a headless run loads the front-end at its first screenshot.
+app::ScenarioHooks::Screenshooter ScreenshotHook(std::unique_ptr<app::FrontEnd>& frontEnd) {
+    return [&frontEnd](const std::string& file, std::string& error) {
+        if (!frontEnd) frontEnd = app::FrontEndLibrary::Load(error);
+        return frontEnd && frontEnd->SaveScreenshot(file, error);
+    };
 }
 
 app::GameOptions OptionsFor(const CommandLine& cli) {
@@ -62,14 +65,17 @@ int RunWindow(const CommandLine& cli) {
         const app::GameOptions options = OptionsFor(cli);
         app::GameSession game(options);
         game.SetFrameLimit(cli.frames);
-        frontend::GameWindow::Options windowOptions;
+        std::string error;
+        auto frontEnd = app::FrontEndLibrary::Load(error);
+        if (!frontEnd) {
+            std::cerr << error << '\n';
+            return app::ScenarioRunner::kScriptError;
+        }
         // A script decides how its ads end; a player closes them.
-        windowOptions.drivesAds = cli.script.empty();
-        windowOptions.screenshotFolder = options.dataDir / "screenshots";
-        frontend::GameWindow window(game.pointer(), [&game] { game.StepFrame(); }, windowOptions);
+        frontEnd->OpenWindow(game, {cli.script.empty(), options.dataDir / "screenshots"});
         if (!cli.script.empty())
-            return RunScript(game, cli.script, {[&window] { window.Frame(); }, ScreenshotHook(window.ads())});
-        while (!game.finished()) window.Frame();
+            return RunScript(game, cli.script, {[&frontEnd] { frontEnd->Frame(); }, ScreenshotHook(frontEnd)});
+        while (!game.finished()) frontEnd->Frame();
         return 0;
     } catch (const std::runtime_error& e) {
         std::cerr << e.what() << '\n';
@@ -81,8 +87,8 @@ int RunHeadless(const CommandLine& cli) {
     try {
         app::GameSession game(OptionsFor(cli));
         game.SetFrameLimit(cli.frames);
-        const frontend::AdOverlay ads(false);
-        if (!cli.script.empty()) return RunScript(game, cli.script, {{}, ScreenshotHook(ads)});
+        std::unique_ptr<app::FrontEnd> frontEnd;
+        if (!cli.script.empty()) return RunScript(game, cli.script, {{}, ScreenshotHook(frontEnd)});
         while (!game.finished()) game.StepFrame();
         return 0;
     } catch (const std::runtime_error& e) {
