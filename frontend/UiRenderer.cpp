@@ -40,6 +40,8 @@ constexpr float kRimShare = 0.16f;
 constexpr int kSpokes = 3;
 constexpr float kKnobShare = 0.4f;
 constexpr float kHandleShare = 1.3f;
+constexpr float kScrollbarThickness = 24;
+constexpr float kSliderTrack = 16;
 
 engine::Color Shade(engine::Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
 engine::Color Multiply(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -125,13 +127,13 @@ void UiRenderer::DrawImage(const engine::GameObject& object, const engine::RectT
 }
 
 void UiRenderer::DrawValueControl(const engine::GameObject& object, const engine::RectTransform& rect) {
-    const engine::Rect r = rect.rect();
+    engine::Rect r = rect.rect();
     const auto tint = [&] {
         const auto* image = object.GetComponent<engine::Image>();
         return Live(image) ? image->color : engine::Color::white();
     }();
     if (const auto* slider = object.GetComponent<engine::Slider>(); Live(slider)) {
-        const float bar = r.height / 3;
+        const float bar = std::min(r.height / 3, kSliderTrack);
         const engine::Rect track{r.x, r.center().y - bar / 2, r.width, bar};
         painter_.FillRoundedRect(track, bar / 2, Multiply(kTrack, tint));
         painter_.FillRoundedRect({track.x, track.y, track.width * slider->value(), bar}, bar / 2, Multiply(kTrackFill, tint));
@@ -139,8 +141,12 @@ void UiRenderer::DrawValueControl(const engine::GameObject& object, const engine
         return;
     }
     if (const auto* bar = object.GetComponent<engine::Scrollbar>(); Live(bar)) {
-        painter_.FillRoundedRect(r, std::min(r.width, r.height) / 2, Multiply(kTrack, tint));
         const bool across = bar->direction == engine::Scrollbar::Direction::LeftToRight;
+        // A finger-wide bar is drawn as a slim track in its middle.
+        const float thickness = std::min(across ? r.height : r.width, kScrollbarThickness);
+        r = across ? engine::Rect{r.x, r.center().y - thickness / 2, r.width, thickness}
+                   : engine::Rect{r.center().x - thickness / 2, r.y, thickness, r.height};
+        painter_.FillRoundedRect(r, thickness / 2, Multiply(kTrack, tint));
         const float length = (across ? r.width : r.height) * std::clamp(bar->size, 0.05f, 1.0f);
         const float travel = (across ? r.width : r.height) - length;
         const engine::Rect handle = across ? engine::Rect{r.x + travel * bar->value(), r.y, length, r.height}

@@ -22,7 +22,6 @@ namespace {
 using shell::UiTheme;
 using Icon = UiTheme::Icon;
 
-constexpr engine::Vector2 kSliderSize{460, 40};
 constexpr float kSliderColumn = 60;
 constexpr float kSliderLabelColumn = -340;
 constexpr engine::Vector2 kSliderLabelSize{200, 56};
@@ -143,9 +142,9 @@ void MainMenuScene::BuildSettings(shell::UiBuilder& ui, engine::GameObject& canv
     auto& panel = ui.Panel(canvas, "SettingsPanel", false, "Settings");
     menu.SettingsPanel = &panel;
     RowLabel(ui, panel, "SoundLabel", Icon::kSound, "Sound", kVolumeRow);
-    menu.vol = &ui.Slider(panel, "vol", {kSliderColumn, kVolumeRow}, kSliderSize);
+    menu.vol = &ui.Slider(panel, "vol", {kSliderColumn, kVolumeRow}, UiTheme::kSliderSize);
     RowLabel(ui, panel, "MusicLabel", Icon::kMusic, "Music", kMusicRow);
-    menu.musicSlider = &ui.Slider(panel, "musicSlider", {kSliderColumn, kMusicRow}, kSliderSize);
+    menu.musicSlider = &ui.Slider(panel, "musicSlider", {kSliderColumn, kMusicRow}, UiTheme::kSliderSize);
     using shell::ControlScheme;
     auto& s = menu.selectors;
     s.selectedSprite = UiTheme::Sprite::kSelected;

@@ -27,15 +27,14 @@ namespace {
 using shell::UiTheme;
 
 constexpr char kTag[] = "MainMenuScene";
-constexpr float kStripRow = -250;
-constexpr float kStripBarRow = -325;
-constexpr float kStripBarHeight = 24;
+constexpr float kStripRow = -212;
+constexpr float kStripBarRow = -322;
 constexpr engine::Vector2 kArrowSize{88, 120};
 constexpr float kArrowColumn = 584;
 constexpr float kArrowRow = -20;
 constexpr engine::Vector2 kActionSize{280, 90};
-constexpr engine::Vector2 kActionPosition{400, -120};
-constexpr engine::Vector2 kWatchPosition{90, -120};
+constexpr engine::Vector2 kActionPosition{400, -100};
+constexpr engine::Vector2 kWatchPosition{90, -100};
 constexpr engine::Vector2 kCaptionSize{140, 30};
 constexpr engine::Vector2 kNamePosition{-8, 14};
 constexpr engine::Vector2 kNameSize{122, 52};
@@ -131,7 +130,7 @@ void BuildStrip(engine::Scene& scene, engine::GameObject& panel, MenuManager& me
     auto& bar = scene.CreateObject("car_thumbnail", &panel);
     auto& barRect = bar.AddComponent<engine::RectTransform>();
     barRect.anchoredPosition = {0, kStripBarRow};
-    barRect.sizeDelta = {layout.visibleWidth, kStripBarHeight};
+    barRect.sizeDelta = {layout.visibleWidth, UiTheme::kScrollbarThickness};
     bar.AddComponent<engine::Image>().sprite = "scrollbar";
     menu.car_thumbnail = &bar.AddComponent<engine::Scrollbar>();
     // 0 shows the first bus at the left edge, 1 the last at the right.

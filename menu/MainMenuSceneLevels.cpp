@@ -40,7 +40,6 @@ constexpr float kCounterHalf = 55;
 constexpr engine::Vector2 kGridPosition{-20, -30};
 constexpr engine::Vector2 kScrollbarPosition{590, -30};
 constexpr engine::Vector2 kDrivingGridPosition{0, -70};
-constexpr float kScrollbarWidth = 30;
 constexpr float kScrollTop = 1;
 constexpr engine::Vector2 kNextPosition{584, -304};
 constexpr float kMarkShare = 0.34f;  // of a level button's side
@@ -185,7 +184,7 @@ void MainMenuScene::BuildParkingGrid(engine::Scene& scene, engine::GameObject& c
                        {menu.levels, menu.Shines});
 
     // The scroll bar's 1 is the top row; the content moves up as it falls to 0.
-    auto& bar = Group(scene, panel, "scrollRect", kScrollbarPosition, {kScrollbarWidth, layout.visibleHeight});
+    auto& bar = Group(scene, panel, "scrollRect", kScrollbarPosition, {UiTheme::kScrollbarThickness, layout.visibleHeight});
     bar.AddComponent<engine::Image>().sprite = "scrollbar";
     auto& scrollbar = bar.AddComponent<engine::Scrollbar>();
     scrollbar.direction = engine::Scrollbar::Direction::BottomToTop;

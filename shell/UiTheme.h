@@ -6,7 +6,7 @@
 namespace shell {
 
 // The look every screen shares: colours, type sizes, control sizes, the
-// places kept free for the ads, and the names of the drawn icons. Scene
+// rows panels share and the names of the drawn icons. Scene
 // builders take their values from here (through UiBuilder); the renderer
 // draws the sprites and icons named here.
 class UiTheme {
@@ -35,6 +35,8 @@ public:
     static constexpr engine::Vector2 kWideButton{300, 90};
     static constexpr engine::Vector2 kLargeButton{380, 120};
     static constexpr float kIconShare = 0.6f;  // of an icon button's side
+    static constexpr engine::Vector2 kSliderSize{460, 64};
+    static constexpr float kScrollbarThickness = 64;
 
     // Rows every panel shares (anchored positions from the canvas centre, landscape).
     static constexpr engine::Vector2 kBackPosition{-584, 304};
@@ -43,11 +45,6 @@ public:
     static constexpr engine::Vector2 kTitlePosition{0, 232};
     static constexpr engine::Vector2 kTitleBox{640, 64};
     static constexpr engine::Vector2 kPopupCardSize{760, 440};
-
-    // Where the ads show while they show, as canvas rectangles' corners:
-    // the banner along the top right, the MREC at the bottom left.
-    static constexpr engine::Vector2 kBannerSize{640, 64};
-    static constexpr engine::Vector2 kMrecSize{300, 250};
 
     // Sprite names the renderer knows.
     struct Sprite {
