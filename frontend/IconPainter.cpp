@@ -36,6 +36,12 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 Color Tinted(Color base, Color tint) { return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a}; }
 
+// One-colour icons are drawn in button ink, or in the Image's colour when it has one (an icon on a dark card).
+Color Ink(Color tint) {
+    const bool plain = tint.r == 1 && tint.g == 1 && tint.b == 1;
+    return plain ? Color{kInk.r, kInk.g, kInk.b, kInk.a * tint.a} : tint;
+}
+
 Rect Square(const Rect& rect) {
     const float side = std::min(rect.width, rect.height);
     const auto c = rect.center();
@@ -54,7 +60,7 @@ Rect Part(const Rect& s, float fx, float fy, float fw, float fh) {
 bool IconPainter::Draw(std::string_view icon, const engine::Rect& rect, engine::Color tint) {
     using Paint = std::function<void(IconPainter&, const Rect&, Color)>;
     const auto ink = [](void (IconPainter::*paint)(const Rect&, Color)) {
-        return Paint([paint](IconPainter& p, const Rect& s, Color tint) { (p.*paint)(s, Tinted(kInk, tint)); });
+        return Paint([paint](IconPainter& p, const Rect& s, Color tint) { (p.*paint)(s, Ink(tint)); });
     };
     const auto own = [](void (IconPainter::*paint)(const Rect&, Color)) {
         return Paint([paint](IconPainter& p, const Rect& s, Color tint) { (p.*paint)(s, tint); });
@@ -65,8 +71,8 @@ bool IconPainter::Draw(std::string_view icon, const engine::Rect& rect, engine::
         {Icon::kRestart, ink(&IconPainter::Restart)},
         {Icon::kHome, ink(&IconPainter::Home)},
         {Icon::kLevels, ink(&IconPainter::Levels)},
-        {Icon::kNext, [](IconPainter& p, const Rect& s, Color t) { p.Next(s, Tinted(kInk, t), false); }},
-        {Icon::kPrevious, [](IconPainter& p, const Rect& s, Color t) { p.Next(s, Tinted(kInk, t), true); }},
+        {Icon::kNext, [](IconPainter& p, const Rect& s, Color t) { p.Next(s, Ink(t), false); }},
+        {Icon::kPrevious, [](IconPainter& p, const Rect& s, Color t) { p.Next(s, Ink(t), true); }},
         {Icon::kCamera, ink(&IconPainter::Camera)},
         {Icon::kCameraHeight, ink(&IconPainter::Height)},
         {Icon::kMirror, ink(&IconPainter::Mirror)},
@@ -88,10 +94,10 @@ bool IconPainter::Draw(std::string_view icon, const engine::Rect& rect, engine::
         {Icon::kJam, own(&IconPainter::Jam)},
         {Icon::kShop, ink(&IconPainter::Shop)},
         {Icon::kPointer, own(&IconPainter::Pointer)},
-        {Icon::kPedal, [](IconPainter& p, const Rect& s, Color t) { p.Pedal(s, Tinted(kInk, t), false); }},
-        {Icon::kBrake, [](IconPainter& p, const Rect& s, Color t) { p.Pedal(s, Tinted(kInk, t), true); }},
-        {Icon::kLeft, [](IconPainter& p, const Rect& s, Color t) { p.Triangle(s, Tinted(kInk, t), true); }},
-        {Icon::kRight, [](IconPainter& p, const Rect& s, Color t) { p.Triangle(s, Tinted(kInk, t), false); }},
+        {Icon::kPedal, [](IconPainter& p, const Rect& s, Color t) { p.Pedal(s, Ink(t), false); }},
+        {Icon::kBrake, [](IconPainter& p, const Rect& s, Color t) { p.Pedal(s, Ink(t), true); }},
+        {Icon::kLeft, [](IconPainter& p, const Rect& s, Color t) { p.Triangle(s, Ink(t), true); }},
+        {Icon::kRight, [](IconPainter& p, const Rect& s, Color t) { p.Triangle(s, Ink(t), false); }},
         {Icon::kTilt, ink(&IconPainter::Tilt)},
     };
     const auto found = kIcons.find(icon);

@@ -10,8 +10,9 @@ namespace frontend {
 class Painter;
 
 // Draws the game's icons ("icon_pause", "icon_coin"… as UiTheme names them)
-// with plain shapes in the square centred in the rectangle, in the icon's
-// own colours multiplied by the tint.
+// with plain shapes in the square centred in the rectangle. Coloured icons
+// (coin, bus, road…) keep their colours, multiplied by the tint; one-colour
+// icons are drawn in the buttons' dark ink, or in the tint when it is not white.
 class IconPainter {
 public:
     explicit IconPainter(Painter& painter) : painter_(painter) {}

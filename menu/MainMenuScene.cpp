@@ -25,6 +25,8 @@ using Icon = UiTheme::Icon;
 constexpr float kSliderColumn = 60;
 constexpr float kSliderLabelColumn = -340;
 constexpr engine::Vector2 kSliderLabelSize{200, 56};
+constexpr float kRowIconOffset = 130;  // left of a row label's centre
+constexpr engine::Vector2 kRowIconSize{48, 48};
 constexpr float kVolumeRow = 130;
 constexpr float kMusicRow = 50;
 constexpr engine::Vector2 kSelectorSize{260, 80};
@@ -66,7 +68,10 @@ void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string
               const std::string& text, float row) {
     auto& label = ui.Label(panel, name, text, {kSliderLabelColumn, row}, kSliderLabelSize, UiTheme::kHeadingSize);
     label.alignment = engine::Text::Alignment::MiddleRight;
-    if (icon) ui.Image(panel, name + "Icon", icon, {kSliderLabelColumn - 130, row}, {48, 48}).raycastTarget = false;
+    if (!icon) return;
+    auto& image = ui.Image(panel, name + "Icon", icon, {kSliderLabelColumn - kRowIconOffset, row}, kRowIconSize);
+    image.raycastTarget = false;
+    image.color = UiTheme::kAccent;
 }
 
 // "moreGames" reads "More games".

@@ -232,7 +232,9 @@ void GamePlayScene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& can
     skipper.current_level_no = &ui.Label(skip.gameObject(), "current_level_no", "",
                                          {kOfferTextColumn - kOfferTextSize.x / 4, 0}, {kOfferTextSize.x / 2, kOfferTextSize.y},
                                          UiTheme::kHeadingSize);
-    ui.Image(skip.gameObject(), "SkipArrow", Icon::kNext, kSkipArrowPosition, kArrowSize).raycastTarget = false;
+    auto& skipArrow = ui.Image(skip.gameObject(), "SkipArrow", Icon::kNext, kSkipArrowPosition, kArrowSize);
+    skipArrow.raycastTarget = false;
+    skipArrow.color = UiTheme::kAccent;
     skipper.next_level_no = &ui.Label(skip.gameObject(), "next_level_no", "", {kOfferTextColumn + kOfferTextSize.x / 4, 0},
                                       {kOfferTextSize.x / 2, kOfferTextSize.y}, UiTheme::kHeadingSize);
     ui.IconCaptionButton(skip.gameObject(), "WatchVideo", Icon::kVideo, "Skip level", kOfferButtonPosition,
@@ -260,6 +262,7 @@ void GamePlayScene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject&
                              .gameObject();
     auto& arrow = ui.Image(offer.gameObject(), "RewardArrow", Icon::kNext, kArrowPosition, kArrowSize);
     arrow.raycastTarget = false;
+    arrow.color = UiTheme::kAccent;
     m.RewardArrow = &arrow.gameObject().AddComponent<engine::Animator>();
     ui.IconCaptionButton(panel, "OnNext", Icon::kNext, "NEXT", kNextPosition, kNextSize, [&m] { m.OnNext(); });
     LeaveButtons(ui, panel, m);

@@ -14,7 +14,7 @@ class UiBuilder;
 // buttons by their names once F3 has shown them.
 class DevOverlay : public engine::Component {
 public:
-    static constexpr engine::Vector2 kPosition{270, 170};
+    static constexpr engine::Vector2 kPosition{200, 200};
     static constexpr engine::Vector2 kSize{300, 160};
 
     engine::Ref<engine::GameObject> panel;

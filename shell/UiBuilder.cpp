@@ -17,6 +17,7 @@ constexpr float kCaptionPadding = 12;    // each side of a caption
 constexpr float kIconCaptionGap = 8;
 constexpr float kCoinSide = 44;
 constexpr float kCardTitleInset = 56;    // from the card's top edge
+constexpr float kCardTitleHeight = 60;
 constexpr engine::Vector2 kCardMessageSize{680, 160};
 constexpr float kCardMessageRow = 40;
 
@@ -59,8 +60,8 @@ engine::GameObject& UiBuilder::Popup(engine::GameObject& parent, const std::stri
     popup.SetActive(false);
     Image(popup, "Card", UiTheme::Sprite::kCard, {}, UiTheme::kPopupCardSize);
     const float titleRow = UiTheme::kPopupCardSize.y / 2 - kCardTitleInset;
-    auto& heading = Label(popup, "Title", title, {0, titleRow}, {UiTheme::kPopupCardSize.x - 2 * kCardTitleInset, 60},
-                          UiTheme::kHeadingSize);
+    auto& heading = Label(popup, "Title", title, {0, titleRow},
+                          {UiTheme::kPopupCardSize.x - 2 * kCardTitleInset, kCardTitleHeight}, UiTheme::kHeadingSize);
     heading.color = UiTheme::kAccent;
     Label(popup, "Message", message, {0, kCardMessageRow}, kCardMessageSize);
     return popup;
