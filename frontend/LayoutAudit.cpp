@@ -17,12 +17,12 @@
 #include "engine/vehicle/JoystickControl.h"
 #include "engine/vehicle/SteeringWheelControl.h"
 #include "frontend/FontMetrics.h"
+#include "shell/UiTheme.h"
 
 namespace frontend {
 namespace {
 
 constexpr float kSlack = 0.5f;  // pixels of rounding allowed
-constexpr std::string_view kIconPrefix = "icon_";
 
 template <class T>
 const T* Live(const engine::GameObject& object) {
@@ -70,7 +70,7 @@ engine::Rect Clipped(const engine::Rect& rect, const engine::GameObject& object)
 // A caption a player can read, or a drawn icon, on the button or inside it.
 bool Labelled(const engine::GameObject& object) {
     if (const auto* text = Live<engine::Text>(object); text && !text->PlainText().empty()) return true;
-    if (const auto* image = Live<engine::Image>(object); image && image->sprite.starts_with(kIconPrefix)) return true;
+    if (const auto* image = Live<engine::Image>(object); image && image->sprite.starts_with(shell::UiTheme::kIconPrefix)) return true;
     return std::ranges::any_of(object.children(), [](const engine::GameObject* child) {
         return child->activeSelf() && Labelled(*child);
     });
@@ -137,7 +137,7 @@ void LayoutAudit::CheckControl(std::size_t index) {
     if (!IsControl(*object) || !Reaches(index)) return;
     controls_.push_back(index);
     const std::string path = object->path();
-    if (std::min(full.width, full.height) < kMinTouch - kSlack)
+    if (std::min(full.width, full.height) < shell::UiTheme::kMinTouch - kSlack)
         problems_.push_back(fmt::format("{} is {:.0f}x{:.0f}, smaller than a finger", path, full.width, full.height));
     for (const auto& zone : adZones_)
         if (OverlapArea(rect, zone) > 0) problems_.push_back(path + " lies under a showing ad");

@@ -23,8 +23,6 @@ class FontMetrics;
 // or another control; a text when nothing drawn over it takes the pointer there.
 class LayoutAudit {
 public:
-    static constexpr float kMinTouch = 64;
-
     LayoutAudit(FontMetrics& fonts, engine::Vector2 canvasSize, std::vector<engine::Rect> adZones)
         : fonts_(fonts), canvas_(canvasSize), adZones_(std::move(adZones)) {}
 

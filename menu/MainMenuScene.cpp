@@ -32,7 +32,6 @@ constexpr float kMusicRow = 50;
 constexpr engine::Vector2 kSelectorSize{260, 80};
 constexpr float kSelectorLeft = -20;
 constexpr float kSelectorRight = 270;
-constexpr float kSelectorLabelColumn = -340;
 constexpr float kControlRow = -60;
 constexpr float kGearRow = -170;
 constexpr engine::Vector2 kBarPosition{0, -250};
@@ -66,8 +65,7 @@ engine::Image& Selector(shell::UiBuilder& ui, engine::GameObject& panel, const c
 
 void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string& name, const char* icon,
               const std::string& text, float row) {
-    auto& label = ui.Label(panel, name, text, {kSliderLabelColumn, row}, kSliderLabelSize, UiTheme::kHeadingSize);
-    label.alignment = engine::Text::Alignment::MiddleRight;
+    ui.RowLabel(panel, name, text, {kSliderLabelColumn, row}, kSliderLabelSize);
     if (!icon) return;
     auto& image = ui.Image(panel, name + "Icon", icon, {kSliderLabelColumn - kRowIconOffset, row}, kRowIconSize);
     image.raycastTarget = false;

@@ -107,8 +107,7 @@ engine::Ref<engine::Image> Selector(shell::UiBuilder& ui, engine::GameObject& pa
 }
 
 void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string& name, const char* text, float row) {
-    auto& label = ui.Label(panel, name, text, {kRowLabelColumn, row}, kRowLabelSize, UiTheme::kHeadingSize);
-    label.alignment = engine::Text::Alignment::MiddleRight;
+    ui.RowLabel(panel, name, text, {kRowLabelColumn, row}, kRowLabelSize);
 }
 
 engine::Text& CashText(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay_Manager& manager) {

@@ -144,6 +144,13 @@ engine::Text& UiBuilder::Label(engine::GameObject& parent, const std::string& na
     return label;
 }
 
+engine::Text& UiBuilder::RowLabel(engine::GameObject& panel, const std::string& name, const std::string& text,
+                                  engine::Vector2 position, engine::Vector2 size) {
+    auto& label = Label(panel, name, text, position, size, UiTheme::kHeadingSize);
+    label.alignment = engine::Text::Alignment::MiddleRight;
+    return label;
+}
+
 engine::Text& UiBuilder::Title(engine::GameObject& panel, const std::string& text) {
     auto& title = Label(panel, "PanelTitle", text, UiTheme::kTitlePosition, UiTheme::kTitleBox, UiTheme::kTitleSize);
     title.color = UiTheme::kAccent;

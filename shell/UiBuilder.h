@@ -55,6 +55,9 @@ public:
     engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
                         engine::Vector2 position, engine::Vector2 size, int fontSize = UiTheme::kBodySize);
     engine::Text& Title(engine::GameObject& panel, const std::string& text);
+    // The heading of a row of controls, set against them on its right.
+    engine::Text& RowLabel(engine::GameObject& panel, const std::string& name, const std::string& text,
+                           engine::Vector2 position, engine::Vector2 size);
     // The player's coins with a coin before them, where panels show them; the label is "CashTxt".
     engine::Text& CoinBalance(engine::GameObject& panel, engine::Vector2 position = UiTheme::kCoinsPosition);
     engine::Image& Image(engine::GameObject& parent, const std::string& name, const std::string& sprite,

@@ -18,7 +18,6 @@ public:
     static constexpr engine::Color kWarning{1, 0.45f, 0.35f, 1};         // refusals ("Not enough coins")
     static constexpr engine::Color kMuted{0.75f, 0.8f, 0.9f, 1};         // hints, secondary text
     static constexpr engine::Color kScrim{0.02f, 0.03f, 0.08f, 0.72f};   // behind a popup card
-    static constexpr engine::Color kClear{1, 1, 1, 0};                   // an area that only groups
 
     // Type sizes, canvas pixels.
     static constexpr int kLogoSize = 96;
@@ -52,7 +51,6 @@ public:
         static constexpr const char* kCard = "card";
         static constexpr const char* kScrim = "";
         static constexpr const char* kButton = "button";
-        static constexpr const char* kQuietButton = "quiet_button";
         static constexpr const char* kSelected = "selected";
         static constexpr const char* kDeselected = "deselected";
         static constexpr const char* kTrack = "bar";
