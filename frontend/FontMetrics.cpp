@@ -27,11 +27,13 @@ struct Glyph {
 
 }  // namespace
 
-FontMetrics::FontMetrics() : started_(TTF_WasInit() > 0 || TTF_Init() == 0) {}
+// SDL_ttf counts its users, so this and the renderer's glyph cache can come and go in any order.
+FontMetrics::FontMetrics() : started_(TTF_Init() == 0) {}
 
 FontMetrics::~FontMetrics() {
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
+    if (started_) TTF_Quit();
 }
 
 TTF_Font* FontMetrics::Font(int size, bool bold) {
