@@ -44,8 +44,6 @@ constexpr Vector2 kBubbleTextSize{380, 90};
 constexpr Vector2 kPointerSize{56, 56};
 constexpr float kPointerLift = 46;  // above the control it points at
 constexpr float kDrivenSpeed = 3;  // km/h: the player has found the pedal
-constexpr Vector2 kGearIndicatorPosition{-60, -316};
-constexpr Vector2 kSpeedPosition{90, -316};
 
 constexpr Vector2 kSelectorSize{210, 76};
 constexpr float kSelectorColumn = -120;
@@ -159,8 +157,6 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
     area->anchorMax = {1, 1};
     auto& view = shell::DrivingControls::Build(ui, controls, {[&m] { m.ShiftFromForward(); },
                                                               [&m] { m.ShiftFromReverse(); }});
-    view.gearIndicator->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = kGearIndicatorPosition;
-    view.speed->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = kSpeedPosition;
     m.selectors.GearUp = view.gearUp;
     m.selectors.GearDown = view.gearDown;
 

@@ -14,6 +14,7 @@ using Icon = UiTheme::Icon;
 constexpr float kPedalIconShare = 0.45f;
 constexpr engine::Vector2 kHintSize{200, 36};
 constexpr engine::Vector2 kReadoutSize{150, 60};
+constexpr engine::Vector2 kCaptionBox{90, 40};
 constexpr engine::Vector2 kTiltSize{420, 90};
 constexpr engine::Vector2 kTiltIconPosition{-160, 0};
 constexpr engine::Vector2 kTiltIconSize{70, 70};
@@ -81,6 +82,8 @@ DrivingControlsView& DrivingControls::Build(UiBuilder& ui, engine::GameObject& p
     auto& hint = ui.Label(parent, "GearHint", "Q reverse / E drive", kGearHintPosition, kHintSize, UiTheme::kSmallSize);
     view.gearHint = &hint.gameObject();
 
+    ui.Label(parent, "GearCaption", "GEAR", kGearCaptionPosition, kCaptionBox, UiTheme::kSmallSize).color =
+        UiTheme::kMuted;
     view.gearIndicator = &Readout(ui, parent, "GearIndicator", kGearIndicatorPosition, UiTheme::kTitleSize);
     view.speed = &Readout(ui, parent, "SpeedTxt", kSpeedPosition, UiTheme::kBodySize);
     return view;

@@ -31,8 +31,9 @@ public:
     static constexpr engine::Vector2 kGearPosition{398, -104};
     static constexpr engine::Vector2 kGearSize{150, 84};
     static constexpr engine::Vector2 kGearHintPosition{398, -36};
-    static constexpr engine::Vector2 kGearIndicatorPosition{556, -46};
-    static constexpr engine::Vector2 kSpeedPosition{556, 14};
+    static constexpr engine::Vector2 kGearCaptionPosition{-130, -316};
+    static constexpr engine::Vector2 kGearIndicatorPosition{-50, -316};
+    static constexpr engine::Vector2 kSpeedPosition{90, -316};
     static constexpr engine::Vector2 kLeftPosition{-540, -250};
     static constexpr engine::Vector2 kRightPosition{-380, -250};
     static constexpr engine::Vector2 kSteerSize{140, 140};
