@@ -53,18 +53,13 @@ bool Within(const engine::GameObject& object, const engine::GameObject& ancestor
 }
 
 float OverlapArea(const engine::Rect& a, const engine::Rect& b) {
-    const float w = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
-    const float h = std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y);
-    return w > kSlack && h > kSlack ? w * h : 0;
+    const engine::Rect both = a.Intersection(b);
+    return both.width > kSlack && both.height > kSlack ? both.width * both.height : 0;
 }
 
 engine::Rect Clipped(const engine::Rect& rect, const engine::GameObject& object) {
     const auto clip = engine::RectMask::ClipOf(object);
-    if (!clip) return rect;
-    const float x = std::max(rect.x, clip->x);
-    const float y = std::max(rect.y, clip->y);
-    return {x, y, std::max(0.0f, std::min(rect.xMax(), clip->xMax()) - x),
-            std::max(0.0f, std::min(rect.yMax(), clip->yMax()) - y)};
+    return clip ? rect.Intersection(*clip) : rect;
 }
 
 // A caption a player can read, or a drawn icon, on the button or inside it.
