@@ -20,7 +20,7 @@ constexpr engine::Color kHighlight{1, 1, 1, 0.25f};
 constexpr engine::Color kOpenFrame{0.22f, 0.7f, 0.35f, 1};
 constexpr engine::Color kNextFrame{0.98f, 0.8f, 0.2f, 1};
 constexpr engine::Color kSpareFrame{0.25f, 0.55f, 0.9f, 1};
-constexpr engine::Color kLockedFrame{0.42f, 0.44f, 0.48f, 1};
+constexpr engine::Color kLockedFrame{0.6f, 0.62f, 0.66f, 1};
 constexpr engine::Color kLockColor{0.85f, 0.85f, 0.88f, 1};
 constexpr engine::Color kGold{1, 0.8f, 0.15f, 1};
 constexpr engine::Color kGoldRim{0.8f, 0.55f, 0.05f, 1};
@@ -82,6 +82,7 @@ void SpritePainter::Draw(std::string_view sprite, const engine::Rect& rect, engi
     if (sprite.empty()) return painter_.FillRect(rect, tint);
     if (icons_.Draw(sprite, rect, tint)) return;
     if (sprite == "card") return Card(rect, tint);
+    if (sprite == "glow") return painter_.FillRoundedRect(rect, Corner(rect), tint);
     if (sprite == "selected" || sprite == "deselected") return Selector(sprite == "selected", rect, tint);
     if (Has(sprite, "thumbnail")) return Thumbnail(Has(sprite, "selected"), rect, tint);
     if (Has(sprite, "frame") || Has(sprite, "badge")) return Frame(sprite, rect, tint);

@@ -106,7 +106,7 @@ void AddLevelButton(shell::UiBuilder& ui, engine::GameObject& content, const Men
     unlocked.gameObject().SetActive(false);
     markImage("adBadge", Icon::kVideo, {corner.x, corner.y});
     markImage("lockMark", Icon::kLock, {corner.x, -corner.y});
-    auto& shineImage = ui.Image(object, "Shine", "", {}, side);
+    auto& shineImage = ui.Image(object, "Shine", "glow", {}, side);
     shineImage.color = kShineTint;
     shineImage.raycastTarget = false;
     auto& shine = shineImage.gameObject();
