@@ -16,7 +16,7 @@ namespace app {
 
 GameSession::GameSession(const GameOptions& options)
     : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{
-          options.dataDir, options.seed, options.headless, options.logToStderr})) {
+          options.dataDir, options.seed, options.headless, options.logToStderr, options.verboseLog})) {
     std::string error;
     auto deploy = shell::DeploySettings::Load(options.config.value_or(shell::DeploySettings::DefaultFile()), error);
     if (!deploy) throw std::runtime_error(error);

@@ -15,7 +15,8 @@ struct GameOptions {
     std::filesystem::path dataDir;
     std::uint32_t seed = 0;
     std::optional<std::filesystem::path> config;
-    bool logToStderr = false;
+    bool logToStderr = false;  // the warnings
+    bool verboseLog = false;   // every line
 };
 
 // One run of the game: the engine, the build list, the pointer that taps the

@@ -9,17 +9,34 @@
 #include "engine/render/Camera.h"
 #include "engine/vehicle/BusFactory.h"
 #include "engine/vehicle/BusTable.h"
+#include "engine/ui/Text.h"
 #include "engine/vehicle/FollowCamera.h"
 #include "menu/MenuManager.h"
 #include "shell/BuildList.h"
 #include "shell/UiBuilder.h"
+#include "shell/UiTheme.h"
 
 namespace app {
 namespace {
 
 constexpr engine::Vector2 kTitlePosition{0, 200};
 constexpr engine::Vector2 kTitleSize{800, 120};
-constexpr engine::Vector2 kButtonSize{360, 80};
+constexpr engine::Vector2 kNotePosition{0, 110};
+constexpr engine::Vector2 kNoteSize{800, 60};
+constexpr engine::Vector2 kButtonPosition{-470, -290};
+constexpr engine::Vector2 kButtonSize{300, 90};
+
+// What a player calls the mode a stand-in scene will hold.
+const char* ModeTitle(const std::string& scene) {
+    if (scene == shell::kDrivingScene) return "City routes";
+    if (scene == shell::kPuzzleScene) return "Parking jam";
+    return "Busline";
+}
+
+const char* ModeNote(const std::string& scene) {
+    if (scene == shell::kDrivingScene) return "Coming soon. Till then, drive the bus around the lot.";
+    return "Coming soon.";
+}
 constexpr engine::Vector3 kLotSize{300, 1, 300};
 
 }  // namespace
@@ -27,9 +44,11 @@ constexpr engine::Vector3 kLotSize{300, 1, 300};
 void PlaceholderScene::Build(engine::Scene& scene) {
     shell::UiBuilder ui(scene);
     auto& canvas = ui.Canvas("Canvas");
-    ui.Label(canvas, "Title", scene.name(), kTitlePosition, kTitleSize);
-    ui.Button(canvas, std::string("LoadScene:") + shell::kMenuScene, {}, kButtonSize,
-              [] { engine::SceneManager::Get().LoadScene(shell::kMenuScene); });
+    auto& title = ui.Label(canvas, "Title", ModeTitle(scene.name()), kTitlePosition, kTitleSize, shell::UiTheme::kLogoSize);
+    title.color = shell::UiTheme::kAccent;
+    ui.Label(canvas, "Note", ModeNote(scene.name()), kNotePosition, kNoteSize);
+    ui.IconCaptionButton(canvas, std::string("LoadScene:") + shell::kMenuScene, shell::UiTheme::Icon::kHome, "Main menu",
+                         kButtonPosition, kButtonSize, [] { engine::SceneManager::Get().LoadScene(shell::kMenuScene); });
 }
 
 void PlaceholderScene::BuildWithBus(engine::Scene& scene) {

@@ -189,19 +189,37 @@ ScenarioRunner::Status ScenarioRunner::Slide(const ScenarioLine& line) {
     return Ok();
 }
 
+// "touch down X Y [finger N]": finger 0 is the pointer that also drives the
+// UI; other fingers only touch (a thumb on a pedal while the other steers).
 ScenarioRunner::Status ScenarioRunner::Touch(const ScenarioLine& line) {
+    std::size_t n = line.argCount();
+    int finger = engine::Input::kMouseFinger;
+    if (n >= 3 && line.arg(n - 2) == "finger") {
+        const auto id = ParseAs<int>(line.arg(n - 1));
+        if (!id || *id < 0) return ScriptError("a finger is a whole number from 0");
+        finger = *id;
+        n -= 2;
+    }
     const std::string& phase = line.arg(0);
-    if (phase == "up" && line.argCount() == 1) {
-        Pointer(PointerPhase::Up, lastPointer_);
+    if (phase == "up" && n == 1) {
+        Touch(finger, PointerPhase::Up, finger == engine::Input::kMouseFinger ? lastPointer_ : fingers_[finger]);
         return Ok();
     }
-    if ((phase != "down" && phase != "move") || line.argCount() != 3)
-        return ScriptError("write 'touch down X Y', 'touch move X Y' or 'touch up'");
+    if ((phase != "down" && phase != "move") || n != 3)
+        return ScriptError("write 'touch down X Y', 'touch move X Y' or 'touch up', each with 'finger N' for another finger");
     const auto x = ParseAs<float>(line.arg(1));
     const auto y = ParseAs<float>(line.arg(2));
     if (!x || !y) return ScriptError("touch coordinates must be numbers");
-    Pointer(phase == "down" ? PointerPhase::Down : PointerPhase::Move, {*x, *y});
+    Touch(finger, phase == "down" ? PointerPhase::Down : PointerPhase::Move, {*x, *y});
     return Ok();
+}
+
+void ScenarioRunner::Touch(int finger, PointerPhase phase, engine::Vector2 at) {
+    fingers_[finger] = at;
+    if (finger == engine::Input::kMouseFinger) return Pointer(phase, at);
+    static constexpr engine::TouchPhase kPhases[] = {engine::TouchPhase::Began, engine::TouchPhase::Moved,
+                                                     engine::TouchPhase::Ended};
+    engine::Input::Get().QueueTouch(finger, at, kPhases[static_cast<int>(phase)]);
 }
 
 ScenarioRunner::Status ScenarioRunner::Swipe(const ScenarioLine& line) {

@@ -22,6 +22,7 @@ struct CommandLine {
     std::uint32_t seed = 0;
     long frames = -1;
     bool fresh = false;
+    bool verbose = false;
 };
 
 int RunScript(app::GameSession& game, const std::string& path, app::ScenarioHooks hooks) {
@@ -55,6 +56,7 @@ app::GameOptions OptionsFor(const CommandLine& cli) {
     options.dataDir = cli.dataDir.empty() ? app::DefaultDataFolder() : std::filesystem::path(cli.dataDir);
     options.seed = cli.seed;
     options.logToStderr = true;
+    options.verboseLog = cli.verbose;
     if (!cli.config.empty()) options.config = cli.config;
     if (cli.fresh) app::ClearGameFiles(options.dataDir);
     return options;
@@ -109,6 +111,7 @@ int main(int argc, char** argv) {
     cli_app.add_option("--config", cli.config, "Deployment settings file")->check(CLI::ExistingFile);
     cli_app.add_option("--frames", cli.frames, "End the run after this many frames")->check(CLI::PositiveNumber);
     cli_app.add_flag("--fresh", cli.fresh, "Remove the game's files from the data folder first");
+    cli_app.add_flag("--verbose", cli.verbose, "Show every log line in the terminal, not only the warnings");
     CLI11_PARSE(cli_app, argc, argv);
 
     if (!cli.headless) return RunWindow(cli);

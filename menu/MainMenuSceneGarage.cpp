@@ -20,33 +20,39 @@
 #include "menu/ScrollContent.h"
 #include "menu/ShowroomStage.h"
 #include "menu/Store_Script.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
 #include "shell/UiBuilder.h"
+#include "shell/UiTheme.h"
 
 namespace menu {
 namespace {
 
+using shell::UiTheme;
+
 constexpr char kTag[] = "MainMenuScene";
-constexpr float kStripRow = -250;
-constexpr float kStripBarRow = -325;
-constexpr float kStripBarHeight = 24;
-constexpr engine::Vector2 kArrowSize{90, 120};
-constexpr float kArrowColumn = 560;
-constexpr float kArrowRow = 40;
-constexpr engine::Vector2 kActionSize{260, 90};
-constexpr engine::Vector2 kActionPosition{400, -130};
-constexpr engine::Vector2 kWatchPosition{130, -130};
-constexpr engine::Vector2 kPriceSize{240, 40};
-constexpr engine::Vector2 kPricePosition{0, 70};
+constexpr float kStripRow = -212;
+constexpr float kStripBarRow = -322;
+constexpr engine::Vector2 kArrowSize{88, 120};
+constexpr float kArrowColumn = 584;
+constexpr float kArrowRow = -20;
+constexpr engine::Vector2 kActionSize{280, 90};
+constexpr engine::Vector2 kActionPosition{400, -100};
+constexpr engine::Vector2 kWatchPosition{90, -100};
 constexpr engine::Vector2 kCaptionSize{140, 30};
-constexpr engine::Vector2 kCaptionPosition{0, -35};
-constexpr engine::Vector2 kLockSize{40, 40};
-constexpr engine::Vector2 kLockPosition{50, 30};
-constexpr float kSpecsColumn = -420;
-constexpr float kSpecsTop = 180;
-constexpr float kSpecsSpacing = 60;
-constexpr engine::Vector2 kSpecBarSize{260, 24};
-constexpr engine::Vector2 kSpecLabelSize{120, 30};
-constexpr float kSpecLabelOffset = -200;
+constexpr engine::Vector2 kNamePosition{-8, 14};
+constexpr engine::Vector2 kNameSize{122, 52};
+constexpr int kNameFontSize = 18;
+constexpr engine::Vector2 kCaptionPosition{0, -30};
+constexpr engine::Vector2 kLockSize{26, 26};
+constexpr engine::Vector2 kLockPosition{59, 39};
+constexpr float kSpecsColumn = -330;
+constexpr float kSpecsTop = 150;
+constexpr float kSpecsSpacing = 56;
+constexpr engine::Vector2 kSpecBarSize{240, 24};
+constexpr engine::Vector2 kSpecLabelSize{150, 40};
+constexpr float kSpecLabelOffset = -215;
 constexpr engine::Vector2 kLooksPosition{-420, -60};
 constexpr engine::Vector2 kLooksSize{300, 160};
 // The showroom: a turning platform on a tiled floor before a lit back wall,
@@ -86,9 +92,13 @@ void AddThumbnail(shell::UiBuilder& ui, engine::GameObject& content, MenuManager
     auto& object = button.gameObject();
     car.button_sprite = object.GetComponent<engine::Image>();
     car.button_sprite->sprite = layout.otherThumbnail;
-    ui.Label(object, "name", bus.name, {}, kCaptionSize);
-    car.detailsTabTxt = &ui.Label(object, "detailsTabTxt", "SELECT", kCaptionPosition, kCaptionSize);
-    car.lockImg = &ui.Image(object, "lockImg", "lock", kLockPosition, kLockSize).gameObject();
+    ui.Label(object, "name", bus.name, kNamePosition, kNameSize, kNameFontSize);
+    auto& details = ui.Label(object, "detailsTabTxt", "SELECT", kCaptionPosition, kCaptionSize, UiTheme::kSmallSize);
+    details.color = UiTheme::kAccent;
+    car.detailsTabTxt = &details;
+    auto& lock = ui.Image(object, "lockImg", UiTheme::Icon::kLock, kLockPosition, kLockSize);
+    lock.raycastTarget = false;
+    car.lockImg = &lock.gameObject();
 }
 
 // The bus as the garage shows it, standing on the platform.
@@ -147,10 +157,16 @@ engine::GameObject& BuildStage(engine::Scene& scene, engine::GameObject& garage,
 void BuildSpecBars(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& menu) {
     const std::pair<const char*, engine::Ref<engine::Image>*> bars[] = {
         {"handling", &menu.handling}, {"power", &menu.power}, {"grip", &menu.grip}};
+    const char* captions[] = {"Handling", "Power", "Grip"};
     float y = kSpecsTop;
-    for (const auto& [name, slot] : bars) {
-        ui.Label(panel, std::string(name) + "Label", name, {kSpecsColumn + kSpecLabelOffset, y}, kSpecLabelSize);
-        auto& bar = ui.Image(panel, name, "spec_bar", {kSpecsColumn, y}, kSpecBarSize);
+    for (std::size_t i = 0; i < std::size(bars); ++i) {
+        const auto& [name, slot] = bars[i];
+        auto& label = ui.Label(panel, std::string(name) + "Label", captions[i], {kSpecsColumn + kSpecLabelOffset, y},
+                               kSpecLabelSize);
+        label.alignment = engine::Text::Alignment::MiddleRight;
+        ui.Image(panel, std::string(name) + "Track", UiTheme::Sprite::kTrack, {kSpecsColumn, y}, kSpecBarSize)
+            .raycastTarget = false;
+        auto& bar = ui.Image(panel, name, "loading_fill", {kSpecsColumn, y}, kSpecBarSize);
         bar.type = engine::Image::ImageType::Filled;
         *slot = &bar;
         y -= kSpecsSpacing;
@@ -162,16 +178,16 @@ void BuildStrip(engine::Scene& scene, engine::GameObject& panel, MenuManager& me
     shell::UiBuilder ui(scene);
     const int count = static_cast<int>(buses.size());
     const float width = count * layout.thumbnailSpacing;
-    auto& strip = scene.CreateObject("Thumbnails", &panel);
-    auto& rect = strip.AddComponent<engine::RectTransform>();
-    rect.anchoredPosition = {0, kStripRow};
-    rect.sizeDelta = {width, layout.thumbnailSize.y};
+    auto& window = ui.Group(panel, "ThumbnailWindow", {0, kStripRow}, {layout.visibleWidth, layout.thumbnailSize.y});
+    window.AddComponent<engine::RectMask>();
+    auto& strip = ui.Group(window, "Thumbnails", {}, {width, layout.thumbnailSize.y});
+    auto& rect = *strip.GetComponent<engine::RectTransform>();
     for (int i = 0; i < count; ++i) AddThumbnail(ui, strip, menu, layout, i, count, menu.carInfo[i], buses[i]);
 
     auto& bar = scene.CreateObject("car_thumbnail", &panel);
     auto& barRect = bar.AddComponent<engine::RectTransform>();
     barRect.anchoredPosition = {0, kStripBarRow};
-    barRect.sizeDelta = {layout.visibleWidth, kStripBarHeight};
+    barRect.sizeDelta = {layout.visibleWidth, UiTheme::kScrollbarThickness};
     bar.AddComponent<engine::Image>().sprite = "scrollbar";
     menu.car_thumbnail = &bar.AddComponent<engine::Scrollbar>();
     // 0 shows the first bus at the left edge, 1 the last at the right.
@@ -179,20 +195,27 @@ void BuildStrip(engine::Scene& scene, engine::GameObject& panel, MenuManager& me
     scroll.scrollbar = menu.car_thumbnail;
     scroll.content = &rect;
     const float overflow = std::max(0.0f, width - layout.visibleWidth);
-    scroll.atZero = {overflow / 2, kStripRow};
-    scroll.atOne = {-overflow / 2, kStripRow};
+    scroll.atZero = {overflow / 2, 0};
+    scroll.atOne = {-overflow / 2, 0};
 }
 
 void BuildActions(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& menu) {
-    ui.Button(panel, "ChangePrev", {-kArrowColumn, kArrowRow}, kArrowSize, [&menu] { menu.ChangePrev(); });
-    ui.Button(panel, "ChangeNext", {kArrowColumn, kArrowRow}, kArrowSize, [&menu] { menu.ChangeNext(); });
-    auto& start = ui.Button(panel, "OnStorePlayBtnClick", kActionPosition, kActionSize,
-                            [&menu] { menu.OnStorePlayBtnClick(); });
+    ui.IconButton(panel, "ChangePrev", UiTheme::Icon::kPrevious, {-kArrowColumn, kArrowRow}, kArrowSize,
+                  [&menu] { menu.ChangePrev(); });
+    ui.IconButton(panel, "ChangeNext", UiTheme::Icon::kNext, {kArrowColumn, kArrowRow}, kArrowSize,
+                  [&menu] { menu.ChangeNext(); });
+    auto& start = ui.IconCaptionButton(panel, "OnStorePlayBtnClick", UiTheme::Icon::kPlay, "START", kActionPosition,
+                                       kActionSize, [&menu] { menu.OnStorePlayBtnClick(); });
     menu.startBtn = &start.gameObject();
-    auto& buy = ui.Button(panel, "BuyAnItem", kActionPosition, kActionSize, [&menu] { menu.BuyAnItem(); });
+    // The price is the buy button's caption, after a coin.
+    auto& buy = ui.IconCaptionButton(panel, "BuyAnItem", UiTheme::Icon::kCoin, "", kActionPosition, kActionSize,
+                                     [&menu] { menu.BuyAnItem(); });
     menu.buyBtn = &buy.gameObject();
-    menu.carPrice = &ui.Label(buy.gameObject(), "carPrice", "", kPricePosition, kPriceSize);
-    auto& watch = ui.Button(panel, "FreeCarAd", kWatchPosition, kActionSize, [&menu] { menu.FreeCarAd(); });
+    auto* price = buy.gameObject().GetComponentInChildren<engine::Text>(true);
+    price->gameObject().SetName("carPrice");
+    menu.carPrice = price;
+    auto& watch = ui.IconCaptionButton(panel, "FreeCarAd", UiTheme::Icon::kVideo, "Free", kWatchPosition,
+                                       {kActionSize.y * 2, kActionSize.y}, [&menu] { menu.FreeCarAd(); });
     menu.watchVideoBtn = &watch.gameObject();
     for (auto* button : {&start, &buy, &watch}) button->gameObject().SetActive(false);
 }
@@ -206,7 +229,7 @@ void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas
     const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
     if (!error.empty()) engine::Log::Tagged(kTag, error);
 
-    auto& panel = ui.Panel(canvas, "StorePanel", false);
+    auto& panel = ui.Panel(canvas, "StorePanel", false, "Garage");
     menu.StorePanel = &panel;
     menu.selected_car = assets.garage.selectedThumbnail;
     menu.not_selected_car = assets.garage.otherThumbnail;
@@ -247,14 +270,20 @@ Store_Script& MainMenuScene::BuildSimpleStore(engine::Scene& scene, engine::Game
         player.SetActive(false);
         store.players.push_back(&player);
     }
-    ui.Button(root, "onPrev", {-kStoreArrowColumn, 0}, kStoreArrowSize, [&store] { store.onPrev(); });
-    ui.Button(root, "onNext", {kStoreArrowColumn, 0}, kStoreArrowSize, [&store] { store.onNext(); });
-    store.startBtn = &ui.Button(root, "OnStorePlayBtnClick", kActionPosition, kActionSize, [] {
-                          if (MenuManager::instance) MenuManager::instance->OnStorePlayBtnClick();
-                      }).gameObject();
-    auto& buy = ui.Button(root, "onPurchase", kActionPosition, kActionSize, [&store] { store.onPurchase(); });
+    ui.IconButton(root, "onPrev", UiTheme::Icon::kPrevious, {-kStoreArrowColumn, 0}, kStoreArrowSize,
+                  [&store] { store.onPrev(); });
+    ui.IconButton(root, "onNext", UiTheme::Icon::kNext, {kStoreArrowColumn, 0}, kStoreArrowSize,
+                  [&store] { store.onNext(); });
+    store.startBtn = &ui.IconCaptionButton(root, "OnStorePlayBtnClick", UiTheme::Icon::kPlay, "START", kActionPosition,
+                                           kActionSize, [] {
+                                               if (MenuManager::instance) MenuManager::instance->OnStorePlayBtnClick();
+                                           }).gameObject();
+    auto& buy = ui.IconCaptionButton(root, "onPurchase", UiTheme::Icon::kCoin, "", kActionPosition, kActionSize,
+                                     [&store] { store.onPurchase(); });
     store.buyBtn = &buy.gameObject();
-    store.price = &ui.Label(buy.gameObject(), "price", "", kPricePosition, kPriceSize);
+    auto* price = buy.gameObject().GetComponentInChildren<engine::Text>(true);
+    price->gameObject().SetName("price");
+    store.price = price;
     // Which ad would unlock a vehicle here is not decided yet, so the watch button only shows.
     store.WatchVideoBtn = &ui.Image(root, "WatchVideoBtn", "button", kWatchPosition, kActionSize).gameObject();
     return store;

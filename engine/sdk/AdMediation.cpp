@@ -147,7 +147,7 @@ void AdMediation::StepInitialize(double realDelta) {
     if (!Due(*initializeRemaining_)) return;
     initializeRemaining_.reset();
     initialized_ = true;
-    Log::Tagged(kTag, "initialized");
+    Log::Get().Write("Ad mediation initialized");
     const auto listeners = onInitialized;
     for (const auto& listener : listeners) Fire(listener);
 }

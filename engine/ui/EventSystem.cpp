@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/ui/RectMask.h"
+
 #include <ranges>
 
 #include "engine/core/GameObject.h"
@@ -57,7 +59,7 @@ Component* EventSystem::ControlAt(Vector2 canvasPoint) const {
     for (auto* object : ordered | std::views::reverse) {
         auto* layout = object->GetComponent<RectTransform>();
         if (!layout || !IsRaycastTarget(*object) || !CanvasGroup::AllowsRaycasts(*object)) continue;
-        if (layout->Contains(canvasPoint)) return HandlerFor(*object);
+        if (layout->Contains(canvasPoint) && RectMask::Shows(*object, canvasPoint)) return HandlerFor(*object);
     }
     return nullptr;
 }
