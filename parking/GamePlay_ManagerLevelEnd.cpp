@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
+#include "shell/Coins.h"
+#include "shell/Progress.h"
 #include "utilities/RManager.h"
 
 namespace parking {
@@ -67,15 +69,15 @@ void GamePlay_Manager::PayReward() {
     const int level = menu::MenuManager::LevelNum;
     const bool known = level >= 0 && level < static_cast<int>(Levels_score.size());
     const int reward = known ? Levels_score[static_cast<std::size_t>(level)] : 0;
-    Prefs().SetInt("cash", Prefs().GetInt("cash") + reward);
+    shell::Coins::Add(reward);
     for (const auto& text : CashTxt)
         if (text) text->text = std::to_string(reward);
-    if (RewardTxt) RewardTxt->text = std::to_string(2 * reward);
+    if (RewardTxt) RewardTxt->text = std::to_string(shell::Coins::Doubled(reward));
 }
 
 void GamePlay_Manager::UnlockNextLevel() {
-    const int unlocked = Prefs().GetInt("levels");
-    if (unlocked < levelCount() && menu::MenuManager::LevelNum == unlocked) Prefs().SetInt("levels", unlocked + 1);
+    const int unlocked = shell::Progress::Read(shell::Progress::kParking);
+    if (unlocked < levelCount() && menu::MenuManager::LevelNum == unlocked) Prefs().SetInt(shell::Progress::kParking, unlocked + 1);
 }
 
 void GamePlay_Manager::OnFail() {
