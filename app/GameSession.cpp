@@ -11,6 +11,7 @@
 #include "shell/BuildList.h"
 #include "shell/DeploySettings.h"
 #include "shell/Inspectables.h"
+#include "shell/SaveWarning.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ GameSession::GameSession(const GameOptions& options)
     auto deploy = shell::DeploySettings::Load(options.config.value_or(shell::DeploySettings::DefaultFile()), error);
     if (!deploy) throw std::runtime_error(error);
     shell::DeploySettings::Install(std::move(*deploy));
+    shell::SaveWarning::PlaceIfNeeded();
     menu::MenuManager::ResetSession();
     shell::RegisterInspectables();
     engine::RegisterVehicleInspectables();
