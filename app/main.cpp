@@ -6,14 +6,19 @@
 #include <stdexcept>
 
 #include "app/DataFolder.h"
+#include "app/DataFolderLock.h"
 #include "app/GameSession.h"
 #include "app/ScenarioParser.h"
 #include "app/ScenarioRunner.h"
 #include "frontend/AdOverlay.h"
+#include "frontend/ErrorBox.h"
 #include "frontend/GameWindow.h"
 #include "frontend/Screenshot.h"
 
 namespace {
+
+// Exit codes beside the scenario runner's 0, 1 and 2.
+constexpr int kDataFolderInUse = 3;
 
 struct CommandLine {
     bool headless = false;
@@ -46,10 +51,14 @@ app::ScenarioHooks::Screenshooter ScreenshotHook(const frontend::AdOverlay& ads)
     return [&ads](const std::string& file, std::string& error) { return frontend::Screenshot::Save(file, ads, error); };
 }
 
+std::filesystem::path DataFolderOf(const CommandLine& cli) {
+    return cli.dataDir.empty() ? app::DefaultDataFolder() : std::filesystem::path(cli.dataDir);
+}
+
 app::GameOptions OptionsFor(const CommandLine& cli) {
     app::GameOptions options;
     options.headless = cli.headless;
-    options.dataDir = cli.dataDir.empty() ? app::DefaultDataFolder() : std::filesystem::path(cli.dataDir);
+    options.dataDir = DataFolderOf(cli);
     options.seed = cli.seed;
     options.logToStderr = true;
     if (!cli.config.empty()) options.config = cli.config;
@@ -91,19 +100,41 @@ int RunHeadless(const CommandLine& cli) {
     }
 }
 
+// A file to read whole: a FIFO or a device would block the start for ever.
+std::string RegularFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) ? std::string() : "not a readable file: " + path;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli_app{"Busline: park, drive and puzzle with a bus"};
     CommandLine cli;
     cli_app.add_flag("--headless", cli.headless, "Run without a window, at 60 simulated frames per second");
-    cli_app.add_option("--script", cli.script, "Scenario script to run")->check(CLI::ExistingFile);
+    const CLI::Validator regularFile(RegularFile, "FILE");
+    cli_app.add_option("--script", cli.script, "Scenario script to run")->check(regularFile);
     cli_app.add_option("--data-dir", cli.dataDir, "Folder for the store, save data and logs");
     cli_app.add_option("--seed", cli.seed, "Seed of the random source");
-    cli_app.add_option("--config", cli.config, "Deployment settings file")->check(CLI::ExistingFile);
+    cli_app.add_option("--config", cli.config, "Deployment settings file")->check(regularFile);
     cli_app.add_option("--frames", cli.frames, "End the run after this many frames")->check(CLI::PositiveNumber);
     cli_app.add_flag("--fresh", cli.fresh, "Remove the game's files from the data folder first");
-    CLI11_PARSE(cli_app, argc, argv);
+    try {
+        cli_app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // A command line that cannot run is the same failure as a script line that cannot.
+        return cli_app.exit(e) == 0 ? 0 : app::ScenarioRunner::kScriptError;
+    }
+
+    // Taken before anything reads or clears the folder; held to the end.
+    const app::DataFolderLock lock(DataFolderOf(cli));
+    if (lock.state() == app::DataFolderLock::State::InUse) {
+        const std::string line =
+            "Busline is already running on the data folder " + DataFolderOf(cli).string() + "; close it first.";
+        std::cerr << line << '\n';
+        if (!cli.headless) frontend::ErrorBox::Show(line);
+        return kDataFolderInUse;
+    }
 
     if (!cli.headless) return RunWindow(cli);
     if (cli.script.empty() && cli.frames < 0) {
