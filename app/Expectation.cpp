@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/DataFolder.h"
 #include "app/ObjectFinder.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
@@ -162,11 +163,10 @@ Result Expectation::CheckLog(bool wanted) const {
 }
 
 Result Expectation::CheckFile() const {
-    const auto& dataDir = engine::Application::Get().persistentDataPath();
     const std::filesystem::path relative = words_[1];
-    if (relative.is_absolute() || relative.lexically_normal().string().starts_with(".."))
-        return Error("the file must lie inside the data folder");
-    const auto content = engine::ReadWholeFile(dataDir / relative);
+    const auto file = InsideFolder(engine::Application::Get().persistentDataPath(), relative);
+    if (!file) return Error("the file must lie inside the data folder");
+    const auto content = engine::ReadWholeFile(*file);
     if (!content) return Failed("no file " + relative.string());
     return FromBool(*content == words_[2], "\"" + *content + "\"");
 }
