@@ -21,8 +21,11 @@ std::filesystem::path FindDataFile(const std::filesystem::path& relative);
 // a reason naming the file.
 template <class T, class Read>
 std::optional<T> ReadJsonFile(const std::filesystem::path& file, std::string& error, Read read) {
-    std::ifstream in(file);
-    if (!in) {
+    // A FIFO or a device would block the start, waiting for data.
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, ec)) in.open(file);
+    if (!in.is_open()) {
         error = "cannot open " + file.string();
         return std::nullopt;
     }
