@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/DataRoot.h"
+#include "engine/core/Log.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/vehicle/VehicleInspectables.h"
@@ -18,6 +20,7 @@ namespace app {
 GameSession::GameSession(const GameOptions& options)
     : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{
           options.dataDir, options.seed, options.headless, options.logToStderr})) {
+    engine::Log::Tagged("Data", "game data from " + engine::DataRoot::Folder().string());
     std::string error;
     auto deploy = shell::DeploySettings::Load(options.config.value_or(shell::DeploySettings::DefaultFile()), error);
     if (!deploy) throw std::runtime_error(error);

@@ -12,8 +12,8 @@
 
 namespace engine {
 
-// A shipped data file at `relative` (e.g. "assets/buses.json"): beside the
-// working folder, else in the source tree.
+// A shipped data file at `relative` (e.g. "assets/buses.json") in the
+// installed game's data folder (DataRoot).
 std::filesystem::path FindDataFile(const std::filesystem::path& relative);
 
 // Opens and parses `file`, whose root must be an object, and hands it to
