@@ -10,9 +10,10 @@ BUSLINE_PACKAGES=(
   fonts-dejavu-core xvfb
 )
 
+# Extra packages a script needs beyond the build's may be passed.
 busline_install_packages() {
   local missing=()
-  for package in "${BUSLINE_PACKAGES[@]}"; do
+  for package in "${BUSLINE_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
