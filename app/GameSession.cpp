@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include "app/FlightRecorder.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/DataRoot.h"
 #include "engine/core/Log.h"
@@ -19,7 +21,8 @@ namespace app {
 
 GameSession::GameSession(const GameOptions& options)
     : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{
-          options.dataDir, options.seed, options.headless, options.logToStderr})) {
+          options.dataDir, options.seed, options.headless, options.logToStderr})),
+      seed_(options.seed) {
     engine::Log::Tagged("Data", "game data from " + engine::DataRoot::Folder().string());
     std::string error;
     auto deploy = shell::DeploySettings::Load(options.config.value_or(shell::DeploySettings::DefaultFile()), error);
@@ -46,6 +49,12 @@ void GameSession::StepFrame() {
     if (finished()) return;
     ++framesRun_;
     engine::FrameLoop::Get().Step(kFrameStep);
+    if (recorder_) recorder_->EndFrame();
+}
+
+FlightRecorder& GameSession::Record(long keepFrames) {
+    recorder_ = std::make_unique<FlightRecorder>(seed_, keepFrames);
+    return *recorder_;
 }
 
 }  // namespace app

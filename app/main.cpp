@@ -5,8 +5,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/CrashDump.h"
 #include "app/DataFolder.h"
 #include "app/DataFolderLock.h"
+#include "app/FlightRecorder.h"
 #include "app/GameSession.h"
 #include "app/ScenarioParser.h"
 #include "app/ScenarioRunner.h"
@@ -28,6 +30,30 @@ struct CommandLine {
     std::uint32_t seed = 0;
     long frames = -1;
     bool fresh = false;
+    std::string record;
+};
+
+// The window keeps the last minute of input for a crash or a broken
+// invariant; --record keeps the whole session, window or headless.
+class Recording {
+public:
+    Recording(app::GameSession& game, const CommandLine& cli, const std::filesystem::path& dataDir)
+        : file_(cli.record) {
+        if (cli.headless && file_.empty()) return;
+        recorder_ = &game.Record(file_.empty() ? app::FlightRecorder::kLastMinute : app::FlightRecorder::kWholeSession);
+        app::CrashDump::Install(*recorder_, dataDir / app::FlightRecorder::kCrashFile);
+    }
+    ~Recording() {
+        if (!recorder_) return;
+        app::CrashDump::Uninstall();
+        if (!file_.empty() && !recorder_->WriteTo(file_)) std::cerr << "cannot write the recording " << file_ << '\n';
+    }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+private:
+    std::string file_;
+    app::FlightRecorder* recorder_ = nullptr;
 };
 
 int RunScript(app::GameSession& game, const std::string& path, app::ScenarioHooks hooks) {
@@ -71,6 +97,7 @@ int RunWindow(const CommandLine& cli) {
         const app::GameOptions options = OptionsFor(cli);
         app::GameSession game(options);
         game.SetFrameLimit(cli.frames);
+        const Recording recording(game, cli, options.dataDir);
         frontend::GameWindow::Options windowOptions;
         // A script decides how its ads end; a player closes them.
         windowOptions.drivesAds = cli.script.empty();
@@ -88,8 +115,10 @@ int RunWindow(const CommandLine& cli) {
 
 int RunHeadless(const CommandLine& cli) {
     try {
-        app::GameSession game(OptionsFor(cli));
+        const app::GameOptions options = OptionsFor(cli);
+        app::GameSession game(options);
         game.SetFrameLimit(cli.frames);
+        const Recording recording(game, cli, options.dataDir);
         const frontend::AdOverlay ads(false);
         if (!cli.script.empty()) return RunScript(game, cli.script, {{}, ScreenshotHook(ads)});
         while (!game.finished()) game.StepFrame();
@@ -119,6 +148,7 @@ int main(int argc, char** argv) {
     cli_app.add_option("--config", cli.config, "Deployment settings file")->check(regularFile);
     cli_app.add_option("--frames", cli.frames, "End the run after this many frames")->check(CLI::PositiveNumber);
     cli_app.add_flag("--fresh", cli.fresh, "Remove the game's files from the data folder first");
+    cli_app.add_option("--record", cli.record, "Write the session's input to this file as a scenario");
     try {
         cli_app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
