@@ -1,7 +1,5 @@
 #include "engine/ui/EventSystem.h"
 
-#include <ranges>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -54,7 +52,10 @@ Component* HandlerFor(const GameObject& object) {
 
 Component* EventSystem::ControlAt(Vector2 canvasPoint) const {
     const auto ordered = UiDrawOrder::Collect(SceneManager::Get().loadedScenes());
-    for (auto* object : ordered | std::views::reverse) {
+    // Front to back. (Reverse iterators rather than a reversed view: clang's
+    // fuzzing build cannot read libstdc++'s views.)
+    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+        auto* object = *it;
         auto* layout = object->GetComponent<RectTransform>();
         if (!layout || !IsRaycastTarget(*object) || !CanvasGroup::AllowsRaycasts(*object)) continue;
         if (layout->Contains(canvasPoint)) return HandlerFor(*object);
