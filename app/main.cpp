@@ -5,13 +5,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/CrashDump.h"
 #include "app/DataFolder.h"
 #include "app/DataFolderLock.h"
-#include "app/FlightRecorder.h"
 #include "app/GameSession.h"
 #include "app/ScenarioParser.h"
 #include "app/ScenarioRunner.h"
+#include "app/SessionRecording.h"
 #include "frontend/AdOverlay.h"
 #include "frontend/ErrorBox.h"
 #include "frontend/GameWindow.h"
@@ -31,29 +30,6 @@ struct CommandLine {
     long frames = -1;
     bool fresh = false;
     std::string record;
-};
-
-// The window keeps the last minute of input for a crash or a broken
-// invariant; --record keeps the whole session, window or headless.
-class Recording {
-public:
-    Recording(app::GameSession& game, const CommandLine& cli, const std::filesystem::path& dataDir)
-        : file_(cli.record) {
-        if (cli.headless && file_.empty()) return;
-        recorder_ = &game.Record(file_.empty() ? app::FlightRecorder::kLastMinute : app::FlightRecorder::kWholeSession);
-        app::CrashDump::Install(*recorder_, dataDir / app::FlightRecorder::kCrashFile);
-    }
-    ~Recording() {
-        if (!recorder_) return;
-        app::CrashDump::Uninstall();
-        if (!file_.empty() && !recorder_->WriteTo(file_)) std::cerr << "cannot write the recording " << file_ << '\n';
-    }
-    Recording(const Recording&) = delete;
-    Recording& operator=(const Recording&) = delete;
-
-private:
-    std::string file_;
-    app::FlightRecorder* recorder_ = nullptr;
 };
 
 int RunScript(app::GameSession& game, const std::string& path, app::ScenarioHooks hooks) {
@@ -97,7 +73,7 @@ int RunWindow(const CommandLine& cli) {
         const app::GameOptions options = OptionsFor(cli);
         app::GameSession game(options);
         game.SetFrameLimit(cli.frames);
-        const Recording recording(game, cli, options.dataDir);
+        const app::SessionRecording recording(game, cli.record, cli.headless, options.dataDir);
         frontend::GameWindow::Options windowOptions;
         // A script decides how its ads end; a player closes them.
         windowOptions.drivesAds = cli.script.empty();
@@ -118,7 +94,7 @@ int RunHeadless(const CommandLine& cli) {
         const app::GameOptions options = OptionsFor(cli);
         app::GameSession game(options);
         game.SetFrameLimit(cli.frames);
-        const Recording recording(game, cli, options.dataDir);
+        const app::SessionRecording recording(game, cli.record, cli.headless, options.dataDir);
         const frontend::AdOverlay ads(false);
         if (!cli.script.empty()) return RunScript(game, cli.script, {{}, ScreenshotHook(ads)});
         while (!game.finished()) game.StepFrame();

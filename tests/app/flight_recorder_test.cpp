@@ -3,9 +3,15 @@
 
 #include <fmt/format.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "app/CrashDump.h"
 #include "app/FlightRecorder.h"
 #include "app/GameSession.h"
 #include "app/ScenarioParser.h"
@@ -126,6 +132,26 @@ TEST(FlightRecorderTest, ABrokenInvariantWritesTheRecentInputBesideTheLog) {
     const auto written = engine::ReadWholeFile(file);
     ASSERT_TRUE(written);
     EXPECT_THAT(*written, HasSubstr("key down escape\nwait 2f\n"));
+}
+
+// The child dies of the abort as it would have, having written its input.
+TEST(FlightRecorderTest, ACrashWritesTheRecentInputAndStillEndsTheProcess) {
+    const testing_support::TempFolder folder("recorder-crash");
+    const auto file = folder / "data" / FlightRecorder::kCrashFile;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        app::GameSession game(Options(folder / "data"));
+        app::CrashDump::Install(game.Record(FlightRecorder::kLastMinute), file);
+        engine::Input::Get().QueueKey(engine::Key::Space, true);
+        game.StepFrame();
+        std::abort();
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
+    const auto written = engine::ReadWholeFile(file);
+    ASSERT_TRUE(written);
+    EXPECT_THAT(*written, HasSubstr("key down space\nwait 1f\n"));
 }
 
 }  // namespace
