@@ -95,8 +95,10 @@ void MainMenuScene::BuildMainPanel(shell::UiBuilder& ui, engine::GameObject& can
         menu.RateUs();
     });
     float x = 0;
-    for (const auto& [name, address] : shell::DeploySettings::Current().links) {
-        ui.Button(panel, "OpenLink:" + name, {x, kLinkRow}, kSmallButton, [&menu, address] {
+    for (const auto& link : shell::DeploySettings::Current().links) {
+        // Copied, not a structured binding: clang's fuzzing build cannot capture one.
+        const std::string address = link.second;
+        ui.Button(panel, "OpenLink:" + link.first, {x, kLinkRow}, kSmallButton, [&menu, address] {
             menu.cancelopenadd();
             menu.OpenLink(address);
         });
