@@ -87,7 +87,15 @@ TEST(ReadOnlyStoreTest, ThePlayerKeepsTheirProgressAndIsTold) {
                           << "expect pref int cash 900\n"
                           << "expect text SaveWarningText \"" << shell::SaveWarning::kText << "\"\n";
     fs::permissions(script, fs::perms::others_read, fs::perm_options::add);
-    const auto run = RunGame("--headless --script " + Quoted(script) + " --data-dir " + Quoted(data), true);
+    // The game with its data beside it, where the ordinary user can reach it
+    // wherever the build lies (a checkout under /root is closed to others).
+    const fs::path game = folder / "game";
+    fs::create_directories(game);
+    fs::copy(BUSLINE_EXE, game / "busline");
+    for (const char* data : {"assets", "config"})
+        fs::copy(fs::path(BUSLINE_SOURCE_DIR) / data, game / data, fs::copy_options::recursive);
+    const auto run = RunGame("--headless --script " + Quoted(script) + " --data-dir " + Quoted(data), true,
+                             (game / "busline").string());
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_TRUE(engine::ReadWholeFile(store) == original);
     for (const auto& entry : fs::directory_iterator(data))

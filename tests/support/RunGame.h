@@ -13,12 +13,14 @@ struct GameRun {
     std::string output;  // stdout and stderr together
 };
 
-// Runs the game executable with `arguments` (a shell word list) and waits for
-// it. As an ordinary user when `unprivileged` and the tests run as root, so
-// file permissions bind it as they bind a player.
-inline GameRun RunGame(const std::string& arguments, bool unprivileged = false) {
+// Runs the game executable (the build's, or `executable`) with `arguments`
+// (a shell word list) and waits for it. As an ordinary user when
+// `unprivileged` and the tests run as root, so file permissions bind it as
+// they bind a player.
+inline GameRun RunGame(const std::string& arguments, bool unprivileged = false,
+                       const std::string& executable = BUSLINE_EXE) {
     const std::string asUser = unprivileged && ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-    const std::string command = asUser + "'" + BUSLINE_EXE + "' " + arguments + " 2>&1";
+    const std::string command = asUser + "'" + executable + "' " + arguments + " 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
