@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/DataFolder.h"
 #include "app/EventTrail.h"
 #include "app/ObjectFinder.h"
 #include "engine/audio/AudioListener.h"
@@ -186,11 +187,10 @@ Result Expectation::CheckEvent(const std::string& kind, const std::string& name,
 }
 
 Result Expectation::CheckFile() const {
-    const auto& dataDir = engine::Application::Get().persistentDataPath();
     const std::filesystem::path relative = words_[1];
-    if (relative.is_absolute() || relative.lexically_normal().string().starts_with(".."))
-        return Error("the file must lie inside the data folder");
-    const auto content = engine::ReadWholeFile(dataDir / relative);
+    const auto file = InsideFolder(engine::Application::Get().persistentDataPath(), relative);
+    if (!file) return Error("the file must lie inside the data folder");
+    const auto content = engine::ReadWholeFile(*file);
     if (!content) return Failed("no file " + relative.string());
     return FromBool(*content == words_[2], "\"" + *content + "\"");
 }

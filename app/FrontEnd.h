@@ -25,6 +25,8 @@ public:
     virtual void Frame() = 0;
     // The current frame as the window would show it, saved as a PNG; false with a reason.
     virtual bool SaveScreenshot(const std::string& file, std::string& error) = 0;
+    // A one-line error in a message box; nothing without a display.
+    virtual void ShowError(const std::string& line) = 0;
 };
 
 // The library's one entry point, unmangled so the loader finds it by name.

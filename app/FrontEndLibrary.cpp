@@ -7,10 +7,14 @@
 namespace app {
 namespace {
 
+// Beside the program in a build folder; in an installed game, in its own
+// library folder.
 std::filesystem::path LibraryPath() {
     std::error_code ignored;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    return exe.parent_path() / BUSLINE_FRONTEND_LIBRARY;
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    const auto beside = folder / BUSLINE_FRONTEND_LIBRARY;
+    if (std::filesystem::exists(beside, ignored)) return beside;
+    return folder / BUSLINE_FRONTEND_FROM_BIN / BUSLINE_FRONTEND_LIBRARY;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 namespace app {
 
+class FlightRecorder;
+
 struct GameOptions {
     bool headless = true;
     std::filesystem::path dataDir;
@@ -36,11 +38,17 @@ public:
     void SetFrameLimit(long frames) { frameLimit_ = frames; }
     bool finished() const;
     engine::Engine& engine() { return *engine_; }
+    // Starts keeping the input (FlightRecorder); null until then.
+    FlightRecorder& Record(long keepFrames);
+    FlightRecorder* recorder() { return recorder_.get(); }
     engine::EventSystem& pointer() { return pointer_; }
 
 private:
     std::unique_ptr<engine::Engine> engine_;
     engine::EventSystem pointer_;
+    std::uint32_t seed_;
+    // After the engine: it lets go of the engine's input first.
+    std::unique_ptr<FlightRecorder> recorder_;
     long frameLimit_ = -1;
     long framesRun_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "app/DataFolder.h"
 #include "app/Expectation.h"
 #include "app/GameSession.h"
 #include "app/ObjectFinder.h"
@@ -435,8 +436,10 @@ ScenarioRunner::Status ScenarioRunner::Dump(const ScenarioLine& line) {
 ScenarioRunner::Status ScenarioRunner::Screenshot(const ScenarioLine& line) {
     if (line.argCount() != 1 || !line.arg(0).ends_with(".png")) return ScriptError("write 'screenshot FILE.png'");
     if (!hooks_.screenshot) return ScriptError(NotAvailable("screenshot"));
+    const auto file = InsideFolder(engine::Application::Get().persistentDataPath(), line.arg(0));
+    if (!file) return ScriptError("the screenshot must lie inside the data folder");
     std::string error;
-    if (!hooks_.screenshot(line.arg(0), error)) return ScriptError("cannot save " + line.arg(0) + ": " + error);
+    if (!hooks_.screenshot(file->string(), error)) return ScriptError("cannot save " + line.arg(0) + ": " + error);
     return Ok();
 }
 

@@ -129,8 +129,10 @@ void MainMenuScene::BuildMainPanel(shell::UiBuilder& ui, engine::GameObject& can
         menu.RateUs();
     });
     float x = 0;
-    for (const auto& [name, address] : shell::DeploySettings::Current().links) {
-        ui.CaptionButton(panel, "OpenLink:" + name, LinkCaption(name), {x, kLinkRow}, kMainButton,
+    for (const auto& link : shell::DeploySettings::Current().links) {
+        // Copied, not a structured binding: clang's fuzzing build cannot capture one.
+        const std::string address = link.second;
+        ui.CaptionButton(panel, "OpenLink:" + link.first, LinkCaption(link.first), {x, kLinkRow}, kMainButton,
                          [&menu, address] {
                              menu.cancelopenadd();
                              menu.OpenLink(address);

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
+#include "shell/Coins.h"
+#include "shell/Progress.h"
 #include "utilities/RManager.h"
 
 namespace parking {
@@ -71,15 +73,15 @@ int GamePlay_Manager::LevelReward() const {
 
 void GamePlay_Manager::PayReward() {
     const int reward = LevelReward();
-    Prefs().SetInt("cash", Prefs().GetInt("cash") + reward);
+    shell::Coins::Add(reward);
     for (const auto& text : CashTxt)
         if (text) text->text = std::to_string(reward);
-    if (RewardTxt) RewardTxt->text = std::to_string(2 * reward);
+    if (RewardTxt) RewardTxt->text = std::to_string(shell::Coins::Doubled(reward));
 }
 
 void GamePlay_Manager::UnlockNextLevel() {
-    const int unlocked = Prefs().GetInt("levels");
-    if (unlocked < levelCount() && menu::MenuManager::LevelNum == unlocked) Prefs().SetInt("levels", unlocked + 1);
+    const int unlocked = shell::Progress::Read(shell::Progress::kParking);
+    if (unlocked < levelCount() && menu::MenuManager::LevelNum == unlocked) Prefs().SetInt(shell::Progress::kParking, unlocked + 1);
 }
 
 void GamePlay_Manager::OnFail() {
@@ -105,7 +107,7 @@ void GamePlay_Manager::OnFail() {
 void GamePlay_Manager::OnRewardDouble() {
     if (!rewardDoubled_) {
         rewardDoubled_ = true;
-        Prefs().SetInt("cash", Prefs().GetInt("cash") + LevelReward());
+        shell::Coins::Add(LevelReward());
     }
     if (_double_Levels_score && RewardTxt) _double_Levels_score->text = RewardTxt->text;
     Show(RewardDoubleBtn, false);

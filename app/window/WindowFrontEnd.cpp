@@ -5,6 +5,7 @@
 #include "app/FrontEnd.h"
 #include "app/GameSession.h"
 #include "frontend/AdOverlay.h"
+#include "frontend/ErrorBox.h"
 #include "frontend/GameWindow.h"
 #include "frontend/Screenshot.h"
 
@@ -23,6 +24,8 @@ public:
     bool SaveScreenshot(const std::string& file, std::string& error) override {
         return frontend::Screenshot::Save(file, window_ ? window_->ads() : scriptedAds_, error);
     }
+
+    void ShowError(const std::string& line) override { frontend::ErrorBox::Show(line); }
 
 private:
     const frontend::AdOverlay scriptedAds_{false};

@@ -51,11 +51,21 @@ std::optional<Key> Input::KeyFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view Input::NameOf(Key key) {
+    for (const auto& [keyName, named] : kKeyNames)
+        if (named == key) return keyName;
+    return {};
+}
+
 void Input::QueueTouch(int fingerId, Vector2 position, TouchPhase phase) {
+    if (listener_) listener_->OnTouch(fingerId, position, phase);
     touchQueue_.push_back({fingerId, position, phase});
 }
 
-void Input::QueueKey(Key key, bool down) { keyQueue_.push_back({key, down}); }
+void Input::QueueKey(Key key, bool down) {
+    if (listener_) listener_->OnKey(key, down);
+    keyQueue_.push_back({key, down});
+}
 
 void Input::BeginFrame() {
     AgeTouches();

@@ -158,3 +158,33 @@ TEST(ScenarioRunnerTest, ExecutableExitsWithTheRunnersCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scripts write and read only inside the data folder, whatever path they give.
+TEST(ScenarioRunnerTest, ScreenshotsAndFileChecksStayInTheDataFolder) {
+    const testing_support::TempFolder folder("confined");
+    app::GameOptions options;
+    options.dataDir = folder / "data";
+    app::GameSession game(options);
+    std::vector<std::string> saved;
+    app::ScenarioHooks hooks;
+    hooks.screenshot = [&saved](const std::string& file, std::string&) {
+        saved.push_back(file);
+        return true;
+    };
+    const auto run = [&](const std::string& line) {
+        std::ostringstream out;
+        return app::ScenarioRunner(game, out, hooks).Run(app::ScenarioParser::Parse(line).lines);
+    };
+    EXPECT_EQ(run("screenshot shots/a.png"), app::ScenarioRunner::kPassed);
+    EXPECT_EQ(run("screenshot shots/../b.png"), app::ScenarioRunner::kPassed);
+    for (const std::string outside : {"/tmp/a.png", "../a.png", "shots/../../a.png", "./../a.png"}) {
+        EXPECT_EQ(run("screenshot " + outside), app::ScenarioRunner::kScriptError) << outside;
+        EXPECT_EQ(run("expect file " + outside + " \"\""), app::ScenarioRunner::kScriptError) << outside;
+    }
+    EXPECT_EQ(saved, (std::vector<std::string>{(options.dataDir / "shots/a.png").string(),
+                                               (options.dataDir / "b.png").string()}));
+}
+
+}  // namespace

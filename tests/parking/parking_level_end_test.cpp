@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ TEST_F(ParkingLevelEndTest, CompletionPaysAndUnlocksOnceAndNotOnAReplay) {
         int levelsAfter;
     };
     for (const Case c : {Case{4, 4, 5}, Case{4, 5, 5}, Case{2, 5, 5}, Case{kLevelCount - 1, kLevelCount, kLevelCount},
-                         Case{kLevelCount - 1, kLevelCount - 1, kLevelCount}}) {
+                         Case{kLevelCount - 1, kLevelCount - 1, kLevelCount}, Case{0, -3, 1}}) {
         prefs.SetInt("levels", c.levelsBefore);
         prefs.SetInt("cash", 10);
         Play(c.level);
@@ -61,6 +62,28 @@ TEST_F(ParkingLevelEndTest, CompletionPaysAndUnlocksOnceAndNotOnAReplay) {
         for (const auto& text : Manager().CashTxt) EXPECT_EQ(text->text, std::to_string(reward));
         EXPECT_EQ(Manager().RewardTxt->text, std::to_string(2 * reward));
         EXPECT_EQ(engine::Time::Get().timeScale(), 1);
+    }
+}
+
+// The balance and the doubled offer stop at the top of the int range
+// instead of wrapping negative.
+TEST_F(ParkingLevelEndTest, RewardSumsSaturate) {
+    NoFullScreenAds();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int cash;
+        int reward;
+        int cashAfter;
+        const char* doubled;
+    };
+    for (const Case c : {Case{2147483600, 100, kMax, "200"}, Case{0, kMax, kMax, "2147483647"},
+                         Case{-50, 100, 100, "200"}, Case{kMax, kMax, kMax, "2147483647"}}) {
+        levels[3].reward = c.reward;
+        prefs.SetInt("cash", c.cash);
+        Play(3);
+        Finish();
+        EXPECT_EQ(prefs.GetInt("cash"), c.cashAfter) << c.cash << " + " << c.reward;
+        EXPECT_EQ(Manager().RewardTxt->text, c.doubled) << c.reward;
     }
 }
 
