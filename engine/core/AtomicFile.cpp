@@ -1,11 +1,13 @@
 #include "engine/core/AtomicFile.h"
 
 #include <fcntl.h>
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -13,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr mode_t kFileMode = 0644;
+constexpr int kFirstAsideSuffix = 2;
 
 bool Fail(std::string* error, std::string why) {
     if (error) *error = std::move(why);
@@ -74,6 +77,21 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     }
     SyncFolder(folder);
     return true;
+}
+
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path) {
+    const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
+    std::filesystem::path base = path;
+    base += ".corrupt-" + stamp;
+    std::filesystem::path aside = base;
+    std::error_code ec;
+    for (int suffix = kFirstAsideSuffix; std::filesystem::exists(aside, ec); ++suffix) {
+        aside = base;
+        aside += fmt::format("-{}", suffix);
+    }
+    std::filesystem::rename(path, aside, ec);
+    if (ec) return std::nullopt;
+    return aside;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {

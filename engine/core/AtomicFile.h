@@ -14,6 +14,11 @@ namespace engine {
 // as it was and, when `error` is given, says why there.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
 
+// Renames a damaged file out of the way as "<path>.corrupt-<local time>"
+// (with "-2", "-3"… when that name is taken) and returns the new name, or
+// nothing when it could not be moved.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+
 // The file's bytes, or nothing when it is missing, not a regular file or unreadable.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 

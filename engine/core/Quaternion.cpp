@@ -30,6 +30,14 @@ Quaternion Quaternion::Euler(Vector3 degrees) {
            AngleAxis(degrees.z, Vector3::forward());
 }
 
+Quaternion Quaternion::LookRotation(Vector3 direction) {
+    const Vector3 unit = direction.Normalized();
+    if (unit == Vector3::zero()) return identity();
+    const float pitch = std::asin(std::clamp(-unit.y, -1.0f, 1.0f)) * kRadToDeg;
+    const float yaw = std::atan2(unit.x, unit.z) * kRadToDeg;
+    return Euler(pitch, yaw, 0);
+}
+
 Quaternion Quaternion::operator*(Quaternion o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
             w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};

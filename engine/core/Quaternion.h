@@ -16,6 +16,9 @@ struct Quaternion {
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     static Quaternion Euler(Vector3 degrees);
     static Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
+    // The rotation whose forward axis points along `direction`, with no roll;
+    // identity for a zero direction.
+    static Quaternion LookRotation(Vector3 direction);
     // Shortest-path spherical interpolation, t clamped to 0..1.
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }

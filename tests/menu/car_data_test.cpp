@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "menu/CarData.h"
+#include "menu/DataManager.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using menu::CarData;
+using menu::DataManager;
+
+constexpr std::size_t kBuses = 3;
+
+class CarDataTest : public ::testing::Test {
+protected:
+    testing_support::TempFolder folder{"cardata"};
+    engine::Engine engine{engine::EngineOptions{folder.path()}};
+
+    fs::path SaveFile() const { return folder.path() / "SaveData" / "MyData.txt"; }
+    void Write(const std::string& content) {
+        fs::create_directories(SaveFile().parent_path());
+        std::ofstream(SaveFile()) << content;
+    }
+    std::string Read() const { return engine::ReadWholeFile(SaveFile()).value_or("<missing>"); }
+    std::vector<fs::path> Aside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(SaveFile().parent_path())) {
+            if (entry.path().filename().string().starts_with("MyData.txt.corrupt-")) found.push_back(entry.path());
+        }
+        return found;
+    }
+};
+
+TEST_F(CarDataTest, FreshInstallWritesTheInitialRecordAndTheNextStartReadsIt) {
+    const CarData initial = CarData::Initial(kBuses);
+    EXPECT_EQ(DataManager::load(initial), initial);
+    EXPECT_EQ(Read(), R"({"car_decal":[false,false,false],"car_wrap":[false,false,false],"car_state":["","",""]})");
+
+    Write(R"({"car_decal":[false,true,false],"car_wrap":[true,false,false],"car_state":["wrap","decal",""]})");
+    const CarData saved = DataManager::load(initial);
+    EXPECT_EQ(saved.car_decal, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(saved.car_wrap, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(saved.car_state, (std::vector<std::string>{"wrap", "decal", ""}));
+    EXPECT_TRUE(Aside().empty());
+}
+
+TEST_F(CarDataTest, SaveWritesCompactJsonInTheRecordsOrder) {
+    const CarData data{{false, true}, {false, false}, {"", "decal"}};
+    ASSERT_TRUE(DataManager::Save_file(data));
+    EXPECT_EQ(Read(), R"({"car_decal":[false,true],"car_wrap":[false,false],"car_state":["","decal"]})");
+    EXPECT_FALSE(fs::exists(SaveFile().string() + ".tmp"));
+}
+
+TEST_F(CarDataTest, DamagedFileIsKeptAsideAndPlayGoesOnFromTheInitialRecord) {
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"truncated", R"({"car_decal":[false,true],"car_wr)"},
+        {"garbled", "\x01\x02 not json at all"},
+        {"not an object", "[1,2,3]"},
+        {"wrong member type", R"({"car_decal":[false],"car_wrap":[false],"car_state":[3]})"},
+        {"member missing", R"({"car_decal":[false],"car_state":[""]})"},
+    };
+    const CarData initial = CarData::Initial(kBuses);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(SaveFile().parent_path());
+        engine.log().Clear();
+        Write(test.content);
+
+        EXPECT_EQ(DataManager::load(initial), initial);
+        EXPECT_EQ(Read(), DataManager::Serialize(initial));
+        const auto aside = Aside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(engine::ReadWholeFile(aside.front()), test.content);
+        EXPECT_EQ(engine.log().lines().size(), 1u);
+    }
+}
+
+TEST_F(CarDataTest, ShorterRecordGainsLockedLooksForNewBusesAndLongerOneIsKept) {
+    Write(R"({"car_decal":[true],"car_wrap":[false],"car_state":["decal"]})");
+    const CarData grown = DataManager::load(CarData::Initial(kBuses));
+    EXPECT_EQ(grown.car_decal, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(grown.car_wrap, (std::vector<bool>(kBuses, false)));
+    EXPECT_EQ(grown.car_state, (std::vector<std::string>{"decal", "", ""}));
+
+    Write(R"({"car_decal":[true,true,true,true],"car_wrap":[false,false,false,true],"car_state":["","","","wrap"]})");
+    EXPECT_EQ(DataManager::load(CarData::Initial(kBuses)).car_state.size(), 4u);
+}
+
+}  // namespace
