@@ -21,7 +21,7 @@ public:
     static constexpr float kGroundTile = 152;
 
     static engine::GameObject& Build(engine::Scene& scene, const CityMap& city);
-    // Where people may walk: every block's pavement ring and every zebra crossing.
+    // Where people may walk: every block's pavement ring, the verges and every zebra crossing.
     static std::shared_ptr<const engine::NavGeometry> Walkable(const CityMap& city);
     // A block's slab outline at height y, counter-clockwise seen from above.
     static std::vector<engine::Vector3> Outline(engine::Vector3 min, engine::Vector3 max, float radius, float y);
