@@ -2,10 +2,9 @@
 
 #include "driving/GamePlay2Scene.h"
 #include "driving/Gameplay.h"
+#include "driving/NotificationBanner.h"
 #include "driving/TaxiModeCompleteion.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -23,17 +22,18 @@ constexpr Vector2 kWideButton{320, 90};
 constexpr Vector2 kCaptionSize{400, 60};
 constexpr Vector2 kTitlePosition{0, 250};
 constexpr Vector2 kLevelCaptionPosition{0, 320};
+// Clear of the banner ad across the top right.
+constexpr Vector2 kLevelTitlePosition{0, 230};
 constexpr float kTopRow = 310;
 constexpr float kLeftColumn = -570;
 constexpr float kColumnStep = 140;
 constexpr float kRowStep = 100;
 constexpr Vector2 kSpeedPosition{0, -300};
 constexpr Vector2 kSpeedSize{200, 70};
-constexpr Vector2 kCoinBoxPosition{-200, 320};
+constexpr Vector2 kCoinBoxPosition{-60, 230};
 constexpr Vector2 kCoinBoxSize{220, 60};
-constexpr Vector2 kNotificationPosition{0, 200};
+constexpr Vector2 kNotificationPosition{0, 120};
 constexpr Vector2 kNotificationSize{700, 70};
-constexpr float kNotificationSeconds = 0.25f;
 constexpr Vector2 kSkipPosition{560, -300};
 constexpr Vector2 kMessageSize{800, 120};
 constexpr Vector2 kReasonPosition{0, 180};
@@ -64,22 +64,6 @@ void CashText(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
     g.CashTxt.emplace_back(&ui.Label(panel, "CashTxt", "0", kCashPosition, kCaptionSize));
 }
 
-// The banner grows in on "show" and shrinks away when it is cleared.
-void AddNotificationClips(engine::Animator& animator, engine::Transform& banner) {
-    const auto clip = [&](const char* name, engine::Vector3 from, engine::Vector3 to) {
-        engine::AnimationClip c;
-        c.name = name;
-        c.duration = kNotificationSeconds;
-        c.tracks.push_back({&banner, engine::AnimationClip::Property::LocalScale, {{0, from}, {kNotificationSeconds, to}}});
-        return c;
-    };
-    animator.AddClip(clip("NotificationIn", {}, engine::Vector3::one()));
-    animator.AddClip(clip("NotificationOut", engine::Vector3::one(), {}));
-    animator.BindBool("show", true, "NotificationIn");
-    animator.BindBool("show", false, "NotificationOut");
-    banner.localScale = {};
-}
-
 void LeaveButtons(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
     ui.Button(panel, "restart", {-kActionSpacing, kActionRow}, kWideButton, [&g] { g.restart(); });
     ui.Button(panel, "onMenu", {0, kActionRow}, kWideButton, [&g] { g.onMenu(); });
@@ -91,8 +75,8 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
     auto& hud = ui.Panel(canvas, "GameplayPanel", false);
     hud.GetComponent<engine::Image>()->raycastTarget = false;
     g.GameplayPanel = &hud;
-    auto& title = ui.Image(hud, "LevelTitle", "", kLevelCaptionPosition, kCaptionSize);
-    title.raycastTarget = false;
+    // Containers are empty labels: an image without a sprite would draw a white box.
+    auto& title = ui.Label(hud, "LevelTitle", "", kLevelTitlePosition, kCaptionSize);
     g.levelNumber = &ui.Label(title.gameObject(), "levelNumber", "", {}, kCaptionSize);
     title.gameObject().SetActive(false);
     ui.Button(hud, "OnPause", {kLeftColumn, kTopRow}, kSmallButton, [&g] { g.OnPause(); });
@@ -108,11 +92,13 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
     coins.raycastTarget = false;
     g.currency_box = &coins.gameObject();
     g.currency_text = &ui.Label(coins.gameObject(), "currency_text", "0", {}, kCoinBoxSize);
-    auto& banner = ui.Image(canvas, "Notification", "notification", kNotificationPosition, kNotificationSize);
+    auto& notification = ui.Label(canvas, "Notification", "", kNotificationPosition, kNotificationSize);
+    g.Notification = &notification.gameObject().AddComponent<engine::Animator>();
+    auto& banner = ui.Image(notification.gameObject(), "Banner", "notification", {}, kNotificationSize);
     banner.raycastTarget = false;
     ui.Label(banner.gameObject(), "NotificationText", "", {}, kNotificationSize);
-    g.Notification = &banner.gameObject().AddComponent<engine::Animator>();
-    AddNotificationClips(*g.Notification, banner.gameObject().transform());
+    banner.gameObject().SetActive(false);
+    notification.gameObject().AddComponent<NotificationBanner>().banner = &banner.gameObject();
     BuildHudSelectors(ui, hud, g);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/Vehicle.h"
@@ -74,6 +75,10 @@ protected:
         });
         scenes.LoadScene(0);
         Step();
+        // A full-screen ad would take the app to the background and stop the scene's frames.
+        auto& sdk = engine::AdMediation::Get();
+        for (const auto kind : {engine::AdKind::Interstitial, engine::AdKind::Rewarded, engine::AdKind::AppOpen})
+            sdk.SetFill(kind, false);
         menu::MenuManager::isMenuLoaded = true;
         prefs.SetFloat("volume", 1);
         prefs.SetFloat("music", 1);

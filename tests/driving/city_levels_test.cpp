@@ -144,7 +144,9 @@ TEST(DrivingLevelsTest, TheRouteRunsThroughEveryPointInOrder) {
         int expected = 0;
         for (std::size_t k = 0; k < level.route.size(); ++k) {
             const auto& step = level.route[k];
-            if (k > 0) EXPECT_LE(Vector3::Distance(step.position, level.route[k - 1].position), kMaxStep) << level.name;
+            if (k > 0) {
+                EXPECT_LE(Vector3::Distance(step.position, level.route[k - 1].position), kMaxStep) << level.name;
+            }
             if (step.point < 0) continue;
             ASSERT_EQ(step.point, expected) << level.name;
             EXPECT_LT(Vector3::Distance(step.position, level.points[static_cast<std::size_t>(expected)].position),
