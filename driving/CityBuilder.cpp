@@ -312,7 +312,12 @@ void CityBuilder::AddBlocks(engine::Scene& scene, engine::GameObject& root, cons
         for (const CityBox& prop : block.props) AddProp(look, prop);
         Renderer(object, look);
 
-        AddCollider(scene.CreateObject("Kerb", &object), *slabMesh);
+        // The kerb, trees, lamps and fountains in one collider; buildings apart, for the crash rule.
+        MeshBuilder ground;
+        ground.Append(*slabMesh);
+        for (const CityBox& prop : block.props)
+            if (IsSolidProp(prop.kind)) ground.Box(prop.center, SolidSize(prop), kMetal);
+        AddCollider(scene.CreateObject("Kerb", &object), *ground.Build());
         if (!block.buildings.empty()) {
             MeshBuilder solid;
             for (const CityBox& building : block.buildings) solid.Box(building.center, building.size, kHouse);
@@ -320,10 +325,6 @@ void CityBuilder::AddBlocks(engine::Scene& scene, engine::GameObject& root, cons
             buildings.tag = DrivingFailRule::kBuildingTag;
             AddCollider(buildings, *solid.Build());
         }
-        MeshBuilder solidProps;
-        for (const CityBox& prop : block.props)
-            if (IsSolidProp(prop.kind)) solidProps.Box(prop.center, SolidSize(prop), kMetal);
-        if (!solidProps.empty()) AddCollider(scene.CreateObject("Props", &object), *solidProps.Build());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "driving/DrivingLevelBuilder.h"
 
+#include <fmt/format.h>
+
 #include "driving/CheckPoint.h"
 #include "driving/DropPoint.h"
 #include "driving/Droping_Script.h"
@@ -86,7 +88,7 @@ void AddPath(engine::Scene& scene, engine::GameObject& point, const std::vector<
     points.lineRenderer = &line;
     for (std::size_t k = from; k <= to; ++k) {
         if ((k - from) % kPathEvery != 0 && k != to) continue;
-        auto& spot = scene.CreateObject("P" + std::to_string(k - from), &path);
+        auto& spot = scene.CreateObject(fmt::format("P{}", k - from), &path);
         spot.transform().SetPosition(route[k].position + Vector3{0, kPathLift, 0});
         points.points.emplace_back(&spot);
     }

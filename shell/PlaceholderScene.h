@@ -6,16 +6,11 @@ class Scene;
 
 namespace shell {
 
-// Stand-in for a mode scene still to be built: its title, a button
-// "LoadScene:MainMenu" back to the menu and, for the driving modes, a flat
-// lot with the garage's current bus and its follow camera to drive around.
+// Stand-in for a mode scene still to be built: its title and a button
+// "LoadScene:MainMenu" back to the menu.
 class PlaceholderScene {
 public:
     static void Build(engine::Scene& scene);
-    static void BuildWithBus(engine::Scene& scene);
-
-private:
-    static void BuildLot(engine::Scene& scene);
 };
 
 }  // namespace shell
