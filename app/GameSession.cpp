@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "driving/DrivingInspectables.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
@@ -25,6 +26,7 @@ GameSession::GameSession(const GameOptions& options)
     shell::RegisterInspectables();
     engine::RegisterVehicleInspectables();
     parking::RegisterParkingInspectables();
+    driving::RegisterDrivingInspectables();
     auto& scenes = engine::SceneManager::Get();
     shell::RegisterBuildList(scenes);
     scenes.LoadScene(0);
