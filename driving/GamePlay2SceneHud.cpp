@@ -120,20 +120,8 @@ void GamePlay2Scene::BuildHudSelectors(shell::UiBuilder& ui, engine::GameObject&
     s.auto_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear,
                            {kLeftColumn + 2 * kColumnStep, kSelectorRow - kRowStep},
                            [&g] { g.change_gear_system(ControlScheme::kAutomaticGear); });
-    // The manual shift pair: each shows the gear the bus is in; a press shifts to the other.
-    auto& up = ui.Button(panel, "GearUp", {kPedalColumn, kSelectorRow}, kSmallButton, [&g] {
-        if (!g.myPlayer) return;
-        g.myPlayer->GearDown();
-        const bool forward = g.myPlayer->direction() > 0;
-        g.selectors.GearUp->SetActive(forward);
-        g.selectors.GearDown->SetActive(!forward);
-    });
-    auto& down = ui.Button(panel, "GearDown", {kPedalColumn, kSelectorRow}, kSmallButton, [&g] {
-        if (!g.myPlayer) return;
-        g.myPlayer->GearUp();
-        g.selectors.GearUp->SetActive(true);
-        g.selectors.GearDown->SetActive(false);
-    });
+    auto& up = ui.Button(panel, "GearUp", {kPedalColumn, kSelectorRow}, kSmallButton, [&g] { g.ShiftFromForward(); });
+    auto& down = ui.Button(panel, "GearDown", {kPedalColumn, kSelectorRow}, kSmallButton, [&g] { g.ShiftFromReverse(); });
     up.gameObject().SetActive(false);
     down.gameObject().SetActive(false);
     s.GearUp = &up.gameObject();

@@ -120,6 +120,9 @@ public:
     void Control(int i);
     void changeControl();
     void change_gear_system(int i);
+    // The manual shift buttons: each shows the gear the bus is in; a press shifts to the other.
+    void ShiftFromForward();
+    void ShiftFromReverse();
 
     // GameplayServices.cpp
     void hidePanels();
@@ -156,6 +159,7 @@ private:
     engine::Routine SceneActivation(std::string sceneName);
     int Reward() const;
     void SetEngineSoundsEnabled(bool enabled);
+    void ShowGearButtonsFor(int direction);
 
     bool finished_ = false;
 };

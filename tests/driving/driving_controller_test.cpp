@@ -193,6 +193,13 @@ TEST_F(DrivingControllerTest, ControlAndGearButtonsApplyTheSchemes) {
     Press("change_gear_system:1");
     EXPECT_FALSE(engine::VehicleSettings::Get().automaticGear);
     EXPECT_TRUE(Active("GearUp"));
+    // At a standstill the shift button puts the bus in reverse and shows the other button.
+    Press("GearUp");
+    EXPECT_EQ(Bus().direction(), -1);
+    EXPECT_TRUE(Active("GearDown"));
+    Press("GearDown");
+    EXPECT_EQ(Bus().direction(), 1);
+    EXPECT_TRUE(Active("GearUp"));
     Press("change_gear_system:2");
     EXPECT_TRUE(engine::VehicleSettings::Get().automaticGear);
     EXPECT_FALSE(Active("GearUp"));
