@@ -17,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "utilities/arrowPointer.h"
 
 namespace driving {
 namespace {
@@ -159,6 +160,8 @@ engine::GameObject& DrivingLevelBuilder::Build(engine::Scene& scene, const Drivi
     for (std::size_t k = 0; k < level.points.size(); ++k) {
         const LevelPoint& data = level.points[k];
         auto& point = Spot(scene, root, "Point" + std::to_string(k), data.position);
+        // The arrow over the bus points at the active one.
+        point.tag = utilities::arrowPointer::kTargetTag;
         point.transform().SetRotation(engine::Quaternion::Euler(0, data.heading, 0));
         AddMarker(scene, point, data.kind);
         std::size_t routeTo = routeFrom;

@@ -206,3 +206,16 @@ TEST_F(DrivingControllerTest, ControlAndGearButtonsApplyTheSchemes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrivingControllerTest, TheArrowOverTheBusPointsAtTheActiveRoutePoint) {
+    Play(3);
+    SkipIntro();
+    Step();
+    auto& arrow = *Bus().gameObject().Find("RouteArrow");
+    const engine::Vector3 toward = InLevel("Point0").transform().position() - arrow.transform().position();
+    EXPECT_GT(engine::Vector3::Dot(arrow.transform().forward(), toward.Normalized()), 0.99f);
+}
+
+}  // namespace

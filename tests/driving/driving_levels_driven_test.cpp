@@ -33,9 +33,8 @@ protected:
 
     // Drives until the complete or fail panel shows; the reason when it is not completed.
     std::string DriveToTheEnd(const driving::DrivingLevel& level) {
-        Autopilot::Options options;
-        options.reference = Autopilot::Reference::Centre;
-        Autopilot pilot(PathOf(level), options);
+        // The rear axle keeps to the lane centre, as a bus driver keeps the back wheels off the kerb.
+        Autopilot pilot(PathOf(level));
         const double budget = level.length / kMetresPerSecond +
                               kSecondsPerPoint * static_cast<double>(level.points.size()) + kSpareSeconds;
         const int frames = static_cast<int>(budget / testing_support::kFrame);
@@ -80,6 +79,26 @@ TEST_P(DrivingLevelDriven, ThroughEveryPointToTheCompletePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, DrivingLevelDriven, ::testing::Range(0, 20),
+                         [](const auto& info) { return "Level" + std::to_string(info.param + 1); });
+
+// The longest bus of the garage (18 m, articulated-length) makes the same
+// turns and stops: a short level and a long one.
+class DrivingLevelDrivenByTheLongestBus : public DrivingLevelDriven {};
+
+TEST_P(DrivingLevelDrivenByTheLongestBus, ThroughEveryPointToTheCompletePanel) {
+    const auto& buses = driving_testing::DrivingData::Get().buses;
+    const auto longest = std::max_element(buses.begin(), buses.end(),
+                                          [](const auto& a, const auto& b) { return a.length < b.length; });
+    prefs.SetInt("currentPlayer", static_cast<int>(longest - buses.begin()));
+    const driving::DrivingLevel& level = levels[static_cast<std::size_t>(GetParam())];
+    Play(GetParam());
+    SkipIntro();
+    ASSERT_EQ(Bus().model().name, longest->name);
+    EXPECT_EQ(DriveToTheEnd(level), "") << level.name;
+    ExpectEveryStopServed();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortAndLong, DrivingLevelDrivenByTheLongestBus, ::testing::Values(0, 10),
                          [](const auto& info) { return "Level" + std::to_string(info.param + 1); });
 
 }  // namespace
