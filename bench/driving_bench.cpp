@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/SceneBuilders.h"
 #include "driving/Droping_Script.h"
 #include "driving/DrivingLevelBuilder.h"
 #include "driving/Gameplay.h"
@@ -56,7 +57,7 @@ std::vector<engine::NavMeshAgent*> SetEveryoneWalking(driving::Gameplay& gamepla
 
 void DrivingLevelFrameWithPassengersWalking(benchmark::State& state) {
     engine::Engine engine;
-    shell::RegisterBuildList(engine::SceneManager::Get());
+    app::RegisterSceneBuilders(engine::SceneManager::Get());
     LoadDrivingLevel();
     auto& gameplay = *driving::Gameplay::instance;
     gameplay.skipAnimation();
@@ -82,7 +83,7 @@ BENCHMARK(DrivingLevelFrameWithPassengersWalking);
 // The city, the level's route points and the navigation meshes of its stops.
 void DrivingSceneLoad(benchmark::State& state) {
     engine::Engine engine;
-    shell::RegisterBuildList(engine::SceneManager::Get());
+    app::RegisterSceneBuilders(engine::SceneManager::Get());
     for (auto _ : state) LoadDrivingLevel();
 }
 BENCHMARK(DrivingSceneLoad)->Unit(benchmark::kMillisecond);

@@ -38,6 +38,7 @@ int Gameplay::NearestIndex(int wanted, int count) {
 
 void Gameplay::Awake() {
     instance = this;
+    RegisterAdHooks();
     engine::Time::Get().SetTimeScale(1);
     Control(Prefs().GetInt("Control"));
     if (menu::MenuManager::DrivingMode) {

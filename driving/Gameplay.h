@@ -125,6 +125,8 @@ public:
     void ShiftFromReverse();
 
     // GameplayServices.cpp
+    // Tells the ad service what a rewarded ad pays here and which panels want the MREC back.
+    void RegisterAdHooks();
     void hidePanels();
     void speed();
     void Ads_call(const std::string& placement);
