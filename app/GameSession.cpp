@@ -5,6 +5,7 @@
 #include "app/FlightRecorder.h"
 #include "app/Inspectables.h"
 #include "app/SceneBuilders.h"
+#include "driving/DrivingInspectables.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataRoot.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,7 @@ GameSession::GameSession(const GameOptions& options)
     RegisterInspectables();
     engine::RegisterVehicleInspectables();
     parking::RegisterParkingInspectables();
+    driving::RegisterDrivingInspectables();
     auto& scenes = engine::SceneManager::Get();
     RegisterSceneBuilders(scenes);
     scenes.LoadScene(0);

@@ -1,6 +1,6 @@
 #include "app/SceneBuilders.h"
 
-#include "app/PlaceholderScene.h"
+#include "driving/GamePlay2Scene.h"
 #include "engine/core/SceneManager.h"
 #include "menu/MainMenuScene.h"
 #include "parking/GamePlayScene.h"
@@ -14,7 +14,7 @@ void RegisterSceneBuilders(engine::SceneManager& scenes) {
     scenes.AddToBuildList(shell::kSplashScene, shell::SplashScene::Build);
     scenes.AddToBuildList(shell::kMenuScene, menu::MainMenuScene::Build);
     scenes.AddToBuildList(shell::kParkingScene, parking::GamePlayScene::Build);
-    scenes.AddToBuildList(shell::kDrivingScene, PlaceholderScene::BuildWithBus);
+    scenes.AddToBuildList(shell::kDrivingScene, driving::GamePlay2Scene::Build);
     scenes.AddToBuildList(shell::kPuzzleScene, puzzle::ParkingJamScene::Build);
 }
 
