@@ -48,6 +48,8 @@ ParkingLevel Level(const json& j) {
     level.start = Vector(j.at("start"));
     level.startYaw = j.at("startYaw").get<float>();
     level.finish = Box(j.at("finish"));
+    // Older files painted the finish trigger itself as the bay.
+    level.bay = j.contains("bay") ? Box(j.at("bay")) : level.finish;
     level.hurdles = Boxes(j.at("hurdles"));
     level.walls = Boxes(j.at("walls"));
     for (const json& b : j.at("blockers"))
