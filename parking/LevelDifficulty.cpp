@@ -14,12 +14,6 @@ constexpr float kMetresPerPoint = 200.0f;
 // Hurdles further than this from the body never set a level's clearance.
 constexpr float kFarAway = 50.0f;
 
-bool IsRide(const ParkingLevel& level, const RoutePoint& a, const RoutePoint& b) {
-    return std::any_of(level.platforms.begin(), level.platforms.end(), [&](const LevelPlatform& p) {
-        return p.pitch == 0 && (b.position - a.position - p.endOffset).Length() < 0.1f;
-    });
-}
-
 }  // namespace
 
 float LevelDifficulty::Score() const {
@@ -32,7 +26,7 @@ LevelDifficulty LevelDifficulty::Of(const ParkingLevel& level, const BusEnvelope
     const std::vector<RoutePoint> route = RouteProof::RouteFor(level, bus);
     int lastDirection = 0;
     for (std::size_t i = 0; i + 1 < route.size(); ++i) {
-        if (IsRide(level, route[i], route[i + 1])) continue;
+        if (RouteProof::RideOf(level, route[i], route[i + 1])) continue;
         engine::Vector3 step = route[i + 1].position - route[i].position;
         step.y = 0;
         d.routeLength += step.Length();

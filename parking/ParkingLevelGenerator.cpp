@@ -277,7 +277,7 @@ void NarrowGap(Plan& plan) {
 void TightTurn(Plan& plan) {
     plan.route.Straight(plan.random.Between(12, 18));
     const float radius = kTightRadius + 1.5f * (1 - plan.progress);
-    const int turns = 1 + static_cast<int>(plan.progress * 2.5f);
+    const int turns = 2 + static_cast<int>(plan.progress * 2.5f);
     float side = plan.random.Side();
     for (int t = 0; t < turns; ++t) {
         const float turn = plan.random.Between(0, 1) < 0.5f ? 90.0f : 180.0f;
@@ -314,6 +314,9 @@ void Lift(Plan& plan) {
     const float deck = plan.random.Between(5.0f, 6.5f);
     const bool down = plan.progress >= 0.6f;
     LeadIn(plan, plan.random.Between(kTightRadius + 3, kEasyRadius));
+    // A slalom on the way to the lift.
+    plan.route.Arc(plan.random.Between(kTightRadius + 3, kEasyRadius), plan.random.Side() * 45);
+    plan.route.Arc(plan.random.Between(kTightRadius + 3, kEasyRadius), plan.random.Side() * 45);
     plan.route.Straight(kAlign + plan.PlateLength() / 2);
     const float length = plan.PlateLength();
     const float body = plan.BodyOffset();
@@ -329,7 +332,8 @@ void Lift(Plan& plan) {
         plan.level.route = plan.route.Points();
         LevelDraft draft(plan.level, plan.bus);
         draft.Deck(top, stop, deck, body + length / 2, along + body - length / 2);
-        draft.Row(kCone, top + 1, stop, plan.random.Side(), 0.6f, 4);
+        // Cones line the way down below, where there is ground under them.
+        draft.Row(kCone, stop + 1, draft.Points(), plan.random.Side(), 0.6f, 4);
         Finish(plan, draft, 2.4f - plan.progress, kParkedCar);
         return;
     }
@@ -415,12 +419,15 @@ void Moving(Plan& plan) {
               "FerryGate", "FerryRail");
         plan.route.Straight(plan.PlateLength() / 2 + 8);
     }
+    const std::size_t exit = plan.Here();
     plan.route.Arc(plan.random.Between(kTightRadius + 1, kEasyRadius), side * 90);
     plan.route.Straight(kAlign);
     plan.level.route = plan.route.Points();
     LevelDraft draft(plan.level, plan.bus);
     if (ferry)
         for (float s : {-1.0f, 1.0f}) draft.Row(kBarrier, ferryFrom, ferryFrom + 2, s, 1.0f, 3);
+    // Cones hug the outside of the last bend, where the tail swings.
+    draft.Row(kCone, exit, draft.Points() - 1, -side, 0.2f, 5);
     Finish(plan, draft, 2.2f - plan.progress, kParkedCar);
 }
 

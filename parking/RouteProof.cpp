@@ -243,16 +243,8 @@ private:
 
     // The platform that carries the bus from route point i to i + 1, if any.
     int RideOf(std::size_t i) const {
-        const RoutePoint& a = route_[i];
-        const RoutePoint& b = route_[i + 1];
-        for (std::size_t p = 0; p < level_.platforms.size(); ++p) {
-            const LevelPlatform& platform = level_.platforms[p];
-            if (platform.pitch != 0 || !NearPoint(b.position - a.position, platform.endOffset)) continue;
-            if (std::fabs(AngleDifference(a.heading, b.heading) - platform.endYaw) > kPoseTolerance) continue;
-            if (Supports(platform.box, 0, a.position) && Supports(RouteProof::EndPose(platform), 0, b.position))
-                return static_cast<int>(p);
-        }
-        return kNoRide;
+        const auto ride = RouteProof::RideOf(level_, route_[i], route_[i + 1]);
+        return ride ? static_cast<int>(*ride) : kNoRide;
     }
 
     std::string Rides() {
@@ -488,11 +480,11 @@ std::vector<RoutePoint> RouteProof::RouteFor(const ParkingLevel& level, const Bu
     route.front().position -= Flat(Forward(level.startYaw)) * (bus.wheelbase / 2);
     // Where the bus waits for a platform, and at the end, its leading bumper
     // is what meets the pad: a shorter bus drives further.
-    for (std::size_t i = 1; i + 1 < route.size(); ++i)
-        for (const LevelPlatform& p : level.platforms) {
-            if (p.pitch != 0 || !NearPoint(level.route[i + 1].position - level.route[i].position, p.endOffset)) continue;
-            if (const LevelTrigger* pad = ActionPad(level, p.name)) StopAt(route, i, pad->box, bus, i + 1);
-        }
+    for (std::size_t i = 1; i + 1 < route.size(); ++i) {
+        const auto ride = RideOf(level, level.route[i], level.route[i + 1]);
+        if (!ride) continue;
+        if (const LevelTrigger* pad = ActionPad(level, level.platforms[*ride].name)) StopAt(route, i, pad->box, bus, i + 1);
+    }
     if (level.finish.size.z > 0) StopAt(route, route.size() - 1, level.finish, bus, route.size() - 1);
     return route;
 }
@@ -537,6 +529,17 @@ std::optional<float> RouteProof::SurfaceAt(const LevelBox& box, float pitch, flo
     const float p = pitch / kDegrees;
     const float along = Dot(outline.along, x - outline.cx, z - outline.cz);
     return box.center.y + box.size.y / 2 / std::cos(p) + along * std::tan(p);
+}
+
+std::optional<std::size_t> RouteProof::RideOf(const ParkingLevel& level, const RoutePoint& a, const RoutePoint& b) {
+    for (std::size_t p = 0; p < level.platforms.size(); ++p) {
+        const LevelPlatform& platform = level.platforms[p];
+        if (platform.pitch != 0 || !NearPoint(b.position - a.position, platform.endOffset)) continue;
+        if (std::fabs(AngleDifference(a.heading, b.heading) - platform.endYaw) > kPoseTolerance) continue;
+        if (!Inside(FlatOutline(platform.box), a.position.x, a.position.z)) continue;
+        if (Near(Top(platform.box), a.position.y)) return p;
+    }
+    return std::nullopt;
 }
 
 LevelBox RouteProof::EndPose(const LevelPlatform& platform) {

@@ -45,6 +45,8 @@ public:
     static float Gap(const LevelBox& a, const LevelBox& b);
     // Height of the top of `box` (tilted by `pitch`) above the point (x, z), if over it.
     static std::optional<float> SurfaceAt(const LevelBox& box, float pitch, float x, float z);
+    // The platform that carries a bus standing on it at `a` to `b`, if any.
+    static std::optional<std::size_t> RideOf(const ParkingLevel& level, const RoutePoint& a, const RoutePoint& b);
     // The box moved to a platform's end pose.
     static LevelBox EndPose(const LevelPlatform& platform);
     // Empty when the level is proven for this bus; otherwise the first thing wrong with it.

@@ -35,7 +35,7 @@ public:
         for (std::size_t i = 0; i < route.size(); ++i) {
             const bool reverse = i > 0 && parking::RouteProof::Reverses(route, i - 1);
             legs_.back().push_back({route[i].position, reverse, reverse ? kReverseKmh : kDriveKmh});
-            if (i + 1 < route.size() && Rides(level, route[i], route[i + 1])) legs_.emplace_back();
+            if (i + 1 < route.size() && parking::RouteProof::RideOf(level, route[i], route[i + 1])) legs_.emplace_back();
         }
         for (auto& leg : legs_) Overshoot(leg);
     }
@@ -53,12 +53,6 @@ public:
     }
 
 private:
-    static bool Rides(const parking::ParkingLevel& level, const parking::RoutePoint& a, const parking::RoutePoint& b) {
-        for (const parking::LevelPlatform& p : level.platforms)
-            if (p.pitch == 0 && (b.position - a.position - p.endOffset).Length() < 0.1f) return true;
-        return false;
-    }
-
     // The leg's last point moves on along its last step.
     static void Overshoot(std::vector<testing_support::AutopilotPoint>& leg) {
         if (leg.size() < 2) return;

@@ -38,6 +38,9 @@ constexpr int kSamples = 10;
 // Time allowed: the route at a slow crawl, plus every wait on the way.
 constexpr float kCrawlMetresPerSecond = 1.2f;
 constexpr double kWaitSeconds = 60;
+// Steering for a nearer point than the autopilot's default keeps the longest
+// bus's swinging tail within the last levels' room.
+constexpr float kLookahead = 3;
 
 int TodaysSample() {
     if (const char* chosen = std::getenv("BUSLINE_LEVEL_SAMPLE")) return std::atoi(chosen) % kSamples;
@@ -126,6 +129,7 @@ protected:
         EXPECT_TRUE(bus && bus->model().name == spec.name);
         if (!bus) return false;
         Autopilot::Options options;
+        options.minLookahead = kLookahead;
         options.shiftGear = [this](int direction) { Shift(direction); };
         const parking::BusEnvelope body = parking::BusEnvelope::Of(spec, 0);
         parking_testing::LevelDriver driver(level, body, options, [&] { return PlatformsMoving(level); });

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
 #include "engine/vehicle/BusTable.h"
+#include "parking/LevelDifficulty.h"
 #include "parking/ParkingLevelGenerator.h"
 #include "parking/ParkingLevelTable.h"
 #include "parking/RouteProof.h"
@@ -21,6 +23,7 @@ constexpr float kSafetyMargin = 0.2f;
 constexpr int kDecile = 10;
 constexpr int kAllowedRewardDip = 50;
 constexpr int kMinReversingLevels = 10;
+constexpr std::size_t kHardLevels = 20;
 
 std::vector<ParkingLevel> LoadLevels() {
     std::string error;
@@ -100,6 +103,30 @@ TEST_F(ParkingLevelsTest, RewardsRiseOverall) {
         return sum / static_cast<int>(decile);
     };
     EXPECT_LT(average(0), average(levels.size() - decile));
+}
+
+// The room left for the longest bus shrinks from level to level, the last
+// levels are tighter than any before them, and the difficulty score rises
+// from decile to decile.
+TEST_F(ParkingLevelsTest, DifficultyRisesToTheLastLevel) {
+    const parking::BusEnvelope bus = parking::BusEnvelope::Of(SmallestAndLargest().back(), 0);
+    std::vector<parking::LevelDifficulty> difficulty;
+    for (const ParkingLevel& level : Levels()) difficulty.push_back(parking::LevelDifficulty::Of(level, bus));
+    ASSERT_EQ(difficulty.size(), static_cast<std::size_t>(parking::ParkingLevelGenerator::kLevelCount));
+    const std::size_t hard = difficulty.size() - kHardLevels;
+    float openTightest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < hard; ++i) openTightest = std::min(openTightest, difficulty[i].clearance);
+    for (std::size_t i = hard; i < difficulty.size(); ++i)
+        EXPECT_LT(difficulty[i].clearance, openTightest) << Levels()[i].name;
+    for (const parking::LevelDifficulty& d : difficulty) EXPECT_GT(d.clearance, 0);
+    const std::size_t decile = difficulty.size() / kDecile;
+    auto score = [&](std::size_t from) {
+        float sum = 0;
+        for (std::size_t i = from; i < from + decile; ++i) sum += difficulty[i].Score();
+        return sum / static_cast<float>(decile);
+    };
+    for (std::size_t from = decile; from + decile <= difficulty.size(); from += decile)
+        EXPECT_GT(score(from), score(from - decile)) << "levels " << from + 1 << " to " << from + decile;
 }
 
 TEST_F(ParkingLevelsTest, OneReverseTutorialThatEndsReversing) {
