@@ -19,7 +19,6 @@ struct BusEnvelope {
     float minTurnRadius = 0; // the tightest circle its rear axle can follow
     float maxGrade = 0;      // the steepest slope it can climb from rest
 
-    float frontOverhang() const { return length - wheelbase - rearOverhang; }
     // From the rear axle to the bumper that leads: the front going forwards, the back in reverse.
     float Lead(bool reverse) const { return reverse ? rearOverhang : length - rearOverhang; }
     // Of a garage bus, with `margin` metres of room added round its body.

@@ -79,6 +79,12 @@ TEST_F(ParkingLevelsTest, TheGeneratorMakesTheCheckedInFile) {
         << "run busline_parking_levels to regenerate assets/parking/levels.json";
 }
 
+TEST_F(ParkingLevelsTest, TheDifficultyTableIsTheLevelsOwn) {
+    const auto table = parking::LevelDifficulty::Table(Levels(), parking::BusEnvelope::Of(SmallestAndLargest().back(), 0));
+    EXPECT_TRUE(table == ReadFile(std::filesystem::path(BUSLINE_SOURCE_DIR) / "docs/parking-difficulty.tsv"))
+        << "run busline_parking_levels --table docs/parking-difficulty.tsv";
+}
+
 TEST_F(ParkingLevelsTest, IndicesNamesAndRewards) {
     std::set<std::string> names;
     for (std::size_t i = 0; i < Levels().size(); ++i) {

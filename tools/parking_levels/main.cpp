@@ -2,7 +2,7 @@
 // shortest and longest bus:
 //   busline_parking_levels [--table TABLE_FILE] [output file]
 // --table also writes each level's difficulty (clearance, direction changes,
-// route length) for the longest bus.
+// route length) for the longest bus; the shipped table is docs/parking-difficulty.tsv.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
