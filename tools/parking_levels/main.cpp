@@ -12,7 +12,7 @@
 #include "engine/vehicle/BusTable.h"
 #include "parking/LevelDifficulty.h"
 #include "parking/ParkingLevelGenerator.h"
-#include "parking/ParkingLevelWriter.h"
+#include "parking/ParkingLevelTable.h"
 #include "parking/RouteProof.h"
 
 namespace {
@@ -62,9 +62,14 @@ int main(int argc, char** argv) {
     const auto [shortest, longest] = std::ranges::minmax_element(
         buses, [](const engine::BusSpec& a, const engine::BusSpec& b) { return a.length < b.length; });
     const std::vector<engine::BusSpec> proofBuses{*shortest, *longest};
-    const auto levels = parking::ParkingLevelGenerator::Generate();
-    if (!Write(output, parking::ParkingLevelWriter::ToJson(levels))) return 1;
+    if (!Write(output, parking::ParkingLevelGenerator::GenerateJson())) return 1;
     std::cout << "wrote " << output << '\n';
+    // Proven and measured as written, rounded to the centimetre.
+    const auto levels = parking::ParkingLevelTable::Load(output, error);
+    if (levels.empty()) {
+        std::cerr << "busline_parking_levels: " << error << '\n';
+        return 1;
+    }
     if (!table.empty()) {
         if (!Write(table, parking::LevelDifficulty::Table(levels, parking::BusEnvelope::Of(*longest, 0)))) return 1;
         std::cout << "wrote " << table << '\n';
