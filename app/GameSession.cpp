@@ -1,16 +1,16 @@
 #include "app/GameSession.h"
 
+#include <stdexcept>
+
+#include "app/Inspectables.h"
+#include "app/SceneBuilders.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/vehicle/VehicleInspectables.h"
-#include <stdexcept>
-
 #include "menu/MenuManager.h"
 #include "parking/ParkingInspectables.h"
-#include "shell/BuildList.h"
 #include "shell/DeploySettings.h"
-#include "shell/Inspectables.h"
 
 namespace app {
 
@@ -22,11 +22,11 @@ GameSession::GameSession(const GameOptions& options)
     if (!deploy) throw std::runtime_error(error);
     shell::DeploySettings::Install(std::move(*deploy));
     menu::MenuManager::ResetSession();
-    shell::RegisterInspectables();
+    RegisterInspectables();
     engine::RegisterVehicleInspectables();
     parking::RegisterParkingInspectables();
     auto& scenes = engine::SceneManager::Get();
-    shell::RegisterBuildList(scenes);
+    RegisterSceneBuilders(scenes);
     scenes.LoadScene(0);
     scenes.ApplyPendingChanges();
 }

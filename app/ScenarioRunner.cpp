@@ -127,7 +127,7 @@ ScenarioRunner::Status ScenarioRunner::WaitUntil(const ScenarioLine& line) {
     if (n < 4 || line.arg(n - 2) != "max") return ScriptError("write 'wait until <expectation> max 20s'");
     const auto limit = FramesOf(line.arg(n - 1));
     if (!limit) return ScriptError("'" + line.arg(n - 1) + "' is not a duration");
-    const Expectation expectation({line.words.begin() + 2, line.words.end() - 2});
+    const Expectation expectation({line.words.begin() + 2, line.words.end() - 2}, &events_);
     for (long frame = 0;; ++frame) {
         const auto result = expectation.Check();
         if (result.outcome == Expectation::Outcome::Held) return Ok();
@@ -337,6 +337,12 @@ ScenarioRunner::Status ScenarioRunner::Ads(const ScenarioLine& line) {
         ads.SetOutcome(it->second);
         return Ok();
     }
+    if (what == "latency" && line.argCount() == 2) {
+        const auto frames = FramesOf(line.arg(1));
+        if (!frames) return ScriptError("'" + line.arg(1) + "' is not a duration");
+        ads.SetLoadSeconds(static_cast<double>(*frames) / kFramesPerSecond);
+        return Ok();
+    }
     if (what == "fill" && line.argCount() == 3 && (line.arg(2) == "on" || line.arg(2) == "off")) {
         const bool on = line.arg(2) == "on";
         if (line.arg(1) == "all") {
@@ -348,11 +354,12 @@ ScenarioRunner::Status ScenarioRunner::Ads(const ScenarioLine& line) {
         ads.SetFill(*kind, on);
         return Ok();
     }
-    return ScriptError("write 'ads fill KIND on|off', 'ads outcome reward|noreward|hold' or 'ads finish'");
+    return ScriptError(
+        "write 'ads fill KIND on|off', 'ads outcome reward|noreward|hold', 'ads latency DURATION' or 'ads finish'");
 }
 
 ScenarioRunner::Status ScenarioRunner::Expect(const ScenarioLine& line) {
-    const Expectation expectation({line.words.begin() + 1, line.words.end()});
+    const Expectation expectation({line.words.begin() + 1, line.words.end()}, &events_);
     const auto result = expectation.Check();
     switch (result.outcome) {
         case Expectation::Outcome::Held: return Ok();
@@ -367,7 +374,10 @@ ScenarioRunner::Status ScenarioRunner::Clear(const ScenarioLine& line) {
         engine::Log::Get().Clear();
         return Ok();
     }
-    if (line.arg(0) == "events") return ScriptError(NotAvailable("clear events"));
+    if (line.arg(0) == "events") {
+        events_.Clear();
+        return Ok();
+    }
     return ScriptError("write 'clear events' or 'clear log'");
 }
 
@@ -395,7 +405,12 @@ ScenarioRunner::Status ScenarioRunner::Dump(const ScenarioLine& line) {
             out_ << name << " = " << engine::Inspector::ToString(getter()) << '\n';
         return Ok();
     }
-    if (what == "events") return ScriptError(NotAvailable("dump events"));
+    if (what == "events") {
+        const auto all = events_.All();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            out_ << fmt::format("{}{} \"{}\"\n", i < events_.read() ? "  (found) " : "  ", all[i].kind, all[i].name);
+        return Ok();
+    }
     return ScriptError("write 'dump prefs', 'dump tree', 'dump values' or 'dump events'");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EventTrail.h"
 #include "app/ScenarioLine.h"
 #include "engine/core/Vector2.h"
 
@@ -75,6 +76,7 @@ private:
     std::ostream& out_;
     ScenarioHooks hooks_;
     engine::Vector2 lastPointer_;
+    EventTrail events_;
 };
 
 }  // namespace app

@@ -56,6 +56,7 @@ void MenuManager::Start() {
     engine::Assets::Get().ReleaseUnused();
     engine::Time::Get().SetTimeScale(1);
     instance = this;
+    RegisterAdHooks();
     engine::AudioListener::Get().SetPause(false);
     RunFirstRunSetup();
     if (Prefs().GetInt("parking") == 1) {

@@ -44,6 +44,7 @@ void GamePlay_Manager::Awake() {
     oneBtnPressed = false;
     Instance = this;
     ++createdCount;
+    RegisterAdHooks();
     engine::Time::Get().SetTimeScale(1);
     engine::VehicleSettings::Get().handlingPreset = kHandlingPreset;
     Control(Prefs().GetInt("Control"));

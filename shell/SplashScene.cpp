@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "services/AdsManager.h"
+#include "services/AnalyticsSdkInit.h"
 #include "shell/Splash.h"
 #include "shell/UiBuilder.h"
 
@@ -21,6 +22,7 @@ constexpr const char* kNotice = "We use your data to show ads and count how the 
 
 void SplashScene::Build(engine::Scene& scene) {
     services::AdsManager::Place(scene);
+    scene.CreateObject("AnalyticsSdkInit").AddComponent<services::AnalyticsSdkInit>();
     UiBuilder ui(scene);
     auto& canvas = ui.Canvas("Canvas");
     auto& splash = canvas.AddComponent<Splash>();

@@ -82,7 +82,7 @@ void AdMediation::Load(AdKind kind, const std::string& unitId) {
     });
     if (alreadyPending || IsReady(kind, unitId)) return;
     Note(kind, "load");
-    pending_.push_back({kind, unitId, kLoadSeconds});
+    pending_.push_back({kind, unitId, loadSeconds_});
 }
 
 bool AdMediation::IsReady(AdKind kind, const std::string& unitId) const {

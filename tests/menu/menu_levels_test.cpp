@@ -103,7 +103,8 @@ TEST_F(MenuLevelsTest, LockedPressShowsTheOfferAndLoadsNothing) {
     EXPECT_TRUE(Menu().freeLevel);
     StepSeconds(6);
     EXPECT_EQ(SceneName(), "MainMenu");
-    EXPECT_EQ(prefs.GetInt("levels"), 0) << "a watched ad pays nothing yet";
+    EXPECT_EQ(prefs.GetInt("levels"), 1) << "the watched ad opens the offered level";
+    EXPECT_FALSE(Menu().freeLevel);
 }
 
 TEST_F(MenuLevelsTest, OpenLevelPressStartsItsLoad) {

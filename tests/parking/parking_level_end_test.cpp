@@ -94,17 +94,18 @@ TEST_F(ParkingLevelEndTest, OnlyTheFirstCompletionOfTheFirstLevelAsksForTheRevie
     EXPECT_FALSE(services::AdsManager::Instance->NotshowApOpen);
 }
 
-TEST_F(ParkingLevelEndTest, RewardDoubleDimsTheOfferAndPaysNothingMore) {
+TEST_F(ParkingLevelEndTest, RewardDoubleDimsTheOfferAndPaysTheSecondShareOnce) {
     NoFullScreenAds();
     prefs.SetInt("cash", 0);
     Play(1);
     Finish();
     Manager().OnRewardDouble();
+    Manager().OnRewardDouble();
     EXPECT_EQ(Manager()._double_Levels_score->text, std::to_string(2 * levels[1].reward));
     EXPECT_FALSE(Manager().RewardDoubleBtn->activeSelf());
     EXPECT_FALSE(Manager().RewardArrow->enabled());
     EXPECT_FLOAT_EQ(Manager().twoXReward->alpha, GamePlay_Manager::kDoubledOfferAlpha);
-    EXPECT_EQ(prefs.GetInt("cash"), levels[1].reward);
+    EXPECT_EQ(prefs.GetInt("cash"), 2 * levels[1].reward) << "a second reward on the same panel pays nothing more";
     EXPECT_TRUE(engine::AdMediation::Get().mrecShowing());
 }
 

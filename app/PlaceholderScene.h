@@ -4,7 +4,7 @@ namespace engine {
 class Scene;
 }
 
-namespace shell {
+namespace app {
 
 // Stand-in for a mode scene still to be built: its title, a button
 // "LoadScene:MainMenu" back to the menu and, for the driving modes, a flat
@@ -18,4 +18,4 @@ private:
     static void BuildLot(engine::Scene& scene);
 };
 
-}  // namespace shell
+}  // namespace app

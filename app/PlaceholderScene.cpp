@@ -1,4 +1,4 @@
-#include "shell/PlaceholderScene.h"
+#include "app/PlaceholderScene.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@
 #include "shell/BuildList.h"
 #include "shell/UiBuilder.h"
 
-namespace shell {
+namespace app {
 namespace {
 
 constexpr engine::Vector2 kTitlePosition{0, 200};
@@ -25,11 +25,11 @@ constexpr engine::Vector3 kLotSize{300, 1, 300};
 }  // namespace
 
 void PlaceholderScene::Build(engine::Scene& scene) {
-    UiBuilder ui(scene);
+    shell::UiBuilder ui(scene);
     auto& canvas = ui.Canvas("Canvas");
     ui.Label(canvas, "Title", scene.name(), kTitlePosition, kTitleSize);
-    ui.Button(canvas, std::string("LoadScene:") + kMenuScene, {}, kButtonSize,
-              [] { engine::SceneManager::Get().LoadScene(kMenuScene); });
+    ui.Button(canvas, std::string("LoadScene:") + shell::kMenuScene, {}, kButtonSize,
+              [] { engine::SceneManager::Get().LoadScene(shell::kMenuScene); });
 }
 
 void PlaceholderScene::BuildWithBus(engine::Scene& scene) {
@@ -60,4 +60,4 @@ void PlaceholderScene::BuildLot(engine::Scene& scene) {
     camera.AddComponent<engine::FollowCamera>();
 }
 
-}  // namespace shell
+}  // namespace app

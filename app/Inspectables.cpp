@@ -1,4 +1,4 @@
-#include "shell/Inspectables.h"
+#include "app/Inspectables.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Inspector.h"
@@ -7,7 +7,7 @@
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
 
-namespace shell {
+namespace app {
 namespace {
 
 template <class Read>
@@ -87,4 +87,4 @@ void RegisterInspectables() {
     RegisterVehicle(inspector);
 }
 
-}  // namespace shell
+}  // namespace app
