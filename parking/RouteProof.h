@@ -34,8 +34,9 @@ public:
     static std::vector<SweepSample> Sweep(const std::vector<RoutePoint>& route);
     // The body's outline seen from above with its rear axle at `pose`.
     static LevelBox Body(const RoutePoint& pose, const BusEnvelope& bus);
-    // Whether the body standing level at `pose` touches `box`; a box under
-    // the floor or over the roof is missed by the body.
+    // Whether the body standing level at `pose` touches `box`, counting
+    // anything under its outline up to the roof (a kerb too): the generator's
+    // cautious test, which keeps every bus's wheels clear.
     static bool Touches(const RoutePoint& pose, const BusEnvelope& bus, const LevelBox& box);
     // Whether the body's outline at `pose` overlaps `box` seen from above.
     static bool OverlapsFromAbove(const RoutePoint& pose, const BusEnvelope& bus, const LevelBox& box);
