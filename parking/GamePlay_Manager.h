@@ -43,6 +43,8 @@ public:
     static engine::Ref<GamePlay_Manager> Instance;
     // The review prompt has been asked for in this run.
     static bool once;
+    // How many controllers have been created in this run: a reload shows as a new number.
+    static inline int createdCount = 0;
 
     bool oneBtnPressed = false;
     engine::Ref<engine::GameObject> GamePlayPanel;

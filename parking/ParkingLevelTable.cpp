@@ -94,6 +94,8 @@ ParkingLevel Level(const json& j) {
     level.start = Position(j, "start");
     level.startYaw = Yaw(j, "startYaw");
     level.finish = Check::Entry("finish", [&] { return Box(Check::Field(j, "finish")); });
+    // Older files painted the finish trigger itself as the bay.
+    level.bay = j.contains("bay") ? Check::Entry("bay", [&] { return Box(Check::Field(j, "bay")); }) : level.finish;
     level.hurdles = Boxes(j, "hurdles");
     level.walls = Boxes(j, "walls");
     level.blockers = Check::Entries(Check::Items(j, "blockers", 0, kMaxObjects), "blocker", Blocker);

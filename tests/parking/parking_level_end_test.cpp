@@ -191,13 +191,13 @@ TEST_F(ParkingLevelEndTest, LeavingTheFrozenFailurePanelWaitsThreeAndAQuarterRea
     Play(1);
     Crash();
     ASSERT_EQ(engine::Time::Get().timeScale(), 0);
-    const auto* failed = &Manager();
+    const int failed = GamePlay_Manager::createdCount;
     EXPECT_TRUE(Press("FailPanel/Restart"));
     EXPECT_TRUE(Active("loadingPanel"));
     StepSeconds(3.2);
-    EXPECT_EQ(&Manager(), failed);
+    EXPECT_EQ(GamePlay_Manager::createdCount, failed) << "the failed level's controller is still the live one";
     StepSeconds(0.1);
-    EXPECT_NE(GamePlay_Manager::Instance.get(), failed);
+    EXPECT_EQ(GamePlay_Manager::createdCount, failed + 1) << "the reload made a new controller";
     EXPECT_EQ(engine::Time::Get().timeScale(), 1);
 }
 
