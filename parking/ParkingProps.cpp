@@ -274,11 +274,15 @@ void ParkingProps::Dress(engine::Scene& scene, engine::GameObject& root, const P
         if (auto* object = named(platform.name)) Show(*object, PlatformDeck(platform.box.size));
     for (std::size_t i = 0; i < level.triggers.size(); ++i)
         if (auto* pad = named("Trigger" + std::to_string(i))) Show(*pad, PadMarking(level.triggers[i].box.size), false);
-    if (auto* finish = named(ParkingLevelBuilder::kFinishName)) {
-        Show(*finish, FinishPaint(level.finish.size), false);
-        AddChild(scene, *finish, kFinishMarkerName, FinishMarker(level.finish.size), Color::white(), kFinishEmission);
-        AddChild(scene, *finish, kFinishGlowName, FinishGlow(level.finish.size), kGlowTint, kGlowEmission);
-    }
+    // The finish trigger is a small box at the bay's inner end; the bay it
+    // stands in is what the player is shown.
+    if (auto* finish = named(ParkingLevelBuilder::kFinishName)) Show(*finish, PadMarking(level.finish.size), false);
+    auto& bay = scene.CreateObject(kFinishBayName, &root);
+    bay.transform().localPosition = level.bay.center;
+    bay.transform().localRotation = engine::Quaternion::Euler(0, level.bay.yaw, 0);
+    Show(bay, FinishPaint(level.bay.size), false);
+    AddChild(scene, bay, kFinishMarkerName, FinishMarker(level.bay.size), Color::white(), kFinishEmission);
+    AddChild(scene, bay, kFinishGlowName, FinishGlow(level.bay.size), kGlowTint, kGlowEmission);
     auto* ground = named(ParkingLevelBuilder::kGroundName);
     const auto* box = ground ? ground->GetComponent<engine::BoxCollider>() : nullptr;
     if (!box) return;
