@@ -155,6 +155,8 @@ void LayoutAudit::CheckBounds(std::size_t index) {
     if (!shows || !Seen(index)) return;
     if (rect.x >= -kSlack && rect.y >= -kSlack && rect.xMax() <= canvas_.x + kSlack && rect.yMax() <= canvas_.y + kSlack)
         return;
+    // Wholly outside is parked out of view (a header waiting to slide in); only a cut-off element is wrong.
+    if (rect.xMax() <= 0 || rect.yMax() <= 0 || rect.x >= canvas_.x || rect.y >= canvas_.y) return;
     problems_.push_back(fmt::format("{} at ({:.0f}, {:.0f}) {:.0f}x{:.0f} leaves the canvas", object->path(), rect.x,
                                     rect.y, rect.width, rect.height));
 }

@@ -230,6 +230,8 @@ void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas
     if (!error.empty()) engine::Log::Tagged(kTag, error);
 
     auto& panel = ui.Panel(canvas, "StorePanel", false, "Garage");
+    // Left unfilled, so the showroom's bus shows through between the controls.
+    panel.GetComponent<engine::Image>()->raycastTarget = false;
     menu.StorePanel = &panel;
     menu.selected_car = assets.garage.selectedThumbnail;
     menu.not_selected_car = assets.garage.otherThumbnail;

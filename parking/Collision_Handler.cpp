@@ -31,7 +31,7 @@ void Collision_Handler::FixedUpdate() {
     if (engine::GameObject* kerb = HurdleUnderWheel()) Crash(*kerb);
 }
 
-engine::GameObject* Collision_Handler::HurdleUnderWheel() const {
+engine::GameObject* Collision_Handler::HurdleUnderWheel() {
     const auto* bus = gameObject().GetComponent<engine::Vehicle>();
     if (!bus) return nullptr;
     const engine::Transform& transform = gameObject().transform();
@@ -41,7 +41,8 @@ engine::GameObject* Collision_Handler::HurdleUnderWheel() const {
         engine::Vector3 local = bus->wheelLocalPosition(i);
         local.y = radius - kUnderBody;
         const engine::Vector3 from = transform.position() + transform.rotation() * local;
-        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(from, down, radius + kBelowTyre)) {
+        engine::Physics::RaycastAll(from, down, radius + kBelowTyre, hits_);
+        for (const engine::RaycastHit& hit : hits_) {
             engine::GameObject& object = hit.collider->gameObject();
             if (object.tag == kHurdleTag) return &object;
         }

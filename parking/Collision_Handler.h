@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace parking {
 
@@ -19,8 +22,10 @@ public:
 
 private:
     void Crash(engine::GameObject& hurdle);
-    engine::GameObject* HurdleUnderWheel() const;
+    engine::GameObject* HurdleUnderWheel();
     static void Flash(engine::GameObject& hurdle);
+
+    std::vector<engine::RaycastHit> hits_;  // reused by every step's wheel rays
 };
 
 }  // namespace parking

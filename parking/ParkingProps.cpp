@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/DeferredMesh.h"
 #include "engine/render/MeshBuilder.h"

@@ -18,7 +18,7 @@ using ::testing::IsSupersetOf;
 
 // Long enough to leave the menu for a play scene; scripts/soak plays
 // 100,000 events.
-constexpr long kEvents = 500;
+constexpr long kEvents = 1500;
 
 // The monkey's taps find the quit button too: a run that quits is followed
 // by a second launch on the same data folder until the events are spent.

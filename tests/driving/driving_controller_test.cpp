@@ -126,7 +126,7 @@ TEST_F(DrivingControllerTest, TheSpeedReadoutRoundsToWholeKilometresAnHour) {
     for (const auto& [speed, shown] : {std::pair{12.6f, "13"}, std::pair{9.4f, "9"}}) {
         Bus().rigidbody().SetVelocity(Bus().transform().forward() * (speed / 3.6f));
         Controller().speed();
-        EXPECT_EQ(Text("KMH"), shown);
+        EXPECT_EQ(Text("SpeedTxt"), shown);
     }
 }
 
@@ -181,9 +181,19 @@ TEST_F(DrivingControllerTest, TheCheckpointRespawnButtonRunsTheBussRespawn) {
     EXPECT_LT(engine::Vector3::Distance(Bus().transform().position(), second.transform().position()), 0.01f);
 }
 
+// The scheme and gearbox choices are on the pause panel; the shift buttons on the HUD.
 TEST_F(DrivingControllerTest, ControlAndGearButtonsApplyTheSchemes) {
     Play(0);
     SkipIntro();
+    const auto pause = [this] {
+        Press("OnPause");
+        StepSeconds(driving::Gameplay::kPauseDelaySeconds * 2);
+    };
+    const auto resume = [this] {
+        Press("onResume");
+        Step(2);
+    };
+    pause();
     Press("Control:3");
     EXPECT_EQ(engine::VehicleSettings::Get().mobileControlType, engine::MobileControlType::TouchScreen);
     EXPECT_EQ(prefs.GetInt("Control"), 3);
@@ -192,6 +202,7 @@ TEST_F(DrivingControllerTest, ControlAndGearButtonsApplyTheSchemes) {
     EXPECT_EQ(prefs.GetInt("Control"), 3);
     Press("change_gear_system:1");
     EXPECT_FALSE(engine::VehicleSettings::Get().automaticGear);
+    resume();
     EXPECT_TRUE(Active("GearUp"));
     // At a standstill the shift button puts the bus in reverse and shows the other button.
     Press("GearUp");
@@ -200,8 +211,10 @@ TEST_F(DrivingControllerTest, ControlAndGearButtonsApplyTheSchemes) {
     Press("GearDown");
     EXPECT_EQ(Bus().direction(), 1);
     EXPECT_TRUE(Active("GearUp"));
+    pause();
     Press("change_gear_system:2");
     EXPECT_TRUE(engine::VehicleSettings::Get().automaticGear);
+    resume();
     EXPECT_FALSE(Active("GearUp"));
 }
 

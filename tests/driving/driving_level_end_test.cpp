@@ -135,18 +135,21 @@ TEST_F(DrivingLevelEndTest, TheLevelSkipGoesHomeFromTheEleventhLevel) {
 // What fails a level: a hard hit on a building, leaving the city; a touch does not.
 TEST_F(DrivingLevelEndTest, CrashingIntoABuildingOrLeavingTheCityFailsTheLevelAndSaysWhy) {
     PlayWithReward(0);
-    auto& rule = *Bus().gameObject().GetComponent<driving::DrivingFailRule>();
-    engine::GameObject building(scene(), "Office");
-    building.tag = driving::DrivingFailRule::kBuildingTag;
-    engine::Collision touch;
-    touch.gameObject = &building;
-    touch.relativeVelocity = {0, 0, 14 / 3.6f};
-    rule.OnCollisionEnter(touch);
-    EXPECT_FALSE(Controller().failPanel->activeSelf());
-    touch.relativeVelocity = {0, 0, 16 / 3.6f};
-    rule.OnCollisionEnter(touch);
-    EXPECT_TRUE(Controller().failPanel->activeSelf());
-    EXPECT_EQ(Text(Controller().failReason), driving::DrivingFailRule::kCrashReason);
+    {
+        // Gone before the next load replaces the scene it belongs to.
+        auto& rule = *Bus().gameObject().GetComponent<driving::DrivingFailRule>();
+        engine::GameObject building(scene(), "Office");
+        building.tag = driving::DrivingFailRule::kBuildingTag;
+        engine::Collision touch;
+        touch.gameObject = &building;
+        touch.relativeVelocity = {0, 0, 14 / 3.6f};
+        rule.OnCollisionEnter(touch);
+        EXPECT_FALSE(Controller().failPanel->activeSelf());
+        touch.relativeVelocity = {0, 0, 16 / 3.6f};
+        rule.OnCollisionEnter(touch);
+        EXPECT_TRUE(Controller().failPanel->activeSelf());
+        EXPECT_EQ(Text(Controller().failReason), driving::DrivingFailRule::kCrashReason);
+    }
 
     PlayWithReward(0);
     Bus().rigidbody().MovePosition(levels[0].start + engine::Vector3{-1000, 0, 0});

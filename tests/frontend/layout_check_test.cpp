@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "frontend/FrameRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/AdOverlay.h"
 #include "frontend/FontMetrics.h"
@@ -33,7 +34,7 @@ protected:
     frontend::FontMetrics fonts;
 
     void ExpectClean(const std::string& state) {
-        const engine::Vector2 canvas = engine::Canvas::kLandscapeSize;
+        const engine::Vector2 canvas = frontend::FrameRenderer::CanvasSize();
         frontend::LayoutAudit audit(fonts, canvas, frontend::AdOverlay::ShownZones(canvas));
         EXPECT_THAT(audit.Check(engine::SceneManager::Get().loadedScenes()), IsEmpty()) << state;
     }

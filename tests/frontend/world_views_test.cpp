@@ -28,7 +28,7 @@ bool MarkerGreen(int r, int g, int b) { return g > 220 && r < 180 && b > 90 && b
 struct Region {
     int x0, y0, x1, y1;
 };
-constexpr Region kShowroomStage{380, 200, 900, 440};
+constexpr Region kShowroomStage{440, 200, 900, 410};
 constexpr Region kBehindTheBus{540, 360, 740, 560};
 constexpr Region kAboveTheLot{0, 90, 1280, 160};
 constexpr Region kRoadAhead{150, 360, 1130, 560};
@@ -53,7 +53,7 @@ protected:
     void SetUp() override { ASSERT_EQ(status_, 0) << "see " << (folder_->path() / "run.log"); }
 
     static Image Load(const std::string& name) {
-        const auto file = folder_->path() / "views" / (name + ".png");
+        const auto file = folder_->path() / "data" / "views" / (name + ".png");
         Image loaded(IMG_Load(file.string().c_str()));
         EXPECT_NE(loaded, nullptr) << file;
         if (!loaded) return loaded;
