@@ -180,7 +180,9 @@ TEST_P(ParkingKerbTest, OnlyAWheelOnTheKerbCrashes) {
     }
     engine::Input::Get().ClearAxisOverride("Vertical");
     EXPECT_EQ(Plays("alarm") > 0, GetParam().fails);
-    if (!GetParam().fails) EXPECT_GT(Bus().transform().position().z, past) << "the bus drove on over the kerb";
+    if (!GetParam().fails) {
+        EXPECT_GT(Bus().transform().position().z, past) << "the bus drove on over the kerb";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
