@@ -16,13 +16,6 @@ constexpr int kWheelCameraWheel = 0;
 
 float YawOf(Vector3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
 
-// The rotation whose forward is `direction` with no roll.
-Quaternion LookRotation(Vector3 direction) {
-    const Vector3 unit = direction.Normalized();
-    const float pitch = std::asin(-unit.y) * kRadToDeg;
-    return Quaternion::Euler(pitch, YawOf(unit), 0);
-}
-
 }  // namespace
 
 Vehicle* FollowCamera::Target() const {
@@ -91,7 +84,7 @@ void FollowCamera::PlaceWheelCamera(const Vehicle& bus) {
 
 void FollowCamera::LookAt(Vector3 from, Vector3 at) {
     transform().SetPosition(from);
-    transform().SetRotation(LookRotation(at - from));
+    transform().SetRotation(Quaternion::LookRotation(at - from));
 }
 
 }  // namespace engine
