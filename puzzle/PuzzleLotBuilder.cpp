@@ -88,17 +88,17 @@ void PuzzleLotBuilder::BuildGround(engine::Scene& scene, engine::GameObject& roo
 
 void PuzzleLotBuilder::BuildCar(engine::Scene& scene, engine::GameObject& root, const PuzzleLot& lot, int index,
                                 DelegateEventChannel& channel) {
-    const PuzzleCar& spec = lot.cars[static_cast<std::size_t>(index)];
+    const PuzzleCar& parked = lot.cars[static_cast<std::size_t>(index)];
     const G g(lot);
     auto& car = scene.CreateObject("Car " + std::to_string(index + 1), &root);
     car.tag = kCarTag;
     car.layer = kCarLayer;
-    car.transform().localPosition = g.CarCentre(spec);
-    car.transform().SetLocalEulerAngles({0, G::Yaw(spec), 0});
-    Show(car, PuzzleMeshes::Vehicle(spec.kind, spec.paint));
-    const float height = PuzzleMeshes::Height(spec.kind);
+    car.transform().localPosition = g.CarCentre(parked);
+    car.transform().SetLocalEulerAngles({0, G::Yaw(parked), 0});
+    Show(car, PuzzleMeshes::Vehicle(parked.kind, parked.paint));
+    const float height = PuzzleMeshes::Height(parked.kind);
     auto& box = car.AddComponent<engine::BoxCollider>();
-    box.SetSize({G::CarWidth(), height, G::CarLength(spec.kind)});
+    box.SetSize({G::CarWidth(), height, G::CarLength(parked.kind)});
     box.SetCenter({0, height / 2, 0});
     box.SetFriction(0);
     // Parked cars stand firm until selected; cars slide on the lot's plane.
@@ -113,15 +113,15 @@ void PuzzleLotBuilder::BuildCar(engine::Scene& scene, engine::GameObject& root, 
     auto& move = car.AddComponent<PlayerMove>();
     move.Car = &body;
     move.speed = kPushSpeed;
-    move.up_down = spec.vertical;
-    move.left_right = !spec.vertical;
-    move.opp = spec.flipped;
+    move.up_down = parked.vertical;
+    move.left_right = !parked.vertical;
+    move.opp = parked.flipped;
     move.layer = engine::LayerBit(kHurdleLayer);
     move._Waypoint = &path;
     move.emoji = &Effect(car, kHitStars);
     move.emojiCool = &Effect(car, kCheerStars);
     auto& lights = scene.CreateObject("OnRoadDetection", &car);
-    Show(lights, PuzzleMeshes::HazardLights(spec.kind)).material.emission = {1, 0.6f, 0.05f, 1};
+    Show(lights, PuzzleMeshes::HazardLights(parked.kind)).material.emission = {1, 0.6f, 0.05f, 1};
     lights.SetActive(false);
     move.OnRoadDetection = &lights;
     auto& selected = car.AddComponent<PlayerSelected>();
@@ -160,11 +160,11 @@ void PuzzleLotBuilder::BuildExit(engine::Scene& scene, engine::GameObject& root,
 
 // A cart back and forth along the near lane of its edge.
 void PuzzleLotBuilder::BuildHurdle(engine::Scene& scene, engine::GameObject& root, const PuzzleLot& lot, int index) {
-    const PuzzleHurdle& spec = lot.hurdles[static_cast<std::size_t>(index)];
+    const PuzzleHurdle& entry = lot.hurdles[static_cast<std::size_t>(index)];
     const G g(lot);
     const float lane = G::kNearLane / 2;
     auto point = [&](int cell) -> engine::Vector3 {
-        switch (spec.edge) {
+        switch (entry.edge) {
             case LotEdge::North: return {g.columnX(cell), 0, g.halfDepth() + lane};
             case LotEdge::South: return {g.columnX(cell), 0, -g.halfDepth() - lane};
             case LotEdge::East: return {g.halfWidth() + lane, 0, g.rowZ(cell)};
@@ -175,7 +175,7 @@ void PuzzleLotBuilder::BuildHurdle(engine::Scene& scene, engine::GameObject& roo
     auto& cart = scene.CreateObject("Hurdle " + std::to_string(index + 1), &root);
     cart.tag = "Hurdle";
     cart.layer = kHurdleLayer;
-    cart.transform().localPosition = point(spec.from);
+    cart.transform().localPosition = point(entry.from);
     Show(cart, PuzzleMeshes::Cart());
     auto& box = cart.AddComponent<engine::BoxCollider>();
     box.SetSize(kCartSize);
@@ -184,8 +184,8 @@ void PuzzleLotBuilder::BuildHurdle(engine::Scene& scene, engine::GameObject& roo
     body.SetKinematic(true);
     body.SetUseGravity(false);
     auto& path = cart.AddComponent<engine::PathMover>();
-    path.points = {point(spec.from), point(spec.to)};
-    path.speed = spec.speed;
+    path.points = {point(entry.from), point(entry.to)};
+    path.speed = entry.speed;
     path.loop = true;
     cart.AddComponent<Hurdel>();
 }

@@ -119,19 +119,19 @@ protected:
     // shows or the time allowed runs out; true when it completed.
     bool Drive(const parking::ParkingLevel& level, bool longest) {
         const int busIndex = BusIndex(longest);
-        const engine::BusSpec& spec = buses_[static_cast<std::size_t>(busIndex)];
+        const engine::BusSpec& driven = buses_[static_cast<std::size_t>(busIndex)];
         played_ = level;
         engine::PrefsStore::Get().SetInt("currentPlayer", busIndex);
         menu::MenuManager::LevelNum = 0;
         engine::SceneManager::Get().LoadScene(shell::kParkingScene);
         Step(2);
         auto* bus = engine::Vehicle::ActivePlayer();
-        EXPECT_TRUE(bus && bus->model().name == spec.name);
+        EXPECT_TRUE(bus && bus->model().name == driven.name);
         if (!bus) return false;
         Autopilot::Options options;
         options.minLookahead = kLookahead;
         options.shiftGear = [this](int direction) { Shift(direction); };
-        const parking::BusEnvelope body = parking::BusEnvelope::Of(spec, 0);
+        const parking::BusEnvelope body = parking::BusEnvelope::Of(driven, 0);
         parking_testing::LevelDriver driver(level, body, options, [&] { return PlatformsMoving(level); });
         const float length = parking::LevelDifficulty::Of(level, body).routeLength;
         const int frames = static_cast<int>((length / kCrawlMetresPerSecond + kWaitSeconds) / testing_support::kFrame);
@@ -143,7 +143,7 @@ protected:
         }
         const auto* live = engine::Vehicle::ActivePlayer();
         const engine::Vector3 at = live ? live->transform().position() : engine::Vector3{};
-        outcome_ = spec.name + (Active("FailPanel") ? " crashed" : " stopped") + " on leg " +
+        outcome_ = driven.name + (Active("FailPanel") ? " crashed" : " stopped") + " on leg " +
                    std::to_string(driver.leg() + 1) + " of " + std::to_string(driver.legs()) + " near (" +
                    std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + ")";
         return Active("CompletePanel");
@@ -176,13 +176,13 @@ using ParkingBrokenLevelTest = DrivenLevelFixture;
 TEST_F(ParkingBrokenLevelTest, FailsBothProofs) {
     for (bool longest : {false, true}) {
         parking::ParkingLevel broken = levels_.front();
-        const auto& spec = buses_[static_cast<std::size_t>(BusIndex(longest))];
-        const parking::BusEnvelope body = parking::BusEnvelope::Of(spec, 0);
-        ASSERT_EQ(parking::RouteProof::Check(broken, body), "") << spec.name;
+        const auto& driven = buses_[static_cast<std::size_t>(BusIndex(longest))];
+        const parking::BusEnvelope body = parking::BusEnvelope::Of(driven, 0);
+        ASSERT_EQ(parking::RouteProof::Check(broken, body), "") << driven.name;
         const auto route = parking::RouteProof::RouteFor(broken, body);
         const parking::RoutePoint& middle = route[route.size() / 2];
         broken.hurdles.push_back({middle.position + engine::Vector3{0, 0.4f, 0}, {0.5f, 0.8f, 0.5f}, 0, "cone"});
-        EXPECT_NE(parking::RouteProof::Check(broken, body), "") << spec.name;
+        EXPECT_NE(parking::RouteProof::Check(broken, body), "") << driven.name;
         EXPECT_FALSE(Drive(broken, longest)) << outcome_;
         EXPECT_TRUE(Active("FailPanel")) << outcome_;
     }

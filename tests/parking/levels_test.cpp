@@ -66,10 +66,10 @@ std::vector<ParkingLevel>* ParkingLevelsTest::levels_ = nullptr;
 
 TEST_F(ParkingLevelsTest, EveryLevelCanBeFinishedByTheSmallestAndTheLargestBus) {
     ASSERT_EQ(Levels().size(), static_cast<std::size_t>(parking::ParkingLevelGenerator::kLevelCount));
-    for (const engine::BusSpec& spec : SmallestAndLargest()) {
-        const parking::BusEnvelope bus = parking::BusEnvelope::Of(spec, kSafetyMargin);
+    for (const engine::BusSpec& model : SmallestAndLargest()) {
+        const parking::BusEnvelope bus = parking::BusEnvelope::Of(model, kSafetyMargin);
         for (const ParkingLevel& level : Levels())
-            EXPECT_EQ(RouteProof::Check(level, bus), "") << spec.name << ", " << level.name;
+            EXPECT_EQ(RouteProof::Check(level, bus), "") << model.name << ", " << level.name;
     }
 }
 

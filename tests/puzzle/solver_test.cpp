@@ -44,13 +44,13 @@ struct Crossing {
 };
 
 // When the car, leaving by `edge`, is in the near lane of that edge.
-Crossing CrossingOf(const puzzle::PuzzleLot& lot, const puzzle::PuzzleCar& spec, const puzzle::PlayerMove& car,
+Crossing CrossingOf(const puzzle::PuzzleLot& lot, const puzzle::PuzzleCar& parked, const puzzle::PlayerMove& car,
                     LotEdge edge) {
     const LotGeometry g(lot);
     const auto p = car.transform().position();
     const bool vertical = edge == LotEdge::North || edge == LotEdge::South;
     const float toEdge = vertical ? g.halfDepth() - std::fabs(p.z) : g.halfWidth() - std::fabs(p.x);
-    const float front = toEdge - LotGeometry::CarLength(spec.kind) / 2;
+    const float front = toEdge - LotGeometry::CarLength(parked.kind) / 2;
     return {vertical ? p.x : p.z, kPushDelay + SecondsFor(front) - kMargin,
             kPushDelay + SecondsFor(front + LotGeometry::kNearLane) + kMargin};
 }

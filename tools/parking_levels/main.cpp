@@ -31,12 +31,12 @@ bool Write(const std::string& file, const std::string& text) {
 // Prints what is wrong with any level; true when every level is proven.
 bool Prove(const std::vector<parking::ParkingLevel>& levels, const std::vector<engine::BusSpec>& buses) {
     bool proven = true;
-    for (const engine::BusSpec& spec : buses) {
-        const parking::BusEnvelope bus = parking::BusEnvelope::Of(spec, kProofMargin);
+    for (const engine::BusSpec& model : buses) {
+        const parking::BusEnvelope bus = parking::BusEnvelope::Of(model, kProofMargin);
         for (const parking::ParkingLevel& level : levels) {
             const std::string problem = parking::RouteProof::Check(level, bus);
             if (problem.empty()) continue;
-            std::cerr << spec.name << ", " << level.name << ": " << problem << '\n';
+            std::cerr << model.name << ", " << level.name << ": " << problem << '\n';
             proven = false;
         }
     }
