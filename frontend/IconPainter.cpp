@@ -104,6 +104,7 @@ bool IconPainter::Draw(std::string_view icon, const engine::Rect& rect, engine::
         {Icon::kWrap, ink(&IconPainter::Wrap)},
         {Icon::kCheck, [](IconPainter& p, const Rect& s, Color t) { p.Check(s, Tinted(kGreen, t)); }},
         {Icon::kUnlocked, [](IconPainter& p, const Rect& s, Color t) { p.Unlocked(s, Tinted(kWhite, t)); }},
+        {Icon::kRing, ink(&IconPainter::Choice)},
     };
     const auto found = kIcons.find(icon);
     if (found == kIcons.end()) return false;
@@ -355,6 +356,9 @@ void IconPainter::Check(const Rect& s, Color c) {
     painter_.Line(At(s, 0.12f, 0.5f), At(s, 0.4f, 0.2f), stroke, c);
     painter_.Line(At(s, 0.4f, 0.2f), At(s, 0.9f, 0.82f), stroke, c);
 }
+
+// An empty choice, as on a radio button.
+void IconPainter::Choice(const Rect& s, Color c) { painter_.Ring(s.center(), s.width * 0.4f, s.width * kStroke, c); }
 
 // A padlock whose shackle stands open.
 void IconPainter::Unlocked(const Rect& s, Color c) {

@@ -58,6 +58,7 @@ private:
     void Wrap(const Rect& s, Color c);
     void Check(const Rect& s, Color c);
     void Unlocked(const Rect& s, Color c);
+    void Choice(const Rect& s, Color c);
 
     Painter& painter_;
 };

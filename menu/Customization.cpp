@@ -36,6 +36,11 @@ const std::string& Badge(const Customization& c, bool unlocked, bool equipped) {
 engine::Ref<Customization> Customization::instace;
 CarData Customization::data;
 
+void Customization::ResetSession() {
+    data = {};
+    DataManager::Forget();
+}
+
 void Customization::Start() {
     instace = this;
     Load();

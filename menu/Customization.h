@@ -29,7 +29,7 @@ public:
     static engine::Ref<Customization> instace;
     // The run-wide record, in memory.
     static CarData data;
-    static void ResetSession() { data = {}; }
+    static void ResetSession();
 
     // The scene's record for a fresh install.
     CarData initial;

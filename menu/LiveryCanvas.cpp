@@ -27,6 +27,12 @@ std::vector<Segment> SegmentsOf(int digit, float stroke) {
     return lit;
 }
 
+// A pixel belongs to a rectangle when its centre does.
+struct Within {
+    float z0, y0, z1, y1;
+    bool operator()(float z, float y) const { return z >= z0 && z <= z1 && y >= y0 && y <= y1; }
+};
+
 }  // namespace
 
 LiveryCanvas::LiveryCanvas(engine::Texture& texture, float length, float bottom, float top)
@@ -59,7 +65,7 @@ void LiveryCanvas::Fill(float z0, float y0, float z1, float y1, const Inside& in
 }
 
 void LiveryCanvas::Rect(float z0, float y0, float z1, float y1, engine::Color color) {
-    Fill(z0, y0, z1, y1, [](float, float) { return true; }, color);
+    Fill(z0, y0, z1, y1, Within{z0, y0, z1, y1}, color);
 }
 
 void LiveryCanvas::Ellipse(engine::Vector2 centre, float rz, float ry, engine::Color color, float degrees) {
@@ -111,16 +117,16 @@ void LiveryCanvas::Number(const std::string& digits, float centreZ, float y, flo
     const float width = height * kGlyphWidthShare;
     const float advance = height * kGlyphSpacingShare;
     const float start = centreZ - (advance * static_cast<float>(digits.size()) - (advance - width)) / 2;
-    const auto always = [](float, float) { return true; };
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (digits[i] < '0' || digits[i] > '9') continue;
         const float left = start + advance * static_cast<float>(i);
         for (const Segment& s : SegmentsOf(digits[i] - '0', kStrokeShare)) {
             const float z0 = left + s.z0 * width, z1 = left + s.z1 * width;
             const float y0 = y + s.y0 * height, y1 = y + s.y1 * height;
-            FillSide(engine::Texture::RightSide, z0, y0, z1, y1, always, color);
+            FillSide(engine::Texture::RightSide, z0, y0, z1, y1, Within{z0, y0, z1, y1}, color);
             // Seen from the left the side runs front to rear: mirror about the centre.
-            FillSide(engine::Texture::LeftSide, 2 * centreZ - z1, y0, 2 * centreZ - z0, y1, always, color);
+            const float m0 = 2 * centreZ - z1, m1 = 2 * centreZ - z0;
+            FillSide(engine::Texture::LeftSide, m0, y0, m1, y1, Within{m0, y0, m1, y1}, color);
         }
     }
 }

@@ -96,6 +96,7 @@ public:
         static constexpr const char* kWrap = "icon_wrap";
         static constexpr const char* kCheck = "icon_check";
         static constexpr const char* kUnlocked = "icon_unlocked";
+        static constexpr const char* kRing = "icon_ring";
     };
     static constexpr const char* kIconPrefix = "icon_";
 };
