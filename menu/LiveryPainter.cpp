@@ -55,7 +55,9 @@ std::vector<Vector2> Star(Vector2 centre, float outer, float inner) {
     return points;
 }
 
-// Decals: a graphic on both sides over the paint.
+// Decals: a graphic on both sides over the paint. The numbers in the designs
+// are the drawings themselves: shares of the panel's height and of the bus's
+// length, or metres where a detail keeps its size on every bus.
 
 void RouteNumbers(LiveryCanvas& c, const Palette& k) {
     c.Rect(0, k.lo, k.length * 0.5f, k.lo + k.panel() * 0.2f, k.accent);

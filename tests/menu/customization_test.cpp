@@ -4,8 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "app/GameSession.h"
-#include "app/ObjectFinder.h"
 #include "driving/Gameplay.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/PrefsStore.h"
@@ -23,6 +21,7 @@
 #include "menu/MenuManager.h"
 #include "parking/GamePlay_Manager.h"
 #include "services/AdsManager.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -37,17 +36,21 @@ using menu::MenuManager;
 constexpr std::size_t kBuses = 15;
 constexpr int kBus = 2;
 
+// The folder the game below keeps its files in; made before the game starts.
+struct DataFolder {
+    testing_support::TempFolder folder{"looks"};
+};
+
 // The whole game with a data folder of its own, so the looks' file is real.
-class CustomizationTest : public ::testing::Test {
+class CustomizationTest : protected DataFolder, public testing_support::GameFixture {
 protected:
+    CustomizationTest() : GameFixture(Options(folder.path())) {}
     static app::GameOptions Options(const fs::path& data) {
         app::GameOptions options;
         options.dataDir = data;
         return options;
     }
 
-    testing_support::TempFolder folder{"looks"};
-    app::GameSession game{Options(folder.path())};
     engine::AdMediation& sdk = engine::AdMediation::Get();
 
     void TearDown() override { MenuManager::ResetSession(); }
@@ -57,21 +60,6 @@ protected:
     CarData SavedRecord() const { return menu::DataManager::Parse(Saved()).value_or(CarData{}); }
     void Write(const CarData& record) { ASSERT_TRUE(engine::WriteFileAtomically(SaveFile(), menu::DataManager::Serialize(record))); }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) game.StepFrame();
-    }
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds / app::GameSession::kFrameStep + 0.5)); }
-    std::string SceneName() { return engine::SceneManager::Get().GetActiveScene().name(); }
-    void RunUntilScene(const std::string& name) {
-        for (int i = 0; i < 1200 && SceneName() != name; ++i) Step();
-        ASSERT_EQ(SceneName(), name);
-        Step();
-    }
-    engine::GameObject& Find(const std::string& path) {
-        const auto found = app::ObjectFinder::Find(path);
-        if (!found.object) throw std::runtime_error(found.error);
-        return *found.object;
-    }
     bool Press(const std::string& path) { return Find(path).GetComponent<engine::Button>()->Click(); }
     bool Active(const std::string& path) { return Find(path).activeInHierarchy(); }
 
