@@ -19,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/vehicle/BusFactory.h"
+#include "menu/CarCustom.h"
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/FollowCamera.h"
 #include "menu/MenuManager.h"
@@ -172,6 +173,7 @@ void GamePlay2Scene::BuildBuses(engine::Scene& scene, const CityMap& city, const
                                 const std::vector<engine::GameObject*>& points, Gameplay& gameplay) {
     for (const auto& model : buses) {
         auto& bus = engine::BusFactory::Build(scene, model);
+        menu::CarCustom::Get().Wear(bus, static_cast<int>(gameplay.players.size()));
         bus.transform().SetPosition(gameplay.TempPos);
         bus.transform().SetEulerAngles(gameplay.TempRot);
         auto& rule = bus.AddComponent<DrivingFailRule>();

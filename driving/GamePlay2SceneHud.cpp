@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "driving/GamePlay2Scene.h"
 #include "driving/Gameplay.h"
 #include "driving/NotificationBanner.h"
@@ -9,11 +7,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "menu/ChangerCar.h"
 #include "menu/PausePanel.h"
-#include "shell/ControlScheme.h"
 #include "shell/DevOverlay.h"
 #include "shell/DrivingControls.h"
 #include "shell/DrivingControlsView.h"
+#include "shell/PauseControls.h"
 #include "shell/UiBuilder.h"
 #include "shell/UiTheme.h"
 
@@ -47,11 +46,6 @@ constexpr Vector2 kSkipPosition{540, -20};
 constexpr Vector2 kSkipSize{200, 90};
 constexpr Vector2 kMessageSize{800, 120};
 constexpr Vector2 kReasonPosition{0, 180};
-constexpr Vector2 kSelectorSize{210, 76};
-constexpr float kSelectorColumn = -120;
-constexpr float kSelectorStep = 230;
-constexpr float kSteeringRow = 0;
-constexpr float kGearRow = -80;
 constexpr float kSliderColumn = 110;
 constexpr float kMusicRow = 100;
 constexpr float kRowLabelColumn = -350;
@@ -73,13 +67,6 @@ constexpr Vector2 kArrowSize{56, 56};
 constexpr Vector2 kBarPosition{0, -250};
 constexpr Vector2 kBarSize{900, 36};
 constexpr engine::Color kGreyNext{0.6f, 0.6f, 0.6f, 0.6f};
-
-engine::Ref<engine::Image> Selector(shell::UiBuilder& ui, engine::GameObject& panel, const char* handler, int argument,
-                                    const char* caption, Vector2 position, std::function<void()> onClick) {
-    auto& button = ui.CaptionButton(panel, fmt::format("{}:{}", handler, argument), caption, position, kSelectorSize,
-                                    std::move(onClick));
-    return button.gameObject().GetComponent<engine::Image>();
-}
 
 void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string& name, const char* text, float row) {
     ui.RowLabel(panel, name, text, {kRowLabelColumn, row}, kRowLabelSize);
@@ -140,30 +127,12 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
     ui.CaptionButton(*dev.panel, "HideBanner", "Hide banner", {0, 0}, kActionSize, [&g] { g.HideBanner(); });
 }
 
-// The scheme and gearbox choices sit on the pause panel, off the road.
+// The scheme, gearbox and look choices sit on the pause panel, off the road.
 void GamePlay2Scene::BuildHudSelectors(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
-    using shell::ControlScheme;
-    auto& s = g.selectors;
-    s.selectedSprite = UiTheme::Sprite::kSelected;
-    s.deSelectedSprite = UiTheme::Sprite::kDeselected;
-    s._selected = UiTheme::Sprite::kSelected;
-    s.not_selected = UiTheme::Sprite::kDeselected;
-    RowLabel(ui, panel, "ControlLabel", "Steering", kSteeringRow);
-    s.steer_img_gp = Selector(ui, panel, "Control", ControlScheme::kSteeringWheel, "Wheel",
-                              {kSelectorColumn, kSteeringRow}, [&g] { g.Control(ControlScheme::kSteeringWheel); });
-    s.button_img_gp = Selector(ui, panel, "Control", ControlScheme::kTouchButtons, "Buttons",
-                               {kSelectorColumn + kSelectorStep, kSteeringRow},
-                               [&g] { g.Control(ControlScheme::kTouchButtons); });
-    Selector(ui, panel, "Control", ControlScheme::kTilt, "Tilt", {kSelectorColumn + 2 * kSelectorStep, kSteeringRow},
-             [&g] { g.Control(ControlScheme::kTilt); });
-    RowLabel(ui, panel, "GearLabel", "Gears", kGearRow);
-    s.manual_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kManualGear, "Manual",
-                             {kSelectorColumn, kGearRow}, [&g] { g.change_gear_system(ControlScheme::kManualGear); });
-    s.auto_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear, "Automatic",
-                           {kSelectorColumn + kSelectorStep, kGearRow},
-                           [&g] { g.change_gear_system(ControlScheme::kAutomaticGear); });
-    ui.CaptionButton(panel, "changeControl", "Switch", {kSelectorColumn + 2 * kSelectorStep, kGearRow}, kSelectorSize,
-                     [&g] { g.changeControl(); });
+    auto& changer = panel.AddComponent<menu::ChangerCar>();
+    const shell::PauseControls::Handlers handlers{[&g](int scheme) { g.Control(scheme); },
+                                                  [&g](int gear) { g.change_gear_system(gear); }, [&g] { g.changeControl(); }};
+    changer.Wire(shell::PauseControls::Build(ui, panel, g.selectors, handlers, changer.Handlers()));
 }
 
 void GamePlay2Scene::BuildIntroPanels(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {

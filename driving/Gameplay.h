@@ -138,6 +138,9 @@ public:
     // GameplayLevelEnd.cpp
     void OnComplete();
     void OnRewardDouble();
+    // The in-level look rewards: the flag is cleared and the bus's look unlocked.
+    void OnDecalReward();
+    void OnWrapReward();
     void WatchVideo();
     void Failed();
     // Failed, with the reason shown on the fail panel.

@@ -3,6 +3,7 @@
 
 #include "driving/Gameplay.h"
 #include "engine/vehicle/Vehicle.h"
+#include "menu/ChangerCar.h"
 #include "services/AdsManager.h"
 #include "services/SceneAdHooks.h"
 
@@ -24,9 +25,23 @@ void Gameplay::RegisterAdHooks() {
     auto* ads = Ads();
     if (!ads) return;
     services::SceneAdHooks hooks;
-    hooks.rewardRows = {{[this] { return IsUp(completePanel); }, [this] { OnRewardDouble(); }}};
+    hooks.rewardRows = {
+        {[this] { return IsUp(completePanel); }, [this] { OnRewardDouble(); }},
+        {[this] { return decal; }, [this] { OnDecalReward(); }},
+        {[this] { return wrap; }, [this] { OnWrapReward(); }},
+    };
     hooks.mrecPanelUp = [this] { return IsUp(pausePanel) || IsUp(completePanel) || IsUp(failPanel); };
     ads->RegisterScene(*this, std::move(hooks));
+}
+
+void Gameplay::OnDecalReward() {
+    decal = false;
+    if (auto* changer = menu::ChangerCar::instance.get()) changer->ad_reward_decal();
+}
+
+void Gameplay::OnWrapReward() {
+    wrap = false;
+    if (auto* changer = menu::ChangerCar::instance.get()) changer->ad_reward_wrap();
 }
 
 void Gameplay::hidePanels() {

@@ -111,10 +111,12 @@ void DrawList::AddRenderer(const engine::MeshRenderer& renderer, std::vector<Dra
     item.mesh = renderer.shape ? &renderer.shape : &Primitive(renderer.mesh);
     const engine::Vector3 size = renderer.shape ? engine::Vector3::one() : renderer.size;
     item.model = ObjectPose(t) * Matrix4::Scale(size);
-    item.tint = renderer.material.color;
-    item.emission = renderer.material.emission;
+    const engine::Material& material = renderer.drawnMaterial();
+    item.tint = material.color;
+    item.emission = material.emission;
+    item.texture = material.mainTexture;
     item.castShadows = renderer.castShadows;
-    item.transparent = renderer.material.color.a < 1;
+    item.transparent = material.color.a < 1;
     Bound(item, **item.mesh, t.lossyScale().Scaled(size));
     items.push_back(item);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "frontend/Matrix4.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ struct DrawItem {
     Matrix4 model;
     engine::Color tint = engine::Color::white();
     engine::Color emission = engine::Color::clear();
+    // Projected onto the mesh's bounds; such items are drawn one by one.
+    std::shared_ptr<const engine::Texture> texture;
     bool castShadows = true;
     bool transparent = false;
     engine::Vector3 centre;

@@ -99,6 +99,12 @@ bool IconPainter::Draw(std::string_view icon, const engine::Rect& rect, engine::
         {Icon::kLeft, [](IconPainter& p, const Rect& s, Color t) { p.Triangle(s, Ink(t), true); }},
         {Icon::kRight, [](IconPainter& p, const Rect& s, Color t) { p.Triangle(s, Ink(t), false); }},
         {Icon::kTilt, ink(&IconPainter::Tilt)},
+        {Icon::kPaint, ink(&IconPainter::Paint)},
+        {Icon::kDecal, ink(&IconPainter::Decal)},
+        {Icon::kWrap, ink(&IconPainter::Wrap)},
+        {Icon::kCheck, [](IconPainter& p, const Rect& s, Color t) { p.Check(s, Tinted(kGreen, t)); }},
+        {Icon::kUnlocked, [](IconPainter& p, const Rect& s, Color t) { p.Unlocked(s, Tinted(kWhite, t)); }},
+        {Icon::kRing, ink(&IconPainter::Choice)},
     };
     const auto found = kIcons.find(icon);
     if (found == kIcons.end()) return false;
@@ -318,6 +324,48 @@ void IconPainter::Tilt(const Rect& s, Color c) {
     painter_.FillPolygon(phone, c);
     Triangle(Part(s, 0, 0.05f, 0.25f, 0.3f), c, true);
     Triangle(Part(s, 0.75f, 0.65f, 0.25f, 0.3f), c, false);
+}
+
+// A drop of paint.
+void IconPainter::Paint(const Rect& s, Color c) {
+    painter_.FillCircle(At(s, 0.5f, 0.36f), s.width * 0.3f, c);
+    const Vector2 tip[] = {At(s, 0.22f, 0.44f), At(s, 0.5f, 0.95f), At(s, 0.78f, 0.44f)};
+    painter_.FillPolygon(tip, c);
+}
+
+// A sticker: a star on a rounded card.
+void IconPainter::Decal(const Rect& s, Color c) {
+    painter_.FillRoundedRect(Part(s, 0.08f, 0.08f, 0.84f, 0.84f), s.width * 0.16f, c);
+    Star(Part(s, 0.22f, 0.2f, 0.56f, 0.56f), kWhite);
+}
+
+// A chequered pattern.
+void IconPainter::Wrap(const Rect& s, Color c) {
+    constexpr int kCells = 3;
+    const float cell = 0.84f / kCells;
+    for (int row = 0; row < kCells; ++row)
+        for (int column = 0; column < kCells; ++column)
+            if ((row + column) % 2 == 0)
+                painter_.FillRect(Part(s, 0.08f + cell * static_cast<float>(column), 0.08f + cell * static_cast<float>(row),
+                                       cell, cell),
+                                  c);
+}
+
+void IconPainter::Check(const Rect& s, Color c) {
+    const float stroke = s.width * kStroke * 1.6f;
+    painter_.Line(At(s, 0.12f, 0.5f), At(s, 0.4f, 0.2f), stroke, c);
+    painter_.Line(At(s, 0.4f, 0.2f), At(s, 0.9f, 0.82f), stroke, c);
+}
+
+// An empty choice, as on a radio button.
+void IconPainter::Choice(const Rect& s, Color c) { painter_.Ring(s.center(), s.width * 0.4f, s.width * kStroke, c); }
+
+// A padlock whose shackle stands open.
+void IconPainter::Unlocked(const Rect& s, Color c) {
+    const Rect body = Part(s, 0.12f, 0.05f, 0.76f, 0.55f);
+    painter_.Ring({s.x + s.width * 0.68f, body.yMax() + s.height * 0.14f}, s.width * 0.22f, s.width * 0.09f, c);
+    painter_.FillRoundedRect(body, s.width * 0.08f, c);
+    painter_.FillCircle(body.center(), s.width * 0.07f, {0, 0, 0, c.a * 0.6f});
 }
 
 }  // namespace frontend

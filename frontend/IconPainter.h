@@ -53,6 +53,12 @@ private:
     void Pedal(const Rect& s, Color c, bool wide);
     void Triangle(const Rect& s, Color c, bool left);
     void Tilt(const Rect& s, Color c);
+    void Paint(const Rect& s, Color c);
+    void Decal(const Rect& s, Color c);
+    void Wrap(const Rect& s, Color c);
+    void Check(const Rect& s, Color c);
+    void Unlocked(const Rect& s, Color c);
+    void Choice(const Rect& s, Color c);
 
     Painter& painter_;
 };

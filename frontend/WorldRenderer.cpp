@@ -26,6 +26,7 @@ constexpr float kPolygonOffsetUnits = 4;
 // How far ahead of the main camera the shadowed box is centred, in metres.
 constexpr float kShadowFocusAhead = 25;
 constexpr int kShadowUnit = 1;
+constexpr int kTextureUnit = 0;
 
 using Plane = std::array<float, 4>;
 
@@ -57,6 +58,7 @@ float DistanceAlong(const CameraView& view, engine::Vector3 p) { return engine::
 
 WorldRenderer::WorldRenderer()
     : lit_(std::make_unique<ShaderProgram>(WorldShaders::kLitVertex, WorldShaders::kLitFragment)),
+      textured_(std::make_unique<ShaderProgram>(WorldShaders::kTexturedVertex, WorldShaders::kTexturedFragment)),
       depth_(std::make_unique<ShaderProgram>(WorldShaders::kDepthVertex, WorldShaders::kDepthFragment)),
       sky_(std::make_unique<ShaderProgram>(WorldShaders::kSkyVertex, WorldShaders::kSkyFragment)) {
     const float corners[] = {-1, -1, 3, -1, -1, 3};
@@ -116,31 +118,47 @@ void WorldRenderer::DrawShadows(engine::Vector3 focus) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void WorldRenderer::SetFrameUniforms(const CameraView& view) {
-    lit_->Use();
-    glUniformMatrix4fv(lit_->Uniform("viewProjection"), 1, GL_FALSE, view.viewProjection().data());
-    glUniformMatrix4fv(lit_->Uniform("lightViewProjection"), 1, GL_FALSE, lightViewProjection_.data());
-    Set(*lit_, "towardSun", kTowardSun.Normalized());
-    Set(*lit_, "sunColour", kSunColour);
-    Set(*lit_, "skyAmbient", kSkyAmbient);
-    Set(*lit_, "groundAmbient", kGroundAmbient);
-    Set(*lit_, "fogColour", kHorizon);
-    Set(*lit_, "eye", view.eye);
-    glUniform1f(lit_->Uniform("fogDensity"), kFogDensity);
-    glUniform1f(lit_->Uniform("shadowBias"), kShadowBias);
-    glUniform1i(lit_->Uniform("shadowMap"), kShadowUnit);
+void WorldRenderer::SetFrameUniforms(ShaderProgram& shader, const CameraView& view) {
+    shader.Use();
+    glUniformMatrix4fv(shader.Uniform("viewProjection"), 1, GL_FALSE, view.viewProjection().data());
+    glUniformMatrix4fv(shader.Uniform("lightViewProjection"), 1, GL_FALSE, lightViewProjection_.data());
+    Set(shader, "towardSun", kTowardSun.Normalized());
+    Set(shader, "sunColour", kSunColour);
+    Set(shader, "skyAmbient", kSkyAmbient);
+    Set(shader, "groundAmbient", kGroundAmbient);
+    Set(shader, "fogColour", kHorizon);
+    Set(shader, "eye", view.eye);
+    glUniform1f(shader.Uniform("fogDensity"), kFogDensity);
+    glUniform1f(shader.Uniform("shadowBias"), kShadowBias);
+    glUniform1i(shader.Uniform("shadowMap"), kShadowUnit);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadows_.texture());
-    glActiveTexture(GL_TEXTURE0);
+    glActiveTexture(GL_TEXTURE0 + kTextureUnit);
 }
 
-void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items) {
+// Items in the given order; a textured one switches to the textured program
+// and back, which stays cheap while few items carry a texture.
+void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items, const CameraView& view) {
+    ShaderProgram* current = nullptr;
     for (const auto* item : items) {
-        glUniformMatrix4fv(lit_->Uniform("model"), 1, GL_FALSE, item->model.data());
-        glUniform4f(lit_->Uniform("tint"), item->tint.r, item->tint.g, item->tint.b, item->tint.a);
-        glUniform3f(lit_->Uniform("emission"), item->emission.r, item->emission.g, item->emission.b);
+        ShaderProgram& shader = item->texture ? *textured_ : *lit_;
+        if (&shader != current) SetFrameUniforms(shader, view);
+        current = &shader;
+        glUniformMatrix4fv(shader.Uniform("model"), 1, GL_FALSE, item->model.data());
+        glUniform4f(shader.Uniform("tint"), item->tint.r, item->tint.g, item->tint.b, item->tint.a);
+        glUniform3f(shader.Uniform("emission"), item->emission.r, item->emission.g, item->emission.b);
+        if (item->texture) BindTexture(*item);
         meshes_.Get(*item->mesh).Draw();
     }
+}
+
+void WorldRenderer::BindTexture(const DrawItem& item) {
+    const engine::Mesh& mesh = **item.mesh;
+    Set(*textured_, "boundsMin", mesh.boundsMin);
+    Set(*textured_, "boundsMax", mesh.boundsMax);
+    glUniform1f(textured_->Uniform("bandTexel"), 0.5f / static_cast<float>(item.texture->bandHeight()));
+    glUniform1i(textured_->Uniform("mainTexture"), kTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(item.texture));
 }
 
 void WorldRenderer::DrawSky(const CameraView& view) {
@@ -189,16 +207,15 @@ void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const Camera
     glCullFace(GL_BACK);
     // Outward faces wind clockwise on screen in a left-handed world; a mirror turns them.
     glFrontFace(view.mirrored ? GL_CCW : GL_CW);
-    SetFrameUniforms(view);
-    DrawItems(opaque);
+    DrawItems(opaque, view);
     DrawSky(view);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
-    SetFrameUniforms(view);
-    DrawItems(translucent);
+    DrawItems(translucent, view);
+    SetFrameUniforms(*lit_, view);
 
     const engine::Mesh sprites = ParticleBatch::Build(scenes, view);
     if (!sprites.indices.empty()) {

@@ -8,6 +8,7 @@
 #include "frontend/GpuMesh.h"
 #include "frontend/MeshCache.h"
 #include "frontend/ShadowMap.h"
+#include "frontend/TextureCache.h"
 
 namespace engine {
 class Scene;
@@ -21,7 +22,7 @@ class ShaderProgram;
 // gathers the frame's meshes once and draws the sun's shadow map around the
 // main view; each Draw then renders one view into its viewport of the bound
 // canvas: opaque meshes front to back (lit by the sun and the sky, shadowed,
-// fogged), the sky behind them, then translucent meshes back to front and
+// fogged; textured ones by a program of their own), the sky behind them, then translucent meshes back to front and
 // the particles. Meshes outside a view's frustum are skipped.
 class WorldRenderer {
 public:
@@ -31,18 +32,24 @@ public:
     void Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView);
     void Draw(const std::vector<engine::Scene*>& scenes, const CameraView& view);
     // Ends the frame for the mesh cache.
-    void Finish() { meshes_.EndFrame(); }
+    void Finish() {
+        meshes_.EndFrame();
+        textures_.EndFrame();
+    }
 
 private:
     void DrawShadows(engine::Vector3 focus);
-    void DrawItems(const std::vector<const DrawItem*>& items);
+    void DrawItems(const std::vector<const DrawItem*>& items, const CameraView& view);
+    void BindTexture(const DrawItem& item);
     void DrawSky(const CameraView& view);
-    void SetFrameUniforms(const CameraView& view);
+    void SetFrameUniforms(ShaderProgram& shader, const CameraView& view);
 
     DrawList list_;
     MeshCache meshes_;
+    TextureCache textures_;
     ShadowMap shadows_;
     std::unique_ptr<ShaderProgram> lit_;
+    std::unique_ptr<ShaderProgram> textured_;
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> sky_;
     unsigned skyVao_ = 0;

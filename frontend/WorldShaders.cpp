@@ -57,6 +57,87 @@ void main() {
 }
 )";
 
+// Side faces take the side bands, everything else the ends-and-roof band.
+// Each band's rows are kept half a texel in from its edges so the filter
+// never reads the band next to it.
+const char* const WorldShaders::kTexturedVertex = R"(
+uniform mat4 viewProjection;
+uniform mat4 lightViewProjection;
+uniform mat4 model;
+uniform vec3 towardSun;
+uniform vec3 sunColour;
+uniform vec3 skyAmbient;
+uniform vec3 groundAmbient;
+uniform float fogDensity;
+uniform vec3 eye;
+uniform vec4 tint;
+uniform vec3 boundsMin;
+uniform vec3 boundsMax;
+uniform float bandTexel;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 colour;
+out vec3 vBase;
+out vec3 vAmbient;
+out vec3 vSun;
+out float vFog;
+out float vAlpha;
+out vec3 vLight;
+out vec2 vUv;
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    vec3 n = normalize(mat3(model) * normal);
+    vBase = colour.rgb * tint.rgb;
+    vAmbient = mix(groundAmbient, skyAmbient, 0.5 + 0.5 * n.y);
+    vSun = sunColour * max(dot(n, towardSun), 0.0);
+    float distance = length(world.xyz - eye) * fogDensity;
+    vFog = 1.0 - exp(-distance * distance);
+    vAlpha = colour.a * tint.a;
+    vec4 light = lightViewProjection * world;
+    vLight = light.xyz / light.w * 0.5 + 0.5;
+
+    vec3 s = (position - boundsMin) / max(boundsMax - boundsMin, vec3(0.0001));
+    vec3 a = abs(normal);
+    vec2 uv;
+    float band;
+    if (a.x >= a.y && a.x >= a.z) {
+        uv = vec2(s.z, s.y);
+        band = normal.x > 0.0 ? 0.0 : 1.0;
+    } else if (a.y >= a.z) {
+        uv = vec2(s.z, s.x);
+        band = 2.0;
+    } else {
+        uv = vec2(s.x, s.y);
+        band = 2.0;
+    }
+    float v = clamp(uv.y, bandTexel, 1.0 - bandTexel);
+    vUv = vec2(uv.x, (band + v) / 3.0);
+    gl_Position = viewProjection * world;
+}
+)";
+
+const char* const WorldShaders::kTexturedFragment = R"(
+uniform vec3 fogColour;
+uniform float shadowBias;
+uniform vec3 emission;
+uniform sampler2DShadow shadowMap;
+uniform sampler2D mainTexture;
+in vec3 vBase;
+in vec3 vAmbient;
+in vec3 vSun;
+in float vFog;
+in float vAlpha;
+in vec3 vLight;
+in vec2 vUv;
+out vec4 fragColour;
+void main() {
+    bool inMap = all(greaterThan(vLight.xy, vec2(0.0))) && all(lessThan(vLight, vec3(1.0)));
+    float lit = inMap ? texture(shadowMap, vec3(vLight.xy, vLight.z - shadowBias)) : 1.0;
+    vec3 base = vBase * texture(mainTexture, vUv).rgb;
+    fragColour = vec4(mix(base * (vAmbient + vSun * lit) + emission, fogColour, vFog), vAlpha);
+}
+)";
+
 const char* const WorldShaders::kDepthVertex = R"(
 uniform mat4 lightViewProjection;
 uniform mat4 model;

@@ -7,6 +7,10 @@ struct WorldShaders {
     // Lit, shadowed, fogged meshes: vertex colour × tint, sun and sky light, emission.
     static const char* const kLitVertex;
     static const char* const kLitFragment;
+    // The same with a texture projected onto the mesh's bounding box (the
+    // bands engine::Texture describes); light is still worked out per vertex.
+    static const char* const kTexturedVertex;
+    static const char* const kTexturedFragment;
     // Depth only, from the sun.
     static const char* const kDepthVertex;
     static const char* const kDepthFragment;

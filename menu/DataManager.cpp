@@ -37,11 +37,17 @@ void Extend(std::vector<T>& saved, const std::vector<T>& initial) {
 }  // namespace
 
 std::filesystem::path DataManager::Path() {
-    const std::filesystem::path folder = engine::Application::Get().persistentDataPath().string() + directory;
+    const std::filesystem::path& data = engine::Application::Get().persistentDataPath();
+    if (data.empty()) return {};
+    const std::filesystem::path folder = data.string() + directory;
     return folder / file;
 }
 
 bool DataManager::Save_file(const CarData& data) {
+    if (Path().empty()) {
+        memory_ = Serialize(data);
+        return true;
+    }
     std::string error;
     if (engine::WriteFileAtomically(Path(), Serialize(data), &error)) return true;
     engine::Log::Tagged(kTag, "could not save the looks: " + error);
@@ -51,11 +57,12 @@ bool DataManager::Save_file(const CarData& data) {
 CarData DataManager::load(const CarData& initial) {
     const std::filesystem::path path = Path();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const bool exists = path.empty() ? memory_.has_value() : std::filesystem::exists(path, ec);
+    if (!exists) {
         Save_file(initial);
         return initial;
     }
-    const auto text = engine::ReadWholeFile(path);
+    const auto text = ReadSaved();
     std::optional<CarData> saved = text ? Parse(*text) : std::nullopt;
     if (!saved) return Replace(initial);
     Extend(saved->car_decal, initial.car_decal);
@@ -83,8 +90,13 @@ std::string DataManager::Serialize(const CarData& data) {
     return document.dump();
 }
 
+std::optional<std::string> DataManager::ReadSaved() {
+    const std::filesystem::path path = Path();
+    return path.empty() ? memory_ : engine::ReadWholeFile(path);
+}
+
 CarData DataManager::Replace(const CarData& initial) {
-    KeepAside(Path());
+    if (!Path().empty()) KeepAside(Path());
     Save_file(initial);
     return initial;
 }

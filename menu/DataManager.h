@@ -12,12 +12,14 @@ namespace menu {
 // data folder: one compact JSON object, members in the record's order.
 // Every save rewrites the whole file crash-safely (temporary file, sync,
 // rename), so a crash leaves the old record or the new one, never a torn one.
+// A run with no data folder (a test's in-memory game) keeps the file's text
+// in memory instead, until Forget.
 class DataManager {
 public:
     static constexpr const char* file = "MyData.txt";
     static constexpr const char* directory = "/SaveData/";
 
-    // The file in the running application's data folder.
+    // The file in the running application's data folder; empty when it has none.
     static std::filesystem::path Path();
 
     static bool Save_file(const CarData& data);
@@ -27,13 +29,19 @@ public:
     // fewer buses than `initial` (buses were added) gains `initial`'s entries.
     static CarData load(const CarData& initial);
 
+    // Drops the in-memory file of a run with no data folder.
+    static void Forget() { memory_.reset(); }
+
     // The record the text holds, or nothing when it is not one.
     static std::optional<CarData> Parse(const std::string& text);
     static std::string Serialize(const CarData& data);
 
 private:
+    static std::optional<std::string> ReadSaved();
     static CarData Replace(const CarData& initial);
     static void KeepAside(const std::filesystem::path& damaged);
+
+    static inline std::optional<std::string> memory_;
 };
 
 }  // namespace menu

@@ -46,6 +46,10 @@ private:
 
     static void BuildGarage(engine::Scene& scene, engine::GameObject& canvas, MenuManager& menu,
                             const MenuAssets& assets);
+    // The garage's look buttons in `looks`, run by a Customization on `owner`
+    // (an object that stays active, so its start runs with the menu's).
+    static void BuildLooks(shell::UiBuilder& ui, engine::GameObject& looks, engine::GameObject& owner, MenuManager& menu,
+                           std::size_t buses);
 
     // Helpers the builder files share.
     static void BackButton(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& menu);

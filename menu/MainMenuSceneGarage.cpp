@@ -14,6 +14,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/vehicle/BusModel.h"
 #include "engine/vehicle/BusTable.h"
+#include "menu/CarCustom.h"
 #include "menu/MainMenuScene.h"
 #include "menu/MenuAssets.h"
 #include "menu/MenuManager.h"
@@ -53,7 +54,7 @@ constexpr float kSpecsSpacing = 56;
 constexpr engine::Vector2 kSpecBarSize{240, 24};
 constexpr engine::Vector2 kSpecLabelSize{150, 40};
 constexpr float kSpecLabelOffset = -215;
-constexpr engine::Vector2 kLooksPosition{-420, -60};
+constexpr engine::Vector2 kLooksPosition{-360, -60};
 constexpr engine::Vector2 kLooksSize{300, 160};
 // The showroom: a turning platform on a tiled floor before a lit back wall,
 // filmed from in front and a little above.
@@ -252,8 +253,9 @@ void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas
     BuildStrip(scene, panel, menu, assets.garage, buses);
     BuildSpecBars(ui, panel, menu);
     BuildActions(ui, panel, menu);
-    // The paint, decal and wrap buttons go here.
-    Group(scene, panel, "LooksPanel", kLooksPosition, kLooksSize);
+    menu.CarData = &CarCustom::Get();
+    for (int i = 0; i < static_cast<int>(buses.size()); ++i) menu.CarData->Wear(*menu.carInfo[i].carModel, i);
+    BuildLooks(ui, Group(scene, panel, "LooksPanel", kLooksPosition, kLooksSize), garage, menu, buses.size());
     CashLabel(ui, panel, menu);
     BackButton(ui, panel, menu);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "menu/Customization.h"
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
 #include "shell/Coins.h"
@@ -48,6 +49,7 @@ void MenuManager::ResetSession() {
     DrivingMode = false;
     ParkingJam = false;
     currentItemIndex = 0;
+    Customization::ResetSession();
 }
 
 void MenuManager::Awake() { ActiveCarModel(); }

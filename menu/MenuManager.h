@@ -15,6 +15,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "menu/CarCustom.h"
 #include "menu/Cars.h"
 #include "shell/ControlSelectors.h"
 
@@ -27,7 +28,8 @@ namespace menu {
 // The class is split by what its parts do: start-up and the per-frame work
 // (MenuManager.cpp), panels, back chain and links (MenuManagerPanels.cpp),
 // modes and level grids (MenuManagerLevels.cpp), the garage
-// (MenuManagerGarage.cpp), the rewarded-ad payouts (MenuManagerRewards.cpp).
+// (MenuManagerGarage.cpp), the looks on the garage's bus
+// (MenuManagerLooks.cpp), the rewarded-ad payouts (MenuManagerRewards.cpp).
 class MenuManager : public engine::Component {
 public:
     static constexpr int kClaimedCoins = 1000;
@@ -78,6 +80,9 @@ public:
     bool freeLevel = false;
     bool freeLevelDriving = false;
     bool freeCarAd = false;
+    // A rewarded ad was asked for the current bus's decal or wrap.
+    bool decal = false;
+    bool wrap = false;
 
     // Level grids. A frame entry that is empty counts as missing.
     std::vector<std::string> levelsFrame;
@@ -98,6 +103,8 @@ public:
     engine::Ref<engine::Image> grip;
     engine::Ref<engine::Image> handling;
     engine::Ref<engine::Scrollbar> car_thumbnail;
+    // Every bus's looks; set by the scene.
+    CarCustom* CarData = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -154,6 +161,12 @@ public:
     // The garage's opening after the click: the main panel's play button runs it too.
     void OpenGarage();
 
+    // Looks: the current bus shows its paint, decal or wrap (a preview when
+    // locked), and the garage keeps it when it is unlocked.
+    void car_blank_set();
+    void car_decal_set();
+    void car_wrap_set();
+
     // Loads the chosen mode's scene in the background; it takes over 4 s later at the earliest.
     engine::Routine LoadYourAsyncScene();
     engine::Routine SceneActivation();
@@ -165,6 +178,8 @@ public:
     void OnFreeCarReward();
     void OnFreeLevelReward();
     void OnFreeDrivingLevelReward();
+    void OnDecalReward();
+    void OnWrapReward();
 
 private:
     void RegisterAdHooks();
@@ -180,6 +195,7 @@ private:
     void SetStrip(float value);
     void SetStripLater(const std::string& name, float value, float delaySeconds);
     void SettleStripOnLastBuses();
+    void ShowLook(std::shared_ptr<const engine::Texture> Carinfo::*look, const char* name);
 };
 
 }  // namespace menu

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/PrefsStore.h"
+#include "menu/Customization.h"
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
 #include "shell/Coins.h"
@@ -165,6 +166,7 @@ void MenuManager::ActiveCarModel() {
 engine::Routine MenuManager::CarModel(float t) {
     co_await engine::WaitSeconds{t};
     if (const auto* car = CurrentCar()) SetActive(car->carModel, true);
+    if (auto* customization = Customization::instace.get()) customization->check_car_state();
 }
 
 engine::Routine MenuManager::UpdateShopUI() {

@@ -1,3 +1,4 @@
+#include "menu/Customization.h"
 #include "menu/LevelGrid.h"
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
@@ -84,6 +85,8 @@ void MenuManager::SelectLevel_Driving(int num) {
 void MenuManager::StartLoading() {
     HidePanels();
     Show(LoadingPanel);
+    // The bus leaves wearing its kept look, not a locked one tried on in the garage.
+    if (auto* customization = Customization::instace.get()) customization->check_car_state();
     StartRoutine(LoadYourAsyncScene());
 }
 

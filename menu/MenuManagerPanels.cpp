@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/PrefsStore.h"
+#include "menu/Customization.h"
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
 #include "shell/DeploySettings.h"
@@ -84,6 +85,7 @@ void MenuManager::BackBtnFun() {
     } else if (IsActive(StorePanel)) {
         HidePanels();
         Show(MainPanel);
+        if (auto* customization = Customization::instace.get()) customization->erase_decal_wrap();
     } else if (IsActive(ModePanel)) {
         HidePanels();
         OnGarageBtnClick();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/PrefsStore.h"
+#include "menu/Customization.h"
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
 
@@ -30,6 +31,8 @@ void MenuManager::RegisterAdHooks() {
         {[this] { return freeCarAd; }, [this] { OnFreeCarReward(); }},
         {[this] { return freeLevel; }, [this] { OnFreeLevelReward(); }},
         {[this] { return freeLevelDriving; }, [this] { OnFreeDrivingLevelReward(); }},
+        {[this] { return decal; }, [this] { OnDecalReward(); }},
+        {[this] { return wrap; }, [this] { OnWrapReward(); }},
     };
     hooks.mrecPanelUp = [this] { return IsUp(QuitPanel) || IsUp(SettingsPanel); };
     ads.RegisterScene(*this, std::move(hooks));
@@ -52,6 +55,7 @@ void MenuManager::OnFreeCarReward() {
     Prefs().SetInt("currentPlayer", currentItemIndex);
     SetActive(watchVideoBtn, false);
     UpdateUI();
+    if (auto* customization = Customization::instace.get()) customization->check_car_state();
 }
 
 void MenuManager::OnFreeLevelReward() {
@@ -66,6 +70,16 @@ void MenuManager::OnFreeDrivingLevelReward() {
     Prefs().SetInt("levels2", Prefs().GetInt("levels2") + 1);
     LevelDrivingUiUpdate();
     driving_levels_rewarded_object_off();
+}
+
+void MenuManager::OnDecalReward() {
+    decal = false;
+    if (auto* customization = Customization::instace.get()) customization->ad_reward_decal();
+}
+
+void MenuManager::OnWrapReward() {
+    wrap = false;
+    if (auto* customization = Customization::instace.get()) customization->ad_reward_wrap();
 }
 
 }  // namespace menu

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/vehicle/BusFactory.h"
+#include "menu/CarCustom.h"
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/FollowCamera.h"
 #include "menu/MenuManager.h"
@@ -105,6 +106,7 @@ void GamePlayScene::BuildBuses(engine::Scene& scene, const std::vector<engine::B
     const int played = GamePlay_Manager::NearestIndex(menu::MenuManager::LevelNum, static_cast<int>(levels.size()));
     for (const auto& model : buses) {
         auto& bus = engine::BusFactory::Build(scene, model);
+        menu::CarCustom::Get().Wear(bus, static_cast<int>(manager.Players.size()));
         if (played >= 0) {
             const ParkingLevel& level = levels[static_cast<std::size_t>(played)];
             bus.transform().SetPosition(level.start);

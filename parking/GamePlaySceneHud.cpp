@@ -5,17 +5,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "menu/ChangerCar.h"
 #include "menu/PausePanel.h"
 #include "parking/GamePlayScene.h"
 #include "parking/GamePlay_Manager.h"
 #include "parking/LevelSkipper.h"
-#include "shell/ControlScheme.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/Vehicle.h"
 #include "shell/DevOverlay.h"
 #include "shell/DrivingControls.h"
 #include "shell/DrivingControlsView.h"
+#include "shell/PauseControls.h"
 #include "shell/TutorialHint.h"
 #include "shell/UiBuilder.h"
 
@@ -45,11 +46,6 @@ constexpr Vector2 kPointerSize{56, 56};
 constexpr float kPointerLift = 46;  // above the control it points at
 constexpr float kDrivenSpeed = 3;  // km/h: the player has found the pedal
 
-constexpr Vector2 kSelectorSize{210, 76};
-constexpr float kSelectorColumn = -120;
-constexpr float kSelectorStep = 230;
-constexpr float kSteeringRow = 0;
-constexpr float kGearRow = -80;
 constexpr float kSliderColumn = 110;
 constexpr float kVolumeRow = 150;
 constexpr float kMusicRow = 80;
@@ -95,13 +91,6 @@ engine::GameObject& Tutorial(shell::UiBuilder& ui, engine::GameObject& parent, c
     bubble.gameObject().AddComponent<shell::TutorialHint>().done = std::move(done);
     bubble.gameObject().SetActive(shown);
     return bubble.gameObject();
-}
-
-engine::Ref<engine::Image> Selector(shell::UiBuilder& ui, engine::GameObject& panel, const char* handler, int argument,
-                                    const char* caption, Vector2 position, std::function<void()> onClick) {
-    auto& button = ui.CaptionButton(panel, fmt::format("{}:{}", handler, argument), caption, position, kSelectorSize,
-                                    std::move(onClick));
-    return button.gameObject().GetComponent<engine::Image>();
 }
 
 void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string& name, const char* text, float row) {
@@ -173,28 +162,12 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
                      {kDevButtonColumn, kDevButtonRow}, kDevButtonSize, [&m] { m.ChangeTimeScale(kNormalSpeed); });
 }
 
-// The scheme and gearbox choices sit on the pause panel, off the road.
+// The scheme, gearbox and look choices sit on the pause panel, off the road.
 void GamePlayScene::BuildHudSelectors(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay_Manager& m) {
-    using shell::ControlScheme;
-    auto& s = m.selectors;
-    s.selectedSprite = UiTheme::Sprite::kSelected;
-    s.deSelectedSprite = UiTheme::Sprite::kDeselected;
-    s._selected = UiTheme::Sprite::kSelected;
-    s.not_selected = UiTheme::Sprite::kDeselected;
-    RowLabel(ui, panel, "ControlLabel", "Steering", kSteeringRow);
-    s.steer_img_gp = Selector(ui, panel, "Control", ControlScheme::kSteeringWheel, "Wheel",
-                              {kSelectorColumn, kSteeringRow}, [&m] { m.Control(ControlScheme::kSteeringWheel); });
-    s.button_img_gp = Selector(ui, panel, "Control", ControlScheme::kTouchButtons, "Buttons",
-                               {kSelectorColumn + kSelectorStep, kSteeringRow},
-                               [&m] { m.Control(ControlScheme::kTouchButtons); });
-    Selector(ui, panel, "Control", ControlScheme::kTilt, "Tilt", {kSelectorColumn + 2 * kSelectorStep, kSteeringRow},
-             [&m] { m.Control(ControlScheme::kTilt); });
-    RowLabel(ui, panel, "GearLabel", "Gears", kGearRow);
-    s.manual_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kManualGear, "Manual",
-                             {kSelectorColumn, kGearRow}, [&m] { m.change_gear_system(ControlScheme::kManualGear); });
-    s.auto_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear, "Automatic",
-                           {kSelectorColumn + kSelectorStep, kGearRow},
-                           [&m] { m.change_gear_system(ControlScheme::kAutomaticGear); });
+    auto& changer = panel.AddComponent<menu::ChangerCar>();
+    const shell::PauseControls::Handlers handlers{[&m](int scheme) { m.Control(scheme); },
+                                                  [&m](int gear) { m.change_gear_system(gear); }, {}};
+    changer.Wire(shell::PauseControls::Build(ui, panel, m.selectors, handlers, changer.Handlers()));
 }
 
 void GamePlayScene::BuildPausePanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& m) {

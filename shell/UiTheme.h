@@ -91,6 +91,12 @@ public:
         static constexpr const char* kLeft = "icon_left";
         static constexpr const char* kRight = "icon_right";
         static constexpr const char* kTilt = "icon_tilt";
+        static constexpr const char* kPaint = "icon_paint";
+        static constexpr const char* kDecal = "icon_decal";
+        static constexpr const char* kWrap = "icon_wrap";
+        static constexpr const char* kCheck = "icon_check";
+        static constexpr const char* kUnlocked = "icon_unlocked";
+        static constexpr const char* kRing = "icon_ring";
     };
     static constexpr const char* kIconPrefix = "icon_";
 };

@@ -15,6 +15,12 @@ namespace engine {
 namespace {
 
 constexpr mode_t kFileMode = 0644;
+
+AtomicWriteObserver observer = nullptr;
+
+void Reached(AtomicWriteStep step) {
+    if (observer) observer(step);
+}
 constexpr int kFirstAsideSuffix = 2;
 
 bool Fail(std::string* error, std::string why) {
@@ -39,12 +45,16 @@ bool WriteAll(int fd, std::string_view content) {
 bool WriteAndSync(const std::filesystem::path& file, std::string_view content, std::string* error) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
     if (fd < 0) return Fail(error, Describe("cannot create", file));
-    if (!WriteAll(fd, content) || ::fsync(fd) != 0) {
+    Reached(AtomicWriteStep::TemporaryCreated);
+    const bool written = WriteAll(fd, content);
+    if (written) Reached(AtomicWriteStep::TemporaryWritten);
+    if (!written || ::fsync(fd) != 0) {
         const std::string why = Describe("cannot write", file);
         ::close(fd);
         return Fail(error, why);
     }
     if (::close(fd) != 0) return Fail(error, Describe("cannot close", file));
+    Reached(AtomicWriteStep::TemporarySynced);
     return true;
 }
 
@@ -75,9 +85,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         ::unlink(temporary.c_str());
         return Fail(error, why);
     }
+    Reached(AtomicWriteStep::Renamed);
     SyncFolder(folder);
     return true;
 }
+
+void SetAtomicWriteObserver(AtomicWriteObserver next) { observer = next; }
 
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path) {
     const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <string>
+#include <memory>
 
 #include "engine/core/Color.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
 // How a mesh is coloured: a tint multiplied into its vertex colours, an
-// optional texture asset name, and an emission added after lighting (lamps,
-// the glowing goal); clear emission means unlit by itself.
+// optional texture multiplied in as well (projected as Texture describes),
+// and an emission added after lighting (lamps, the glowing goal); clear
+// emission means unlit by itself.
 struct Material {
     Color color = Color::white();
-    std::string mainTexture;
+    std::shared_ptr<const Texture> mainTexture;
     Color emission = Color::clear();
 };
 

@@ -223,6 +223,11 @@ Color BusModel::ParseColor(const std::string& hex, Color fallback) {
 
 Color BusModel::PaintOf(const BusSpec& bus) { return ParseColor(bus.bodyColor, kDefaultPaint); }
 
+BusModel::Panels BusModel::PanelsOf(const BusSpec& bus) {
+    const Layout a = LayoutOf(bus);
+    return {a.clearance, a.belt - kStripeHeight, a.upperBelt > 0 ? a.upperTop : a.glassTop, a.height};
+}
+
 std::shared_ptr<const Mesh> BusModel::BodyMesh(const BusSpec& bus) {
     const Layout a = LayoutOf(bus);
     const Color white = Color::white();

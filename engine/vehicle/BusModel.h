@@ -43,6 +43,14 @@ public:
     // The colour the body is painted: the entry's body colour.
     static Color PaintOf(const BusSpec& bus);
 
+    // Heights of the body's plain side panels, for a look painted on them:
+    // the lower panel from its bottom edge to the waist stripe, and the band
+    // above the (upper) windows.
+    struct Panels {
+        float lowerBottom, lowerTop, roofBottom, roofTop;
+    };
+    static Panels PanelsOf(const BusSpec& bus);
+
     static std::shared_ptr<const Mesh> BodyMesh(const BusSpec& bus);
     static std::shared_ptr<const Mesh> TrimMesh(const BusSpec& bus);
     static std::shared_ptr<const Mesh> WheelMesh(float radius);

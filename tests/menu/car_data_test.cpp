@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -96,6 +97,40 @@ TEST_F(CarDataTest, ShorterRecordGainsLockedLooksForNewBusesAndLongerOneIsKept) 
 
     Write(R"({"car_decal":[true,true,true,true],"car_wrap":[false,false,false,true],"car_state":["","","","wrap"]})");
     EXPECT_EQ(DataManager::load(CarData::Initial(kBuses)).car_state.size(), 4u);
+}
+
+// A save stopped between any two of its steps, as a crash would stop it,
+// leaves the old record or the new one whole, and either loads.
+TEST_F(CarDataTest, KillDuringASaveLeavesTheOldOrTheNewFileNeverATornOne) {
+    using Step = engine::AtomicWriteStep;
+    const CarData before = CarData::Initial(kBuses);
+    CarData after = before;
+    after.car_decal[1] = true;
+    after.car_state[1] = CarData::kDecalState;
+    const struct {
+        Step stop;
+        bool leavesNew;
+    } cases[] = {{Step::TemporaryCreated, false}, {Step::TemporaryWritten, false}, {Step::TemporarySynced, false},
+                 {Step::Renamed, true}};
+    static Step stopAt;  // read by the observer, which can hold no state of its own
+    for (const auto& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.stop));
+        ASSERT_TRUE(DataManager::Save_file(before));
+        stopAt = test.stop;
+        EXPECT_EXIT(
+            {
+                engine::SetAtomicWriteObserver([](Step step) {
+                    if (step == stopAt) std::_Exit(0);
+                });
+                DataManager::Save_file(after);
+                std::_Exit(1);
+            },
+            ::testing::ExitedWithCode(0), "");
+        const CarData& expected = test.leavesNew ? after : before;
+        EXPECT_EQ(Read(), DataManager::Serialize(expected));
+        EXPECT_EQ(DataManager::load(CarData::Initial(kBuses)), expected);
+        EXPECT_TRUE(Aside().empty());
+    }
 }
 
 }  // namespace

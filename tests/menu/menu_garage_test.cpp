@@ -49,7 +49,8 @@ TEST_F(MenuGarageTest, GarageHoldsTheBusTable) {
         EXPECT_FLOAT_EQ(Car(i).power, buses[i].power) << i;
         EXPECT_EQ(&Find("CarButtonThumbnails:" + std::to_string(i)), &Car(i).button_sprite->gameObject()) << i;
     }
-    EXPECT_TRUE(Find("StorePanel/LooksPanel").children().empty());
+    for (const char* look : {"car_blank_set", "car_decal_set", "car_wrap_set"})
+        EXPECT_NO_THROW(Find(std::string("StorePanel/LooksPanel/") + look)) << look;
 }
 
 TEST_F(MenuGarageTest, FirstOpeningWritesOnlyTheFreeBusesKeys) {

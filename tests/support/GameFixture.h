@@ -12,10 +12,13 @@
 
 namespace testing_support {
 
-// The whole game from the splash, headless, with an in-memory store.
+// The whole game from the splash, headless, with an in-memory store unless
+// the options give it a data folder.
 class GameFixture : public ::testing::Test {
 protected:
-    app::GameSession game{app::GameOptions{}};
+    explicit GameFixture(app::GameOptions options = {}) : game(std::move(options)) {}
+
+    app::GameSession game;
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) game.StepFrame();
