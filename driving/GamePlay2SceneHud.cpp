@@ -12,6 +12,7 @@
 #include "menu/PausePanel.h"
 #include "shell/ControlScheme.h"
 #include "shell/DevOverlay.h"
+#include "utilities/PanelMotion.h"
 #include "shell/DrivingControls.h"
 #include "shell/DrivingControlsView.h"
 #include "shell/UiBuilder.h"
@@ -87,11 +88,13 @@ void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string
 
 void CashText(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) { g.CashTxt.emplace_back(&ui.CoinBalance(panel)); }
 
-void LeaveButtons(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
-    ui.IconCaptionButton(panel, "restart", Icon::kRestart, "Restart", {kActionColumn + kActionStep, kActionRow},
+// Returns the restart button.
+engine::Button& LeaveButtons(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
+    auto& restart = ui.IconCaptionButton(panel, "restart", Icon::kRestart, "Restart", {kActionColumn + kActionStep, kActionRow},
                          kActionSize, [&g] { g.restart(); });
     ui.IconCaptionButton(panel, "onMenu", Icon::kHome, "Home", {kActionColumn + 2 * kActionStep, kActionRow},
                          kActionSize, [&g] { g.onMenu(); });
+    return restart;
 }
 
 }  // namespace
@@ -199,7 +202,7 @@ void GamePlay2Scene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& ca
     ui.Title(panel, "LEVEL FAILED").gameObject().SetName("Title");
     g.failReason = &ui.Label(panel, "failReason", "", kReasonPosition, kMessageSize);
     CashText(ui, panel, g);
-    LeaveButtons(ui, panel, g);
+    utilities::PanelMotion::Pulse(LeaveButtons(ui, panel, g).gameObject());
 }
 
 void GamePlay2Scene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
@@ -218,6 +221,7 @@ void GamePlay2Scene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject
     g.RewardDoubleBtn = &ui.IconCaptionButton(offer.gameObject(), "WatchVideo", Icon::kVideo, "Double it",
                                               kOfferButtonPosition, kOfferButtonSize, [&g] { g.WatchVideo(); })
                              .gameObject();
+    utilities::PanelMotion::Pulse(*g.RewardDoubleBtn);
     auto& arrow = ui.Image(offer.gameObject(), "RewardArrow", Icon::kNext, kArrowPosition, kArrowSize);
     arrow.raycastTarget = false;
     g.RewardArrow = &arrow.gameObject().AddComponent<engine::Animator>();

@@ -25,6 +25,10 @@
 #include "engine/ui/Text.h"
 #include "shell/UiBuilder.h"
 #include "shell/UiTheme.h"
+#include "engine/audio/AudioSource.h"
+#include "utilities/ButtonPlaySounds.h"
+#include "utilities/RotateObject.h"
+#include "utilities/SoundControl.h"
 
 namespace menu {
 namespace {
@@ -70,6 +74,9 @@ constexpr engine::Vector3 kWallLightSize{2, 0.3f, 0.2f};
 constexpr float kWallLightHeight = 0.4f;  // of the wall's height
 // The platform starts turned so the bus shows its front three-quarters.
 constexpr float kPlatformStartYaw = 150;
+constexpr float kPlatformDegreesPerSecond = 12;
+constexpr engine::Vector2 kHornPosition{-160, -100};
+constexpr engine::Vector2 kHornSize{180, 90};
 constexpr engine::Vector3 kCameraPosition{0, 5.5f, -23};
 constexpr engine::Vector3 kCameraAngles{10, 0, 0};
 constexpr float kCameraFieldOfView = 42;
@@ -135,6 +142,10 @@ engine::GameObject& BuildStage(engine::Scene& scene, engine::GameObject& garage,
 
     auto& platform = scene.CreateObject("Turntable", &garage);
     platform.transform().SetLocalEulerAngles({0, kPlatformStartYaw, 0});
+    auto& turn = platform.AddComponent<utilities::RotateObject>();
+    turn.Yaxis = true;
+    turn.IsInUpdate = true;
+    turn.speed = kPlatformDegreesPerSecond;
     auto& deck = platform.AddComponent<engine::MeshRenderer>();
     deck.shape = builder.Cylinder({0, kPlatformHeight / 2, 0}, kPlatformRadius, kPlatformHeight, kPlatformColor, 40).Build();
     deck.castShadows = false;
@@ -148,7 +159,6 @@ engine::GameObject& BuildStage(engine::Scene& scene, engine::GameObject& garage,
     auto& lens = camera.AddComponent<engine::Camera>();
     lens.fieldOfView = kCameraFieldOfView;
     auto& stage = garage.AddComponent<ShowroomStage>();
-    stage.platform = &platform;
     stage.panel = menu.StorePanel;
     stage.camera = &lens;
     return platform;
@@ -217,6 +227,13 @@ void BuildActions(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& 
     auto& watch = ui.IconCaptionButton(panel, "FreeCarAd", UiTheme::Icon::kVideo, "Free", kWatchPosition,
                                        {kActionSize.y * 2, kActionSize.y}, [&menu] { menu.FreeCarAd(); });
     menu.watchVideoBtn = &watch.gameObject();
+    // Any bus may be honked, bought or not: a random horn of the set each press.
+    auto& horns = ui.Group(panel, "HornSounds", {}, {});
+    horns.AddComponent<engine::AudioSource>();
+    horns.AddComponent<utilities::SoundControl>();
+    ui.IconCaptionButton(panel, "ButtonPlay", UiTheme::Icon::kSound, "Horn", kHornPosition, kHornSize, {})
+        .gameObject()
+        .AddComponent<utilities::ButtonPlaySounds>();
     for (auto* button : {&start, &buy, &watch}) button->gameObject().SetActive(false);
 }
 

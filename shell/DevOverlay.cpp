@@ -1,17 +1,15 @@
 #include "shell/DevOverlay.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "shell/UiBuilder.h"
+#include "utilities/FpsCouner.h"
 
 namespace shell {
 namespace {
 
-constexpr float kSmoothing = 0.1f;
 constexpr engine::Vector2 kFpsPosition{0, 50};
 constexpr engine::Vector2 kFpsSize{260, 40};
 
@@ -22,16 +20,14 @@ DevOverlay& DevOverlay::Build(UiBuilder& ui, engine::GameObject& canvas) {
     auto& overlay = tools.AddComponent<DevOverlay>();
     auto& panel = ui.Image(tools, "DevOverlay", UiTheme::Sprite::kCard, kPosition, kSize);
     overlay.panel = &panel.gameObject();
-    overlay.fps = &ui.Label(panel.gameObject(), "FpsTxt", "", kFpsPosition, kFpsSize, UiTheme::kSmallSize);
+    auto& fps = ui.Label(panel.gameObject(), "FpsTxt", "", kFpsPosition, kFpsSize, UiTheme::kSmallSize);
+    fps.gameObject().AddComponent<utilities::FpsCouner>().fps_txt = &fps;
     panel.gameObject().SetActive(false);
     return overlay;
 }
 
 void DevOverlay::Update() {
     if (engine::Input::Get().GetKeyDown(engine::Key::F3) && panel) panel->SetActive(!panel->activeSelf());
-    const float delta = engine::Time::Get().unscaledDeltaTime();
-    smoothedDelta_ = smoothedDelta_ <= 0 ? delta : smoothedDelta_ + (delta - smoothedDelta_) * kSmoothing;
-    if (fps && smoothedDelta_ > 0) fps->text = fmt::format("{:.0f} fps", 1 / smoothedDelta_);
 }
 
 }  // namespace shell
