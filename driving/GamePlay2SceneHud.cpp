@@ -12,6 +12,7 @@
 #include "menu/PausePanel.h"
 #include "shell/ControlScheme.h"
 #include "shell/DevOverlay.h"
+#include "utilities/FpsCouner.h"
 #include "utilities/PanelMotion.h"
 #include "shell/DrivingControls.h"
 #include "shell/DrivingControlsView.h"
@@ -140,6 +141,7 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
     g.KMH = view.speed;
 
     auto& dev = shell::DevOverlay::Build(ui, canvas);
+    utilities::FpsCouner::ShowOn(*dev.fps);
     ui.CaptionButton(*dev.panel, "HideBanner", "Hide banner", {0, 0}, kActionSize, [&g] { g.HideBanner(); });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vehicle/Vehicle.h"
 #include "shell/DevOverlay.h"
+#include "utilities/FpsCouner.h"
 #include "utilities/PanelMotion.h"
 #include "utilities/ParticlePlayer.h"
 #include "shell/DrivingControls.h"
@@ -169,6 +170,7 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
                                Controls::kGearPosition + Vector2{0, Controls::kGearSize.y / 2}, Reversing, false);
 
     auto& dev = shell::DevOverlay::Build(ui, canvas);
+    utilities::FpsCouner::ShowOn(*dev.fps);
     ui.CaptionButton(*dev.panel, fmt::format("ChangeTimeScale:{}", kSlowMotion), "Slow", {-kDevButtonColumn, kDevButtonRow},
                      kDevButtonSize, [&m] { m.ChangeTimeScale(kSlowMotion); });
     ui.CaptionButton(*dev.panel, fmt::format("ChangeTimeScale:{}", kNormalSpeed), "Normal",

@@ -3,9 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "shell/UiBuilder.h"
-#include "utilities/FpsCouner.h"
 
 namespace shell {
 namespace {
@@ -20,8 +18,7 @@ DevOverlay& DevOverlay::Build(UiBuilder& ui, engine::GameObject& canvas) {
     auto& overlay = tools.AddComponent<DevOverlay>();
     auto& panel = ui.Image(tools, "DevOverlay", UiTheme::Sprite::kCard, kPosition, kSize);
     overlay.panel = &panel.gameObject();
-    auto& fps = ui.Label(panel.gameObject(), "FpsTxt", "", kFpsPosition, kFpsSize, UiTheme::kSmallSize);
-    fps.gameObject().AddComponent<utilities::FpsCouner>().fps_txt = &fps;
+    overlay.fps = &ui.Label(panel.gameObject(), "FpsTxt", "", kFpsPosition, kFpsSize, UiTheme::kSmallSize);
     panel.gameObject().SetActive(false);
     return overlay;
 }
