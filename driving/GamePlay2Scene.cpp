@@ -45,9 +45,9 @@ constexpr float kArrowLength = 2.2f;
 constexpr float kArrowRadius = 0.6f;
 constexpr engine::Color kArrowColor{1, 0.75f, 0.1f, 1};
 constexpr engine::Color kArrowGlow{0.5f, 0.35f, 0.05f, 1};
-// The chase view between the city's buildings: a little nearer than the open lots'.
-constexpr float kChaseDistance = 12;
-constexpr float kChaseHeight = 5;
+// The chase view between the city's buildings: a little nearer and higher than over the open lots.
+constexpr float kChaseDistance = 13;
+constexpr float kChaseHeight = 6;
 
 engine::AudioSource& Source(engine::Scene& scene, const char* name) {
     return scene.CreateObject(name).AddComponent<engine::AudioSource>();

@@ -115,6 +115,10 @@ void DrawList::AddRenderer(const engine::MeshRenderer& renderer, std::vector<Dra
     item.emission = renderer.material.emission;
     item.castShadows = renderer.castShadows;
     item.transparent = renderer.material.color.a < 1;
+    if (renderer.material.reflection && renderer.material.reflectivity > 0) {
+        item.reflection = renderer.material.reflection;
+        item.reflectivity = renderer.material.reflectivity;
+    }
     Bound(item, **item.mesh, t.lossyScale().Scaled(size));
     items.push_back(item);
 }

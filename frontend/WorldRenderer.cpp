@@ -86,7 +86,14 @@ void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const Cam
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     DrawShadows(focus);
+    CaptureReflections(scenes);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+void WorldRenderer::CaptureReflections(const std::vector<engine::Scene*>& scenes) {
+    const auto drawFace = [&](const CameraView& view, const engine::RenderTexture& probe) { DrawView(scenes, view, &probe); };
+    for (const auto& item : items_)
+        if (item.reflection) probes_.Capture(item.reflection, drawFace);
 }
 
 void WorldRenderer::DrawShadows(engine::Vector3 focus) {
@@ -129,13 +136,21 @@ void WorldRenderer::SetFrameUniforms(const CameraView& view) {
     glUniform1f(lit_->Uniform("fogDensity"), kFogDensity);
     glUniform1f(lit_->Uniform("shadowBias"), kShadowBias);
     glUniform1i(lit_->Uniform("shadowMap"), kShadowUnit);
+    glUniform1i(lit_->Uniform("reflectionMap"), ReflectionProbes::kUnit);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadows_.texture());
     glActiveTexture(GL_TEXTURE0);
+    probes_.Bind(nullptr);
 }
 
 void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items) {
+    const engine::RenderTexture* bound = nullptr;
     for (const auto* item : items) {
+        if (item->reflection.get() != bound) {
+            bound = item->reflection.get();
+            probes_.Bind(bound);
+        }
+        glUniform1f(lit_->Uniform("reflectivity"), item->reflectivity);
         glUniformMatrix4fv(lit_->Uniform("model"), 1, GL_FALSE, item->model.data());
         glUniform4f(lit_->Uniform("tint"), item->tint.r, item->tint.g, item->tint.b, item->tint.a);
         glUniform3f(lit_->Uniform("emission"), item->emission.r, item->emission.g, item->emission.b);
@@ -158,6 +173,11 @@ void WorldRenderer::DrawSky(const CameraView& view) {
 }
 
 void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const CameraView& view) {
+    DrawView(scenes, view, nullptr);
+}
+
+void WorldRenderer::DrawView(const std::vector<engine::Scene*>& scenes, const CameraView& view,
+                             const engine::RenderTexture* without) {
     const auto& r = view.viewport;
     const auto x = static_cast<GLint>(std::lround(r.x));
     const auto y = static_cast<GLint>(std::lround(r.y));
@@ -172,7 +192,8 @@ void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const Camera
     std::vector<const DrawItem*> opaque;
     std::vector<const DrawItem*> translucent;
     for (const auto& item : items_)
-        if (Visible(planes, item)) (item.transparent ? translucent : opaque).push_back(&item);
+        if (Visible(planes, item) && (!without || item.reflection.get() != without))
+            (item.transparent ? translucent : opaque).push_back(&item);
     // Nearest first, so hidden pixels fail the depth test before shading.
     std::sort(opaque.begin(), opaque.end(), [&](const DrawItem* a, const DrawItem* b) {
         return DistanceAlong(view, a->centre) - a->radius < DistanceAlong(view, b->centre) - b->radius;
@@ -206,6 +227,7 @@ void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const Camera
         glUniformMatrix4fv(lit_->Uniform("model"), 1, GL_FALSE, Matrix4{}.data());
         glUniform4f(lit_->Uniform("tint"), 1, 1, 1, 1);
         glUniform3f(lit_->Uniform("emission"), 0, 0, 0);
+        glUniform1f(lit_->Uniform("reflectivity"), 0);
         particles_.Draw();
     }
     glDepthMask(GL_TRUE);

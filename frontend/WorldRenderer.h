@@ -7,6 +7,7 @@
 #include "frontend/DrawList.h"
 #include "frontend/GpuMesh.h"
 #include "frontend/MeshCache.h"
+#include "frontend/ReflectionProbes.h"
 #include "frontend/ShadowMap.h"
 
 namespace engine {
@@ -22,7 +23,9 @@ class ShaderProgram;
 // main view; each Draw then renders one view into its viewport of the bound
 // canvas: opaque meshes front to back (lit by the sun and the sky, shadowed,
 // fogged), the sky behind them, then translucent meshes back to front and
-// the particles. Meshes outside a view's frustum are skipped.
+// the particles. Meshes outside a view's frustum are skipped. Cube maps that
+// reflective materials mirror are filmed in Prepare when the engine asks,
+// without the meshes that mirror them.
 class WorldRenderer {
 public:
     WorldRenderer();
@@ -31,10 +34,16 @@ public:
     void Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView);
     void Draw(const std::vector<engine::Scene*>& scenes, const CameraView& view);
     // Ends the frame for the mesh cache.
-    void Finish() { meshes_.EndFrame(); }
+    void Finish() {
+        meshes_.EndFrame();
+        probes_.EndFrame();
+    }
 
 private:
     void DrawShadows(engine::Vector3 focus);
+    void CaptureReflections(const std::vector<engine::Scene*>& scenes);
+    // One view, leaving out the meshes that mirror `without`, if given.
+    void DrawView(const std::vector<engine::Scene*>& scenes, const CameraView& view, const engine::RenderTexture* without);
     void DrawItems(const std::vector<const DrawItem*>& items);
     void DrawSky(const CameraView& view);
     void SetFrameUniforms(const CameraView& view);
@@ -42,6 +51,7 @@ private:
     DrawList list_;
     MeshCache meshes_;
     ShadowMap shadows_;
+    ReflectionProbes probes_;
     std::unique_ptr<ShaderProgram> lit_;
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> sky_;

@@ -3,7 +3,7 @@
 namespace frontend {
 
 // Meshes are flat-shaded, so light and fog are worked out per vertex; only
-// the shadow is looked up per pixel. A software rasteriser is fill-bound.
+// the shadow and a reflective material's mirror image are looked up per pixel. A software rasteriser is fill-bound.
 const char* const WorldShaders::kLitVertex = R"(
 uniform mat4 viewProjection;
 uniform mat4 lightViewProjection;
@@ -24,9 +24,13 @@ out vec3 vSun;
 out float vFog;
 out float vAlpha;
 out vec3 vLight;
+out vec3 vWorld;
+out vec3 vNormal;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     vec3 n = normalize(mat3(model) * normal);
+    vWorld = world.xyz;
+    vNormal = n;
     vec3 base = colour.rgb * tint.rgb;
     vAmbient = base * mix(groundAmbient, skyAmbient, 0.5 + 0.5 * n.y) + emission;
     vSun = base * sunColour * max(dot(n, towardSun), 0.0);
@@ -44,16 +48,26 @@ const char* const WorldShaders::kLitFragment = R"(
 uniform vec3 fogColour;
 uniform float shadowBias;
 uniform sampler2DShadow shadowMap;
+uniform samplerCube reflectionMap;
+uniform float reflectivity;
+uniform vec3 eye;
 in vec3 vAmbient;
 in vec3 vSun;
 in float vFog;
 in float vAlpha;
 in vec3 vLight;
+in vec3 vWorld;
+in vec3 vNormal;
 out vec4 fragColour;
 void main() {
     bool inMap = all(greaterThan(vLight.xy, vec2(0.0))) && all(lessThan(vLight, vec3(1.0)));
     float lit = inMap ? texture(shadowMap, vec3(vLight.xy, vLight.z - shadowBias)) : 1.0;
-    fragColour = vec4(mix(vAmbient + vSun * lit, fogColour, vFog), vAlpha);
+    vec3 colour = vAmbient + vSun * lit;
+    if (reflectivity > 0.0) {
+        vec3 mirrored = reflect(normalize(vWorld - eye), normalize(vNormal));
+        colour = mix(colour, texture(reflectionMap, mirrored).rgb, reflectivity);
+    }
+    fragColour = vec4(mix(colour, fogColour, vFog), vAlpha);
 }
 )";
 

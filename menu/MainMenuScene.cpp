@@ -29,7 +29,7 @@ constexpr float kSliderColumn = 60;
 constexpr float kSliderLabelColumn = -340;
 constexpr engine::Vector2 kSliderLabelSize{200, 56};
 constexpr engine::Vector2 kPercentSize{100, 56};
-constexpr float kPercentGap = 16;
+constexpr float kPercentGap = 40;  // clear of the knob at the slider's end
 constexpr float kRowIconOffset = 130;  // left of a row label's centre
 constexpr engine::Vector2 kRowIconSize{48, 48};
 constexpr float kVolumeRow = 130;

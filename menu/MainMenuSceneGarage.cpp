@@ -26,7 +26,9 @@
 #include "shell/UiBuilder.h"
 #include "shell/UiTheme.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/RenderTexture.h"
 #include "utilities/ButtonPlaySounds.h"
+#include "utilities/RenderCubemap.h"
 #include "utilities/RotateObject.h"
 #include "utilities/SoundControl.h"
 
@@ -75,6 +77,10 @@ constexpr float kWallLightHeight = 0.4f;  // of the wall's height
 // The platform starts turned so the bus shows its front three-quarters.
 constexpr float kPlatformStartYaw = 150;
 constexpr float kPlatformDegreesPerSecond = 12;
+// The showroom's reflections: filmed from the middle of the bus, mirrored on its paint.
+constexpr float kProbeHeight = 2;
+constexpr float kProbeFarClip = 120;
+constexpr float kPaintReflectivity = 0.3f;
 constexpr engine::Vector2 kHornPosition{-160, -100};
 constexpr engine::Vector2 kHornSize{180, 90};
 constexpr engine::Vector3 kCameraPosition{0, 5.5f, -23};
@@ -108,12 +114,30 @@ void AddThumbnail(shell::UiBuilder& ui, engine::GameObject& content, MenuManager
     car.lockImg = &lock.gameObject();
 }
 
-// The bus as the garage shows it, standing on the platform.
-engine::GameObject& AddModel(engine::Scene& scene, engine::GameObject& platform, int index, const engine::BusSpec& bus) {
+// The bus as the garage shows it, standing on the platform, the room mirrored in its paint.
+engine::GameObject& AddModel(engine::Scene& scene, engine::GameObject& platform, int index, const engine::BusSpec& bus,
+                             const utilities::RenderCubemap& reflections) {
     auto& model = scene.CreateObject(fmt::format("carModel:{}", index), &platform);
     model.transform().localPosition = {0, kPlatformHeight, 0};
     engine::BusModel::Dress(scene, model, bus, {});
+    if (auto* body = model.Find(engine::BusModel::kBodyName))
+        for (auto* paint : body->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            paint->material.reflection = reflections.cubemap;
+            paint->material.reflectivity = kPaintReflectivity;
+        }
     return model;
+}
+
+// A camera that never draws to the screen, filming the room for the bus's reflections.
+utilities::RenderCubemap& AddReflectionProbe(engine::Scene& scene, engine::GameObject& garage) {
+    auto& probe = scene.CreateObject("ReflectionProbe", &garage);
+    probe.transform().localPosition = {0, kProbeHeight, 0};
+    auto& lens = probe.AddComponent<engine::Camera>();
+    lens.farClipPlane = kProbeFarClip;
+    lens.SetEnabled(false);
+    auto& capture = probe.AddComponent<utilities::RenderCubemap>();
+    capture.Initialize();
+    return capture;
 }
 
 engine::MeshRenderer& AddShape(engine::Scene& scene, engine::GameObject& parent, const char* name,
@@ -256,6 +280,9 @@ void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas
     // creation never overwrites the stored selection with the first bus.
     auto& garage = scene.CreateObject("Garage");
     auto& platform = BuildStage(scene, garage, menu);
+    auto& reflections = AddReflectionProbe(scene, garage);
+    auto* stage = garage.GetComponent<ShowroomStage>();
+    stage->reflections = &reflections;
     for (int i = 0; i < static_cast<int>(buses.size()); ++i) {
         const auto& bus = buses[i];
         Cars car;
@@ -263,7 +290,8 @@ void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas
         car.handling = bus.handling;
         car.power = bus.power;
         car.grip = bus.grip;
-        car.carModel = &AddModel(scene, platform, i, bus);
+        car.carModel = &AddModel(scene, platform, i, bus, reflections);
+        stage->models.push_back(car.carModel);
         menu.carInfo.push_back(car);
     }
     BuildStrip(scene, panel, menu, assets.garage, buses);

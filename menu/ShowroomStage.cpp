@@ -4,6 +4,12 @@ namespace menu {
 
 void ShowroomStage::LateUpdate() {
     if (camera) camera->SetEnabled(panel && panel->activeInHierarchy());
+    const engine::GameObject* standing = nullptr;
+    for (const auto& model : models)
+        if (model && model->activeSelf()) standing = model.get();
+    if (standing == shown_) return;
+    shown_ = standing;
+    if (reflections) reflections->Refresh();
 }
 
 }  // namespace menu

@@ -15,7 +15,8 @@ void RenderCubemap::Initialize() {
 
 void RenderCubemap::LateUpdate() {
     const auto* camera = gameObject().GetComponent<engine::Camera>();
-    if (!camera || !cubemap) return;
+    if (!due_ || !camera || !cubemap) return;
+    due_ = false;
     cubemap->RequestCapture({transform().position(), camera->nearClipPlane, camera->farClipPlane,
                              engine::RenderTexture::kAllFaces});
 }

@@ -149,7 +149,7 @@ TEST_F(SceneHelpersTest, PanelMotionsReplayOnEveryOpeningAndSettleWithinHalfASec
     }
 }
 
-TEST_F(SceneHelpersTest, ACubemapIsMadeOnlyWhenTheSceneGivesNoneAndFilmedEveryFrame) {
+TEST_F(SceneHelpersTest, ACubemapIsMadeOnlyWhenTheSceneGivesNoneAndFilmedWhenDue) {
     const auto given = std::make_shared<engine::RenderTexture>(64, 64, 16);
     for (const bool sceneGivesOne : {false, true}) {
         SCOPED_TRACE(sceneGivesOne ? "given" : "made");
@@ -171,12 +171,15 @@ TEST_F(SceneHelpersTest, ACubemapIsMadeOnlyWhenTheSceneGivesNoneAndFilmedEveryFr
         }
         const auto before = capture.cubemap->requests();
         Step(3);
-        EXPECT_EQ(capture.cubemap->requests(), before + 3);
+        EXPECT_EQ(capture.cubemap->requests(), before + 1) << "filmed once as it comes on";
         const auto& asked = capture.cubemap->pendingCapture();
         ASSERT_TRUE(asked);
         EXPECT_EQ(asked->eye, (engine::Vector3{1, 2, 3}));
         EXPECT_EQ(asked->farClip, 80);
         EXPECT_EQ(asked->faceMask, engine::RenderTexture::kAllFaces);
+        capture.Refresh();
+        Step(2);
+        EXPECT_EQ(capture.cubemap->requests(), before + 2) << "and once more when asked";
         probe.SetActive(false);
     }
 }
