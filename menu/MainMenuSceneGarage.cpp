@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -25,8 +26,6 @@
 #include "engine/ui/Text.h"
 #include "shell/UiBuilder.h"
 #include "shell/UiTheme.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/render/RenderTexture.h"
 #include "utilities/ButtonPlaySounds.h"
 #include "utilities/RenderCubemap.h"
 #include "utilities/RotateObject.h"

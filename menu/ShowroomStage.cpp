@@ -9,7 +9,8 @@ void ShowroomStage::LateUpdate() {
         if (model && model->activeSelf()) standing = model.get();
     if (standing == shown_) return;
     shown_ = standing;
-    if (reflections) reflections->Refresh();
+    // An empty platform between two buses is not worth filming.
+    if (standing && reflections) reflections->Refresh();
 }
 
 }  // namespace menu

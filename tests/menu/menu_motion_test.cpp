@@ -5,9 +5,13 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/vehicle/BusModel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/menu/MenuFixture.h"
+#include "utilities/RenderCubemap.h"
 
 namespace {
 
@@ -68,6 +72,24 @@ TEST_F(MenuMotionTest, TheGaragesHornPlaysARandomHornOfTheSet) {
         ++horns;
     }
     EXPECT_EQ(horns, 20);
+}
+
+TEST_F(MenuMotionTest, TheShowroomBusMirrorsTheRoomFilmedAgainForEachNewBus) {
+    Menu().OnGarageBtnClick();
+    StepSeconds(0.5);
+    const auto& cubemap = Find("ReflectionProbe").GetComponent<utilities::RenderCubemap>()->cubemap;
+    ASSERT_TRUE(cubemap);
+    const auto* paint = Find("carModel:1").Find(engine::BusModel::kBodyName)->GetComponentInChildren<engine::MeshRenderer>(true);
+    ASSERT_NE(paint, nullptr);
+    EXPECT_EQ(paint->material.reflection, cubemap);
+    EXPECT_GT(paint->material.reflectivity, 0);
+
+    const auto filmed = cubemap->requests();
+    Step(10);
+    EXPECT_EQ(cubemap->requests(), filmed) << "a bus standing still needs no new pictures";
+    ASSERT_TRUE(Press("StorePanel/ChangeNext"));
+    StepSeconds(0.5);
+    EXPECT_EQ(cubemap->requests(), filmed + 1);
 }
 
 }  // namespace
