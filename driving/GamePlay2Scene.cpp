@@ -48,6 +48,7 @@ constexpr engine::Color kArrowGlow{0.5f, 0.35f, 0.05f, 1};
 // The chase view between the city's buildings: a little nearer and higher than over the open lots.
 constexpr float kChaseDistance = 13;
 constexpr float kChaseHeight = 6;
+constexpr int kHintLevel = 0;
 
 engine::AudioSource& Source(engine::Scene& scene, const char* name) {
     return scene.CreateObject(name).AddComponent<engine::AudioSource>();
@@ -116,6 +117,7 @@ void GamePlay2Scene::BuildWith(engine::Scene& scene, const CityMap& city, const 
     gameplay.TempRot = {0, played ? played->startYaw : city.freeDriveYaw, 0};
     std::vector<engine::GameObject*> points;
     if (played) points = DrivingLevelBuilder::Points(*gameplay.levels[static_cast<std::size_t>(played->index)]);
+    if (played && played->index == kHintLevel) BuildFirstStopHint(ui, canvas, points);
     BuildBuses(scene, city, buses, points, gameplay);
 }
 

@@ -48,6 +48,9 @@ private:
     static void BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& gameplay);
     static void BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& gameplay);
     static void BuildLoadingPanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& gameplay);
+    // The first level stops the clock as the bus nears its first stop, to tell what a stop is.
+    static void BuildFirstStopHint(shell::UiBuilder& ui, engine::GameObject& canvas,
+                                   const std::vector<engine::GameObject*>& points);
 };
 
 }  // namespace driving

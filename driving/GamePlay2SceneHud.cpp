@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "driving/GamePlay2Scene.h"
 #include "driving/Gameplay.h"
 #include "driving/NotificationBanner.h"
@@ -12,6 +14,10 @@
 #include "menu/PausePanel.h"
 #include "shell/ControlScheme.h"
 #include "shell/DevOverlay.h"
+#include "driving/DrivingLevelBuilder.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "utilities/Activator.h"
 #include "utilities/FpsCouner.h"
 #include "utilities/PanelMotion.h"
 #include "shell/DrivingControls.h"
@@ -88,6 +94,10 @@ void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string
 }
 
 void CashText(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) { g.CashTxt.emplace_back(&ui.CoinBalance(panel)); }
+
+// Wider than the stop's own trigger, so the hint shows before the bus is held there.
+constexpr engine::Vector3 kHintStopSize{12, 5, 12};
+constexpr Vector2 kHintOkPosition{0, -110};
 
 // Returns the restart button.
 engine::Button& LeaveButtons(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
@@ -241,6 +251,28 @@ void GamePlay2Scene::BuildLoadingPanel(shell::UiBuilder& ui, engine::GameObject&
     ui.Label(loading, "LoadingText", "Loading…", {}, kCaptionSize, UiTheme::kHeadingSize);
     ui.Image(loading, "LoadingImg", "bar", kBarPosition, kBarSize);
     g.loadingPanel = &loading;
+}
+
+void GamePlay2Scene::BuildFirstStopHint(shell::UiBuilder& ui, engine::GameObject& canvas,
+                                        const std::vector<engine::GameObject*>& points) {
+    const auto first = std::find_if(points.begin(), points.end(),
+                                    [](const engine::GameObject* point) { return point->Find(DrivingLevelBuilder::kTriggerName); });
+    if (first == points.end()) return;
+    auto& stop = canvas.scene().CreateObject("HintStop", *first);
+    auto& box = stop.AddComponent<engine::BoxCollider>();
+    box.SetSize(kHintStopSize);
+    box.SetCenter({0, kHintStopSize.y / 2, 0});
+    box.SetTrigger(true);
+    auto& hint = ui.Popup(canvas, "RouteHint", "Your first stop",
+                          "Stop inside the glowing bay and wait while the passengers board.");
+    hint.SetActive(false);
+    stop.AddComponent<utilities::Activator>().Objs = {&hint};
+    // Once read, the clock runs again and this stop asks no more.
+    ui.IconCaptionButton(hint, "HintOk", Icon::kPlay, "Got it", kHintOkPosition, UiTheme::kWideButton, [&hint, &stop] {
+        engine::Time::Get().SetTimeScale(1);
+        hint.SetActive(false);
+        stop.SetActive(false);
+    });
 }
 
 }  // namespace driving

@@ -2,6 +2,7 @@
 
 #include "driving/RouteFlyover.h"
 #include "engine/core/Device.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -76,6 +77,26 @@ TEST_F(IntroEndTest, TheChaseViewIsTheCitysOwnAndTheDevOverlayCountsFrames) {
     engine::Input::Get().QueueKey(engine::Key::F3, false);
     StepSeconds(1.1);
     EXPECT_EQ(Find("DevOverlay/FpsTxt").GetComponent<engine::Text>()->text, "60.00");
+}
+
+// Only the first level stops the clock, once, as the bus nears its first stop.
+TEST_F(IntroEndTest, TheFirstLevelsFirstStopStopsTheClockForItsHintOnce) {
+    Play(0);
+    SkipIntro();
+    auto& stop = Find("HintStop");
+    // As the route does once this stop is the next one.
+    stop.parent()->SetActive(true);
+    PlaceBusAt(stop);
+    Step(2);
+    EXPECT_EQ(engine::Time::Get().timeScale(), 0);
+    ASSERT_TRUE(Find("RouteHint").activeSelf());
+    ASSERT_TRUE(Press("RouteHint/HintOk"));
+    EXPECT_EQ(engine::Time::Get().timeScale(), 1);
+    EXPECT_FALSE(Find("RouteHint").activeSelf());
+    EXPECT_FALSE(stop.activeSelf());
+
+    Play(1);
+    EXPECT_FALSE(app::ObjectFinder::Find("HintStop").object) << "later levels need no hint";
 }
 
 }  // namespace
