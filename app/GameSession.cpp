@@ -8,6 +8,7 @@
 #include "driving/DrivingInspectables.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataRoot.h"
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
@@ -28,6 +29,7 @@ GameSession::GameSession(const GameOptions& options)
     auto deploy = shell::DeploySettings::Load(options.config.value_or(shell::DeploySettings::DefaultFile()), error);
     if (!deploy) throw std::runtime_error(error);
     shell::DeploySettings::Install(std::move(*deploy));
+    if (options.deviceMemoryMb) engine::Device::Get().OverrideSystemMemory(*options.deviceMemoryMb);
     shell::SaveWarning::PlaceIfNeeded();
     menu::MenuManager::ResetSession();
     RegisterInspectables();

@@ -19,6 +19,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> config;
     bool logToStderr = false;  // the warnings
     bool verboseLog = false;   // every line
+    // The system memory the game is told, in MB, to play a smaller or bigger device; unset: the machine's.
+    std::optional<int> deviceMemoryMb;
 };
 
 // One run of the game: the engine, the build list, the pointer that taps the

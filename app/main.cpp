@@ -29,6 +29,7 @@ struct CommandLine {
     bool fresh = false;
     bool verbose = false;
     std::string record;
+    int deviceMemory = -1;
 };
 
 int RunScript(app::GameSession& game, const std::string& path, app::ScenarioHooks hooks) {
@@ -68,6 +69,7 @@ app::GameOptions OptionsFor(const CommandLine& cli) {
     options.logToStderr = true;
     options.verboseLog = cli.verbose;
     if (!cli.config.empty()) options.config = cli.config;
+    if (cli.deviceMemory >= 0) options.deviceMemoryMb = cli.deviceMemory;
     if (cli.fresh) app::ClearGameFiles(options.dataDir);
     return options;
 }
@@ -139,6 +141,8 @@ int main(int argc, char** argv) {
     cli_app.add_flag("--fresh", cli.fresh, "Remove the game's files from the data folder first");
     cli_app.add_flag("--verbose", cli.verbose, "Show every log line in the terminal, not only the warnings");
     cli_app.add_option("--record", cli.record, "Write the session's input to this file as a scenario");
+    cli_app.add_option("--device-memory", cli.deviceMemory, "Play a device with this much memory, in MB (under 3000: low-end)")
+        ->check(CLI::NonNegativeNumber);
     try {
         cli_app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -25,7 +25,12 @@
 #include "menu/MenuManager.h"
 #include "menu/PausePanel.h"
 #include "shell/UiBuilder.h"
+#include "utilities/CameraValue.h"
+#include "utilities/Helper.h"
+#include "utilities/LowEndChecker.h"
+#include "utilities/ParticlePlayer.h"
 #include "utilities/RManager.h"
+#include "utilities/animstop.h"
 #include "utilities/arrowPointer.h"
 
 namespace driving {
@@ -41,6 +46,10 @@ constexpr float kArrowLength = 2.2f;
 constexpr float kArrowRadius = 0.6f;
 constexpr engine::Color kArrowColor{1, 0.75f, 0.1f, 1};
 constexpr engine::Color kArrowGlow{0.5f, 0.35f, 0.05f, 1};
+// The chase view between the city's buildings: a little nearer and higher than over the open lots.
+constexpr float kChaseDistance = 13;
+constexpr float kChaseHeight = 6;
+constexpr int kHintLevel = 0;
 
 engine::AudioSource& Source(engine::Scene& scene, const char* name) {
     return scene.CreateObject(name).AddComponent<engine::AudioSource>();
@@ -101,6 +110,7 @@ void GamePlay2Scene::BuildWith(engine::Scene& scene, const CityMap& city, const 
     auto& traffic = scene.CreateObject("traffic_spwaner");
     traffic.SetActive(false);
     gameplay.traffic_spwaner = &traffic;
+    BuildIntroEnd(scene, gameplay);
     CityBuilder::Build(scene, city);
     BuildLevels(scene, city, levels, gameplay, played ? played->index : -1);
     const engine::Vector3 start = played ? played->start : city.freeDriveStart;
@@ -108,6 +118,7 @@ void GamePlay2Scene::BuildWith(engine::Scene& scene, const CityMap& city, const 
     gameplay.TempRot = {0, played ? played->startYaw : city.freeDriveYaw, 0};
     std::vector<engine::GameObject*> points;
     if (played) points = DrivingLevelBuilder::Points(*gameplay.levels[static_cast<std::size_t>(played->index)]);
+    if (played && played->index == kHintLevel) BuildFirstStopHint(ui, canvas, points);
     BuildBuses(scene, city, buses, points, gameplay);
 }
 
@@ -128,7 +139,10 @@ void GamePlay2Scene::BuildSounds(engine::Scene& scene, Gameplay& gameplay) {
     if (auto* pause = gameplay.pausePanel ? gameplay.pausePanel->GetComponent<menu::PausePanel>() : nullptr)
         pause->musicSource = &music;
     auto& stars = scene.CreateObject("StarEffect");
-    stars.AddComponent<engine::ParticleSystem>().kind = engine::ParticleKind::Stars;
+    auto& sparkle = stars.AddComponent<engine::ParticleSystem>();
+    sparkle.kind = engine::ParticleKind::Stars;
+    sparkle.loop = true;
+    stars.AddComponent<utilities::ParticlePlayer>()._particle = &sparkle;
     stars.SetActive(false);
     gameplay.StarEffect = &stars;
     auto& confetti = scene.CreateObject("Confetti");
@@ -145,6 +159,7 @@ void GamePlay2Scene::BuildCameras(engine::Scene& scene, Gameplay& gameplay, cons
     intro.tag = engine::Camera::kMainCameraTag;
     intro.AddComponent<engine::Camera>();
     auto& flyover = intro.AddComponent<RouteFlyover>();
+    intro.AddComponent<utilities::animstop>();
     if (played)
         for (const RouteStep& step : played->route) {
             flyover.waypoints.push_back(step.position);
@@ -155,8 +170,25 @@ void GamePlay2Scene::BuildCameras(engine::Scene& scene, Gameplay& gameplay, cons
     follow.tag = engine::Camera::kMainCameraTag;
     follow.AddComponent<engine::Camera>();
     follow.AddComponent<engine::FollowCamera>();
+    auto& chase = follow.AddComponent<utilities::CameraValue>();
+    chase.TpsDsist = kChaseDistance;
+    chase.TpsHeight = kChaseHeight;
     follow.SetActive(false);
     gameplay.follow_Camera = &follow;
+}
+
+// The intro's closing object hands over to play and starts the traffic; after
+// the controller, the low-end cut takes back what a small device cannot run.
+void GamePlay2Scene::BuildIntroEnd(engine::Scene& scene, Gameplay& gameplay) {
+    auto& end = scene.CreateObject("IntroEnd");
+    end.SetActive(false);
+    auto& helper = end.AddComponent<utilities::Helper>();
+    helper.character = gameplay.introCamera;
+    helper.traffic_spawner = gameplay.traffic_spwaner;
+    gameplay.introEnd = &end;
+    auto& checker = scene.CreateObject("LowEndChecker").AddComponent<utilities::LowEndChecker>();
+    checker._Traffice_spawner = gameplay.traffic_spwaner;
+    checker._camera = gameplay.follow_Camera->GetComponent<engine::Camera>();
 }
 
 void GamePlay2Scene::BuildLevels(engine::Scene& scene, const CityMap& city, const std::vector<DrivingLevel>& levels,

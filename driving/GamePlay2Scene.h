@@ -18,7 +18,8 @@ class Gameplay;
 // Builds the driving scene "GamePlay2": the city, one root per driving
 // level (only the level the session plays is filled; each load plays one),
 // one bus per garage entry (inactive; the controller switches on the chosen
-// one), the intro camera, the follow camera, the sounds, the HUD and the
+// one), the intro camera and its closing object, the follow camera, the
+// low-end cut, the sounds, the HUD and the
 // result panels.
 //
 // Split by what its parts do: the world (GamePlay2Scene.cpp), the HUD and
@@ -33,6 +34,7 @@ public:
 private:
     static void BuildSounds(engine::Scene& scene, Gameplay& gameplay);
     static void BuildCameras(engine::Scene& scene, Gameplay& gameplay, const DrivingLevel* played);
+    static void BuildIntroEnd(engine::Scene& scene, Gameplay& gameplay);
     static void BuildLevels(engine::Scene& scene, const CityMap& city, const std::vector<DrivingLevel>& levels,
                             Gameplay& gameplay, int played);
     static void BuildBuses(engine::Scene& scene, const CityMap& city, const std::vector<engine::BusSpec>& buses,
@@ -46,6 +48,9 @@ private:
     static void BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& gameplay);
     static void BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& gameplay);
     static void BuildLoadingPanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& gameplay);
+    // The first level stops the clock as the bus nears its first stop, to tell what a stop is.
+    static void BuildFirstStopHint(shell::UiBuilder& ui, engine::GameObject& canvas,
+                                   const std::vector<engine::GameObject*>& points);
 };
 
 }  // namespace driving

@@ -1,8 +1,13 @@
+#include <algorithm>
+
+#include "driving/DrivingLevelBuilder.h"
 #include "driving/GamePlay2Scene.h"
 #include "driving/Gameplay.h"
 #include "driving/NotificationBanner.h"
 #include "driving/TaxiModeCompleteion.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -15,6 +20,9 @@
 #include "shell/PauseControls.h"
 #include "shell/UiBuilder.h"
 #include "shell/UiTheme.h"
+#include "utilities/Activator.h"
+#include "utilities/FpsCouner.h"
+#include "utilities/PanelMotion.h"
 
 namespace driving {
 namespace {
@@ -74,11 +82,17 @@ void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string
 
 void CashText(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) { g.CashTxt.emplace_back(&ui.CoinBalance(panel)); }
 
-void LeaveButtons(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
-    ui.IconCaptionButton(panel, "restart", Icon::kRestart, "Restart", {kActionColumn + kActionStep, kActionRow},
+// Wider than the stop's own trigger, so the hint shows before the bus is held there.
+constexpr engine::Vector3 kHintStopSize{12, 5, 12};
+constexpr Vector2 kHintOkPosition{0, -110};
+
+// Returns the restart button.
+engine::Button& LeaveButtons(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
+    auto& restart = ui.IconCaptionButton(panel, "restart", Icon::kRestart, "Restart", {kActionColumn + kActionStep, kActionRow},
                          kActionSize, [&g] { g.restart(); });
     ui.IconCaptionButton(panel, "onMenu", Icon::kHome, "Home", {kActionColumn + 2 * kActionStep, kActionRow},
                          kActionSize, [&g] { g.onMenu(); });
+    return restart;
 }
 
 }  // namespace
@@ -124,6 +138,7 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
     g.KMH = view.speed;
 
     auto& dev = shell::DevOverlay::Build(ui, canvas);
+    utilities::FpsCouner::ShowOn(*dev.fps);
     ui.CaptionButton(*dev.panel, "HideBanner", "Hide banner", {0, 0}, kActionSize, [&g] { g.HideBanner(); });
 }
 
@@ -168,7 +183,7 @@ void GamePlay2Scene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& ca
     ui.Title(panel, "LEVEL FAILED").gameObject().SetName("Title");
     g.failReason = &ui.Label(panel, "failReason", "", kReasonPosition, kMessageSize);
     CashText(ui, panel, g);
-    LeaveButtons(ui, panel, g);
+    utilities::PanelMotion::Pulse(LeaveButtons(ui, panel, g).gameObject());
 }
 
 void GamePlay2Scene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
@@ -187,6 +202,7 @@ void GamePlay2Scene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject
     g.RewardDoubleBtn = &ui.IconCaptionButton(offer.gameObject(), "WatchVideo", Icon::kVideo, "Double it",
                                               kOfferButtonPosition, kOfferButtonSize, [&g] { g.WatchVideo(); })
                              .gameObject();
+    utilities::PanelMotion::Pulse(*g.RewardDoubleBtn);
     auto& arrow = ui.Image(offer.gameObject(), "RewardArrow", Icon::kNext, kArrowPosition, kArrowSize);
     arrow.raycastTarget = false;
     g.RewardArrow = &arrow.gameObject().AddComponent<engine::Animator>();
@@ -204,6 +220,28 @@ void GamePlay2Scene::BuildLoadingPanel(shell::UiBuilder& ui, engine::GameObject&
     ui.Label(loading, "LoadingText", "Loading…", {}, kCaptionSize, UiTheme::kHeadingSize);
     ui.Image(loading, "LoadingImg", "bar", kBarPosition, kBarSize);
     g.loadingPanel = &loading;
+}
+
+void GamePlay2Scene::BuildFirstStopHint(shell::UiBuilder& ui, engine::GameObject& canvas,
+                                        const std::vector<engine::GameObject*>& points) {
+    const auto first = std::find_if(points.begin(), points.end(),
+                                    [](const engine::GameObject* point) { return point->Find(DrivingLevelBuilder::kTriggerName); });
+    if (first == points.end()) return;
+    auto& stop = canvas.scene().CreateObject("HintStop", *first);
+    auto& box = stop.AddComponent<engine::BoxCollider>();
+    box.SetSize(kHintStopSize);
+    box.SetCenter({0, kHintStopSize.y / 2, 0});
+    box.SetTrigger(true);
+    auto& hint = ui.Popup(canvas, "RouteHint", "Your first stop",
+                          "Stop inside the glowing bay and wait while the passengers board.");
+    hint.SetActive(false);
+    stop.AddComponent<utilities::Activator>().Objs = {&hint};
+    // Once read, the clock runs again and this stop asks no more.
+    ui.IconCaptionButton(hint, "HintOk", Icon::kPlay, "Got it", kHintOkPosition, UiTheme::kWideButton, [&hint, &stop] {
+        engine::Time::Get().SetTimeScale(1);
+        hint.SetActive(false);
+        stop.SetActive(false);
+    });
 }
 
 }  // namespace driving

@@ -153,10 +153,7 @@ void Gameplay::skipAnimation() {
     OnBtnClickSound();
     Show(skip, false);
     Show(menu::MenuManager::DrivingMode ? signMessage : GameplayPanel, true);
-    if (introCamera && introCamera->activeSelf()) {
-        introCamera->SetActive(false);
-        end_of_cinematics();
-    }
+    if (introCamera && introCamera->activeSelf()) Show(introEnd, true);
 }
 
 void Gameplay::StartGame() {

@@ -88,6 +88,8 @@ public:
     engine::Ref<engine::Text> failReason;
     // The intro's camera; the skip button and the end of the fly-over hand over from it.
     engine::Ref<engine::GameObject> introCamera;
+    // The intro's closing object: switched on when the intro ends, it hands over to play.
+    engine::Ref<engine::GameObject> introEnd;
     bool wrap = false;
     bool decal = false;
     int num = 0;

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "driving/Gameplay.h"
 #include "driving/LaneMath.h"
 #include "engine/core/Time.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "utilities/animstop.h"
 
 namespace driving {
 
@@ -39,7 +40,7 @@ void RouteFlyover::LateUpdate() {
     transform().SetPosition(eye);
     transform().SetRotation(engine::Quaternion::Euler(pitch, yaw, 0));
     if (elapsed_ < seconds) return;
-    if (auto* controller = Gameplay::instance.get()) controller->skipAnimation();
+    if (auto* stop = gameObject().GetComponent<utilities::animstop>()) stop->endAnimation();
 }
 
 }  // namespace driving

@@ -8,8 +8,8 @@
 namespace driving {
 
 // The driving intro: the camera it sits on flies along the route's first
-// leg, high and looking ahead, and at the end hands over to play as the
-// skip button would.
+// leg, high and looking ahead, and at the end tells the intro's animstop,
+// which hands over to play as the skip button would.
 class RouteFlyover : public engine::Component {
 public:
     static constexpr float kDefaultSeconds = 5;

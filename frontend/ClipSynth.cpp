@@ -17,6 +17,15 @@ constexpr float kAmplitude = 0.3f * 32767;
 constexpr float kEngineHz = 55;
 constexpr float kHornHz = 370;
 constexpr float kHornSecondHz = 466;
+// The garage's horn set: each bus kind's two-tone horn, lower for bigger buses.
+struct HornTones {
+    const char* word;
+    float low;
+    float high;
+};
+constexpr HornTones kHornSet[] = {
+    {"horn_mini", 523, 659}, {"horn_city", 370, 466}, {"horn_coach", 311, 392},
+    {"horn_double", 262, 330}, {"horn_truck", 185, 233}};
 constexpr float kBeepHz = 1000;
 constexpr float kClickHz = 1800;
 constexpr float kCoinHz = 988;
@@ -57,7 +66,12 @@ Voice PickVoice(std::string_view name, float pitch) {
     }
     if (Has(name, "reverse") || Has(name, "beep"))
         return [](float t, float) { return std::fmod(t, 1.0f) < 0.5f ? Sine(kBeepHz, t) : 0.0f; };
-    if (Has(name, "horn")) return [](float t, float) { return 0.5f * (Square(kHornHz, t) + Square(kHornSecondHz, t)); };
+    if (Has(name, "horn")) {
+        HornTones tones{"horn", kHornHz, kHornSecondHz};
+        for (const HornTones& kind : kHornSet)
+            if (Has(name, kind.word)) tones = kind;
+        return [tones](float t, float) { return 0.5f * (Square(tones.low, t) + Square(tones.high, t)); };
+    }
     if (Has(name, "alarm"))
         return [](float t, float) { return Square(std::fmod(t, 0.5f) < 0.25f ? kAlarmLowHz : kAlarmHighHz, t) * 0.6f; };
     if (Has(name, "victory") || Has(name, "win") || Has(name, "complete")) {

@@ -117,6 +117,11 @@ void DrawList::AddRenderer(const engine::MeshRenderer& renderer, std::vector<Dra
     item.texture = material.mainTexture;
     item.castShadows = renderer.castShadows;
     item.transparent = material.color.a < 1;
+    // The room a mesh mirrors is its own, even when its look is shared.
+    if (renderer.material.reflection && renderer.material.reflectivity > 0) {
+        item.reflection = renderer.material.reflection;
+        item.reflectivity = renderer.material.reflectivity;
+    }
     Bound(item, **item.mesh, t.lossyScale().Scaled(size));
     items.push_back(item);
 }

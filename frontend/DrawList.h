@@ -13,6 +13,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class MeshRenderer;
+class RenderTexture;
 class Scene;
 }  // namespace engine
 
@@ -31,6 +32,9 @@ struct DrawItem {
     bool transparent = false;
     engine::Vector3 centre;
     float radius = 0;
+    // The cube map it mirrors, and how much (0: none).
+    std::shared_ptr<engine::RenderTexture> reflection;
+    float reflectivity = 0;
 };
 
 // Everything of the loaded scenes that shows in the world: every visible

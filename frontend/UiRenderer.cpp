@@ -158,7 +158,10 @@ void UiRenderer::DrawValueControl(const engine::GameObject& object, const engine
 void UiRenderer::DrawText(const engine::GameObject& object, const engine::RectTransform& rect) {
     const auto* text = object.GetComponent<engine::Text>();
     if (!Live(text) || text->text.empty()) return;
-    text_.Draw(text->text, rect.rect(), text->color, text->fontSize, text->alignment);
+    // A popping panel's captions grow with it.
+    const int size = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * rect.lossyScale().y));
+    if (size <= 0) return;
+    text_.Draw(text->text, rect.rect(), text->color, size, text->alignment);
 }
 
 }  // namespace frontend

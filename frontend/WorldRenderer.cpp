@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "frontend/ParticleBatch.h"
 #include "frontend/ShaderProgram.h"
@@ -57,8 +58,9 @@ float DistanceAlong(const CameraView& view, engine::Vector3 p) { return engine::
 }  // namespace
 
 WorldRenderer::WorldRenderer()
-    : lit_(std::make_unique<ShaderProgram>(WorldShaders::kLitVertex, WorldShaders::kLitFragment)),
-      textured_(std::make_unique<ShaderProgram>(WorldShaders::kTexturedVertex, WorldShaders::kTexturedFragment)),
+    : lit_(std::make_unique<ShaderProgram>(WorldShaders::kLitVertex, std::string(WorldShaders::kGloss) + WorldShaders::kLitFragment)),
+      textured_(std::make_unique<ShaderProgram>(WorldShaders::kTexturedVertex,
+                                                 std::string(WorldShaders::kGloss) + WorldShaders::kTexturedFragment)),
       depth_(std::make_unique<ShaderProgram>(WorldShaders::kDepthVertex, WorldShaders::kDepthFragment)),
       sky_(std::make_unique<ShaderProgram>(WorldShaders::kSkyVertex, WorldShaders::kSkyFragment)) {
     const float corners[] = {-1, -1, 3, -1, -1, 3};
@@ -88,7 +90,14 @@ void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const Cam
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     DrawShadows(focus);
+    CaptureReflections(scenes);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+void WorldRenderer::CaptureReflections(const std::vector<engine::Scene*>& scenes) {
+    const auto drawFace = [&](const CameraView& view, const engine::RenderTexture& probe) { DrawView(scenes, view, &probe); };
+    for (const auto& item : items_)
+        if (item.reflection) probes_.Capture(item.reflection, drawFace);
 }
 
 void WorldRenderer::DrawShadows(engine::Vector3 focus) {
@@ -131,6 +140,7 @@ void WorldRenderer::SetFrameUniforms(ShaderProgram& shader, const CameraView& vi
     glUniform1f(shader.Uniform("fogDensity"), kFogDensity);
     glUniform1f(shader.Uniform("shadowBias"), kShadowBias);
     glUniform1i(shader.Uniform("shadowMap"), kShadowUnit);
+    glUniform1i(shader.Uniform("reflectionMap"), ReflectionProbes::kUnit);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadows_.texture());
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);
@@ -140,10 +150,17 @@ void WorldRenderer::SetFrameUniforms(ShaderProgram& shader, const CameraView& vi
 // and back, which stays cheap while few items carry a texture.
 void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items, const CameraView& view) {
     ShaderProgram* current = nullptr;
+    const engine::RenderTexture* bound = nullptr;
+    probes_.Bind(nullptr);
     for (const auto* item : items) {
         ShaderProgram& shader = item->texture ? *textured_ : *lit_;
         if (&shader != current) SetFrameUniforms(shader, view);
         current = &shader;
+        if (item->reflection.get() != bound) {
+            bound = item->reflection.get();
+            probes_.Bind(bound);
+        }
+        glUniform1f(shader.Uniform("reflectivity"), item->reflectivity);
         glUniformMatrix4fv(shader.Uniform("model"), 1, GL_FALSE, item->model.data());
         glUniform4f(shader.Uniform("tint"), item->tint.r, item->tint.g, item->tint.b, item->tint.a);
         glUniform3f(shader.Uniform("emission"), item->emission.r, item->emission.g, item->emission.b);
@@ -176,6 +193,11 @@ void WorldRenderer::DrawSky(const CameraView& view) {
 }
 
 void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const CameraView& view) {
+    DrawView(scenes, view, nullptr);
+}
+
+void WorldRenderer::DrawView(const std::vector<engine::Scene*>& scenes, const CameraView& view,
+                             const engine::RenderTexture* without) {
     const auto& r = view.viewport;
     const auto x = static_cast<GLint>(std::lround(r.x));
     const auto y = static_cast<GLint>(std::lround(r.y));
@@ -190,7 +212,8 @@ void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const Camera
     std::vector<const DrawItem*> opaque;
     std::vector<const DrawItem*> translucent;
     for (const auto& item : items_)
-        if (Visible(planes, item)) (item.transparent ? translucent : opaque).push_back(&item);
+        if (Visible(planes, item) && (!without || item.reflection.get() != without))
+            (item.transparent ? translucent : opaque).push_back(&item);
     // Nearest first, so hidden pixels fail the depth test before shading.
     std::sort(opaque.begin(), opaque.end(), [&](const DrawItem* a, const DrawItem* b) {
         return DistanceAlong(view, a->centre) - a->radius < DistanceAlong(view, b->centre) - b->radius;
@@ -223,6 +246,7 @@ void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const Camera
         glUniformMatrix4fv(lit_->Uniform("model"), 1, GL_FALSE, Matrix4{}.data());
         glUniform4f(lit_->Uniform("tint"), 1, 1, 1, 1);
         glUniform3f(lit_->Uniform("emission"), 0, 0, 0);
+        glUniform1f(lit_->Uniform("reflectivity"), 0);
         particles_.Draw();
     }
     glDepthMask(GL_TRUE);

@@ -7,6 +7,7 @@
 #include "frontend/DrawList.h"
 #include "frontend/GpuMesh.h"
 #include "frontend/MeshCache.h"
+#include "frontend/ReflectionProbes.h"
 #include "frontend/ShadowMap.h"
 #include "frontend/TextureCache.h"
 
@@ -23,7 +24,9 @@ class ShaderProgram;
 // main view; each Draw then renders one view into its viewport of the bound
 // canvas: opaque meshes front to back (lit by the sun and the sky, shadowed,
 // fogged; textured ones by a program of their own), the sky behind them, then translucent meshes back to front and
-// the particles. Meshes outside a view's frustum are skipped.
+// the particles. Meshes outside a view's frustum are skipped. Cube maps that
+// reflective materials mirror are filmed in Prepare when the engine asks,
+// without the meshes that mirror them.
 class WorldRenderer {
 public:
     WorldRenderer();
@@ -35,10 +38,14 @@ public:
     void Finish() {
         meshes_.EndFrame();
         textures_.EndFrame();
+        probes_.EndFrame();
     }
 
 private:
     void DrawShadows(engine::Vector3 focus);
+    void CaptureReflections(const std::vector<engine::Scene*>& scenes);
+    // One view, leaving out the meshes that mirror `without`, if given.
+    void DrawView(const std::vector<engine::Scene*>& scenes, const CameraView& view, const engine::RenderTexture* without);
     void DrawItems(const std::vector<const DrawItem*>& items, const CameraView& view);
     void BindTexture(const DrawItem& item);
     void DrawSky(const CameraView& view);
@@ -48,6 +55,7 @@ private:
     MeshCache meshes_;
     TextureCache textures_;
     ShadowMap shadows_;
+    ReflectionProbes probes_;
     std::unique_ptr<ShaderProgram> lit_;
     std::unique_ptr<ShaderProgram> textured_;
     std::unique_ptr<ShaderProgram> depth_;

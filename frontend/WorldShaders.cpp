@@ -3,7 +3,23 @@
 namespace frontend {
 
 // Meshes are flat-shaded, so light and fog are worked out per vertex; only
-// the shadow is looked up per pixel. A software rasteriser is fill-bound.
+// the shadow and a reflective material's mirror image are looked up per pixel. A software rasteriser is fill-bound.
+// Prepended to the lit fragment programs: a glossy coat that adds the
+// mirrored room on top of the lit colour (so bright paint stays bright), a
+// little more of it at grazing angles.
+const char* const WorldShaders::kGloss = R"(
+uniform samplerCube reflectionMap;
+uniform float reflectivity;
+uniform vec3 eye;
+vec3 Gloss(vec3 colour, vec3 world, vec3 normal) {
+    if (reflectivity <= 0.0) return colour;
+    vec3 view = normalize(world - eye);
+    vec3 n = normalize(normal);
+    float grazing = pow(1.0 - max(dot(-view, n), 0.0), 3.0);
+    return colour + texture(reflectionMap, reflect(view, n)).rgb * reflectivity * mix(0.6, 1.0, grazing);
+}
+)";
+
 const char* const WorldShaders::kLitVertex = R"(
 uniform mat4 viewProjection;
 uniform mat4 lightViewProjection;
@@ -24,9 +40,13 @@ out vec3 vSun;
 out float vFog;
 out float vAlpha;
 out vec3 vLight;
+out vec3 vWorld;
+out vec3 vNormal;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     vec3 n = normalize(mat3(model) * normal);
+    vWorld = world.xyz;
+    vNormal = n;
     vec3 base = colour.rgb * tint.rgb;
     vAmbient = base * mix(groundAmbient, skyAmbient, 0.5 + 0.5 * n.y) + emission;
     vSun = base * sunColour * max(dot(n, towardSun), 0.0);
@@ -49,11 +69,14 @@ in vec3 vSun;
 in float vFog;
 in float vAlpha;
 in vec3 vLight;
+in vec3 vWorld;
+in vec3 vNormal;
 out vec4 fragColour;
 void main() {
     bool inMap = all(greaterThan(vLight.xy, vec2(0.0))) && all(lessThan(vLight, vec3(1.0)));
     float lit = inMap ? texture(shadowMap, vec3(vLight.xy, vLight.z - shadowBias)) : 1.0;
-    fragColour = vec4(mix(vAmbient + vSun * lit, fogColour, vFog), vAlpha);
+    vec3 colour = vAmbient + vSun * lit;
+    fragColour = vec4(mix(Gloss(colour, vWorld, vNormal), fogColour, vFog), vAlpha);
 }
 )";
 
@@ -84,9 +107,13 @@ out float vFog;
 out float vAlpha;
 out vec3 vLight;
 out vec2 vUv;
+out vec3 vWorld;
+out vec3 vNormal;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     vec3 n = normalize(mat3(model) * normal);
+    vWorld = world.xyz;
+    vNormal = n;
     vBase = colour.rgb * tint.rgb;
     vAmbient = mix(groundAmbient, skyAmbient, 0.5 + 0.5 * n.y);
     vSun = sunColour * max(dot(n, towardSun), 0.0);
@@ -129,12 +156,15 @@ in float vFog;
 in float vAlpha;
 in vec3 vLight;
 in vec2 vUv;
+in vec3 vWorld;
+in vec3 vNormal;
 out vec4 fragColour;
 void main() {
     bool inMap = all(greaterThan(vLight.xy, vec2(0.0))) && all(lessThan(vLight, vec3(1.0)));
     float lit = inMap ? texture(shadowMap, vec3(vLight.xy, vLight.z - shadowBias)) : 1.0;
     vec3 base = vBase * texture(mainTexture, vUv).rgb;
-    fragColour = vec4(mix(base * (vAmbient + vSun * lit) + emission, fogColour, vFog), vAlpha);
+    vec3 colour = base * (vAmbient + vSun * lit) + emission;
+    fragColour = vec4(mix(Gloss(colour, vWorld, vNormal), fogColour, vFog), vAlpha);
 }
 )";
 

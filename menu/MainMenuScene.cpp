@@ -10,11 +10,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "menu/MenuAssets.h"
 #include "menu/MenuManager.h"
 #include "shell/ControlScheme.h"
 #include "shell/DeploySettings.h"
 #include "shell/UiBuilder.h"
+#include "utilities/PanelMotion.h"
+#include "utilities/ShowPercentage.h"
 
 namespace menu {
 namespace {
@@ -25,6 +28,8 @@ using Icon = UiTheme::Icon;
 constexpr float kSliderColumn = 60;
 constexpr float kSliderLabelColumn = -340;
 constexpr engine::Vector2 kSliderLabelSize{200, 56};
+constexpr engine::Vector2 kPercentSize{100, 56};
+constexpr float kPercentGap = 40;  // clear of the knob at the slider's end
 constexpr float kRowIconOffset = 130;  // left of a row label's centre
 constexpr engine::Vector2 kRowIconSize{48, 48};
 constexpr float kVolumeRow = 130;
@@ -72,6 +77,17 @@ void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string
     image.color = UiTheme::kAccent;
 }
 
+// The slider's value as a percentage at its right end, kept up to date as it moves.
+void Percentage(shell::UiBuilder& ui, engine::GameObject& panel, engine::Slider& slider, float row) {
+    const std::string name = slider.gameObject().name() + "Percent";
+    const float column = kSliderColumn + UiTheme::kSliderSize.x / 2 + kPercentGap + kPercentSize.x / 2;
+    auto& label = ui.Label(panel, name, "0%", {column, row}, kPercentSize);
+    label.alignment = engine::Text::Alignment::MiddleLeft;
+    auto& shows = label.gameObject().AddComponent<utilities::ShowPercentage>();
+    shows.Percent_txt = &label;
+    slider.AddListener([&shows, &slider](float) { shows.OValueChange(slider); });
+}
+
 // "moreGames" reads "More games".
 std::string LinkCaption(const std::string& name) {
     std::string caption;
@@ -113,32 +129,35 @@ void MainMenuScene::BuildMainPanel(shell::UiBuilder& ui, engine::GameObject& can
     logo.color = UiTheme::kAccent;
     ui.Image(panel, "LogoBus", Icon::kBus, kLogoBusPosition, kLogoBusSize).raycastTarget = false;
     // Play leads on into the garage; its start button leads to the modes.
-    ui.IconCaptionButton(panel, "OnPlayBtnClick", Icon::kPlay, "PLAY", kPlayPosition, UiTheme::kLargeButton, [&menu] {
+    std::vector<engine::Transform*> buttons;
+    const auto pops = [&buttons](engine::Button& button) { buttons.push_back(&button.transform()); };
+    pops(ui.IconCaptionButton(panel, "OnPlayBtnClick", Icon::kPlay, "PLAY", kPlayPosition, UiTheme::kLargeButton, [&menu] {
         menu.OnPlayBtnClick();
         menu.OpenGarage();
-    });
-    ui.IconCaptionButton(panel, "OnGarageBtnClick", Icon::kBus, "Garage", {-kMainColumn, kMainRow}, kMainButton,
-                         [&menu] { menu.OnGarageBtnClick(); });
-    ui.IconCaptionButton(panel, "OnShopBtnClick", Icon::kShop, "Shop", {0, kMainRow}, kMainButton,
-                         [&menu] { menu.OnShopBtnClick(); });
-    ui.IconCaptionButton(panel, "OnSettingBtnClick", Icon::kSettings, "Settings", {kMainColumn, kMainRow}, kMainButton,
-                         [&menu] { menu.OnSettingBtnClick(); });
+    }));
+    pops(ui.IconCaptionButton(panel, "OnGarageBtnClick", Icon::kBus, "Garage", {-kMainColumn, kMainRow}, kMainButton,
+                         [&menu] { menu.OnGarageBtnClick(); }));
+    pops(ui.IconCaptionButton(panel, "OnShopBtnClick", Icon::kShop, "Shop", {0, kMainRow}, kMainButton,
+                         [&menu] { menu.OnShopBtnClick(); }));
+    pops(ui.IconCaptionButton(panel, "OnSettingBtnClick", Icon::kSettings, "Settings", {kMainColumn, kMainRow}, kMainButton,
+                         [&menu] { menu.OnSettingBtnClick(); }));
     // Buttons that send the player out of the app skip the app-open ad on the way back.
-    ui.IconCaptionButton(panel, "RateUs", Icon::kStar, "Rate us", {-kLinkSpacing, kLinkRow}, kMainButton, [&menu] {
+    pops(ui.IconCaptionButton(panel, "RateUs", Icon::kStar, "Rate us", {-kLinkSpacing, kLinkRow}, kMainButton, [&menu] {
         menu.cancelopenadd();
         menu.RateUs();
-    });
+    }));
     float x = 0;
     for (const auto& link : shell::DeploySettings::Current().links) {
         // Copied, not a structured binding: clang's fuzzing build cannot capture one.
         const std::string address = link.second;
-        ui.CaptionButton(panel, "OpenLink:" + link.first, LinkCaption(link.first), {x, kLinkRow}, kMainButton,
+        pops(ui.CaptionButton(panel, "OpenLink:" + link.first, LinkCaption(link.first), {x, kLinkRow}, kMainButton,
                          [&menu, address] {
                              menu.cancelopenadd();
                              menu.OpenLink(address);
-                         });
+                         }));
         x += kLinkSpacing;
     }
+    utilities::PanelMotion::PopIn(panel, buttons);
     CashLabel(ui, panel, menu);
     BackButton(ui, panel, menu);
 }
@@ -148,8 +167,10 @@ void MainMenuScene::BuildSettings(shell::UiBuilder& ui, engine::GameObject& canv
     menu.SettingsPanel = &panel;
     RowLabel(ui, panel, "SoundLabel", Icon::kSound, "Sound", kVolumeRow);
     menu.vol = &ui.Slider(panel, "vol", {kSliderColumn, kVolumeRow}, UiTheme::kSliderSize);
+    Percentage(ui, panel, *menu.vol, kVolumeRow);
     RowLabel(ui, panel, "MusicLabel", Icon::kMusic, "Music", kMusicRow);
     menu.musicSlider = &ui.Slider(panel, "musicSlider", {kSliderColumn, kMusicRow}, UiTheme::kSliderSize);
+    Percentage(ui, panel, *menu.musicSlider, kMusicRow);
     using shell::ControlScheme;
     auto& s = menu.selectors;
     s.selectedSprite = UiTheme::Sprite::kSelected;

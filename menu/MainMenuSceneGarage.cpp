@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,10 @@
 #include "engine/ui/Text.h"
 #include "shell/UiBuilder.h"
 #include "shell/UiTheme.h"
+#include "utilities/ButtonPlaySounds.h"
+#include "utilities/RenderCubemap.h"
+#include "utilities/RotateObject.h"
+#include "utilities/SoundControl.h"
 
 namespace menu {
 namespace {
@@ -71,6 +76,14 @@ constexpr engine::Vector3 kWallLightSize{2, 0.3f, 0.2f};
 constexpr float kWallLightHeight = 0.4f;  // of the wall's height
 // The platform starts turned so the bus shows its front three-quarters.
 constexpr float kPlatformStartYaw = 150;
+constexpr float kPlatformDegreesPerSecond = 12;
+// The showroom's reflections: filmed from the middle of the bus, mirrored on its paint.
+constexpr float kProbeHeight = 2;
+constexpr float kProbeFarClip = 120;
+constexpr float kPaintReflectivity = 0.3f;
+// Between the bus and the next arrow, above START.
+constexpr engine::Vector2 kHornPosition{400, 20};
+constexpr engine::Vector2 kHornSize{180, 90};
 constexpr engine::Vector3 kCameraPosition{0, 5.5f, -23};
 constexpr engine::Vector3 kCameraAngles{10, 0, 0};
 constexpr float kCameraFieldOfView = 42;
@@ -102,12 +115,30 @@ void AddThumbnail(shell::UiBuilder& ui, engine::GameObject& content, MenuManager
     car.lockImg = &lock.gameObject();
 }
 
-// The bus as the garage shows it, standing on the platform.
-engine::GameObject& AddModel(engine::Scene& scene, engine::GameObject& platform, int index, const engine::BusSpec& bus) {
+// The bus as the garage shows it, standing on the platform, the room mirrored in its paint.
+engine::GameObject& AddModel(engine::Scene& scene, engine::GameObject& platform, int index, const engine::BusSpec& bus,
+                             const utilities::RenderCubemap& reflections) {
     auto& model = scene.CreateObject(fmt::format("carModel:{}", index), &platform);
     model.transform().localPosition = {0, kPlatformHeight, 0};
     engine::BusModel::Dress(scene, model, bus, {});
+    if (auto* body = model.Find(engine::BusModel::kBodyName))
+        for (auto* paint : body->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            paint->material.reflection = reflections.cubemap;
+            paint->material.reflectivity = kPaintReflectivity;
+        }
     return model;
+}
+
+// A camera that never draws to the screen, filming the room for the bus's reflections.
+utilities::RenderCubemap& AddReflectionProbe(engine::Scene& scene, engine::GameObject& garage) {
+    auto& probe = scene.CreateObject("ReflectionProbe", &garage);
+    probe.transform().localPosition = {0, kProbeHeight, 0};
+    auto& lens = probe.AddComponent<engine::Camera>();
+    lens.farClipPlane = kProbeFarClip;
+    lens.SetEnabled(false);
+    auto& capture = probe.AddComponent<utilities::RenderCubemap>();
+    capture.Initialize();
+    return capture;
 }
 
 engine::MeshRenderer& AddShape(engine::Scene& scene, engine::GameObject& parent, const char* name,
@@ -136,6 +167,10 @@ engine::GameObject& BuildStage(engine::Scene& scene, engine::GameObject& garage,
 
     auto& platform = scene.CreateObject("Turntable", &garage);
     platform.transform().SetLocalEulerAngles({0, kPlatformStartYaw, 0});
+    auto& turn = platform.AddComponent<utilities::RotateObject>();
+    turn.Yaxis = true;
+    turn.IsInUpdate = true;
+    turn.speed = kPlatformDegreesPerSecond;
     auto& deck = platform.AddComponent<engine::MeshRenderer>();
     deck.shape = builder.Cylinder({0, kPlatformHeight / 2, 0}, kPlatformRadius, kPlatformHeight, kPlatformColor, 40).Build();
     deck.castShadows = false;
@@ -149,7 +184,6 @@ engine::GameObject& BuildStage(engine::Scene& scene, engine::GameObject& garage,
     auto& lens = camera.AddComponent<engine::Camera>();
     lens.fieldOfView = kCameraFieldOfView;
     auto& stage = garage.AddComponent<ShowroomStage>();
-    stage.platform = &platform;
     stage.panel = menu.StorePanel;
     stage.camera = &lens;
     return platform;
@@ -218,6 +252,13 @@ void BuildActions(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& 
     auto& watch = ui.IconCaptionButton(panel, "FreeCarAd", UiTheme::Icon::kVideo, "Free", kWatchPosition,
                                        {kActionSize.y * 2, kActionSize.y}, [&menu] { menu.FreeCarAd(); });
     menu.watchVideoBtn = &watch.gameObject();
+    // Any bus may be honked, bought or not: a random horn of the set each press.
+    auto& horns = ui.Group(panel, "HornSounds", {}, {});
+    horns.AddComponent<engine::AudioSource>();
+    horns.AddComponent<utilities::SoundControl>();
+    ui.IconCaptionButton(panel, "ButtonPlay", UiTheme::Icon::kSound, "Horn", kHornPosition, kHornSize, {})
+        .gameObject()
+        .AddComponent<utilities::ButtonPlaySounds>();
     for (auto* button : {&start, &buy, &watch}) button->gameObject().SetActive(false);
 }
 
@@ -240,6 +281,9 @@ void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas
     // creation never overwrites the stored selection with the first bus.
     auto& garage = scene.CreateObject("Garage");
     auto& platform = BuildStage(scene, garage, menu);
+    auto& reflections = AddReflectionProbe(scene, garage);
+    auto* stage = garage.GetComponent<ShowroomStage>();
+    stage->reflections = &reflections;
     for (int i = 0; i < static_cast<int>(buses.size()); ++i) {
         const auto& bus = buses[i];
         Cars car;
@@ -247,7 +291,8 @@ void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas
         car.handling = bus.handling;
         car.power = bus.power;
         car.grip = bus.grip;
-        car.carModel = &AddModel(scene, platform, i, bus);
+        car.carModel = &AddModel(scene, platform, i, bus, reflections);
+        stage->models.push_back(car.carModel);
         menu.carInfo.push_back(car);
     }
     BuildStrip(scene, panel, menu, assets.garage, buses);

@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "shell/UiTheme.h"
 #include "shell/UiBuilder.h"
+#include "utilities/PanelMotion.h"
+#include "utilities/Snister.h"
 
 namespace menu {
 namespace {
@@ -48,6 +50,8 @@ constexpr float kPlateShare = 0.12f;  // the unlocked plate's height, of the sid
 constexpr engine::Color kShineTint{1, 1, 1, 0.22f};
 constexpr float kPulseSeconds = 1;
 constexpr float kPulseScale = 1.08f;
+// The mode cards rise into place from below as the panel opens.
+constexpr engine::Vector2 kModeRise{0, -160};
 
 struct Grid {
     std::vector<engine::Ref<engine::Button>>& buttons;
@@ -112,6 +116,8 @@ void AddLevelButton(shell::UiBuilder& ui, engine::GameObject& content, const Men
     auto& shine = shineImage.gameObject();
     shine.SetActive(false);
     AddPulse(object);
+    // A level still locked when the grid opens shows greyed, without its number.
+    object.AddComponent<utilities::Snister>();
     grid.buttons.push_back(&button);
     grid.highlights.push_back(&shine);
 }
@@ -144,10 +150,12 @@ void MainMenuScene::BuildModePanel(shell::UiBuilder& ui, engine::GameObject& can
         {"SelectParkingJamMode", "Parking jam", Icon::kJam, &MenuManager::SelectParkingJamMode, &counters.jamModeComplted, &counters.jamModeTotal},
     };
     float x = kFirstMode * kModeSpacing;
+    std::vector<engine::RectTransform*> cards;
     for (const auto& mode : modes) {
         auto& button = ui.Button(panel, mode.handler, {x, kModeRow}, kModeSize,
                                  [&menu, select = mode.select] { (menu.*select)(); });
         auto& object = button.gameObject();
+        cards.push_back(object.GetComponent<engine::RectTransform>());
         ui.Icon(object, mode.icon, kModeIconPosition, kModeIconShare);
         ui.Label(object, "Caption", mode.title, kModeTitlePosition, kModeTitleSize, UiTheme::kHeadingSize).color =
             UiTheme::kDarkInk;
@@ -164,6 +172,7 @@ void MainMenuScene::BuildModePanel(shell::UiBuilder& ui, engine::GameObject& can
         }
         x += kModeSpacing;
     }
+    utilities::PanelMotion::SlideIn(panel, cards, kModeRise);
     BackButton(ui, panel, menu);
 }
 
@@ -196,6 +205,7 @@ void MainMenuScene::BuildParkingGrid(engine::Scene& scene, engine::GameObject& c
     scroll.atOne = {0, -overflow / 2};
     scroll.atZero = {0, overflow / 2};
 
+    utilities::PanelMotion::PopIn(panel, {&window.transform()});
     auto& grid = panel.AddComponent<LevelsPanel>();
     grid.levels = menu.levels;
     grid.scrollRect = &scrollbar;
@@ -215,6 +225,7 @@ void MainMenuScene::BuildDrivingGrid(engine::Scene& scene, engine::GameObject& c
     for (int i = 0; i < layout.levels; ++i)
         AddLevelButton(ui, content, layout, assets.levelFrames, i, "SelectLevel_Driving",
                        [&menu, i] { menu.SelectLevel_Driving(i); }, {menu.drivingLevels, menu.drivingShines});
+    utilities::PanelMotion::PopIn(panel, {&content.transform()});
     panel.AddComponent<LevelsPanel_Driving>();
     BackButton(ui, panel, menu);
 }

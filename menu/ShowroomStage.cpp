@@ -1,17 +1,16 @@
 #include "menu/ShowroomStage.h"
 
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-
 namespace menu {
-
-void ShowroomStage::Update() {
-    if (!platform) return;
-    platform->transform().Rotate({0, kDegreesPerSecond * engine::Time::Get().deltaTime(), 0});
-}
 
 void ShowroomStage::LateUpdate() {
     if (camera) camera->SetEnabled(panel && panel->activeInHierarchy());
+    const engine::GameObject* standing = nullptr;
+    for (const auto& model : models)
+        if (model && model->activeSelf()) standing = model.get();
+    if (standing == shown_) return;
+    shown_ = standing;
+    // An empty platform between two buses is not worth filming.
+    if (standing && reflections) reflections->Refresh();
 }
 
 }  // namespace menu

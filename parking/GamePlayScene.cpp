@@ -6,6 +6,8 @@
 #include "engine/core/PrefsStore.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/vehicle/BusFactory.h"
 #include "menu/CarCustom.h"
 #include "engine/vehicle/BusTable.h"
@@ -18,6 +20,7 @@
 #include "parking/ParkingLevelTable.h"
 #include "shell/UiBuilder.h"
 #include "utilities/RManager.h"
+#include "utilities/VehicleOptimized.h"
 
 namespace parking {
 namespace {
@@ -33,6 +36,12 @@ constexpr float kMirrorHeightShare = 0.8f;
 constexpr float kLookBehindDegrees = 180;
 // Drawn after the follow camera, over its picture.
 constexpr int kMirrorDepth = 1;
+// The headlamps' pool of light on the ground ahead, for devices that can afford it.
+constexpr float kLightPoolLength = 7;
+constexpr float kLightPoolWidthShare = 1.3f;  // of the bus's width
+constexpr float kLightPoolLift = 0.04f;
+constexpr engine::Color kLightPool{1, 0.95f, 0.75f, 0.3f};
+constexpr engine::Color kLightPoolGlow{0.5f, 0.47f, 0.35f, 1};
 
 engine::AudioSource& Source(engine::Scene& scene, const char* name) {
     return scene.CreateObject(name).AddComponent<engine::AudioSource>();
@@ -100,6 +109,25 @@ void GamePlayScene::BuildLevels(engine::Scene& scene, const std::vector<ParkingL
     }
 }
 
+namespace {
+
+// Off as built; VehicleOptimized switches them on where memory allows.
+void AddExtraLights(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& model) {
+    auto& lights = scene.CreateObject("ExtraLights", &bus);
+    engine::MeshBuilder pool;
+    pool.Decal({0, kLightPoolLift, model.length / 2 + kLightPoolLength / 2}, {model.width * kLightPoolWidthShare, kLightPoolLength},
+               kLightPool);
+    auto& renderer = lights.AddComponent<engine::MeshRenderer>();
+    renderer.shape = pool.Build();
+    renderer.material.color = kLightPool;
+    renderer.material.emission = kLightPoolGlow;
+    renderer.castShadows = false;
+    lights.SetActive(false);
+    bus.AddComponent<utilities::VehicleOptimized>().lights = &lights;
+}
+
+}  // namespace
+
 // Every bus stands at the start of the level the session will play.
 void GamePlayScene::BuildBuses(engine::Scene& scene, const std::vector<engine::BusSpec>& buses,
                                const std::vector<ParkingLevel>& levels, GamePlay_Manager& manager) {
@@ -114,6 +142,7 @@ void GamePlayScene::BuildBuses(engine::Scene& scene, const std::vector<engine::B
         }
         bus.AddComponent<Collision_Handler>();
         AddRearCamera(scene, bus, model);
+        AddExtraLights(scene, bus, model);
         bus.SetActive(false);
         manager.Players.emplace_back(&bus);
     }

@@ -14,6 +14,9 @@
 #include "engine/ui/Text.h"
 #include "engine/vehicle/Vehicle.h"
 #include "shell/DevOverlay.h"
+#include "utilities/FpsCouner.h"
+#include "utilities/PanelMotion.h"
+#include "utilities/ParticlePlayer.h"
 #include "shell/DrivingControls.h"
 #include "shell/DrivingControlsView.h"
 #include "shell/PauseControls.h"
@@ -156,6 +159,7 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
                                Controls::kGearPosition + Vector2{0, Controls::kGearSize.y / 2}, Reversing, false);
 
     auto& dev = shell::DevOverlay::Build(ui, canvas);
+    utilities::FpsCouner::ShowOn(*dev.fps);
     ui.CaptionButton(*dev.panel, fmt::format("ChangeTimeScale:{}", kSlowMotion), "Slow", {-kDevButtonColumn, kDevButtonRow},
                      kDevButtonSize, [&m] { m.ChangeTimeScale(kSlowMotion); });
     ui.CaptionButton(*dev.panel, fmt::format("ChangeTimeScale:{}", kNormalSpeed), "Normal",
@@ -205,8 +209,9 @@ void GamePlayScene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& can
     skipArrow.color = UiTheme::kAccent;
     skipper.next_level_no = &ui.Label(skip.gameObject(), "next_level_no", "", {kOfferTextColumn + kOfferTextSize.x / 4, 0},
                                       {kOfferTextSize.x / 2, kOfferTextSize.y}, UiTheme::kHeadingSize);
-    ui.IconCaptionButton(skip.gameObject(), "WatchVideo", Icon::kVideo, "Skip level", kOfferButtonPosition,
-                         kOfferButtonSize, [&m] { m.WatchVideo(); });
+    auto& skipLevel = ui.IconCaptionButton(skip.gameObject(), "WatchVideo", Icon::kVideo, "Skip level",
+                                           kOfferButtonPosition, kOfferButtonSize, [&m] { m.WatchVideo(); });
+    utilities::PanelMotion::Pulse(skipLevel.gameObject());
     LeaveButtons(ui, panel, m);
 }
 
@@ -232,10 +237,15 @@ void GamePlayScene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject&
     arrow.raycastTarget = false;
     arrow.color = UiTheme::kAccent;
     m.RewardArrow = &arrow.gameObject().AddComponent<engine::Animator>();
-    ui.IconCaptionButton(panel, "OnNext", Icon::kNext, "NEXT", kNextPosition, kNextSize, [&m] { m.OnNext(); });
+    auto& next = ui.IconCaptionButton(panel, "OnNext", Icon::kNext, "NEXT", kNextPosition, kNextSize,
+                                      [&m] { m.OnNext(); });
+    utilities::PanelMotion::Pulse(next.gameObject());
     LeaveButtons(ui, panel, m);
     auto& stars = canvas.scene().CreateObject("StarEffect");
-    stars.AddComponent<engine::ParticleSystem>().kind = engine::ParticleKind::Stars;
+    auto& sparkle = stars.AddComponent<engine::ParticleSystem>();
+    sparkle.kind = engine::ParticleKind::Stars;
+    sparkle.loop = true;
+    stars.AddComponent<utilities::ParticlePlayer>()._particle = &sparkle;
     stars.SetActive(false);
     m.StarEffect = &stars;
 }

@@ -1,9 +1,6 @@
 #include "shell/DevOverlay.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "shell/UiBuilder.h"
@@ -11,7 +8,6 @@
 namespace shell {
 namespace {
 
-constexpr float kSmoothing = 0.1f;
 constexpr engine::Vector2 kFpsPosition{0, 50};
 constexpr engine::Vector2 kFpsSize{260, 40};
 
@@ -29,9 +25,6 @@ DevOverlay& DevOverlay::Build(UiBuilder& ui, engine::GameObject& canvas) {
 
 void DevOverlay::Update() {
     if (engine::Input::Get().GetKeyDown(engine::Key::F3) && panel) panel->SetActive(!panel->activeSelf());
-    const float delta = engine::Time::Get().unscaledDeltaTime();
-    smoothedDelta_ = smoothedDelta_ <= 0 ? delta : smoothedDelta_ + (delta - smoothedDelta_) * kSmoothing;
-    if (fps && smoothedDelta_ > 0) fps->text = fmt::format("{:.0f} fps", 1 / smoothedDelta_);
 }
 
 }  // namespace shell

@@ -9,9 +9,9 @@ namespace shell {
 
 class UiBuilder;
 
-// The developer's tools of a scene (time-scale buttons, the frame rate),
-// kept off the player's screen: F3 shows and hides them. Scenarios reach the
-// buttons by their names once F3 has shown them.
+// The developer's tools of a scene (time-scale buttons, the frame-rate
+// readout "FpsTxt", which the scene fills), kept off the player's screen: F3 shows and hides them.
+// Scenarios reach the buttons by their names once F3 has shown them.
 class DevOverlay : public engine::Component {
 public:
     static constexpr engine::Vector2 kPosition{200, 200};
@@ -24,9 +24,6 @@ public:
     static DevOverlay& Build(UiBuilder& ui, engine::GameObject& canvas);
 
     void Update() override;
-
-private:
-    float smoothedDelta_ = 0;
 };
 
 }  // namespace shell

@@ -2,10 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 
 namespace utilities {
+
+FpsCouner& FpsCouner::ShowOn(engine::Text& label) {
+    auto& counter = label.gameObject().AddComponent<FpsCouner>();
+    counter.fps_txt = &label;
+    return counter;
+}
 
 void FpsCouner::Update() {
     const engine::Time& time = engine::Time::Get();

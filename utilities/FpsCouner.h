@@ -22,6 +22,9 @@ public:
     float fps = 0;
     engine::Ref<engine::Text> fps_txt;
 
+    // A counter on the label's object that writes into it.
+    static FpsCouner& ShowOn(engine::Text& label);
+
     void Start() override { timeleft = updateInterval; }
     void Update() override;
 };

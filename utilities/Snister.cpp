@@ -14,16 +14,42 @@ engine::Routine Snister::FadeAfterDelay() {
     Fade();
 }
 
-void Snister::Fade() {
+bool Snister::Pressable() const {
     const auto* button = gameObject().GetComponent<engine::Button>();
-    if (button && button->interactable) return;
+    return button && button->interactable;
+}
+
+void Snister::Fade() {
+    if (Pressable()) return;
+    // Faded again before an unlock, the looks to restore are still the first ones.
+    const bool remember = !Faded();
     for (engine::GameObject* child : gameObject().children()) {
-        if (auto* image = child->GetComponent<engine::Image>()) image->color = fade_out;
+        if (auto* image = child->GetComponent<engine::Image>()) {
+            if (remember) images_.push_back({image, image->color});
+            image->color = fade_out;
+        }
         if (auto* text = child->GetComponent<engine::Text>()) {
+            if (remember) texts_.push_back({text, text->color, text->text});
             text->color = fade_out;
             text->text.clear();
         }
     }
+}
+
+void Snister::Update() {
+    if (Faded() && Pressable()) Restore();
+}
+
+void Snister::Restore() {
+    for (const FadedImage& faded : images_)
+        if (faded.image) faded.image->color = faded.color;
+    for (const FadedText& faded : texts_)
+        if (faded.text) {
+            faded.text->color = faded.color;
+            faded.text->text = faded.words;
+        }
+    images_.clear();
+    texts_.clear();
 }
 
 }  // namespace utilities

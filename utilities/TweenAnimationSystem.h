@@ -12,6 +12,8 @@ namespace utilities {
 // pulsing and spinning without code of its own.
 class TweenAnimationSystem : public engine::Component {
 public:
+    static constexpr int kForever = -1;  // a loop count
+
     engine::Vector3 Movement = engine::Vector3::zero();
     engine::Vector3 Rotation_ = engine::Vector3::zero();  // degrees
     engine::Vector3 Scale = engine::Vector3::zero();
@@ -39,6 +41,8 @@ public:
     float scaleDelay = 0;
     float scaleSpeed = 1;  // seconds
     int scaleLoop = 0;
+    // Runs on real time, for a panel shown while the game's time stands still.
+    bool ignoreTimeScale = false;
 
     void OnEnable() override;
     // Also runs when the object is destroyed, which disables it first.

@@ -15,7 +15,8 @@ namespace engine {
 // with MeshBuilder, in metres), else the named primitive `mesh` scaled by
 // `size`. It is coloured by `sharedMaterial` when one is set (a material that
 // several renderers show, so one change reaches all of them), else by its own
-// `material`.
+// `material`. What it mirrors (`reflection`) is always its own material's: the
+// room belongs to where the mesh stands, not to the shared look.
 class MeshRenderer : public Component {
 public:
     static constexpr const char* kBoxMesh = "box";

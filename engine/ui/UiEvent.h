@@ -13,7 +13,10 @@ class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
-    void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // An empty listener is not kept (a control a component wires itself).
+    void AddListener(Listener listener) {
+        if (listener) listeners_.push_back(std::move(listener));
+    }
     void RemoveAllListeners() { listeners_.clear(); }
 
     // A listener may add or remove listeners; the call in progress still

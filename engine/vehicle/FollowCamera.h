@@ -19,8 +19,9 @@ class Vehicle;
 //   TopView      straight down, north up, turned by topViewAngle about the
 //                vertical (tweens animate it);
 //   WheelCamera  beside the front left wheel, looking at it.
-// OrbitAdjust toggles the third-person view between the normal height and a
-// raised one that shows more of the road ahead. Distances in metres.
+// OrbitAdjust toggles the third-person view between its height and one raised
+// by kRaisedHeight - kDefaultHeight that shows more of the road ahead.
+// Distances in metres; a scene may set its own distance and height.
 class FollowCamera : public Component {
 public:
     static constexpr float kDefaultDistance = 14;
@@ -38,13 +39,14 @@ public:
     float orbitX = 0;        // degrees
     float orbitY = 0;        // degrees
     float distance = kDefaultDistance;
+    float thirdPersonHeight = kDefaultHeight;
     float topViewHeight = kDefaultTopViewHeight;
 
     void SetMode(CameraMode next);
     void ResetFirstPerson();
     void OrbitAdjust();
     bool raised() const { return raised_; }
-    float height() const { return raised_ ? kRaisedHeight : kDefaultHeight; }
+    float height() const { return raised_ ? thirdPersonHeight + kRaisedHeight - kDefaultHeight : thirdPersonHeight; }
     Vehicle* Target() const;
 
     void LateUpdate() override;

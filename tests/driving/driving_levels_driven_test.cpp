@@ -38,7 +38,10 @@ protected:
         const double budget = level.length / kMetresPerSecond +
                               kSecondsPerPoint * static_cast<double>(level.points.size()) + kSpareSeconds;
         const int frames = static_cast<int>(budget / testing_support::kFrame);
+        // A hint that stops the clock is read and closed, as a player would.
+        const auto hint = app::ObjectFinder::Find("RouteHint/HintOk");
         for (int frame = 0; frame < frames; ++frame) {
+            if (hint.object && hint.object->activeInHierarchy()) hint.object->GetComponent<engine::Button>()->Click();
             if (Controller().completePanel->activeSelf()) return "";
             if (Controller().failPanel->activeSelf()) return "failed: " + Controller().failReason->text;
             if (auto* bus = engine::Vehicle::ActivePlayer()) {

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -114,6 +115,31 @@ TEST_F(UiTest, ChildRectFollowsParentAnchorsPivotAndOffsets) {
         GameObject& parent = AddRect("Parent", canvas, c.parent);
         GameObject& child = AddRect("Child", parent, c.child);
         ExpectRect(child.GetComponent<RectTransform>()->rect(), c.expected);
+    }
+}
+
+// A panel popping in shrinks with everything on it, about its own pivot.
+TEST_F(UiTest, ScaleShrinksTheRectAndItsChildrenAboutThePivot) {
+    const struct {
+        const char* name;
+        Vector2 pivot;
+        float scale;
+        Rect parent;
+        Rect child;
+    } cases[] = {
+        {"unscaled", {0.5f, 0.5f}, 1, {540, 260, 200, 200}, {620, 350, 40, 20}},
+        {"half size about the centre", {0.5f, 0.5f}, 0.5f, {590, 310, 100, 100}, {630, 355, 20, 10}},
+        {"half size about the bottom-left corner", {0, 0}, 0.5f, {640, 360, 100, 100}, {680, 405, 20, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& canvas = AddCanvas("Canvas");
+        GameObject& parent = AddRect("Parent", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, c.pivot, {200, 200}, {}});
+        parent.transform().localScale = {c.scale, c.scale, 1};
+        GameObject& child = AddRect("Child", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 20}, {}});
+        ExpectRect(parent.GetComponent<RectTransform>()->rect(), c.parent);
+        ExpectRect(child.GetComponent<RectTransform>()->rect(), c.child);
+        EXPECT_EQ(child.GetComponent<RectTransform>()->lossyScale().y, c.scale);
     }
 }
 

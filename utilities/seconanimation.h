@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace utilities {
+
+// A trigger that moves every bus of the store on to its second animation
+// (animator integer "state" = 1) when the player's bus drives in.
+class seconanimation : public engine::Component {
+public:
+    static constexpr const char* kPlayerTag = "Player";
+    static constexpr const char* kStateParameter = "state";
+    static constexpr int kSecondState = 1;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+};
+
+}  // namespace utilities
