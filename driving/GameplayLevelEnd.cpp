@@ -7,6 +7,7 @@
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
+#include "shell/Coins.h"
 #include "utilities/RManager.h"
 
 namespace driving {
@@ -64,11 +65,11 @@ engine::Routine Gameplay::CompletionRoutine() {
     const int reward = Reward();
     if (!once) {
         once = true;
-        Prefs().SetInt("cash", Prefs().GetInt("cash") + reward);
+        shell::Coins::Add(reward);
     }
     for (const auto& text : CashTxt)
         if (text) text->text = std::to_string(reward);
-    if (RewardTxt) RewardTxt->text = std::to_string(2 * reward);
+    if (RewardTxt) RewardTxt->text = std::to_string(shell::Coins::Doubled(reward));
     const int unlocked = Prefs().GetInt("levels2");
     if (menu::MenuManager::DrivingMode && unlocked < kLastLevel && menu::MenuManager::LevelNum2 == unlocked)
         Prefs().SetInt("levels2", unlocked + 1);

@@ -2,7 +2,9 @@
 //   busline_monkey EVENTS SEED DATA_DIR
 // Plays EVENTS random events, relaunching on the same data folder when the
 // game quits; on a broken invariant writes the launch's events beside the
-// data folder as a scenario and exits 1.
+// data folder as a scenario and exits 1. A run that never reached one of the
+// game's scenes (free drive counted apart) fails too: it tested less than
+// it claims.
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -12,6 +14,7 @@
 
 #include "app/GameSession.h"
 #include "app/Monkey.h"
+#include "shell/BuildList.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -41,5 +44,13 @@ int main(int argc, char** argv) {
     fmt::print("{} events, seed {}, scenes:", events, seed);
     for (const auto& scene : scenes) fmt::print(" {}", scene);
     fmt::print("\n");
-    return 0;
+    const std::string freeDrive = std::string(shell::kDrivingScene) + app::Monkey::kFreeDrive;
+    bool everyScene = true;
+    for (const std::string scene : {shell::kSplashScene, shell::kMenuScene, shell::kParkingScene, shell::kDrivingScene,
+                                    freeDrive.c_str(), shell::kPuzzleScene}) {
+        if (scenes.contains(scene)) continue;
+        fmt::print(stderr, "never reached {}\n", scene);
+        everyScene = false;
+    }
+    return everyScene ? 0 : 1;
 }

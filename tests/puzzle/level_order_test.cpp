@@ -136,7 +136,9 @@ TEST_F(LevelOrderTest, AReshuffleNeverOpensWithTheLotJustPlayed) {
 // lot is still played, and the pass ends in a sound order.
 TEST_F(LevelOrderTest, ADamagedOrderNeverStopsTheGame) {
     const char* damaged[] = {"not json", "[0,1,2]", "{\"order\":5}", "{\"order\":[0,\"one\",2]}",
-                             "{\"order\":[0,7,1]}", "{\"order\":[-1,0,1]}", "{}", "{\"order\":[2,2,2]}"};
+                             "{\"order\":[0,7,1]}", "{\"order\":[-1,0,1]}", "{}", "{\"order\":[2,2,2]}",
+                             // 2^32 + 1, 2^32, 2^32 + 2: each wraps onto a lot when read as 32 bits
+                             "{\"order\":[4294967297,4294967296,4294967298]}"};
     for (const char* text : damaged) {
         engine::Log::Get().Clear();
         prefs.SetString("LevelsRandomizationOrder", text);
