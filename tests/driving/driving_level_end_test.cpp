@@ -85,6 +85,14 @@ TEST_F(DrivingLevelEndTest, CoinsSaturateAtTheTopAndNeverGoBelowZero) {
     }
 }
 
+// A damaged negative progress reads as level 1 open: finishing it opens level 2.
+TEST_F(DrivingLevelEndTest, FinishingTheFirstLevelOnANegativeProgressOpensTheSecond) {
+    prefs.SetInt("levels2", -7);
+    PlayWithReward(0);
+    Complete();
+    EXPECT_EQ(prefs.GetInt("levels2"), 1);
+}
+
 TEST_F(DrivingLevelEndTest, ReplayingAnEarlierLevelPaysButUnlocksNothing) {
     prefs.SetInt("cash", 1000);
     prefs.SetInt("levels2", 5);
