@@ -58,6 +58,7 @@ int GameData::GetLevelNumberIndex() { return Prefs().GetInt(Keys::LevelsIndex, k
 bool GameData::LevelRandomizationOrderHasKey() { return Prefs().HasKey(Keys::LevelsRandomizationOrder); }
 void GameData::SetLevelAttemptRate(int rate) { Prefs().SetInt(Keys::LevelAttemptRate, rate); }
 int GameData::GetLevelAttemptRate() { return Prefs().GetInt(Keys::LevelAttemptRate, kFirstAttempt); }
+int GameData::OneMore(int n) { return n < std::numeric_limits<int>::max() ? n + 1 : n; }
 
 void GameData::SetLevelRandomizationOrder(const LevelRandomization& record) {
     const nlohmann::json document{{"order", record.order}};

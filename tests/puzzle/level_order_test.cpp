@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "puzzle/GameData.h"
+#include "puzzle/GameOverManager.h"
 #include "puzzle/LevelCompleteManager.h"
 #include "tests/puzzle/HandLots.h"
 
@@ -119,6 +121,21 @@ TEST_F(LevelOrderTest, TheNumberGrowsWhileThePositionWraps) {
     }
     EXPECT_EQ(prefs.GetInt("Level"), 8);
     EXPECT_EQ(positions, (std::vector<int>{2, 3, 1, 2, 3, 1, 2}));
+}
+
+// An edited store holding the int maximum keeps it rather than wrap (the
+// sanitizer build would abort on the overflow).
+TEST_F(LevelOrderTest, CountersAtTheIntMaximumStayThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Returning(kMax, kMax);
+    prefs.SetInt("LevelAttemptRate", kMax);
+    Open();
+    Game().NextUnlock();
+    EXPECT_EQ(prefs.GetInt("Level"), kMax);
+    EXPECT_EQ(prefs.GetInt("LevelsIndex"), 1);
+    puzzle::GameOverManager::Instance->GameOver(0);
+    StepSeconds(2.2);
+    EXPECT_EQ(prefs.GetInt("LevelAttemptRate"), kMax);
 }
 
 TEST_F(LevelOrderTest, AReshuffleNeverOpensWithTheLotJustPlayed) {
