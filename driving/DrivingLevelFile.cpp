@@ -53,10 +53,7 @@ LevelPoint ReadPoint(const json& j, int stops) {
 
 RouteStep ReadStep(const json& j, int points) {
     if (!j.is_array() || j.size() != kStepFields) throw std::invalid_argument("a route step needs x, y, z, speed and point");
-    const auto coordinate = [&](std::size_t i) {
-        return Check::Number(j[i], "a coordinate", -R::kMaxCoordinate, R::kMaxCoordinate);
-    };
-    return {{coordinate(0), coordinate(1), coordinate(2)},
+    return {{R::ReadCoordinate(j[0]), R::ReadCoordinate(j[1]), R::ReadCoordinate(j[2])},
             Check::Number(j[3], "a speed", 0, kMaxSpeedKmh),
             Check::WholeNumber(j[4], "a step's point", -1, points - 1)};
 }

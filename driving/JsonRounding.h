@@ -27,11 +27,13 @@ struct JsonRounding {
     static nlohmann::ordered_json Vector(engine::Vector3 v) {
         return nlohmann::ordered_json::array({Round(v.x), Round(v.y), Round(v.z)});
     }
+    static float ReadCoordinate(const nlohmann::json& n) {
+        return engine::DataCheck::Number(n, "a coordinate", -kMaxCoordinate, kMaxCoordinate);
+    }
     // A position: three coordinates within the bounds.
     static engine::Vector3 ReadVector(const nlohmann::json& j) {
         const auto& v = Triple(j, "a position");
-        const auto c = [](const nlohmann::json& n) { return engine::DataCheck::Number(n, "a coordinate", -kMaxCoordinate, kMaxCoordinate); };
-        return {c(v[0]), c(v[1]), c(v[2])};
+        return {ReadCoordinate(v[0]), ReadCoordinate(v[1]), ReadCoordinate(v[2])};
     }
     // A size: three sides above 0.
     static engine::Vector3 ReadSize(const nlohmann::json& j) {

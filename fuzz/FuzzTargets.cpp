@@ -8,19 +8,20 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/ScenarioParser.h"
+#include "driving/CityFile.h"
+#include "driving/DrivingLevelFile.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/AtomicFile.h"
 #include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/vehicle/BusTable.h"
-#include "driving/CityFile.h"
-#include "driving/DrivingLevelFile.h"
 #include "menu/DataManager.h"
 #include "menu/MenuAssets.h"
 #include "parking/ParkingLevelTable.h"
@@ -88,7 +89,7 @@ bool StoredOrderIsWhole(std::size_t lots) {
     if (order.size() < lots) return false;
     order.resize(lots);
     std::vector<std::int32_t> identity(lots);
-    for (std::size_t i = 0; i < lots; ++i) identity[i] = static_cast<std::int32_t>(i);
+    std::iota(identity.begin(), identity.end(), 0);
     return SameEntries(order, identity);
 }
 
