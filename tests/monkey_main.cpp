@@ -1,10 +1,10 @@
 // The monkey as a program, for long runs under the sanitizers (scripts/soak):
-//   busline_monkey EVENTS SEED DATA_DIR
+//   busline_monkey EVENTS SEED DATA_DIR [--any-scenes]
 // Plays EVENTS random events, relaunching on the same data folder when the
 // game quits; on a broken invariant writes the launch's events beside the
 // data folder as a scenario and exits 1. A run that never reached one of the
-// game's scenes (free drive counted apart) fails too: it tested less than
-// it claims.
+// game's scenes (free drive counted apart) fails too, since it tested less
+// than it claims, unless --any-scenes says a short trial run is meant.
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -17,8 +17,9 @@
 #include "shell/BuildList.h"
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        fmt::print(stderr, "usage: busline_monkey EVENTS SEED DATA_DIR\n");
+    const bool anyScenes = argc == 5 && std::string(argv[4]) == "--any-scenes";
+    if (argc != 4 && !anyScenes) {
+        fmt::print(stderr, "usage: busline_monkey EVENTS SEED DATA_DIR [--any-scenes]\n");
         return 2;
     }
     const long events = std::atol(argv[1]);
@@ -52,5 +53,5 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "never reached {}\n", scene);
         everyScene = false;
     }
-    return everyScene ? 0 : 1;
+    return everyScene || anyScenes ? 0 : 1;
 }
