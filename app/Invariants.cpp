@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "driving/Gameplay.h"
 #include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
-#include "driving/Gameplay.h"
 #include "menu/MenuManager.h"
 #include "parking/GamePlay_Manager.h"
 #include "puzzle/GameManager.h"
