@@ -7,9 +7,9 @@ namespace app {
 
 // What must hold after every frame of any play: "cash" never below 0,
 // "levels" and "levels2" never falling, "levels2" never past the last
-// driving level, exactly one scene of the build list running with at most one
-// level controller. (A call into a destroyed object is the sanitizer build's
-// to catch: it aborts on the use after free.)
+// driving level, exactly one scene of the build list running, and no
+// scene's controller alive past its scene. (A call into a destroyed object
+// is the sanitizer build's to catch: it aborts on the use after free.)
 class Invariants {
 public:
     static constexpr int kLastDrivingLevel = 19;

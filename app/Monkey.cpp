@@ -15,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "menu/MenuManager.h"
+#include "shell/BuildList.h"
 
 namespace app {
 namespace {
@@ -45,6 +47,14 @@ std::vector<engine::Vector2> ButtonCentres() {
             if (button && rect && button->interactable && object->activeInHierarchy()) centres.push_back(rect->center());
         }
     return centres;
+}
+
+// Free drive runs in the driving scene; it is told apart so a run shows
+// whether it was reached.
+std::string VisitedScene() {
+    const std::string& name = engine::SceneManager::Get().GetActiveScene().name();
+    if (name == shell::kDrivingScene && !menu::MenuManager::DrivingMode) return name + Monkey::kFreeDrive;
+    return name;
 }
 
 engine::Vector2 CanvasSize() {
@@ -86,7 +96,7 @@ Monkey::Result Monkey::Run(long events) {
     ScenarioHooks hooks;
     hooks.stepFrame = [&] {
         game_.StepFrame();
-        result.scenes.insert(engine::SceneManager::Get().GetActiveScene().name());
+        result.scenes.insert(VisitedScene());
         if (auto broken = invariants.Check()) throw BrokenRule(*broken);
     };
     std::ostringstream ignored;

@@ -17,6 +17,9 @@ class GameSession;
 // a scenario that replays it (with the same --seed).
 class Monkey {
 public:
+    // Appended to the driving scene's name in Result::scenes when it runs free drive.
+    static constexpr const char* kFreeDrive = " (free drive)";
+
     struct Result {
         long events = 0;
         std::string failure;  // empty when every frame held

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "driving/JsonRounding.h"
+#include "engine/core/DataCheck.h"
 #include "engine/core/JsonFile.h"
 
 namespace driving {
@@ -11,17 +14,30 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 using R = JsonRounding;
+using Check = engine::DataCheck;
 
 constexpr char kRelativeFile[] = "assets/driving/city.json";
+// Bounds no city comes near: past them it cannot be built quickly or driven.
+constexpr std::size_t kMaxEntries = 10000;  // per list
+constexpr float kMaxWidth = 50;  // m: a lane, a pavement, a stop line
+constexpr float kMaxKerbHeight = 1;  // m
+constexpr float kMaxSpeedKmh = 200;
 
 ordered_json Box(const CityBox& box) {
     return {{"center", R::Vector(box.center)}, {"size", R::Vector(box.size)}, {"yaw", R::Round(box.yaw)},
             {"kind", box.kind}};
 }
 
+engine::Vector3 Position(const json& object, const char* key) { return R::ReadVector(Check::Field(object, key)); }
+engine::Vector3 Size(const json& object) { return R::ReadSize(Check::Field(object, "size")); }
+
+template <class Read>
+auto List(const json& object, const char* key, std::size_t fewest, const char* kind, Read read) {
+    return Check::Entries(Check::Items(object, key, fewest, kMaxEntries), kind, read);
+}
+
 CityBox ReadBox(const json& j) {
-    return {R::ReadVector(j.at("center")), R::ReadVector(j.at("size")), j.at("yaw").get<float>(),
-            j.at("kind").get<std::string>()};
+    return {Position(j, "center"), Size(j), R::ReadHeading(j, "yaw"), Check::Field(j, "kind").get<std::string>()};
 }
 
 ordered_json Vectors(const std::vector<engine::Vector3>& points) {
@@ -30,10 +46,8 @@ ordered_json Vectors(const std::vector<engine::Vector3>& points) {
     return j;
 }
 
-std::vector<engine::Vector3> ReadVectors(const json& j) {
-    std::vector<engine::Vector3> points;
-    for (const json& p : j) points.push_back(R::ReadVector(p));
-    return points;
+std::vector<engine::Vector3> ReadVectors(const json& object, const char* key, std::size_t fewest) {
+    return List(object, key, fewest, "position", R::ReadVector);
 }
 
 template <class T, class Write>
@@ -57,12 +71,12 @@ ordered_json Block(const CityBlock& block) {
 
 CityBlock ReadBlock(const json& j) {
     CityBlock block;
-    block.min = R::ReadVector(j.at("min"));
-    block.max = R::ReadVector(j.at("max"));
-    block.park = j.at("park").get<bool>();
-    block.cornerRadius = j.at("cornerRadius").get<float>();
-    for (const json& b : j.at("buildings")) block.buildings.push_back(ReadBox(b));
-    for (const json& p : j.at("props")) block.props.push_back(ReadBox(p));
+    block.min = Position(j, "min");
+    block.max = Position(j, "max");
+    block.park = Check::Field(j, "park").get<bool>();
+    block.cornerRadius = Check::Float(j, "cornerRadius", 0, R::kMaxSize);
+    block.buildings = List(j, "buildings", 0, "building", ReadBox);
+    block.props = List(j, "props", 0, "prop", ReadBox);
     return block;
 }
 
@@ -72,43 +86,71 @@ ordered_json Stop(const BusStop& s) {
             {"waiting", Vectors(s.waiting)}, {"walkAway", Vectors(s.walkAway)}};
 }
 
-BusStop ReadStop(const json& j) {
-    return {j.at("index").get<int>(),           j.at("road").get<int>(),
-            R::ReadVector(j.at("position")),    j.at("heading").get<float>(),
-            R::ReadVector(j.at("shelter")),     R::ReadVector(j.at("door")),
-            ReadVectors(j.at("waiting")),       ReadVectors(j.at("walkAway"))};
+// What the city's lists point at: junctions by index, roads by index.
+struct Counts {
+    int junctions = 0;
+    int roads = 0;
+};
+
+// A stop is known to the levels by its place in the list.
+BusStop ReadStop(const json& j, int position, int roads) {
+    return {Check::Int(j, "index", position, position),
+            Check::Int(j, "road", 0, roads - 1),
+            Position(j, "position"),
+            R::ReadHeading(j, "heading"),
+            Position(j, "shelter"),
+            Position(j, "door"),
+            ReadVectors(j, "waiting", 1),
+            ReadVectors(j, "walkAway", 1)};
+}
+
+CityRoad ReadRoad(const json& r, int junctions) {
+    if (!r.is_array() || r.size() != 2) throw std::invalid_argument("a road must be a list of two junctions");
+    const CityRoad road{Check::WholeNumber(r[0], "a road's first junction", 0, junctions - 1),
+                        Check::WholeNumber(r[1], "a road's second junction", 0, junctions - 1)};
+    if (road.from == road.to) throw std::invalid_argument("a road must join two junctions");
+    return road;
+}
+
+void ReadLanes(const json& j, CityMap& city, Counts counts) {
+    city.signalPosts = List(j, "signalPosts", 0, "signal post", [&](const json& p) {
+        return SignalPost{Check::Int(p, "junction", 0, counts.junctions - 1), Position(p, "position"),
+                          R::ReadHeading(p, "heading")};
+    });
+    city.stopLines = List(j, "stopLines", 0, "stop line", [&](const json& s) {
+        return StopLine{Check::Int(s, "junction", 0, counts.junctions - 1), Position(s, "center"),
+                        R::ReadHeading(s, "heading"), Check::Positive(s, "width", kMaxWidth),
+                        Check::Field(s, "signal").get<bool>()};
+    });
+    city.speedZones = List(j, "speedZones", 0, "speed zone", [](const json& z) {
+        return SpeedZone{Position(z, "center"), Size(z), R::ReadHeading(z, "heading"),
+                         Check::Positive(z, "limitKmh", kMaxSpeedKmh)};
+    });
+    city.crossings = List(j, "crossings", 0, "crossing", [](const json& c) {
+        return Crossing{Position(c, "center"), Size(c), R::ReadHeading(c, "yaw")};
+    });
+    int position = 0;
+    city.stops = List(j, "stops", 0, "stop", [&](const json& s) { return ReadStop(s, position++, counts.roads); });
 }
 
 CityMap Read(const json& j) {
     CityMap city;
-    city.spacing = j.at("spacing").get<float>();
-    city.laneWidth = j.at("laneWidth").get<float>();
-    city.pavementWidth = j.at("pavementWidth").get<float>();
-    city.kerbHeight = j.at("kerbHeight").get<float>();
-    city.cornerRadius = j.at("cornerRadius").get<float>();
-    city.boundsMin = R::ReadVector(j.at("boundsMin"));
-    city.boundsMax = R::ReadVector(j.at("boundsMax"));
-    city.freeDriveStart = R::ReadVector(j.at("freeDriveStart"));
-    city.freeDriveYaw = j.at("freeDriveYaw").get<float>();
-    for (const json& p : j.at("junctions")) {
-        city.junctions.push_back(R::ReadVector(p.at("position")));
-        city.signalled.push_back(p.at("signal").get<bool>());
-    }
-    for (const json& r : j.at("roads")) city.roads.push_back({r.at(0).get<int>(), r.at(1).get<int>()});
-    for (const json& b : j.at("blocks")) city.blocks.push_back(ReadBlock(b));
-    for (const json& p : j.at("signalPosts"))
-        city.signalPosts.push_back({p.at("junction").get<int>(), R::ReadVector(p.at("position")), p.at("heading").get<float>()});
-    for (const json& s : j.at("stopLines"))
-        city.stopLines.push_back({s.at("junction").get<int>(), R::ReadVector(s.at("center")), s.at("heading").get<float>(),
-                                  s.at("width").get<float>(), s.at("signal").get<bool>()});
-    for (const json& z : j.at("speedZones"))
-        city.speedZones.push_back({R::ReadVector(z.at("center")), R::ReadVector(z.at("size")), z.at("heading").get<float>(),
-                                   z.at("limitKmh").get<float>()});
-    for (const json& c : j.at("crossings"))
-        city.crossings.push_back({R::ReadVector(c.at("center")), R::ReadVector(c.at("size")), c.at("yaw").get<float>()});
-    for (const json& s : j.at("stops")) city.stops.push_back(ReadStop(s));
-    city.coinSpots = ReadVectors(j.at("coinSpots"));
-    if (city.junctions.empty() || city.roads.empty()) throw std::invalid_argument("a city needs junctions and roads");
+    city.spacing = Check::Positive(j, "spacing", R::kMaxSize);
+    city.laneWidth = Check::Positive(j, "laneWidth", kMaxWidth);
+    city.pavementWidth = Check::Positive(j, "pavementWidth", kMaxWidth);
+    city.kerbHeight = Check::Positive(j, "kerbHeight", kMaxKerbHeight);
+    city.cornerRadius = Check::Float(j, "cornerRadius", 0, R::kMaxSize);
+    city.boundsMin = Position(j, "boundsMin");
+    city.boundsMax = Position(j, "boundsMax");
+    city.freeDriveStart = Position(j, "freeDriveStart");
+    city.freeDriveYaw = R::ReadHeading(j, "freeDriveYaw");
+    city.junctions = List(j, "junctions", 1, "junction", [](const json& p) { return Position(p, "position"); });
+    city.signalled = List(j, "junctions", 1, "junction", [](const json& p) { return Check::Field(p, "signal").get<bool>(); });
+    const int junctions = static_cast<int>(city.junctions.size());
+    city.roads = List(j, "roads", 1, "road", [&](const json& r) { return ReadRoad(r, junctions); });
+    city.blocks = List(j, "blocks", 0, "block", ReadBlock);
+    ReadLanes(j, city, {junctions, static_cast<int>(city.roads.size())});
+    city.coinSpots = ReadVectors(j, "coinSpots", 0);
     return city;
 }
 

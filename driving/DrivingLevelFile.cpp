@@ -1,6 +1,9 @@
 #include "driving/DrivingLevelFile.h"
 
+#include <limits>
+
 #include "driving/JsonRounding.h"
+#include "engine/core/DataCheck.h"
 #include "engine/core/JsonFile.h"
 
 namespace driving {
@@ -9,9 +12,19 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 using R = JsonRounding;
+using Check = engine::DataCheck;
 
 constexpr char kRelativeFile[] = "assets/driving/levels.json";
 constexpr std::size_t kStepFields = 5;
+// Bounds no playable level comes near: past them a level cannot load
+// quickly or be driven to its end.
+constexpr std::size_t kMaxLevels = 1000;
+constexpr std::size_t kMaxPoints = 1000;
+constexpr std::size_t kFewestSteps = 2;  // a route runs from somewhere to somewhere
+constexpr std::size_t kMaxSteps = 100000;
+constexpr float kMaxLength = 100000;  // m
+constexpr float kMaxSpeedKmh = 200;
+constexpr int kMaxReward = std::numeric_limits<int>::max();
 
 ordered_json Level(const DrivingLevel& level) {
     ordered_json points = ordered_json::array();
@@ -27,31 +40,38 @@ ordered_json Level(const DrivingLevel& level) {
             {"length", R::Round(level.length)}, {"points", points},       {"route", route}};
 }
 
-LevelPoint ReadPoint(const json& j) {
+// A stopping point stands at one of the city's stops; a gate at none.
+LevelPoint ReadPoint(const json& j, int stops) {
     LevelPoint point;
-    if (!PointKindFromName(j.at("kind").get<std::string>(), point.kind))
-        throw std::invalid_argument("unknown route point kind " + j.at("kind").get<std::string>());
-    point.position = R::ReadVector(j.at("position"));
-    point.heading = j.at("heading").get<float>();
-    point.stop = j.at("stop").get<int>();
+    const std::string kind = Check::Field(j, "kind").get<std::string>();
+    if (!PointKindFromName(kind, point.kind)) throw std::invalid_argument("unknown route point kind " + kind);
+    point.position = R::ReadVector(Check::Field(j, "position"));
+    point.heading = R::ReadHeading(j, "heading");
+    point.stop = IsStop(point.kind) ? Check::Int(j, "stop", 0, stops - 1) : Check::Int(j, "stop", -1, -1);
     return point;
 }
 
-RouteStep ReadStep(const json& j) {
-    if (j.size() != kStepFields) throw std::invalid_argument("a route step needs x, y, z, speed and point");
-    return {{j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()}, j.at(3).get<float>(), j.at(4).get<int>()};
+RouteStep ReadStep(const json& j, int points) {
+    if (!j.is_array() || j.size() != kStepFields) throw std::invalid_argument("a route step needs x, y, z, speed and point");
+    return {{R::ReadCoordinate(j[0]), R::ReadCoordinate(j[1]), R::ReadCoordinate(j[2])},
+            Check::Number(j[3], "a speed", 0, kMaxSpeedKmh),
+            Check::WholeNumber(j[4], "a step's point", -1, points - 1)};
 }
 
-DrivingLevel ReadLevel(const json& j) {
+DrivingLevel ReadLevel(const json& j, int position, int stops) {
     DrivingLevel level;
-    level.index = j.at("index").get<int>();
-    level.name = j.at("name").get<std::string>();
-    level.reward = j.at("reward").get<int>();
-    level.start = R::ReadVector(j.at("start"));
-    level.startYaw = j.at("startYaw").get<float>();
-    level.length = j.at("length").get<float>();
-    for (const json& p : j.at("points")) level.points.push_back(ReadPoint(p));
-    for (const json& s : j.at("route")) level.route.push_back(ReadStep(s));
+    // The menu, the store and the scene all know a level by its place in the list.
+    level.index = Check::Int(j, "index", position, position);
+    level.name = Check::Field(j, "name").get<std::string>();
+    level.reward = Check::Int(j, "reward", 0, kMaxReward);
+    level.start = R::ReadVector(Check::Field(j, "start"));
+    level.startYaw = R::ReadHeading(j, "startYaw");
+    level.length = Check::Positive(j, "length", kMaxLength);
+    level.points = Check::Entries(Check::Items(j, "points", 1, kMaxPoints), "point",
+                                  [&](const json& p) { return ReadPoint(p, stops); });
+    const int points = static_cast<int>(level.points.size());
+    level.route = Check::Entries(Check::Items(j, "route", kFewestSteps, kMaxSteps), "route step",
+                                 [&](const json& step) { return ReadStep(step, points); });
     return level;
 }
 
@@ -66,16 +86,14 @@ std::string DrivingLevelFile::ToJson(const std::vector<DrivingLevel>& levels) {
     return text + "]\n}\n";
 }
 
-std::vector<DrivingLevel> DrivingLevelFile::Load(const std::filesystem::path& file, std::string& error) {
+std::vector<DrivingLevel> DrivingLevelFile::Load(const std::filesystem::path& file, std::string& error, int cityStops) {
     error.clear();
-    auto levels = engine::ReadJsonFile<std::vector<DrivingLevel>>(file, error, [](const json& document) {
-        std::vector<DrivingLevel> read;
-        for (const json& entry : document.at("levels")) read.push_back(ReadLevel(entry));
-        return read;
+    auto levels = engine::ReadJsonFile<std::vector<DrivingLevel>>(file, error, [&](const json& document) {
+        int position = 0;
+        return Check::Entries(Check::Items(document, "levels", 1, kMaxLevels), "level",
+                              [&](const json& entry) { return ReadLevel(entry, position++, cityStops); });
     });
-    if (!levels) return {};
-    if (levels->empty()) error = file.string() + ": no levels";
-    return std::move(*levels);
+    return levels ? std::move(*levels) : std::vector<DrivingLevel>{};
 }
 
 std::filesystem::path DrivingLevelFile::DefaultFile() { return engine::FindDataFile(kRelativeFile); }

@@ -14,6 +14,7 @@
 #include "engine/vehicle/VehicleSettings.h"
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
+#include "shell/Coins.h"
 #include "shell/ControlScheme.h"
 
 namespace driving {
@@ -94,7 +95,7 @@ void Gameplay::StartFreeDrive() {
     Show(follow_Camera, true);
     Show(traffic_spwaner, true);
     Show(currency_box, true);
-    if (currency_text) currency_text->text = std::to_string(Prefs().GetInt("cash"));
+    if (currency_text) currency_text->text = std::to_string(shell::Coins::Balance());
 }
 
 void Gameplay::Start() {
@@ -138,8 +139,7 @@ void Gameplay::OnBtnClickSound() {
 }
 
 void Gameplay::coin_addition() {
-    const int cash = Prefs().GetInt("cash") + kRoadCoin;
-    Prefs().SetInt("cash", cash);
+    const int cash = shell::Coins::Add(kRoadCoin);
     if (currency_text) currency_text->text = std::to_string(cash);
 }
 

@@ -7,6 +7,8 @@
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
+#include "shell/Coins.h"
+#include "shell/Progress.h"
 #include "utilities/RManager.h"
 
 namespace driving {
@@ -64,14 +66,15 @@ engine::Routine Gameplay::CompletionRoutine() {
     const int reward = Reward();
     if (!once) {
         once = true;
-        Prefs().SetInt("cash", Prefs().GetInt("cash") + reward);
+        shell::Coins::Add(reward);
     }
     for (const auto& text : CashTxt)
         if (text) text->text = std::to_string(reward);
-    if (RewardTxt) RewardTxt->text = std::to_string(2 * reward);
-    const int unlocked = Prefs().GetInt("levels2");
+    if (RewardTxt) RewardTxt->text = std::to_string(shell::Coins::Doubled(reward));
+    // A damaged negative progress reads as level 1 open, so finishing it opens level 2.
+    const int unlocked = shell::Progress::Read(shell::Progress::kDriving);
     if (menu::MenuManager::DrivingMode && unlocked < kLastLevel && menu::MenuManager::LevelNum2 == unlocked)
-        Prefs().SetInt("levels2", unlocked + 1);
+        Prefs().SetInt(shell::Progress::kDriving, unlocked + 1);
     Ads_call("completepanel");
 }
 

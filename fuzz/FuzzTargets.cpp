@@ -2,18 +2,34 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/ScenarioParser.h"
+#include "driving/CityFile.h"
+#include "driving/DrivingLevelFile.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefsStore.h"
+#include "engine/core/SceneManager.h"
 #include "engine/vehicle/BusTable.h"
+#include "menu/DataManager.h"
 #include "menu/MenuAssets.h"
 #include "parking/ParkingLevelTable.h"
+#include "puzzle/GameData.h"
+#include "puzzle/GamePlayerPrefKeys.h"
+#include "puzzle/LevelInfo.h"
+#include "puzzle/LevelManager.h"
+#include "puzzle/PuzzleLotTable.h"
 #include "shell/DeploySettings.h"
 
 namespace fuzz {
@@ -27,13 +43,54 @@ const fs::path& Scratch() {
     return folder;
 }
 
-fs::path WriteInput(const std::uint8_t* data, std::size_t size, const char* name) {
+constexpr std::size_t kMostBuses = 8;
+constexpr std::size_t kMostLots = 8;
+constexpr std::size_t kOrderHeader = 2;  // the lot count and the stored position
+
+const fs::path& EmptyScratch() {
     std::error_code ignored;
     fs::remove_all(Scratch(), ignored);
     fs::create_directories(Scratch());
-    const fs::path file = Scratch() / name;
+    return Scratch();
+}
+
+void WriteBytes(const fs::path& file, const std::uint8_t* data, std::size_t size) {
+    fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+fs::path WriteInput(const std::uint8_t* data, std::size_t size, const char* name) {
+    const fs::path file = EmptyScratch() / name;
+    WriteBytes(file, data, size);
     return file;
+}
+
+// A broken promise aborts, which the fuzzer reports as a crash and the
+// regression test as a failure.
+void Require(bool holds, const char* promise) {
+    if (holds) return;
+    std::fprintf(stderr, "broken: %s\n", promise);
+    std::abort();
+}
+
+template <class T>
+bool SameEntries(const std::vector<T>& a, const std::vector<T>& b) {
+    return std::is_permutation(a.begin(), a.end(), b.begin(), b.end());
+}
+
+// The first `lots` entries of the stored order name each lot once.
+bool StoredOrderIsWhole(std::size_t lots) {
+    std::vector<std::int32_t> order;
+    try {
+        order = puzzle::GameData::GetLevelRandomizationOrder().order;
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (order.size() < lots) return false;
+    order.resize(lots);
+    std::vector<std::int32_t> identity(lots);
+    std::iota(identity.begin(), identity.end(), 0);
+    return SameEntries(order, identity);
 }
 
 }  // namespace
@@ -51,15 +108,56 @@ void ScenarioText(const std::uint8_t* data, std::size_t size) {
 }
 
 void DataFile(const std::uint8_t* data, std::size_t size) {
-    // The menu's loader writes its refusal to the running engine's log.
-    static engine::Engine engine;
+    // The menu's loader writes its refusal to the running engine's log. Each
+    // input has an engine of its own, so none is left over for the others.
+    engine::Engine engine;
     const fs::path file = WriteInput(data, size, "data.json");
     std::string error;
     engine::BusTable::Load(file, error);
     parking::ParkingLevelTable::Load(file, error);
     shell::DeploySettings::Load(file, error);
     menu::MenuAssets::Load(file);
-    engine::Log::Get().Clear();
+    driving::CityFile::Load(file, error);
+    driving::DrivingLevelFile::Load(file, error);
+    puzzle::PuzzleLotTable::Load(file, error);
+}
+
+void SaveFile(const std::uint8_t* data, std::size_t size) {
+    const std::size_t buses = 1 + (size ? data[0] % kMostBuses : 0);
+    engine::EngineOptions options;
+    options.dataDir = EmptyScratch() / "data";
+    engine::Engine engine(options);
+    const fs::path file = menu::DataManager::Path();
+    WriteBytes(file, size ? data + 1 : data, size ? size - 1 : 0);
+    const menu::CarData loaded = menu::DataManager::load(menu::CarData::Initial(buses));
+    Require(loaded.car_decal.size() >= buses && loaded.car_wrap.size() >= buses && loaded.car_state.size() >= buses,
+            "the loaded looks cover every bus");
+    Require(menu::DataManager::Parse(menu::DataManager::Serialize(loaded)) == loaded, "the looks read back as saved");
+    const auto left = engine::ReadWholeFile(file);
+    Require(left && menu::DataManager::Parse(*left), "the save file left behind reads");
+}
+
+void PuzzleOrder(const std::uint8_t* data, std::size_t size) {
+    if (size < kOrderHeader) return;
+    const std::size_t lots = 1 + data[0] % kMostLots;
+    engine::Engine engine;
+    auto& prefs = engine::PrefsStore::Get();
+    prefs.SetInt(puzzle::GamePlayerPrefKeys::LevelsIndex, static_cast<std::int8_t>(data[1]));
+    prefs.SetString(puzzle::GamePlayerPrefKeys::LevelsRandomizationOrder,
+                    std::string(reinterpret_cast<const char*>(data + kOrderHeader), size - kOrderHeader));
+    // The lots as the scene names them: by their place in its own list.
+    auto& scene = engine::SceneManager::Get().GetActiveScene();
+    std::vector<engine::Ref<puzzle::LevelInfo>> own;
+    for (std::size_t i = 0; i < lots; ++i) own.emplace_back(&scene.CreateObject(std::to_string(i)).AddComponent<puzzle::LevelInfo>());
+    auto& manager = scene.CreateObject("LevelManager").AddComponent<puzzle::LevelManager>();
+    manager.Levels = own;
+    manager.LevelStart();
+    Require(std::find(own.begin(), own.end(), manager.CurrentLevel) != own.end(), "a start plays one of the lots");
+    Require(SameEntries(manager.Levels, own), "the order keeps each lot once");
+    Require(StoredOrderIsWhole(lots), "a start leaves a whole stored order");
+    manager.LevelsArrayReshuffle();
+    Require(SameEntries(manager.Levels, own), "a reshuffle keeps each lot once");
+    Require(StoredOrderIsWhole(lots), "a reshuffle stores a whole order");
 }
 
 }  // namespace fuzz

@@ -4,6 +4,7 @@
 #include "menu/Customization.h"
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
+#include "shell/Progress.h"
 
 // What a rewarded ad watched in the menu pays. The ad service tries the rows
 // in the order registered here; the first whose flag is set pays. The free
@@ -60,14 +61,14 @@ void MenuManager::OnFreeCarReward() {
 
 void MenuManager::OnFreeLevelReward() {
     freeLevel = false;
-    Prefs().SetInt("levels", Prefs().GetInt("levels") + 1);
+    shell::Progress::UnlockNext(shell::Progress::kParking, static_cast<int>(levels.size()) - 1);
     LevelUiUpdate();
     free_levels_rewarded_object_off();
 }
 
 void MenuManager::OnFreeDrivingLevelReward() {
     freeLevelDriving = false;
-    Prefs().SetInt("levels2", Prefs().GetInt("levels2") + 1);
+    shell::Progress::UnlockNext(shell::Progress::kDriving, static_cast<int>(drivingLevels.size()) - 1);
     LevelDrivingUiUpdate();
     driving_levels_rewarded_object_off();
 }

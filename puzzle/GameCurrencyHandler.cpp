@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "engine/core/PrefsStore.h"
 #include "engine/ui/Text.h"
-#include "puzzle/GamePlayerPrefKeys.h"
 #include "puzzle/UIManager.h"
+#include "shell/Coins.h"
 
 namespace puzzle {
 
@@ -18,14 +17,11 @@ void GameCurrencyHandler::Awake() {
 
 void GameCurrencyHandler::Start() { OnCoinsChanged.Invoke(); }
 
-void GameCurrencyHandler::AddToCoins(int amount) {
-    auto& prefs = engine::PrefsStore::Get();
-    prefs.SetInt(GamePlayerPrefKeys::Coins, prefs.GetInt(GamePlayerPrefKeys::Coins) + amount);
-}
+void GameCurrencyHandler::AddToCoins(int amount) { shell::Coins::Add(amount); }
 
 void GameCurrencyHandler::UpdateUI() {
     if (!UI || !UI->CoinText) return;
-    UI->CoinText->text = std::to_string(engine::PrefsStore::Get().GetInt(GamePlayerPrefKeys::Coins));
+    UI->CoinText->text = std::to_string(shell::Coins::Balance());
 }
 
 }  // namespace puzzle

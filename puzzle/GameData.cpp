@@ -1,5 +1,7 @@
 #include "puzzle/GameData.h"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +20,15 @@ constexpr int kFirstAttempt = 1;
 
 engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
 std::string VersionKey(int n) { return Keys::GameVersion + std::to_string(n); }
+
+// A wider number would wrap onto a lot it never named.
+bool IsInt32(const nlohmann::json& entry) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    if (!entry.is_number_integer()) return false;
+    if (entry.is_number_unsigned()) return entry.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+    const auto number = entry.get<std::int64_t>();
+    return number >= Limits::min() && number <= Limits::max();
+}
 
 }  // namespace
 
@@ -47,6 +58,7 @@ int GameData::GetLevelNumberIndex() { return Prefs().GetInt(Keys::LevelsIndex, k
 bool GameData::LevelRandomizationOrderHasKey() { return Prefs().HasKey(Keys::LevelsRandomizationOrder); }
 void GameData::SetLevelAttemptRate(int rate) { Prefs().SetInt(Keys::LevelAttemptRate, rate); }
 int GameData::GetLevelAttemptRate() { return Prefs().GetInt(Keys::LevelAttemptRate, kFirstAttempt); }
+int GameData::OneMore(int n) { return n < std::numeric_limits<int>::max() ? n + 1 : n; }
 
 void GameData::SetLevelRandomizationOrder(const LevelRandomization& record) {
     const nlohmann::json document{{"order", record.order}};
@@ -62,8 +74,8 @@ LevelRandomization GameData::GetLevelRandomizationOrder() {
         throw std::runtime_error("the stored level order has no \"order\" array");
     LevelRandomization record;
     for (const auto& entry : *order) {
-        if (!entry.is_number_integer()) throw std::runtime_error("the stored level order holds " + entry.dump());
-        record.order.push_back(entry.get<std::int32_t>());
+        if (!IsInt32(entry)) throw std::runtime_error("the stored level order holds " + entry.dump());
+        record.order.push_back(static_cast<std::int32_t>(entry.get<std::int64_t>()));
     }
     return record;
 }

@@ -31,6 +31,8 @@ public:
     // "order" is an array of integers.
     static LevelRandomization GetLevelRandomizationOrder();
     static void SetLevelAttemptRate(int rate);
+    // n + 1, held at the int maximum: an edited store may already hold it.
+    static int OneMore(int n);
     static int GetLevelAttemptRate();
 };
 

@@ -64,8 +64,8 @@ void GameManager::NextUnlock() {
     const int level = GameData::GetLevelNumber();
     const int count = static_cast<int>(LevelManager::instance->Levels.size());
     if (count > 0 && level % count == 0) LevelManager::instance->LevelsArrayReshuffle();
-    GameData::SetLevelNumber(level + 1);
-    const int next = GameData::GetLevelNumberIndex() + 1;
+    GameData::SetLevelNumber(GameData::OneMore(level));
+    const int next = GameData::OneMore(GameData::GetLevelNumberIndex());
     GameData::SetLevelNumberIndex(next <= count ? next : 1);
 }
 

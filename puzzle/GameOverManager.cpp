@@ -29,7 +29,7 @@ engine::Routine GameOverManager::GameOverRoutine(float seconds) {
 
 void GameOverManager::Fail() {
     try {
-        GameData::SetLevelAttemptRate(GameData::GetLevelAttemptRate() + 1);
+        GameData::SetLevelAttemptRate(GameData::OneMore(GameData::GetLevelAttemptRate()));
         gameOverFuncEvent.Invoke();
         auto& sounds = *SoundsManager::instance;
         sounds.PlayLevelFailSound(sounds.AS.get());

@@ -1,18 +1,31 @@
 #include "puzzle/PuzzleLotTable.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/DataCheck.h"
 #include "engine/core/JsonFile.h"
+#include "puzzle/LotGrid.h"
+#include "puzzle/PuzzleMeshes.h"
 
 namespace puzzle {
 namespace {
 
 using nlohmann::json;
+using Check = engine::DataCheck;
 
 constexpr char kRelativeFile[] = "assets/puzzle/lots.json";
 constexpr char kRelativeMoves[] = "assets/puzzle/moves.md";
 constexpr int kIndent = 1;
+// Bounds no playable lot comes near: past them a lot cannot be shown on a
+// phone screen or started quickly.
+constexpr std::size_t kMaxLots = 1000;
+constexpr int kMaxCells = 30;
+constexpr std::size_t kMaxCars = 200;
+constexpr std::size_t kMaxHurdles = 16;
+constexpr float kMaxHurdleSpeed = 20;  // m/s
 constexpr std::array<const char*, 4> kEdgeNames{"north", "south", "east", "west"};
 
 const char* EdgeName(LotEdge edge) { return kEdgeNames[static_cast<std::size_t>(edge)]; }
@@ -25,26 +38,44 @@ LotEdge EdgeNamed(const std::string& name) {
 
 PuzzleCar Car(const json& j) {
     PuzzleCar car;
-    car.kind = j.at("kind").get<std::string>();
+    car.kind = Check::Field(j, "kind").get<std::string>();
     if (car.kind != "car" && car.kind != "van" && car.kind != "bus") throw std::invalid_argument("unknown kind " + car.kind);
-    car.column = j.at("column").get<int>();
-    car.row = j.at("row").get<int>();
-    car.vertical = j.at("vertical").get<bool>();
-    car.flipped = j.at("flipped").get<bool>();
-    car.paint = j.at("paint").get<int>();
+    car.column = Check::Int(j, "column", 0, kMaxCells - 1);
+    car.row = Check::Int(j, "row", 0, kMaxCells - 1);
+    car.vertical = Check::Field(j, "vertical").get<bool>();
+    car.flipped = Check::Field(j, "flipped").get<bool>();
+    car.paint = Check::Int(j, "paint", 0, PuzzleMeshes::kPaintCount - 1);
     return car;
 }
 
-PuzzleLot Lot(const json& j) {
+// A cart patrols between two cells of its edge's own length.
+PuzzleHurdle Hurdle(const json& j, const PuzzleLot& lot) {
+    const LotEdge edge = EdgeNamed(Check::Field(j, "edge").get<std::string>());
+    const int cells = edge == LotEdge::North || edge == LotEdge::South ? lot.columns : lot.rows;
+    return {edge, Check::Int(j, "from", 0, cells - 1), Check::Int(j, "to", 0, cells - 1),
+            Check::Positive(j, "speed", kMaxHurdleSpeed)};
+}
+
+// Every car must stand inside the lot on cells of its own: one that cannot
+// would make the lot impossible to empty.
+void CheckCarsFit(const PuzzleLot& lot) {
+    LotGrid grid(lot.columns, lot.rows);
+    for (std::size_t i = 0; i < lot.cars.size(); ++i)
+        if (!grid.Place(lot.cars[i], static_cast<int>(i)))
+            throw std::invalid_argument(fmt::format("car {} leaves the lot or overlaps another car", i));
+}
+
+PuzzleLot Lot(const json& j, int position) {
     PuzzleLot lot;
-    lot.index = j.at("index").get<int>();
-    lot.columns = j.at("columns").get<int>();
-    lot.rows = j.at("rows").get<int>();
-    lot.chain = j.at("chain").get<int>();
-    for (const json& c : j.at("cars")) lot.cars.push_back(Car(c));
-    for (const json& h : j.at("hurdles"))
-        lot.hurdles.push_back({EdgeNamed(h.at("edge").get<std::string>()), h.at("from").get<int>(),
-                               h.at("to").get<int>(), h.at("speed").get<float>()});
+    // The lot's name in the scene and in the stored level order is its place in the list.
+    lot.index = Check::Int(j, "index", position, position);
+    lot.columns = Check::Int(j, "columns", 1, kMaxCells);
+    lot.rows = Check::Int(j, "rows", 1, kMaxCells);
+    lot.cars = Check::Entries(Check::Items(j, "cars", 1, kMaxCars), "car", Car);
+    lot.chain = Check::Int(j, "chain", 1, lot.totalCars());
+    lot.hurdles = Check::Entries(Check::Items(j, "hurdles", 0, kMaxHurdles), "hurdle",
+                                 [&](const json& h) { return Hurdle(h, lot); });
+    CheckCarsFit(lot);
     return lot;
 }
 
@@ -67,9 +98,9 @@ json LotJson(const PuzzleLot& lot) {
 
 std::vector<PuzzleLot> PuzzleLotTable::Load(const std::filesystem::path& file, std::string& error) {
     auto lots = engine::ReadJsonFile<std::vector<PuzzleLot>>(file, error, [](const json& document) {
-        std::vector<PuzzleLot> read;
-        for (const json& j : document.at("lots")) read.push_back(Lot(j));
-        return read;
+        const json& list = Check::Items(document, "lots", 1, kMaxLots);
+        int position = 0;
+        return Check::Entries(list, "lot", [&](const json& j) { return Lot(j, position++); });
     });
     return lots ? *lots : std::vector<PuzzleLot>{};
 }

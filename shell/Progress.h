@@ -13,6 +13,8 @@ public:
     static constexpr const char* kDriving = "levels2";
 
     static int Read(const std::string& key);
+    // Opens the level after the progress read, never past `last`.
+    static void UnlockNext(const std::string& key, int last);
 };
 
 }  // namespace shell

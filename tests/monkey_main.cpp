@@ -1,8 +1,10 @@
 // The monkey as a program, for long runs under the sanitizers (scripts/soak):
-//   busline_monkey EVENTS SEED DATA_DIR
+//   busline_monkey EVENTS SEED DATA_DIR [--any-scenes]
 // Plays EVENTS random events, relaunching on the same data folder when the
 // game quits; on a broken invariant writes the launch's events beside the
-// data folder as a scenario and exits 1.
+// data folder as a scenario and exits 1. A run that never reached one of the
+// game's scenes (free drive counted apart) fails too, since it tested less
+// than it claims, unless --any-scenes says a short trial run is meant.
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -12,10 +14,12 @@
 
 #include "app/GameSession.h"
 #include "app/Monkey.h"
+#include "shell/BuildList.h"
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        fmt::print(stderr, "usage: busline_monkey EVENTS SEED DATA_DIR\n");
+    const bool anyScenes = argc == 5 && std::string(argv[4]) == "--any-scenes";
+    if (argc != 4 && !anyScenes) {
+        fmt::print(stderr, "usage: busline_monkey EVENTS SEED DATA_DIR [--any-scenes]\n");
         return 2;
     }
     const long events = std::atol(argv[1]);
@@ -41,5 +45,13 @@ int main(int argc, char** argv) {
     fmt::print("{} events, seed {}, scenes:", events, seed);
     for (const auto& scene : scenes) fmt::print(" {}", scene);
     fmt::print("\n");
-    return 0;
+    const std::string freeDrive = std::string(shell::kDrivingScene) + app::Monkey::kFreeDrive;
+    bool everyScene = true;
+    for (const std::string scene : {shell::kSplashScene, shell::kMenuScene, shell::kParkingScene, shell::kDrivingScene,
+                                    freeDrive.c_str(), shell::kPuzzleScene}) {
+        if (scenes.contains(scene)) continue;
+        fmt::print(stderr, "never reached {}\n", scene);
+        everyScene = false;
+    }
+    return everyScene || anyScenes ? 0 : 1;
 }

@@ -35,12 +35,16 @@ const nlohmann::json& DataCheck::Field(const json& object, const char* key) {
 }
 
 int DataCheck::Int(const json& object, const char* key, int min, int max) {
-    const json& value = Field(object, key);
-    if (!value.is_number_integer()) Refuse(fmt::format("{} is {}, not a whole number", key, Shown(value)));
-    // Unsigned beyond the signed range is out of range whatever the bounds.
-    const bool huge = value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(max);
+    return WholeNumber(Field(object, key), key, min, max);
+}
+
+int DataCheck::WholeNumber(const json& value, const std::string& what, int min, int max) {
+    if (!value.is_number_integer()) Refuse(fmt::format("{} is {}, not a whole number", what, Shown(value)));
+    // Unsigned beyond the signed range is out of range whatever the bounds
+    // (read as signed it would wrap, 2^64 - 1 to -1).
+    const bool huge = value.is_number_unsigned() && (max < 0 || value.get<std::uint64_t>() > static_cast<std::uint64_t>(max));
     const std::int64_t number = huge ? std::int64_t{max} + 1 : value.get<std::int64_t>();
-    if (number < min || number > max) Refuse(fmt::format("{} is {}; it must be from {} to {}", key, Shown(value), min, max));
+    if (number < min || number > max) Refuse(fmt::format("{} is {}; it must be from {} to {}", what, Shown(value), min, max));
     return static_cast<int>(number);
 }
 

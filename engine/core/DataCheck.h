@@ -28,7 +28,8 @@ public:
     static float Float(const json& object, const char* key, float min, float max);
     // A number field above 0 and at most max (sizes, masses, durations).
     static float Positive(const json& object, const char* key, float max);
-    // One number (an array element), `what` naming it in the message.
+    // One value (an array element) as a whole number or a number, `what` naming it in the message.
+    static int WholeNumber(const json& value, const std::string& what, int min, int max);
     static float Number(const json& value, const std::string& what, float min, float max);
     static float PositiveNumber(const json& value, const std::string& what, float max);
     // An array field holding min to max entries.

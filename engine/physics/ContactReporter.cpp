@@ -19,7 +19,9 @@ PairKey KeyOf(const Collider* a, const Collider* b) { return std::minmax(a, b); 
 
 bool ByPair(const auto& x, const auto& y) { return KeyOf(x.a, x.b) < KeyOf(y.a, y.b); }
 
-bool Contains(const std::vector<auto>& sorted, const auto& touch) {
+// Spelt as a template: clang (the fuzz build) has no `std::vector<auto>` parameters.
+template <class Touch>
+bool Contains(const std::vector<Touch>& sorted, const Touch& touch) {
     return std::binary_search(sorted.begin(), sorted.end(), touch, [](const auto& x, const auto& y) { return ByPair(x, y); });
 }
 

@@ -8,6 +8,9 @@
 #include "app/Invariants.h"
 #include "app/Monkey.h"
 #include "engine/core/PrefsStore.h"
+#include "engine/core/SceneManager.h"
+#include "menu/MenuManager.h"
+#include "shell/BuildList.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -19,6 +22,7 @@ using ::testing::IsSupersetOf;
 // Long enough to leave the menu for a play scene; scripts/soak plays
 // 100,000 events.
 constexpr long kEvents = 1500;
+constexpr int kFramesToTheMenu = 1200;  // the splash takes a few seconds
 
 // The monkey's taps find the quit button too: a run that quits is followed
 // by a second launch on the same data folder until the events are spent.
@@ -70,6 +74,24 @@ TEST(MonkeyTest, InvariantsCatchEachBrokenRule) {
         EXPECT_EQ(invariants.Check(), c.broken);
         prefs.DeleteAll();
     }
+}
+
+// A controller kept past its scene (here by a wrong keep-on-load) is caught
+// on the next frame.
+TEST(MonkeyTest, InvariantsCatchAControllerAlivePastItsScene) {
+    const testing_support::TempFolder folder("invariants-scene");
+    app::GameOptions options;
+    options.dataDir = folder / "data";
+    app::GameSession game(options);
+    auto& scenes = engine::SceneManager::Get();
+    for (int frame = 0; frame < kFramesToTheMenu && !menu::MenuManager::instance; ++frame) game.StepFrame();
+    ASSERT_TRUE(menu::MenuManager::instance) << "the splash leads to the menu";
+    app::Invariants invariants;
+    EXPECT_EQ(invariants.Check(), std::nullopt);
+    scenes.DontDestroyOnLoad(menu::MenuManager::instance->gameObject());
+    scenes.LoadScene(shell::kPuzzleScene);
+    game.StepFrame();
+    EXPECT_EQ(invariants.Check(), "the menu's controller is alive while \"ParkingJam\" runs");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "driving/DrivingFailRule.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
@@ -56,6 +58,39 @@ TEST_F(DrivingLevelEndTest, CompletingPaysOnceUnlocksTheNextAndOffersTheDouble) 
     EXPECT_FALSE(Controller().RewardArrow->enabled());
     EXPECT_FLOAT_EQ(Controller().twoXReward->alpha, 0.48f);
     EXPECT_EQ(prefs.GetInt("cash"), 1300);
+}
+
+// Rewards and road coins near the int range fill the purse rather than wrap;
+// a negative stored balance is paid onto as 0.
+TEST_F(DrivingLevelEndTest, CoinsSaturateAtTheTopAndNeverGoBelowZero) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int cash;
+        int reward;
+        int paid;
+        const char* doubled;
+        int afterRoadCoin;
+    };
+    for (const Case c : {Case{2147483600, 100, kMax, "200", kMax}, Case{0, kMax, kMax, "2147483647", kMax},
+                         Case{-40, kReward, kReward, "600", kReward + driving::Gameplay::kRoadCoin}}) {
+        prefs.SetInt("cash", c.cash);
+        Play(2);
+        SkipIntro();
+        Controller().Levels_score[2] = c.reward;
+        Complete();
+        EXPECT_EQ(prefs.GetInt("cash"), c.paid) << c.cash << " + " << c.reward;
+        EXPECT_EQ(Text(Controller().RewardTxt), c.doubled) << c.reward;
+        Controller().coin_addition();
+        EXPECT_EQ(prefs.GetInt("cash"), c.afterRoadCoin);
+    }
+}
+
+// A damaged negative progress reads as level 1 open: finishing it opens level 2.
+TEST_F(DrivingLevelEndTest, FinishingTheFirstLevelOnANegativeProgressOpensTheSecond) {
+    prefs.SetInt("levels2", -7);
+    PlayWithReward(0);
+    Complete();
+    EXPECT_EQ(prefs.GetInt("levels2"), 1);
 }
 
 TEST_F(DrivingLevelEndTest, ReplayingAnEarlierLevelPaysButUnlocksNothing) {

@@ -30,6 +30,8 @@ TEST(DataCheckTest, NumbersOutsideTheirRuleAreRefusedWithFieldValueAndRule) {
     const auto price = [](const json& j) { DataCheck::Int(j, "price", 0, 100); };
     const auto radius = [](const json& j) { DataCheck::Positive(j, "radius", 2); };
     const auto items = [](const json& j) { DataCheck::Items(j, "list", 1, 2); };
+    const auto none = [](const json& j) { DataCheck::Int(j, "stop", -1, -1); };
+    const auto step = [](const json& j) { DataCheck::WholeNumber(j[0], "a step", -1, 9); };
     const Case cases[] = {
         {R"({"price": 100})", price, ""},
         {R"({"price": -5})", price, "price is -5; it must be from 0 to 100"},
@@ -44,6 +46,11 @@ TEST(DataCheckTest, NumbersOutsideTheirRuleAreRefusedWithFieldValueAndRule) {
         {R"({"radius": "big"})", radius, "radius is \"big\", not a number"},
         {R"({"list": [1, 2, 3]})", items, "list holds 3 entries; it may hold 1 to 2"},
         {R"({"list": {}})", items, "list is {}, not a list"},
+        {R"({"stop": -1})", none, ""},
+        {R"({"stop": 18446744073709551615})", none, "stop is 18446744073709551615; it must be from -1 to -1"},
+        {R"([9])", step, ""},
+        {R"([10])", step, "a step is 10; it must be from -1 to 9"},
+        {R"([1.5])", step, "a step is 1.5, not a whole number"},
     };
     for (const auto& c : cases) {
         const json document = json::parse(c.document);

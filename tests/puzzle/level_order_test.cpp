@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "puzzle/GameData.h"
+#include "puzzle/GameOverManager.h"
 #include "puzzle/LevelCompleteManager.h"
 #include "tests/puzzle/HandLots.h"
 
@@ -121,6 +123,21 @@ TEST_F(LevelOrderTest, TheNumberGrowsWhileThePositionWraps) {
     EXPECT_EQ(positions, (std::vector<int>{2, 3, 1, 2, 3, 1, 2}));
 }
 
+// An edited store holding the int maximum keeps it rather than wrap (the
+// sanitizer build would abort on the overflow).
+TEST_F(LevelOrderTest, CountersAtTheIntMaximumStayThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Returning(kMax, kMax);
+    prefs.SetInt("LevelAttemptRate", kMax);
+    Open();
+    Game().NextUnlock();
+    EXPECT_EQ(prefs.GetInt("Level"), kMax);
+    EXPECT_EQ(prefs.GetInt("LevelsIndex"), 1);
+    puzzle::GameOverManager::Instance->GameOver(0);
+    StepSeconds(2.2);
+    EXPECT_EQ(prefs.GetInt("LevelAttemptRate"), kMax);
+}
+
 TEST_F(LevelOrderTest, AReshuffleNeverOpensWithTheLotJustPlayed) {
     Open();
     auto& levels = Levels();
@@ -136,7 +153,9 @@ TEST_F(LevelOrderTest, AReshuffleNeverOpensWithTheLotJustPlayed) {
 // lot is still played, and the pass ends in a sound order.
 TEST_F(LevelOrderTest, ADamagedOrderNeverStopsTheGame) {
     const char* damaged[] = {"not json", "[0,1,2]", "{\"order\":5}", "{\"order\":[0,\"one\",2]}",
-                             "{\"order\":[0,7,1]}", "{\"order\":[-1,0,1]}", "{}", "{\"order\":[2,2,2]}"};
+                             "{\"order\":[0,7,1]}", "{\"order\":[-1,0,1]}", "{}", "{\"order\":[2,2,2]}",
+                             // 2^32 + 1, 2^32, 2^32 + 2: each wraps onto a lot when read as 32 bits
+                             "{\"order\":[4294967297,4294967296,4294967298]}"};
     for (const char* text : damaged) {
         engine::Log::Get().Clear();
         prefs.SetString("LevelsRandomizationOrder", text);

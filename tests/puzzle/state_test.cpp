@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "engine/sdk/AdMediation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -131,6 +134,20 @@ TEST_F(PuzzleStateTest, AClaimPaysOnceAndReloads) {
     EXPECT_FALSE(before);
     EXPECT_EQ(SceneName(), shell::kPuzzleScene);
     EXPECT_EQ(CoinText(), "350");
+}
+
+// A claim near the int range fills the purse rather than wrap; a negative
+// stored balance is paid onto as 0.
+TEST_F(PuzzleStateTest, AClaimSaturatesAtTheTopAndNeverLeavesANegativeBalance) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const auto& [cash, paid] : {std::pair{2147483600, kMax}, std::pair{kMax, kMax}, std::pair{-40, 100}}) {
+        prefs.SetInt("cash", cash);
+        Open();
+        Complete().LevelComplete(0);
+        Step(2);
+        Game().DoubleReward(100);
+        EXPECT_EQ(prefs.GetInt("cash"), paid) << cash;
+    }
 }
 
 TEST_F(PuzzleStateTest, TheClaimControlAloneAfterACompletionPaysFifty) {

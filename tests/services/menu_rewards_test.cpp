@@ -155,6 +155,30 @@ TEST_F(MenuRewardsTest, EachOfferPaysWhenItsAdEnds) {
     }
 }
 
+// A free level opens the one after the progress as read (a damaged negative
+// progress reads as none) and never one past the last level.
+TEST_F(MenuRewardsTest, AFreeLevelOpensTheNextFromTheProgressReadAndNoneAfterTheLast) {
+    const int lastParking = static_cast<int>(Menu().levels.size()) - 1;
+    const int lastDriving = static_cast<int>(Menu().drivingLevels.size()) - 1;
+    struct Case {
+        bool parking;
+        int stored;
+        int opened;
+    };
+    for (const Case c : {Case{true, -5, 1}, Case{true, lastParking, lastParking}, Case{false, -5, 1},
+                         Case{false, lastDriving, lastDriving}}) {
+        const char* key = c.parking ? "levels" : "levels2";
+        SCOPED_TRACE(std::string(key) + " stored as " + std::to_string(c.stored));
+        prefs.SetInt(key, c.stored);
+        ReloadMenu();
+        WaitForRewardedAd();
+        if (c.parking) Menu().FreeLevelAd();
+        else Menu().FreeLevelDriveAd();
+        WatchToTheEnd();
+        EXPECT_EQ(prefs.GetInt(key), c.opened);
+    }
+}
+
 TEST_F(MenuRewardsTest, AnAdClosedEarlyPaysNothingAndKeepsTheFlag) {
     WaitForRewardedAd();
     sdk.SetOutcome(engine::AdOutcome::NoReward);

@@ -7,10 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driving/CityFile.h"
+#include "driving/DrivingLevelFile.h"
 #include "engine/core/Log.h"
 #include "engine/vehicle/BusTable.h"
 #include "menu/MenuAssets.h"
 #include "parking/ParkingLevelTable.h"
+#include "puzzle/PuzzleLotTable.h"
 #include "shell/DeploySettings.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
@@ -49,6 +52,26 @@ std::string LoadDeploy(const std::filesystem::path& file) {
     return shell::DeploySettings::Load(file, error) ? "" : error;
 }
 
+std::string LoadLots(const std::filesystem::path& file) {
+    std::string error;
+    const bool loaded = !puzzle::PuzzleLotTable::Load(file, error).empty();
+    return loaded ? "" : error;
+}
+
+std::string LoadCity(const std::filesystem::path& file) {
+    std::string error;
+    return driving::CityFile::Load(file, error) ? "" : error;
+}
+
+// The levels as the driving scene reads them: against the shipped city's stops.
+std::string LoadDrivingLevels(const std::filesystem::path& file) {
+    std::string error;
+    const auto city = driving::CityFile::Load(driving::CityFile::DefaultFile(), error);
+    if (!city) return error;
+    const bool loaded = !driving::DrivingLevelFile::Load(file, error, static_cast<int>(city->stops.size())).empty();
+    return loaded ? "" : error;
+}
+
 struct Damage {
     const char* file;
     Loader load;
@@ -82,6 +105,31 @@ TEST_F(ShippedDataTest, EachFileRefusesAValueOutsideItsRule) {
          "privacyPolicyUrl is \"javascript:alert(1)\"; it must start with https:// or http://"},
         {"config/deploy.json", LoadDeploy, [](json& j) { j["links"]["website"] = "file:///etc/passwd"; }, "links",
          "website is \"file:///etc/passwd\""},
+        {"assets/puzzle/lots.json", LoadLots, [](json& j) { j["lots"][4]["cars"][0]["column"] = 40; }, "lot 4: car 0",
+         "column is 40; it must be from 0 to 29"},
+        {"assets/puzzle/lots.json", LoadLots, [](json& j) { j["lots"][2]["index"] = 7; }, "lot 2",
+         "index is 7; it must be from 2 to 2"},
+        {"assets/puzzle/lots.json", LoadLots, [](json& j) { j["lots"][0]["cars"][1] = j["lots"][0]["cars"][0]; }, "lot 0",
+         "car 1 leaves the lot or overlaps another car"},
+        {"assets/puzzle/lots.json", LoadLots, [](json& j) { j["lots"][20]["hurdles"][0]["to"] = 30; }, "lot 20: hurdle 0",
+         "to is 30; it must be from 0 to "},
+        {"assets/puzzle/lots.json", LoadLots, [](json& j) { j["lots"][0]["chain"] = 0; }, "lot 0", "chain is 0"},
+        {"assets/driving/levels.json", LoadDrivingLevels, [](json& j) { j["levels"][0]["reward"] = -100; },
+         "level 0 (Level 1: First Fares)", "reward is -100; it must be from 0 to 2147483647"},
+        {"assets/driving/levels.json", LoadDrivingLevels, [](json& j) { j["levels"][0]["points"][1]["stop"] = 80; },
+         "level 0 (Level 1: First Fares): point 1", "stop is 80; it must be from 0 to 79"},
+        {"assets/driving/levels.json", LoadDrivingLevels, [](json& j) { j["levels"][3]["route"][5][4] = 99; },
+         "level 3 (", "route step 5: a step's point is 99; it must be from -1 to "},
+        {"assets/driving/levels.json", LoadDrivingLevels, [](json& j) { j["levels"][1]["start"][0] = 1e30; }, "level 1 (",
+         "a coordinate is 1e+30; it must be from -10000 to 10000"},
+        {"assets/driving/city.json", LoadCity, [](json& j) { j["roads"][0][1] = 99; }, "road 0",
+         "a road's second junction is 99; it must be from 0 to 24"},
+        {"assets/driving/city.json", LoadCity, [](json& j) { j["laneWidth"] = -4; }, "",
+         "laneWidth is -4; it must be above 0"},
+        {"assets/driving/city.json", LoadCity, [](json& j) { j["stops"][3]["road"] = 40; }, "stop 3",
+         "road is 40; it must be from 0 to 39"},
+        {"assets/driving/city.json", LoadCity, [](json& j) { j["blocks"][2]["buildings"][0]["size"][1] = 0; },
+         "block 2: building 0", "a side of a size is 0; it must be above 0"},
     };
     for (const auto& c : cases) {
         const auto shipped = std::filesystem::path(BUSLINE_SOURCE_DIR) / c.file;
