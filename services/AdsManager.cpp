@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "driving/Gameplay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kMenuBuildIndex = 1;
 constexpr int kParkingBuildIndex = 2;
+constexpr int kDrivingBuildIndex = 3;
 
 engine::AdMediation& Sdk() { return engine::AdMediation::Get(); }
 
@@ -122,7 +124,12 @@ std::optional<bool> AdsManager::MrecPanelUp() const {
         if (!parking) return std::nullopt;
         return Up(parking->PausePanel) || Up(parking->CompletePanel) || Up(parking->FailPanel);
     }
-    // The driving scene has no controller yet; the splash and the puzzle get nothing back.
+    if (scene == kDrivingBuildIndex) {
+        const auto& driving = driving::Gameplay::instance;
+        if (!driving) return std::nullopt;
+        return Up(driving->pausePanel) || Up(driving->completePanel) || Up(driving->failPanel);
+    }
+    // The splash and the puzzle get nothing back.
     return std::nullopt;
 }
 

@@ -1,0 +1,379 @@
+#include "driving/CityBuilder.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "driving/CityGenerator.h"
+#include "driving/DrivingFailRule.h"
+#include "driving/LaneMath.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace driving {
+namespace {
+
+using engine::Color;
+using engine::MeshBuilder;
+using engine::Quaternion;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr Color kAsphalt{0.24f, 0.25f, 0.27f, 1};
+constexpr Color kPaint{0.95f, 0.95f, 0.92f, 1};
+constexpr Color kBusBayPaint{0.98f, 0.8f, 0.15f, 1};
+constexpr Color kPavement{0.74f, 0.73f, 0.7f, 1};
+constexpr Color kGrass{0.38f, 0.64f, 0.32f, 1};
+constexpr Color kHedge{0.2f, 0.45f, 0.22f, 1};
+constexpr Color kGlass{0.28f, 0.38f, 0.5f, 1};
+constexpr Color kRoof{0.35f, 0.33f, 0.32f, 1};
+constexpr Color kTileRoof{0.7f, 0.32f, 0.25f, 1};
+constexpr Color kMetal{0.3f, 0.32f, 0.35f, 1};
+constexpr Color kTrunk{0.45f, 0.3f, 0.18f, 1};
+constexpr Color kLeaves{0.22f, 0.55f, 0.25f, 1};
+constexpr Color kWood{0.6f, 0.42f, 0.25f, 1};
+constexpr Color kWater{0.35f, 0.6f, 0.85f, 1};
+constexpr Color kStone{0.8f, 0.78f, 0.72f, 1};
+constexpr Color kShelterGlass{0.7f, 0.85f, 0.9f, 1};
+constexpr Color kSignRed{0.85f, 0.12f, 0.12f, 1};
+constexpr Color kSignWhite{0.97f, 0.97f, 0.97f, 1};
+constexpr Color kSignBlue{0.15f, 0.35f, 0.75f, 1};
+constexpr Color kLampOff{0.15f, 0.15f, 0.15f, 1};
+constexpr Color kOffice{0.7f, 0.74f, 0.78f, 1};
+constexpr Color kTower{0.55f, 0.62f, 0.7f, 1};
+constexpr Color kShop{0.9f, 0.82f, 0.65f, 1};
+constexpr Color kHouse{0.92f, 0.88f, 0.8f, 1};
+
+constexpr float kPaintLift = 0.01f;
+constexpr float kLineWidth = 0.15f;
+constexpr float kDashLength = 3;
+constexpr float kDashPeriod = 6;
+constexpr float kEdgeLineInset = 0.2f;
+constexpr float kZebraBar = 0.5f;
+constexpr float kStopLineDepth = 0.4f;
+constexpr int kCornerSegments = 6;
+constexpr float kGroundDepth = 1;
+constexpr float kHedgeHeight = 2;
+constexpr float kHedgeThickness = 1.5f;
+constexpr float kFloorHeight = 3.5f;
+constexpr float kWindowBand = 1.2f;
+constexpr float kWindowProud = 0.08f;
+constexpr float kTrunkRadius = 0.25f;
+constexpr float kTrunkShare = 0.35f;
+constexpr float kPoleRadius = 0.08f;
+constexpr float kSignalHeight = 4.5f;
+constexpr Vector3 kSignalHead{0.4f, 1.2f, 0.35f};
+constexpr float kSignHeight = 2.6f;
+constexpr float kSignRadius = 0.45f;
+constexpr float kSignThickness = 0.05f;
+constexpr float kShelterWidth = 4;
+constexpr float kShelterHeight = 2.6f;
+constexpr float kShelterDepth = 1.8f;
+constexpr float kBayLength = 16;
+constexpr float kCrossingMargin = 25;
+
+Quaternion Yaw(float degrees) { return Quaternion::Euler(0, degrees, 0); }
+
+// Turns a disc (a cylinder along y) to stand up facing traffic coming along `heading`.
+Quaternion Facing(float heading) { return Quaternion::Euler(0, heading, 0) * Quaternion::Euler(90, 0, 0); }
+
+Color BuildingColor(const std::string& kind) {
+    if (kind == "tower") return kTower;
+    if (kind == "office") return kOffice;
+    if (kind == "shop") return kShop;
+    return kHouse;
+}
+
+void AddBuilding(MeshBuilder& b, const CityBox& box) {
+    b.Box(box.center, box.size, BuildingColor(box.kind));
+    const float base = box.center.y - box.size.y / 2;
+    for (float y = base + kFloorHeight * 0.7f; y + kWindowBand < base + box.size.y; y += kFloorHeight)
+        b.Box({box.center.x, y, box.center.z}, {box.size.x + kWindowProud, kWindowBand, box.size.z + kWindowProud}, kGlass);
+    const float top = base + box.size.y;
+    if (box.kind == "house") {
+        const float half = box.size.x / 2 + kWindowProud;
+        const float rise = box.size.x * 0.3f;
+        b.Extrusion({{-half, 0}, {half, 0}, {0, rise}}, box.size.z + kWindowProud, kTileRoof,
+                    {{box.center.x, top, box.center.z}, {}});
+        return;
+    }
+    b.Box({box.center.x, top + 0.4f, box.center.z}, {box.size.x * 0.9f, 0.8f, box.size.z * 0.9f}, kRoof);
+}
+
+void AddProp(MeshBuilder& b, const CityBox& p) {
+    const Vector3 base = p.center - Vector3{0, p.size.y / 2, 0};
+    if (p.kind == "tree") {
+        const float trunk = p.size.y * kTrunkShare;
+        b.Cylinder(base + Vector3{0, trunk / 2, 0}, kTrunkRadius, trunk, kTrunk, 6);
+        b.Cone(base + Vector3{0, trunk * 0.8f, 0}, p.size.x / 2, 0, p.size.y - trunk * 0.8f, kLeaves, 8);
+    } else if (p.kind == "lamp") {
+        b.Cylinder(p.center, kPoleRadius, p.size.y, kMetal, 6);
+        b.Box(base + Vector3{0, p.size.y, 0}, {0.5f, 0.2f, 0.5f}, kSignWhite);
+    } else if (p.kind == "bench") {
+        b.Box(p.center, p.size, kWood, Yaw(p.yaw));
+    } else if (p.kind == "bin") {
+        b.Cylinder(p.center, p.size.x / 2, p.size.y, kMetal, 8);
+    } else if (p.kind == "fountain") {
+        b.Cylinder(p.center, p.size.x / 2, p.size.y, kStone, 16);
+        b.Cylinder(p.center + Vector3{0, 0.02f, 0}, p.size.x / 2 - 0.5f, p.size.y, kWater, 16);
+        b.Cylinder(p.center + Vector3{0, p.size.y, 0}, 0.4f, 2 * p.size.y, kStone, 8);
+    }
+}
+
+bool IsSolidProp(const std::string& kind) { return kind == "tree" || kind == "lamp" || kind == "fountain"; }
+
+Vector3 SolidSize(const CityBox& p) {
+    if (p.kind == "tree") return {2 * kTrunkRadius, p.size.y, 2 * kTrunkRadius};
+    if (p.kind == "lamp") return {2 * kPoleRadius, p.size.y, 2 * kPoleRadius};
+    return p.size;
+}
+
+void AddSlab(MeshBuilder& b, const CityBlock& block, float height, Color top) {
+    const Vector3 centre{(block.min.x + block.max.x) / 2, height / 2, (block.min.z + block.max.z) / 2};
+    const Vector3 size{block.max.x - block.min.x, height, block.max.z - block.min.z};
+    b.RoundedBox(centre, size, block.cornerRadius, top, kCornerSegments);
+}
+
+engine::MeshRenderer& Renderer(engine::GameObject& object, MeshBuilder& builder) {
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.shape = builder.Build();
+    return renderer;
+}
+
+void AddStopFurniture(MeshBuilder& b, const BusStop& stop, float kerb) {
+    const Vector3 d = LaneMath::Forward(stop.heading);
+    const Vector3 right = LaneMath::Right(d);
+    const Quaternion turn = Yaw(stop.heading);
+    const Vector3 floor{stop.shelter.x, kerb, stop.shelter.z};
+    b.Box(floor + Vector3{0, kShelterHeight, 0}, {kShelterWidth, 0.1f, kShelterDepth}, kMetal, turn);
+    b.Box(floor + right * (kShelterDepth / 2) + Vector3{0, kShelterHeight / 2, 0}, {kShelterWidth, kShelterHeight, 0.06f},
+          kShelterGlass, turn);
+    for (float side : {-1.0f, 1.0f})
+        b.Cylinder(floor + d * (side * kShelterWidth / 2) + Vector3{0, kShelterHeight / 2, 0}, kPoleRadius, kShelterHeight,
+                   kMetal, 6);
+    b.Box(floor + right * 0.5f + Vector3{0, 0.45f, 0}, {kShelterWidth * 0.8f, 0.1f, 0.5f}, kWood, turn);
+    const Vector3 sign = stop.door + right * 0.3f + d * 2.0f;
+    b.Cylinder(sign + Vector3{0, kSignHeight / 2, 0}, kPoleRadius, kSignHeight, kMetal, 6);
+    b.Cylinder(sign + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, kSignBlue, 12, Facing(stop.heading));
+    const Vector3 bay = stop.position + right * (CityGenerator::kLaneWidth / 2 - 0.3f);
+    b.Decal({bay.x, kPaintLift, bay.z}, {kLineWidth * 2, kBayLength}, kBusBayPaint, stop.heading);
+}
+
+void AddSpeedSign(MeshBuilder& b, const SpeedZone& zone, float kerb) {
+    const Vector3 d = LaneMath::Forward(zone.heading);
+    const Vector3 right = LaneMath::Right(d);
+    const Vector3 entry = zone.center - d * (zone.size.z / 2);
+    const Vector3 pole = entry + right * (CityGenerator::kLaneWidth / 2 + 1.0f);
+    const Vector3 base{pole.x, kerb, pole.z};
+    b.Cylinder(base + Vector3{0, kSignHeight / 2, 0}, kPoleRadius, kSignHeight, kMetal, 6);
+    b.Cylinder(base + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, kSignRed, 12, Facing(zone.heading));
+    b.Cylinder(base + Vector3{0, kSignHeight, 0} - d * kSignThickness, kSignRadius * 0.75f, kSignThickness, kSignWhite, 12,
+               Facing(zone.heading));
+    for (float bar : {0.0f, 1.5f})
+        b.Decal({entry.x + d.x * bar, kPaintLift, entry.z + d.z * bar}, {zone.size.x * 0.8f, kStopLineDepth / 2}, kPaint,
+                zone.heading);
+}
+
+}  // namespace
+
+std::vector<Vector3> CityBuilder::Outline(Vector3 min, Vector3 max, float radius, float y) {
+    const Vector3 centre = (min + max) * 0.5f;
+    const float hx = (max.x - min.x) / 2 - radius;
+    const float hz = (max.z - min.z) / 2 - radius;
+    const Vector2 corners[] = {{hx, hz}, {-hx, hz}, {-hx, -hz}, {hx, -hz}};
+    std::vector<Vector3> loop;
+    for (int c = 0; c < 4; ++c)
+        for (int s = 0; s <= kCornerSegments; ++s) {
+            const float angle = (static_cast<float>(c) + static_cast<float>(s) / kCornerSegments) * std::numbers::pi_v<float> / 2;
+            loop.push_back({centre.x + corners[c].x + std::cos(angle) * radius, y,
+                            centre.z + corners[c].y + std::sin(angle) * radius});
+        }
+    return loop;
+}
+
+engine::GameObject& CityBuilder::Build(engine::Scene& scene, const CityMap& city) {
+    auto& root = scene.CreateObject(kRootName);
+    AddGround(scene, root, city);
+    AddRoads(scene, root, city);
+    AddJunctions(scene, root, city);
+    AddBlocks(scene, root, city);
+    AddHedge(scene, root, city);
+    return root;
+}
+
+void CityBuilder::AddGround(engine::Scene& scene, engine::GameObject& root, const CityMap& city) {
+    MeshBuilder tile;
+    tile.Box({0, -kGroundDepth / 2, 0}, {kGroundTile, kGroundDepth, kGroundTile}, kAsphalt);
+    const auto mesh = tile.Build();
+    int n = 0;
+    for (float x = city.boundsMin.x; x < city.boundsMax.x; x += kGroundTile)
+        for (float z = city.boundsMin.z; z < city.boundsMax.z; z += kGroundTile) {
+            auto& ground = scene.CreateObject("Ground" + std::to_string(n++), &root);
+            ground.transform().localPosition = {x + kGroundTile / 2, 0, z + kGroundTile / 2};
+            auto& box = ground.AddComponent<engine::BoxCollider>();
+            box.SetSize({kGroundTile, kGroundDepth, kGroundTile});
+            box.SetCenter({0, -kGroundDepth / 2, 0});
+            auto& renderer = ground.AddComponent<engine::MeshRenderer>();
+            renderer.shape = mesh;
+            renderer.castShadows = false;
+        }
+}
+
+void CityBuilder::AddRoads(engine::Scene& scene, engine::GameObject& root, const CityMap& city) {
+    const float clear = CityGenerator::kCornerRadius + city.laneWidth;
+    for (std::size_t r = 0; r < city.roads.size(); ++r) {
+        const Vector3 a = city.junctions[static_cast<std::size_t>(city.roads[r].from)];
+        const Vector3 bEnd = city.junctions[static_cast<std::size_t>(city.roads[r].to)];
+        const Vector3 d = (bEnd - a).Normalized();
+        const float heading = LaneMath::Heading(d);
+        const float length = Vector3::Distance(a, bEnd) - 2 * clear;
+        const Vector3 middle = (a + bEnd) * 0.5f + Vector3{0, kPaintLift, 0};
+        MeshBuilder b;
+        for (float at = 0; at + kDashLength <= length; at += kDashPeriod) {
+            const Vector3 dash = a + d * (clear + at + kDashLength / 2);
+            b.Decal({dash.x, kPaintLift, dash.z}, {kLineWidth, kDashLength}, kPaint, heading);
+        }
+        for (float side : {-1.0f, 1.0f})
+            b.Decal(middle + LaneMath::Right(d) * (side * (city.laneWidth - kEdgeLineInset)), {kLineWidth, length}, kPaint,
+                    heading);
+        for (const BusStop& stop : city.stops)
+            if (stop.road == static_cast<int>(r)) AddStopFurniture(b, stop, city.kerbHeight);
+        auto& road = scene.CreateObject("Road" + std::to_string(r), &root);
+        Renderer(road, b).castShadows = false;
+    }
+    MeshBuilder signs;
+    for (const SpeedZone& zone : city.speedZones) AddSpeedSign(signs, zone, city.kerbHeight);
+    if (!signs.empty()) Renderer(scene.CreateObject("SpeedSigns", &root), signs);
+}
+
+void CityBuilder::AddJunctions(engine::Scene& scene, engine::GameObject& root, const CityMap& city) {
+    for (std::size_t j = 0; j < city.junctions.size(); ++j) {
+        const Vector3 centre = city.junctions[j];
+        MeshBuilder b;
+        for (const Crossing& crossing : city.crossings) {
+            if (Vector3::Distance(LaneMath::Flat(crossing.center), centre) > kCrossingMargin) continue;
+            const Vector3 across = LaneMath::Right(LaneMath::Forward(crossing.yaw));
+            for (float x = -crossing.size.x / 2 + kZebraBar; x < crossing.size.x / 2; x += 2 * kZebraBar)
+                b.Decal(crossing.center + across * x, {kZebraBar, crossing.size.z}, kPaint, crossing.yaw);
+        }
+        for (const StopLine& line : city.stopLines) {
+            if (line.junction != static_cast<int>(j)) continue;
+            b.Decal({line.center.x, kPaintLift, line.center.z}, {line.width, kStopLineDepth}, kPaint, line.heading);
+            if (line.signal) continue;
+            const Vector3 d = LaneMath::Forward(line.heading);
+            const Vector3 post = line.center + LaneMath::Right(d) * (city.laneWidth / 2 + 0.8f);
+            const Vector3 base{post.x, city.kerbHeight, post.z};
+            b.Cylinder(base + Vector3{0, kSignHeight / 2, 0}, kPoleRadius, kSignHeight, kMetal, 6);
+            b.Cylinder(base + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, kSignRed, 8, Facing(line.heading));
+        }
+        for (const SignalPost& post : city.signalPosts) {
+            if (post.junction != static_cast<int>(j)) continue;
+            const Vector3 base{post.position.x, city.kerbHeight, post.position.z};
+            b.Cylinder(base + Vector3{0, kSignalHeight / 2, 0}, kPoleRadius * 1.5f, kSignalHeight, kMetal, 6);
+            const Vector3 head = base + Vector3{0, kSignalHeight, 0};
+            b.Box(head, kSignalHead, kMetal, Yaw(post.heading));
+            const Vector3 face = -LaneMath::Forward(post.heading) * (kSignalHead.z / 2);
+            for (int lamp = -1; lamp <= 1; ++lamp)
+                b.Cylinder(head + face + Vector3{0, lamp * kSignalHead.y / 3.2f, 0}, 0.12f, 0.04f, kLampOff, 10,
+                           Facing(post.heading));
+        }
+        if (!b.empty()) Renderer(scene.CreateObject("Junction" + std::to_string(j), &root), b).castShadows = false;
+    }
+}
+
+void CityBuilder::AddBlocks(engine::Scene& scene, engine::GameObject& root, const CityMap& city) {
+    for (std::size_t i = 0; i < city.blocks.size(); ++i) {
+        const CityBlock& block = city.blocks[i];
+        auto& object = scene.CreateObject("Block" + std::to_string(i), &root);
+        const bool verge = block.cornerRadius <= 0;
+        MeshBuilder slab;
+        AddSlab(slab, block, city.kerbHeight, verge ? kGrass : kPavement);
+        const auto slabMesh = slab.Build();
+        MeshBuilder look;
+        look.Append(*slabMesh);
+        if (block.park && !verge) {
+            CityBlock lawn = block;
+            lawn.min = block.min + Vector3{city.pavementWidth, 0, city.pavementWidth};
+            lawn.max = block.max - Vector3{city.pavementWidth, 0, city.pavementWidth};
+            lawn.cornerRadius = block.cornerRadius - city.pavementWidth;
+            AddSlab(look, lawn, city.kerbHeight + kPaintLift * 2, kGrass);
+        }
+        for (const CityBox& building : block.buildings) AddBuilding(look, building);
+        for (const CityBox& prop : block.props) AddProp(look, prop);
+        Renderer(object, look);
+
+        auto& kerb = scene.CreateObject("Kerb", &object);
+        std::vector<Vector3> vertices;
+        for (const auto& v : slabMesh->vertices) vertices.push_back(v.position);
+        std::vector<int> indices(slabMesh->indices.begin(), slabMesh->indices.end());
+        kerb.AddComponent<engine::MeshCollider>().SetMesh(std::move(vertices), std::move(indices), false);
+
+        if (!block.buildings.empty()) {
+            auto& buildings = scene.CreateObject("Buildings", &object);
+            buildings.tag = DrivingFailRule::kBuildingTag;
+            for (const CityBox& building : block.buildings) {
+                auto& box = buildings.AddComponent<engine::BoxCollider>();
+                box.SetSize(building.size);
+                box.SetCenter(building.center);
+            }
+        }
+        auto& props = scene.CreateObject("Props", &object);
+        for (const CityBox& prop : block.props) {
+            if (!IsSolidProp(prop.kind)) continue;
+            auto& box = props.AddComponent<engine::BoxCollider>();
+            box.SetSize(SolidSize(prop));
+            box.SetCenter(prop.center);
+        }
+    }
+}
+
+void CityBuilder::AddHedge(engine::Scene& scene, engine::GameObject& root, const CityMap& city) {
+    auto& hedge = scene.CreateObject("Hedge", &root);
+    hedge.tag = DrivingFailRule::kBuildingTag;
+    const Vector3 min = city.boundsMin;
+    const Vector3 max = city.boundsMax;
+    const Vector3 mid = (min + max) * 0.5f;
+    const float y = kHedgeHeight / 2;
+    const float spanX = max.x - min.x + 2 * kHedgeThickness;
+    const float spanZ = max.z - min.z;
+    const std::pair<Vector3, Vector3> sides[] = {
+        {{mid.x, y, min.z - kHedgeThickness / 2}, {spanX, kHedgeHeight, kHedgeThickness}},
+        {{mid.x, y, max.z + kHedgeThickness / 2}, {spanX, kHedgeHeight, kHedgeThickness}},
+        {{min.x - kHedgeThickness / 2, y, mid.z}, {kHedgeThickness, kHedgeHeight, spanZ}},
+        {{max.x + kHedgeThickness / 2, y, mid.z}, {kHedgeThickness, kHedgeHeight, spanZ}},
+    };
+    MeshBuilder b;
+    for (const auto& [centre, size] : sides) {
+        b.Box(centre, size, kHedge);
+        auto& box = hedge.AddComponent<engine::BoxCollider>();
+        box.SetSize(size);
+        box.SetCenter(centre);
+    }
+    Renderer(hedge, b);
+}
+
+std::shared_ptr<const engine::NavGeometry> CityBuilder::Walkable(const CityMap& city) {
+    auto geometry = std::make_shared<engine::NavGeometry>();
+    const Vector3 inset{city.pavementWidth, 0, city.pavementWidth};
+    for (const CityBlock& block : city.blocks) {
+        if (block.cornerRadius <= 0) continue;
+        const auto outer = Outline(block.min, block.max, block.cornerRadius, city.kerbHeight);
+        const auto inner = Outline(block.min + inset, block.max - inset, block.cornerRadius - city.pavementWidth,
+                                   city.kerbHeight);
+        for (std::size_t i = 0; i < outer.size(); ++i) {
+            const std::size_t j = (i + 1) % outer.size();
+            geometry->AddQuad(outer[i], outer[j], inner[j], inner[i]);
+        }
+    }
+    for (const Crossing& crossing : city.crossings) {
+        const Vector3 along = LaneMath::Forward(crossing.yaw) * (crossing.size.z / 2);
+        const Vector3 across = LaneMath::Right(LaneMath::Forward(crossing.yaw)) * (crossing.size.x / 2);
+        const Vector3 c{crossing.center.x, kPaintLift, crossing.center.z};
+        geometry->AddQuad(c - across - along, c + across - along, c + across + along, c - across + along);
+    }
+    return geometry;
+}
+
+}  // namespace driving

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "driving/CityMap.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavGeometry.h"
+
+namespace driving {
+
+// Turns the city's data into its root object "City": the ground in tiles
+// (wheel rays jitter on one huge box), each road's markings, bus shelters
+// and signs in one mesh, each junction's crossings, stop lines and posts in
+// one mesh, each block's pavement slab, buildings and street furniture in
+// one mesh with its colliders beside it, and the hedge round the city.
+// Buildings and the hedge are tagged "Building".
+class CityBuilder {
+public:
+    static constexpr const char* kRootName = "City";
+    static constexpr float kGroundTile = 152;
+
+    static engine::GameObject& Build(engine::Scene& scene, const CityMap& city);
+    // Where people may walk: every block's pavement ring and every zebra crossing.
+    static std::shared_ptr<const engine::NavGeometry> Walkable(const CityMap& city);
+    // A block's slab outline at height y, counter-clockwise seen from above.
+    static std::vector<engine::Vector3> Outline(engine::Vector3 min, engine::Vector3 max, float radius, float y);
+
+private:
+    static void AddGround(engine::Scene& scene, engine::GameObject& root, const CityMap& city);
+    static void AddRoads(engine::Scene& scene, engine::GameObject& root, const CityMap& city);
+    static void AddJunctions(engine::Scene& scene, engine::GameObject& root, const CityMap& city);
+    static void AddBlocks(engine::Scene& scene, engine::GameObject& root, const CityMap& city);
+    static void AddHedge(engine::Scene& scene, engine::GameObject& root, const CityMap& city);
+};
+
+}  // namespace driving

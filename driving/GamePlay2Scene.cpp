@@ -1,0 +1,166 @@
+#include "driving/GamePlay2Scene.h"
+
+#include "driving/CityBuilder.h"
+#include "driving/CityFile.h"
+#include "driving/DrivingFailRule.h"
+#include "driving/DrivingLevelBuilder.h"
+#include "driving/DrivingLevelFile.h"
+#include "driving/Gameplay.h"
+#include "driving/LaneMath.h"
+#include "driving/Respawn.h"
+#include "driving/RouteFlyover.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/vehicle/BusFactory.h"
+#include "engine/vehicle/BusTable.h"
+#include "engine/vehicle/FollowCamera.h"
+#include "menu/MenuManager.h"
+#include "menu/PausePanel.h"
+#include "shell/UiBuilder.h"
+#include "utilities/RManager.h"
+
+namespace driving {
+namespace {
+
+constexpr float kMusicSeconds = 120;
+constexpr float kAmbientSeconds = 30;
+constexpr float kClickSeconds = 0.15f;
+constexpr float kEngineStartSeconds = 1.2f;
+constexpr float kConfettiSeconds = 3;
+
+engine::AudioSource& Source(engine::Scene& scene, const char* name) {
+    return scene.CreateObject(name).AddComponent<engine::AudioSource>();
+}
+
+// The level the session plays, as the controller will pick it.
+const DrivingLevel* Played(const std::vector<DrivingLevel>& levels) {
+    if (!menu::MenuManager::DrivingMode) return nullptr;
+    const int index = Gameplay::NearestIndex(menu::MenuManager::LevelNum2, static_cast<int>(levels.size()));
+    return index < 0 ? nullptr : &levels[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+void GamePlay2Scene::Build(engine::Scene& scene) {
+    std::string error;
+    const auto city = CityFile::Load(CityFile::DefaultFile(), error);
+    if (!city) {
+        engine::Log::Get().Write("[GamePlay2Scene] no city: " + error);
+        return;
+    }
+    const auto levels = DrivingLevelFile::Load(DrivingLevelFile::DefaultFile(), error);
+    if (levels.empty()) engine::Log::Get().Write("[GamePlay2Scene] no driving levels: " + error);
+    const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
+    if (buses.empty()) engine::Log::Get().Write("[GamePlay2Scene] no buses: " + error);
+    BuildWith(scene, *city, levels, buses);
+}
+
+void GamePlay2Scene::BuildWith(engine::Scene& scene, const CityMap& city, const std::vector<DrivingLevel>& levels,
+                               const std::vector<engine::BusSpec>& buses) {
+    auto& gameplay = scene.CreateObject("Gameplay").AddComponent<Gameplay>();
+    scene.CreateObject("RManager").AddComponent<utilities::RManager>();
+    shell::UiBuilder ui(scene);
+    auto& canvas = ui.Canvas("Hud_Canvas");
+    gameplay.Hud_Canvas = canvas.GetComponent<engine::Canvas>();
+    BuildHud(ui, canvas, gameplay);
+    BuildIntroPanels(ui, canvas, gameplay);
+    BuildPausePanel(ui, canvas, gameplay);
+    BuildFailPanel(ui, canvas, gameplay);
+    BuildCompletePanel(ui, canvas, gameplay);
+    BuildLoadingPanel(ui, canvas, gameplay);
+    BuildSounds(scene, gameplay);
+    const DrivingLevel* played = Played(levels);
+    BuildCameras(scene, gameplay, played);
+    auto& traffic = scene.CreateObject("traffic_spwaner");
+    traffic.SetActive(false);
+    gameplay.traffic_spwaner = &traffic;
+    CityBuilder::Build(scene, city);
+    BuildLevels(scene, city, levels, gameplay, played ? played->index : -1);
+    const engine::Vector3 start = played ? played->start : city.freeDriveStart;
+    gameplay.TempPos = start;
+    gameplay.TempRot = {0, played ? played->startYaw : city.freeDriveYaw, 0};
+    std::vector<engine::GameObject*> points;
+    if (played) points = DrivingLevelBuilder::Points(*gameplay.levels[static_cast<std::size_t>(played->index)]);
+    BuildBuses(scene, city, buses, points, gameplay);
+}
+
+void GamePlay2Scene::BuildSounds(engine::Scene& scene, Gameplay& gameplay) {
+    auto& music = Source(scene, "musicSource");
+    music.clip = engine::AudioClip::Named("driving_music", kMusicSeconds);
+    music.loop = true;
+    music.playOnAwake = true;
+    gameplay.musicSource = &music;
+    auto& ambient = Source(scene, "AmbientSound");
+    ambient.clip = engine::AudioClip::Named("city_ambience", kAmbientSeconds);
+    ambient.loop = true;
+    ambient.playOnAwake = true;
+    gameplay.AmbientSound = &ambient.gameObject();
+    gameplay.BtnClickSource = &Source(scene, "BtnClickSource");
+    gameplay.BtnClickSound = engine::AudioClip::Named("button_click", kClickSeconds);
+    gameplay.EngineStartSnd = engine::AudioClip::Named("engine_start", kEngineStartSeconds);
+    if (auto* pause = gameplay.pausePanel ? gameplay.pausePanel->GetComponent<menu::PausePanel>() : nullptr)
+        pause->musicSource = &music;
+    auto& stars = scene.CreateObject("StarEffect");
+    stars.AddComponent<engine::ParticleSystem>().kind = engine::ParticleKind::Stars;
+    stars.SetActive(false);
+    gameplay.StarEffect = &stars;
+    auto& confetti = scene.CreateObject("Confetti");
+    auto& burst = confetti.AddComponent<engine::ParticleSystem>();
+    burst.kind = engine::ParticleKind::Confetti;
+    burst.duration = kConfettiSeconds;
+    confetti.SetActive(false);
+    gameplay.Confetti = &confetti;
+}
+
+// The intro flies over the first leg of the played level; free drive has none.
+void GamePlay2Scene::BuildCameras(engine::Scene& scene, Gameplay& gameplay, const DrivingLevel* played) {
+    auto& intro = scene.CreateObject("IntroCamera");
+    intro.tag = engine::Camera::kMainCameraTag;
+    intro.AddComponent<engine::Camera>();
+    auto& flyover = intro.AddComponent<RouteFlyover>();
+    if (played)
+        for (const RouteStep& step : played->route) {
+            flyover.waypoints.push_back(step.position);
+            if (step.point >= 0) break;
+        }
+    gameplay.introCamera = &intro;
+    auto& follow = scene.CreateObject("follow_Camera");
+    follow.tag = engine::Camera::kMainCameraTag;
+    follow.AddComponent<engine::Camera>();
+    follow.AddComponent<engine::FollowCamera>();
+    follow.SetActive(false);
+    gameplay.follow_Camera = &follow;
+}
+
+void GamePlay2Scene::BuildLevels(engine::Scene& scene, const CityMap& city, const std::vector<DrivingLevel>& levels,
+                                 Gameplay& gameplay, int played) {
+    const auto walkable = CityBuilder::Walkable(city);
+    for (const DrivingLevel& level : levels) {
+        gameplay.levels.emplace_back(&DrivingLevelBuilder::Build(scene, level, city, walkable, level.index == played));
+        gameplay.Levels_score.push_back(level.reward);
+    }
+}
+
+// Every bus may respawn on the played level's route points.
+void GamePlay2Scene::BuildBuses(engine::Scene& scene, const CityMap& city, const std::vector<engine::BusSpec>& buses,
+                                const std::vector<engine::GameObject*>& points, Gameplay& gameplay) {
+    for (const auto& model : buses) {
+        auto& bus = engine::BusFactory::Build(scene, model);
+        bus.transform().SetPosition(gameplay.TempPos);
+        bus.transform().SetEulerAngles(gameplay.TempRot);
+        auto& rule = bus.AddComponent<DrivingFailRule>();
+        rule.boundsMin = city.boundsMin;
+        rule.boundsMax = city.boundsMax;
+        auto& respawn = bus.AddComponent<Respawn>();
+        for (auto* point : points) respawn.checkpoints.emplace_back(point);
+        bus.SetActive(false);
+        gameplay.players.emplace_back(&bus);
+    }
+}
+
+}  // namespace driving

@@ -1,0 +1,81 @@
+#include <cmath>
+#include <initializer_list>
+
+#include "driving/Gameplay.h"
+#include "engine/vehicle/Vehicle.h"
+#include "services/AdsManager.h"
+
+namespace driving {
+namespace {
+
+services::AdsManager* Ads() { return services::AdsManager::Instance.get(); }
+
+void Enable(const engine::Ref<engine::AudioSource>& source, bool enabled) {
+    if (source) source->SetEnabled(enabled);
+}
+
+}  // namespace
+
+void Gameplay::hidePanels() {
+    for (const auto* panel : {&GameplayPanel, &signMessage, &pausePanel, &failPanel, &completePanel, &loadingPanel})
+        if (*panel) (*panel)->SetActive(false);
+}
+
+// "0" format: whole km/h, rounded.
+void Gameplay::speed() {
+    auto* bus = engine::Vehicle::ActivePlayer();
+    if (!bus) return;
+    KMH_VAL = bus->speed();
+    if (KMH) KMH->text = std::to_string(static_cast<long>(std::lround(KMH_VAL)));
+}
+
+void Gameplay::Ads_call(const std::string& placement) {
+    auto* ads = Ads();
+    if (!ads) return;
+    if (placement == "gameplay") {
+        ShowBanner();
+        ads->hideRectBanner();
+    } else if (placement == "pausepanel") {
+        ads->showRectBanner();
+        ShowInterstitialNew();
+    } else if (placement == "completepanel" || placement == "failpanel") {
+        ads->showRectBanner();
+    } else if (placement == "home" || placement == "next" || placement == "retry") {
+        ads->hideRectBanner();
+        ShowInterstitialNew();
+    }
+}
+
+void Gameplay::ShowBanner() {
+    if (auto* ads = Ads()) ads->ShowBannerAd();
+}
+
+void Gameplay::ShowInterstitialNew() {
+    if (auto* ads = Ads()) ads->ShowInterstitialLoading();
+}
+
+void Gameplay::DisableAudios() {
+    auto* bus = engine::Vehicle::ActivePlayer();
+    if (!bus) return;
+    if (bus->reversingSound) bus->reversingSound->Stop();
+    SetEngineSoundsEnabled(false);
+    Enable(musicSource, false);
+}
+
+// The reverse beep is not restarted: the vehicle starts it again when it reverses.
+void Gameplay::EnableAudios() {
+    if (!engine::Vehicle::ActivePlayer()) return;
+    SetEngineSoundsEnabled(true);
+    Enable(musicSource, true);
+}
+
+// The five engine clips: high-off, low-off, high, low and idle.
+void Gameplay::SetEngineSoundsEnabled(bool enabled) {
+    auto* bus = engine::Vehicle::ActivePlayer();
+    if (!bus) return;
+    for (const auto* sound : {&bus->engineSoundHighOff, &bus->engineSoundLowOff, &bus->engineSoundHighOn,
+                              &bus->engineSoundLowOn, &bus->engineSoundIdle})
+        Enable(*sound, enabled);
+}
+
+}  // namespace driving
