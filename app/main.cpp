@@ -41,7 +41,7 @@ int RunScript(app::GameSession& game, const std::string& path, app::ScenarioHook
     return app::ScenarioRunner(game, std::cout, std::move(hooks)).Run(parsed.lines);
 }
 
-// Screenshots are drawn by the software renderer, in the window as headless.
+// Screenshots are drawn by the GL renderer into its offscreen canvas, in the window as headless.
 app::ScenarioHooks::Screenshooter ScreenshotHook(const frontend::AdOverlay& ads) {
     return [&ads](const std::string& file, std::string& error) { return frontend::Screenshot::Save(file, ads, error); };
 }

@@ -2,18 +2,16 @@
 // display). Window frame rates under Xvfb are not measured here: they depend
 // on the X server. To see them, run the game in Xvfb with a frame limit and
 // time it:  time xvfb-run -a build/release/busline --frames 600
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "app/GameSession.h"
 #include "engine/core/SceneManager.h"
 #include "frontend/AdOverlay.h"
-#include "frontend/FrameRenderer.h"
+#include "frontend/RenderDevice.h"
 
 namespace {
 
 constexpr int kMenuFrames = 600;
-constexpr int kBitsPerPixel = 32;
 
 void RenderFrames(benchmark::State& state, const char* scene) {
     app::GameOptions options;
@@ -25,20 +23,12 @@ void RenderFrames(benchmark::State& state, const char* scene) {
     for (int i = 0; i < kMenuFrames && !scene && engine::SceneManager::Get().GetActiveScene().name() != "MainMenu"; ++i)
         game.StepFrame();
     game.StepFrame();
-    const engine::Vector2 size = frontend::FrameRenderer::CanvasSize();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
-                                                          kBitsPerPixel, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-        frontend::FrameRenderer frame(renderer, size);
-        const frontend::AdOverlay ads(false);
-        for (auto _ : state) {
-            frame.Draw(ads);
-            SDL_RenderPresent(renderer);
-        }
+    frontend::RenderDevice& device = frontend::RenderDevice::Current();
+    const frontend::AdOverlay ads(false);
+    for (auto _ : state) {
+        device.DrawFrame(ads);
+        device.ReadPixels();
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 void SoftwareFrameMenu(benchmark::State& state) { RenderFrames(state, nullptr); }

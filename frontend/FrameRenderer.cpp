@@ -16,9 +16,9 @@ constexpr float kMirrorFrameWidth = 4;
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, engine::Vector2 canvasSize)
-    : painter_(renderer, canvasSize), glyphs_(renderer), sprites_(painter_), text_(painter_, glyphs_),
-      ui_(painter_, sprites_, text_), world_(painter_) {}
+FrameRenderer::FrameRenderer(engine::Vector2 canvasSize)
+    : canvasSize_(canvasSize), painter_(canvasSize), sprites_(painter_), text_(painter_, glyphs_),
+      ui_(painter_, sprites_, text_) {}
 
 engine::Vector2 FrameRenderer::CanvasSize() {
     return engine::Application::Get().orientation == engine::ScreenOrientation::Portrait ? engine::Canvas::kPortraitSize
@@ -30,21 +30,28 @@ void FrameRenderer::Draw(const AdOverlay& ads) {
     auto scenes = engine::SceneManager::Get().loadedScenes();
     const auto* camera = engine::Camera::main();
     const bool world = camera && camera->gameObject().tag != engine::Camera::kRearViewTag;
-    if (world) world_.Draw(scenes, WorldView::ForCamera(*camera, painter_.canvasSize()));
-    DrawRearView();
+    if (world) {
+        const CameraView view = CameraView::ForCamera(*camera, canvasSize_, false);
+        world_.Prepare(scenes, view);
+        world_.Draw(scenes, view);
+        DrawRearView(scenes);
+    }
     ui_.Draw(scenes, world);
     ads.Draw(painter_, text_);
+    painter_.Flush();
+    world_.Finish();
 }
 
-void FrameRenderer::DrawRearView() {
+void FrameRenderer::DrawRearView(const std::vector<engine::Scene*>& scenes) {
     auto* object = engine::SceneManager::Get().FindWithTag(engine::Camera::kRearViewTag);
     const auto* camera = object ? object->GetComponent<engine::Camera>() : nullptr;
-    if (!camera || !camera->enabled()) return;
-    const WorldView view = WorldView::ForCamera(*camera, painter_.canvasSize());
+    if (!camera || !camera->isActiveAndEnabled()) return;
+    const CameraView view = CameraView::ForCamera(*camera, canvasSize_, true);
     const auto& r = view.viewport;
-    painter_.FillRect({r.x - kMirrorFrameWidth, r.y - kMirrorFrameWidth, r.width + 2 * kMirrorFrameWidth,
-                       r.height + 2 * kMirrorFrameWidth}, kMirrorFrame);
-    world_.Draw(engine::SceneManager::Get().loadedScenes(), view);
+    painter_.OutlineRect({r.x - kMirrorFrameWidth, r.y - kMirrorFrameWidth, r.width + 2 * kMirrorFrameWidth,
+                          r.height + 2 * kMirrorFrameWidth}, kMirrorFrame, kMirrorFrameWidth);
+    painter_.Flush();
+    world_.Draw(scenes, view);
 }
 
 }  // namespace frontend

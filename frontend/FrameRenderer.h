@@ -8,27 +8,28 @@
 #include "frontend/UiRenderer.h"
 #include "frontend/WorldRenderer.h"
 
-struct SDL_Renderer;
-
 namespace frontend {
 
 class AdOverlay;
 
-// One frame as the player sees it, on any SDL renderer whose output is the
-// logical canvas: the world through the main camera, the rear-view inset
-// when a camera tagged "reverse" is on, the UI, then the ad cards.
+// One frame as the player sees it, into the bound GL canvas: the world
+// through the main camera, the rear-view mirror (a mirrored view through the
+// camera tagged "reverse" while it is on, inside its frame), the UI, then
+// the ad cards. Needs a current GL context for its whole life.
 class FrameRenderer {
 public:
-    FrameRenderer(SDL_Renderer* renderer, engine::Vector2 canvasSize);
+    explicit FrameRenderer(engine::Vector2 canvasSize);
 
     void Draw(const AdOverlay& ads);
     // The canvas of the scene's orientation: 1280×720, or 720×1280 in portrait.
     static engine::Vector2 CanvasSize();
     GlyphCache& glyphs() { return glyphs_; }
+    const WorldRenderer& world() const { return world_; }
 
 private:
-    void DrawRearView();
+    void DrawRearView(const std::vector<engine::Scene*>& scenes);
 
+    engine::Vector2 canvasSize_;
     Painter painter_;
     GlyphCache glyphs_;
     SpritePainter sprites_;

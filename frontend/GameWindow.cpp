@@ -1,6 +1,7 @@
 #include "frontend/GameWindow.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <fmt/format.h>
 
@@ -12,9 +13,11 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "frontend/FrameRenderer.h"
+#include "frontend/Framebuffer.h"
 #include "frontend/InputMapper.h"
 #include "frontend/Letterbox.h"
 #include "frontend/MixerAudioBackend.h"
+#include "frontend/RenderDevice.h"
 #include "frontend/Screenshot.h"
 
 namespace frontend {
@@ -23,12 +26,11 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kMillisecondsPerSecond = 1000;
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+constexpr int kGlMajor = 3;
+constexpr int kGlMinor = 3;
+constexpr int kDepthBits = 24;
 
-engine::Vector2 WindowSize(SDL_Renderer* renderer) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
-}
+[[noreturn]] void NoGl() { throw std::runtime_error(std::string("no OpenGL 3.3 context: ") + SDL_GetError()); }
 
 }  // namespace
 
@@ -38,13 +40,23 @@ GameWindow::GameWindow(engine::EventSystem& pointer, std::function<void()> stepG
     // such as the browser launcher ending) into a quit; Ctrl-C still ends the run.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(kSubsystems) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
-    canvasSize_ = FrameRenderer::CanvasSize();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The window's own buffer only receives the finished canvas.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const engine::Vector2 canvas = FrameRenderer::CanvasSize();
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(canvasSize_.x), static_cast<int>(canvasSize_.y),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               static_cast<int>(canvas.x), static_cast<int>(canvas.y),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) NoGl();
+    if (SDL_GL_MakeCurrent(window_, context_) != 0) NoGl();
+    // The loop paces itself; waiting on the screen's refresh as well would halve the rate.
+    SDL_GL_SetSwapInterval(0);
+    device_ = std::make_unique<RenderDevice>();
     input_ = std::make_unique<InputMapper>(pointer, ads_);
     auto audio = std::make_unique<MixerAudioBackend>();
     audio_ = audio.get();
@@ -60,37 +72,33 @@ GameWindow::~GameWindow() {
     // The mixer closes with the window, before SDL itself.
     engine::AudioListener::Get().SetBackend(std::make_unique<engine::RecordingAudioBackend>());
     input_.reset();
-    frame_.reset();
-    if (canvas_) SDL_DestroyTexture(canvas_);
-    SDL_DestroyRenderer(renderer_);
+    device_.reset();
+    SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(kSubsystems);
 }
 
-void GameWindow::EnsureCanvas() {
-    const engine::Vector2 wanted = FrameRenderer::CanvasSize();
-    if (canvas_ && wanted == canvasSize_) return;
-    if (canvas_) SDL_DestroyTexture(canvas_);
-    frame_.reset();
-    canvasSize_ = wanted;
-    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                static_cast<int>(canvasSize_.x), static_cast<int>(canvasSize_.y));
-    SDL_SetRenderTarget(renderer_, canvas_);
-    frame_ = std::make_unique<FrameRenderer>(renderer_, canvasSize_);
-    SDL_SetRenderTarget(renderer_, nullptr);
+// In window coordinates, the ones pointer events come in.
+engine::Vector2 GameWindow::WindowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void GameWindow::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void GameWindow::PumpEvents() {
-    const Letterbox box(canvasSize_, WindowSize(renderer_));
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) engine::Application::Get().Quit();
-        if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11) {
-            const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        }
+        if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11)
+            ToggleFullscreen();
         if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F12) SaveScreenshot();
-        input_->Handle(event, box, WindowSize(renderer_));
+        const engine::Vector2 window = WindowSize();
+        input_->Handle(event, Letterbox(FrameRenderer::CanvasSize(), window), window);
     }
     input_->PollGamepad();
 }
@@ -111,21 +119,29 @@ void GameWindow::Frame() {
 void GameWindow::RealtimeStep(double realDelta) { ads_.Step(realDelta); }
 
 void GameWindow::Render() {
-    EnsureCanvas();
-    SDL_SetRenderTarget(renderer_, canvas_);
-    frame_->Draw(ads_);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    device_->DrawFrame(ads_);
     drawn_ = true;
 }
 
 void GameWindow::Present() {
-    const Letterbox box(canvasSize_, WindowSize(renderer_));
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    const Framebuffer& canvas = device_->canvas();
+    const Letterbox box({static_cast<float>(canvas.width()), static_cast<float>(canvas.height())},
+                        {static_cast<float>(w), static_cast<float>(h)});
     const auto d = box.destination();
-    const SDL_FRect dst{d.x, d.y, d.width, d.height};
-    SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.id());
+    // The letterbox counts from the top, GL from the bottom.
+    const auto x0 = static_cast<GLint>(d.x);
+    const auto y0 = static_cast<GLint>(static_cast<float>(h) - d.y - d.height);
+    glBlitFramebuffer(0, 0, canvas.width(), canvas.height(), x0, y0, x0 + static_cast<GLint>(d.width),
+                      y0 + static_cast<GLint>(d.height), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    SDL_GL_SwapWindow(window_);
 }
 
 void GameWindow::SaveScreenshot() {

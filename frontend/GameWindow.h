@@ -9,8 +9,6 @@
 #include "engine/core/Vector2.h"
 #include "frontend/AdOverlay.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
@@ -19,14 +17,17 @@ class EventSystem;
 
 namespace frontend {
 
-class FrameRenderer;
+class RenderDevice;
 class InputMapper;
 class MixerAudioBackend;
 
-// The game's window. Frame() is one frame at real speed: the window's
-// events become input, the game steps (its render step draws the canvas into
-// a texture), the texture is letterboxed into the window, and the loop waits
-// out the rest of 1/60 s. F11 toggles fullscreen, F12 saves a screenshot to
+// The game's window on a GL 3.3 core context. Frame() is one frame at real
+// speed: the window's events become input, the game steps (its render step
+// draws the frame into the offscreen canvas), the canvas is letterboxed into
+// the window, and the loop waits out the rest of 1/60 s. The letterbox is
+// worked out from the window's size of the moment, for drawing and for
+// pointer input alike, so a size change (F11 with no window manager) needs no
+// resize event to land right. F11 toggles fullscreen, F12 saves a screenshot to
 // the data folder's screenshots/, closing the window quits the game at the
 // end of the frame. The mixer becomes the audio backend for the window's life.
 class GameWindow : public engine::FrameSystem {
@@ -48,17 +49,16 @@ public:
 
 private:
     void PumpEvents();
-    void EnsureCanvas();
+    void ToggleFullscreen();
     void Present();
     void SaveScreenshot();
+    engine::Vector2 WindowSize() const;
 
     Options options_;
     std::function<void()> stepGame_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* canvas_ = nullptr;
-    engine::Vector2 canvasSize_;
-    std::unique_ptr<FrameRenderer> frame_;
+    void* context_ = nullptr;
+    std::unique_ptr<RenderDevice> device_;
     AdOverlay ads_;
     std::unique_ptr<InputMapper> input_;
     MixerAudioBackend* audio_ = nullptr;

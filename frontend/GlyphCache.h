@@ -2,26 +2,29 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "frontend/TextureHandle.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace frontend {
 
-// White glyph textures of the DejaVu fonts for one renderer, made on first
-// use and kept, so a frame of text costs texture copies only; the painter
-// tints them. Without the font files (or SDL_ttf) text is simply not drawn.
+// White glyphs of the DejaVu fonts rendered by SDL_ttf on first use and
+// packed into atlas textures (rows of glyphs, a new page when one is full),
+// so a frame of text is a few batched quads; the painter tints them.
+// Without the font files (or SDL_ttf) text is simply not drawn. Needs a
+// current GL context for its whole life.
 class GlyphCache {
 public:
     struct Glyph {
-        SDL_Texture* texture = nullptr;  // null for blanks
+        TextureHandle texture;  // empty for blanks
         int width = 0;
         int height = 0;
         int advance = 0;
     };
 
-    explicit GlyphCache(SDL_Renderer* renderer);
+    GlyphCache();
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
@@ -33,11 +36,16 @@ public:
 
 private:
     TTF_Font* Font(int size, bool bold);
+    // A place of width × height in the current page, opening a new page when full.
+    TextureHandle Place(int width, int height);
 
-    SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<std::tuple<char32_t, int, bool>, Glyph> glyphs_;
+    std::vector<unsigned> pages_;
+    int penX_ = 0;
+    int penY_ = 0;
+    int rowHeight_ = 0;
 };
 
 }  // namespace frontend

@@ -1,11 +1,13 @@
 #include "frontend/Painter.h"
 
-#include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
-#include <vector>
+
+#include "frontend/ShaderProgram.h"
 
 namespace frontend {
 namespace {
@@ -14,30 +16,105 @@ constexpr float kChannelMax = 255;
 constexpr int kCircleSegments = 40;
 constexpr int kCornerSegments = 6;
 
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * kChannelMax)); }
+constexpr const char* kVertexShader = R"(
+uniform vec2 canvas;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 colour;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = uv;
+    vColour = colour;
+    gl_Position = vec4(position / canvas * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
 
-SDL_Color ToSdl(engine::Color color, float alpha) {
-    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * alpha)};
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D image;
+in vec2 vUv;
+in vec4 vColour;
+out vec4 fragColour;
+void main() { fragColour = texture(image, vUv) * vColour; }
+)";
+
+unsigned char Channel(float value) {
+    return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0f, 1.0f) * kChannelMax));
 }
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, engine::Vector2 canvasSize) : renderer_(renderer), canvasSize_(canvasSize) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+Painter::Painter(engine::Vector2 canvasSize)
+    : canvasSize_(canvasSize), shader_(std::make_unique<ShaderProgram>(kVertexShader, kFragmentShader)) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glBindVertexArray(0);
+    const unsigned char white[] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    texture_ = white_;
+}
+
+Painter::~Painter() {
+    glDeleteTextures(1, &white_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void Painter::Flush() {
+    if (vertices_.empty()) return;
+    glViewport(0, 0, static_cast<GLsizei>(canvasSize_.x), static_cast<GLsizei>(canvasSize_.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // The canvas keeps an opaque alpha, so saved frames are opaque too.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    shader_->Use();
+    glUniform2f(shader_->Uniform("canvas"), canvasSize_.x, canvasSize_.y);
+    glUniform1i(shader_->Uniform("image"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBindVertexArray(0);
+    vertices_.clear();
+}
+
+void Painter::UseTexture(unsigned texture) {
+    if (texture == texture_) return;
+    Flush();
+    texture_ = texture;
+}
+
+void Painter::Push(engine::Vector2 p, float u, float v, engine::Color color) {
+    vertices_.push_back({p.x, p.y, u, v, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * alpha_)});
 }
 
 void Painter::Clear(engine::Color color) {
-    const SDL_Color c = ToSdl(color, 1);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    vertices_.clear();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClearDepth(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void Painter::FillRect(const engine::Rect& rect, engine::Color color) {
-    const SDL_Color c = ToSdl(color, alpha_);
-    if (c.a == 0) return;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_FRect r{rect.x, FlipY(rect.yMax()), rect.width, rect.height};
-    SDL_RenderFillRectF(renderer_, &r);
+    const engine::Vector2 quad[] = {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
+    FillPolygon(quad, color);
 }
 
 void Painter::OutlineRect(const engine::Rect& rect, engine::Color color, float thickness) {
@@ -47,51 +124,36 @@ void Painter::OutlineRect(const engine::Rect& rect, engine::Color color, float t
     FillRect({rect.xMax() - thickness, rect.y + thickness, thickness, rect.height - 2 * thickness}, color);
 }
 
-void Painter::FillRoundedRect(const engine::Rect& unsnapped, float radius, engine::Color color) {
-    // Whole pixels, so the pieces below meet without seams or overlaps.
-    const engine::Rect rect{std::round(unsnapped.x), std::round(unsnapped.y), std::round(unsnapped.width),
-                            std::round(unsnapped.height)};
-    const float r = std::round(std::min({radius, rect.width / 2, rect.height / 2}));
-    if (r <= 0) {
-        FillRect(rect, color);
-        return;
-    }
-    // Rectangles for the body and fans only for the corners: a software
-    // renderer fills plain rectangles far faster than triangles.
-    FillRect({rect.x + r, rect.y, rect.width - 2 * r, rect.height}, color);
-    FillRect({rect.x, rect.y + r, r, rect.height - 2 * r}, color);
-    FillRect({rect.xMax() - r, rect.y + r, r, rect.height - 2 * r}, color);
+void Painter::FillRoundedRect(const engine::Rect& rect, float radius, engine::Color color) {
+    const float r = std::min({radius, rect.width / 2, rect.height / 2});
+    if (r <= 0) return FillRect(rect, color);
+    // One convex outline around the four corner arcs: no seams, no overlaps.
     const engine::Vector2 corners[] = {
         {rect.xMax() - r, rect.yMax() - r}, {rect.x + r, rect.yMax() - r}, {rect.x + r, rect.y + r}, {rect.xMax() - r, rect.y + r}};
-    for (int corner = 0; corner < 4; ++corner) {
-        std::vector<engine::Vector2> fan{corners[corner]};
+    std::vector<engine::Vector2> outline;
+    outline.reserve(4 * (kCornerSegments + 1));
+    for (int corner = 0; corner < 4; ++corner)
         for (int i = 0; i <= kCornerSegments; ++i) {
             const float angle = (static_cast<float>(corner) + static_cast<float>(i) / kCornerSegments) *
                                 std::numbers::pi_v<float> / 2;
-            fan.push_back({corners[corner].x + r * std::cos(angle), corners[corner].y + r * std::sin(angle)});
+            outline.push_back({corners[corner].x + r * std::cos(angle), corners[corner].y + r * std::sin(angle)});
         }
-        FillPolygon(fan, color);
-    }
+    FillPolygon(outline, color);
 }
 
 void Painter::FillPolygon(std::span<const engine::Vector2> points, engine::Color color) {
-    const SDL_Color c = ToSdl(color, alpha_);
-    if (points.size() < 3 || c.a == 0) return;
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(points.size());
-    for (const auto& p : points) vertices.push_back({{p.x, FlipY(p.y)}, c, {0, 0}});
-    std::vector<int> indices;
+    if (points.size() < 3 || color.a * alpha_ <= 0) return;
+    UseTexture(white_);
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-        indices.push_back(0);
-        indices.push_back(static_cast<int>(i));
-        indices.push_back(static_cast<int>(i + 1));
+        Push(points[0], 0, 0, color);
+        Push(points[i], 0, 0, color);
+        Push(points[i + 1], 0, 0, color);
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
 }
 
 void Painter::FillCircle(engine::Vector2 centre, float radius, engine::Color color) {
     std::vector<engine::Vector2> points;
+    points.reserve(kCircleSegments);
     for (int i = 0; i < kCircleSegments; ++i) {
         const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kCircleSegments;
         points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
@@ -132,22 +194,27 @@ void Painter::DashedLoop(std::span<const engine::Vector2> points, float thicknes
     }
 }
 
-void Painter::Texture(SDL_Texture* texture, const engine::Rect& rect, engine::Color tint) {
-    const SDL_Color c = ToSdl(tint, alpha_);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_FRect r{rect.x, FlipY(rect.yMax()), rect.width, rect.height};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &r);
+void Painter::Texture(const TextureHandle& texture, const engine::Rect& rect, engine::Color tint) {
+    if (!texture || tint.a * alpha_ <= 0) return;
+    UseTexture(texture.texture);
+    // Texture rows run top down, canvas rows bottom up.
+    Push({rect.x, rect.y}, texture.u0, texture.v1, tint);
+    Push({rect.xMax(), rect.y}, texture.u1, texture.v1, tint);
+    Push({rect.xMax(), rect.yMax()}, texture.u1, texture.v0, tint);
+    Push({rect.x, rect.y}, texture.u0, texture.v1, tint);
+    Push({rect.xMax(), rect.yMax()}, texture.u1, texture.v0, tint);
+    Push({rect.x, rect.yMax()}, texture.u0, texture.v0, tint);
 }
 
 void Painter::Clip(const engine::Rect& rect) {
+    Flush();
     if (rect.width <= 0 || rect.height <= 0) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const SDL_Rect r{static_cast<int>(rect.x), static_cast<int>(FlipY(rect.yMax())), static_cast<int>(rect.width),
-                     static_cast<int>(rect.height)};
-    SDL_RenderSetClipRect(renderer_, &r);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(std::floor(rect.x)), static_cast<GLint>(std::floor(rect.y)),
+              static_cast<GLsizei>(std::ceil(rect.width)), static_cast<GLsizei>(std::ceil(rect.height)));
 }
 
 }  // namespace frontend

@@ -1,24 +1,30 @@
 #pragma once
 
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Rect.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "frontend/TextureHandle.h"
 
 namespace frontend {
 
-// Draws shapes on an SDL renderer in canvas pixels (origin bottom-left, y up),
-// flipping to SDL's top-left origin. Every colour is multiplied by the
-// current alpha (a CanvasGroup's fade). Polygons must be convex.
+class ShaderProgram;
+
+// Draws shapes in canvas pixels (origin bottom-left, y up) through one GL
+// batch of textured, coloured triangles: shapes pile up and go to the GPU in
+// one draw per texture or clip change, or at Flush. Every colour is
+// multiplied by the current alpha (a CanvasGroup's fade). Polygons must be
+// convex. Needs a current GL context for its whole life.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, engine::Vector2 canvasSize);
+    explicit Painter(engine::Vector2 canvasSize);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
-    SDL_Renderer* renderer() const { return renderer_; }
     engine::Vector2 canvasSize() const { return canvasSize_; }
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
@@ -33,17 +39,30 @@ public:
     void Line(engine::Vector2 from, engine::Vector2 to, float thickness, engine::Color color);
     // A closed outline drawn as dashes of `dash` pixels with equal gaps.
     void DashedLoop(std::span<const engine::Vector2> points, float thickness, float dash, engine::Color color);
-    // The whole texture over `rect`, tinted.
-    void Texture(SDL_Texture* texture, const engine::Rect& rect, engine::Color tint);
+    // The texture region over `rect`, tinted.
+    void Texture(const TextureHandle& texture, const engine::Rect& rect, engine::Color tint);
     // Limits drawing to the rectangle; an empty one removes the limit.
     void Clip(const engine::Rect& rect);
+    // Sends what is batched; before other GL drawing and at the frame's end.
+    void Flush();
 
 private:
-    float FlipY(float y) const { return canvasSize_.y - y; }
+    struct Vertex {
+        float x, y, u, v;
+        unsigned char r, g, b, a;
+    };
 
-    SDL_Renderer* renderer_;
+    void UseTexture(unsigned texture);
+    void Push(engine::Vector2 p, float u, float v, engine::Color color);
+
     engine::Vector2 canvasSize_;
     float alpha_ = 1;
+    std::unique_ptr<ShaderProgram> shader_;
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    unsigned white_ = 0;
+    unsigned texture_ = 0;
+    std::vector<Vertex> vertices_;
 };
 
 }  // namespace frontend

@@ -1,55 +1,58 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "engine/core/Color.h"
-#include "frontend/WorldView.h"
+#include "frontend/CameraView.h"
+#include "frontend/DrawList.h"
+#include "frontend/GpuMesh.h"
+#include "frontend/MeshCache.h"
+#include "frontend/ShadowMap.h"
 
 namespace engine {
-class Collider;
-class GameObject;
-class MeshRenderer;
-class ParticleSystem;
 class Scene;
-class Vehicle;
-}  // namespace engine
+}
 
 namespace frontend {
 
-class Painter;
+class ShaderProgram;
 
-// Draws the physics world of the loaded scenes from above through a view:
-// grass, then every shape from the lowest top to the highest — the ground
-// with its lane marks, walls grey, hurdles red and orange, platforms and
-// lifts blue, blockers striped, triggers as dashed road markings, the finish
-// bay green and white, mesh renderers in their material colour — then the
-// bus in its paint with its wheels, other bodies as cars, and particles.
+// Draws the 3D world of the loaded scenes through cameras, in GL. Prepare
+// gathers the frame's meshes once and draws the sun's shadow map around the
+// main view; each Draw then renders one view into its viewport of the bound
+// canvas: opaque meshes front to back (lit by the sun and the sky, shadowed,
+// fogged), the sky behind them, then translucent meshes back to front and
+// the particles. Meshes outside a view's frustum are skipped.
 class WorldRenderer {
 public:
-    explicit WorldRenderer(Painter& painter) : painter_(painter) {}
+    WorldRenderer();
+    ~WorldRenderer();
 
-    void Draw(const std::vector<engine::Scene*>& scenes, const WorldView& view);
+    void Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView);
+    void Draw(const std::vector<engine::Scene*>& scenes, const CameraView& view);
+    // Ends the frame for the mesh cache.
+    void Finish() { meshes_.EndFrame(); }
+    // Draws of the last view, for the benchmarks and tests.
+    int drawCalls() const { return drawCalls_; }
 
 private:
-    enum class Role { Ground, Wall, Hurdle, Platform, Blocker, Trigger, Finish, Mesh, Car, Player };
-    struct Shape {
-        const engine::GameObject* object;
-        const engine::Collider* collider;
-        const engine::MeshRenderer* mesh;
-        Role role;
-        float top;
-    };
+    void DrawShadows(engine::Vector3 focus);
+    void DrawItems(const std::vector<const DrawItem*>& items);
+    void DrawSky(const CameraView& view);
+    void SetFrameUniforms(const CameraView& view);
 
-    std::vector<Shape> Gather(const std::vector<engine::Scene*>& scenes) const;
-    void DrawShape(const Shape& shape, const WorldView& view);
-    void DrawCollider(const engine::Collider& collider, Role role, const WorldView& view);
-    void DrawBox(const engine::GameObject& object, engine::Vector3 centre, engine::Vector3 size, Role role,
-                 engine::Color color, const WorldView& view);
-    void DrawLaneMarks(const std::vector<engine::Vector2>& corners, engine::Vector3 size);
-    void DrawBus(const engine::Vehicle& bus, const WorldView& view);
-    void DrawParticles(const engine::ParticleSystem& particles, const WorldView& view);
-
-    Painter& painter_;
+    DrawList list_;
+    MeshCache meshes_;
+    ShadowMap shadows_;
+    std::unique_ptr<ShaderProgram> lit_;
+    std::unique_ptr<ShaderProgram> depth_;
+    std::unique_ptr<ShaderProgram> sky_;
+    unsigned skyVao_ = 0;
+    unsigned skyVbo_ = 0;
+    GpuMesh particles_;
+    std::vector<DrawItem> items_;
+    Matrix4 lightViewProjection_;
+    int drawCalls_ = 0;
 };
 
 }  // namespace frontend

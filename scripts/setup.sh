@@ -8,6 +8,7 @@ BUSLINE_PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev libcli11-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb
+  libepoxy-dev libegl-dev libgl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri
 )
 
 busline_install_packages() {

@@ -86,6 +86,25 @@ MeshBuilder& MeshBuilder::Cone(Vector3 baseCentre, float baseRadius, float topRa
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Sphere(Vector3 centre, float radius, Color color, int bands, int segments) {
+    bands = std::max(2, bands);
+    for (int band = 0; band < bands; ++band) {
+        const float a0 = std::numbers::pi_v<float> * (static_cast<float>(band) / static_cast<float>(bands) - 0.5f);
+        const float a1 = std::numbers::pi_v<float> * (static_cast<float>(band + 1) / static_cast<float>(bands) - 0.5f);
+        const Vector3 base = centre + Vector3{0, radius * std::sin(a0), 0};
+        const float height = radius * (std::sin(a1) - std::sin(a0));
+        const float bottom = radius * std::cos(a0);
+        const float top = radius * std::cos(a1);
+        // The poles are points: a cone, upside down for the bottom one.
+        if (bottom <= 0) {
+            Cone(base + Vector3{0, height, 0}, top, 0, height, color, segments, Quaternion::AngleAxis(180, Vector3::right()));
+        } else {
+            Cone(base, bottom, top, height, color, segments);
+        }
+    }
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Extrusion(const std::vector<Vector2>& profile, float depth, Color color, Pose pose) {
     std::vector<Vector3> back;
     std::vector<Vector3> front;

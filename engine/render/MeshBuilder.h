@@ -32,6 +32,8 @@ public:
     // A cone (or frustum when topRadius > 0) along the rotated y axis from its base centre.
     MeshBuilder& Cone(Vector3 baseCentre, float baseRadius, float topRadius, float height, Color color,
                       int segments = 12, Quaternion rotation = {});
+    // A sphere of stacked bands (a low-poly ball: a tree's crown, a bollard's cap).
+    MeshBuilder& Sphere(Vector3 centre, float radius, Color color, int bands = 6, int segments = 12);
     // A convex polygon in the xy plane, extruded
     // along z from -depth/2 to +depth/2, then posed. A ramp's wedge, a roof.
     MeshBuilder& Extrusion(const std::vector<Vector2>& profile, float depth, Color color, Pose pose = {});

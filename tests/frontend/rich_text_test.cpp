@@ -1,8 +1,13 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "frontend/Framebuffer.h"
 #include "frontend/GlyphCache.h"
 #include "frontend/Painter.h"
+#include "frontend/RenderDevice.h"
 #include "frontend/RichText.h"
 #include "frontend/TextPainter.h"
 
@@ -22,35 +27,31 @@ TEST(RichText, UnknownTagsStayAsText) {
     EXPECT_EQ(runs[0].text, U"a <3 b");
 }
 
-// Counts pixels close to a colour on the surface.
-int CountNear(SDL_Surface* s, Uint8 r, Uint8 g, Uint8 b) {
+// Counts pixels close to a colour in RGBA rows.
+int CountNear(const std::vector<unsigned char>& pixels, int r, int g, int b) {
     int count = 0;
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            if (std::abs(p[0] - r) < 40 && std::abs(p[1] - g) < 40 && std::abs(p[2] - b) < 40) ++count;
-        }
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+        if (std::abs(pixels[i] - r) < 40 && std::abs(pixels[i + 1] - g) < 40 && std::abs(pixels[i + 2] - b) < 40) ++count;
     return count;
 }
 
 TEST(RichText, ColourTagsDrawInTheirColours) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 100, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-        frontend::Painter painter(renderer, {400, 100});
-        frontend::GlyphCache glyphs(renderer);
-        frontend::TextPainter text(painter, glyphs);
-        painter.Clear(engine::Color::black());
-        text.Draw("WW<color=#00FF00>WW</color><color=#0000FF>WW</color>", {0, 0, 400, 100}, {1, 0, 0, 1}, 40,
-                  engine::Text::Alignment::MiddleCenter);
-        SDL_RenderPresent(renderer);
-        EXPECT_GT(CountNear(surface, 255, 0, 0), 50);
-        EXPECT_GT(CountNear(surface, 0, 255, 0), 50);
-        EXPECT_GT(CountNear(surface, 0, 0, 255), 50);
-        EXPECT_GT(glyphs.glyphCount(), 0u);
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    engine::Engine engine;
+    frontend::RenderDevice::Current();  // a current GL context
+    frontend::Framebuffer target(400, 100);
+    target.Bind();
+    frontend::Painter painter({400, 100});
+    frontend::GlyphCache glyphs;
+    frontend::TextPainter text(painter, glyphs);
+    painter.Clear(engine::Color::black());
+    text.Draw("WW<color=#00FF00>WW</color><color=#0000FF>WW</color>", {0, 0, 400, 100}, {1, 0, 0, 1}, 40,
+              engine::Text::Alignment::MiddleCenter);
+    painter.Flush();
+    const auto pixels = target.ReadPixels();
+    EXPECT_GT(CountNear(pixels, 255, 0, 0), 50);
+    EXPECT_GT(CountNear(pixels, 0, 255, 0), 50);
+    EXPECT_GT(CountNear(pixels, 0, 0, 255), 50);
+    EXPECT_GT(glyphs.glyphCount(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#include "engine/vehicle/CarModel.h"
+
+#include <algorithm>
+
+#include "engine/render/MeshBuilder.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kGlass{0.16f, 0.22f, 0.28f, 1};
+constexpr Color kTyre{0.07f, 0.07f, 0.08f, 1};
+constexpr Color kBumper{0.2f, 0.2f, 0.22f, 1};
+constexpr Color kHeadlamp{1, 0.97f, 0.85f, 1};
+constexpr Color kTailLamp{0.75f, 0.08f, 0.06f, 1};
+
+// Shares of the car's size that give each shape its outline.
+struct Proportions {
+    float bodyHeight;   // the lower body, of the height
+    float cabinStart;   // where the glass house begins, of the length from the front
+    float cabinEnd;     // and ends
+    float cabinInset;   // narrowing of the glass house, of the width
+};
+
+constexpr Proportions kProportions[] = {
+    {0.55f, 0.30f, 0.92f, 0.10f},  // hatchback: long roof to the tail
+    {0.52f, 0.32f, 0.78f, 0.10f},  // saloon: a boot behind the cabin
+    {0.62f, 0.18f, 0.98f, 0.04f},  // van: tall box from the bonnet back
+};
+
+constexpr float kWheelRadiusShare = 0.2f;   // of the height
+constexpr float kWheelWidthShare = 0.12f;   // of the width
+constexpr float kAxleShare = 0.34f;         // of the length, from the middle
+constexpr float kClearanceShare = 0.12f;    // of the height
+constexpr float kBumperDepth = 0.04f;       // of the length
+constexpr float kLampShare = 0.18f;         // of the width
+constexpr float kCornerShare = 0.12f;       // of the width
+constexpr int kWheelSegments = 10;
+
+}  // namespace
+
+std::shared_ptr<const Mesh> CarModel::Build(Shape shape, Vector3 size, Color paint) {
+    const Proportions& p = kProportions[static_cast<int>(shape)];
+    const float halfLength = size.z / 2;
+    const float clearance = size.y * kClearanceShare;
+    const float bodyTop = size.y * p.bodyHeight;
+    MeshBuilder builder;
+    builder.RoundedBox({0, (clearance + bodyTop) / 2, 0}, {size.x, bodyTop - clearance, size.z}, size.x * kCornerShare, paint);
+    const float cabinFront = halfLength - size.z * p.cabinStart;
+    const float cabinBack = halfLength - size.z * p.cabinEnd;
+    const float cabinWidth = size.x * (1 - p.cabinInset);
+    // Glass all round, with the roof in paint above it.
+    const float roof = size.y * 0.08f;
+    builder.Box({0, (bodyTop + size.y - roof) / 2, (cabinFront + cabinBack) / 2},
+                {cabinWidth, size.y - roof - bodyTop, cabinFront - cabinBack}, kGlass);
+    builder.Box({0, size.y - roof / 2, (cabinFront + cabinBack) / 2}, {cabinWidth, roof, cabinFront - cabinBack}, paint);
+    const float bumperY = clearance + (bodyTop - clearance) * 0.25f;
+    const float bumper = size.z * kBumperDepth;
+    for (const float end : {1.0f, -1.0f}) {
+        builder.Box({0, bumperY, end * (halfLength + bumper / 2)}, {size.x * 0.96f, (bodyTop - clearance) * 0.3f, bumper}, kBumper);
+        const Color lamp = end > 0 ? kHeadlamp : kTailLamp;
+        for (const float side : {1.0f, -1.0f})
+            builder.Box({side * size.x * (0.5f - kLampShare / 2 - 0.04f), bodyTop - (bodyTop - clearance) * 0.25f,
+                         end * (halfLength + bumper / 4)},
+                        {size.x * kLampShare, (bodyTop - clearance) * 0.2f, bumper / 2}, lamp);
+    }
+    const float wheelRadius = size.y * kWheelRadiusShare;
+    const Quaternion axle = Quaternion::AngleAxis(90, Vector3::forward());
+    for (const float along : {kAxleShare, -kAxleShare})
+        for (const float side : {1.0f, -1.0f})
+            builder.Cylinder({side * (size.x / 2 - size.x * kWheelWidthShare / 2 + 0.01f), wheelRadius, along * size.z},
+                             wheelRadius, size.x * kWheelWidthShare, kTyre, kWheelSegments, axle);
+    return builder.Build();
+}
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include "frontend/DrawList.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/vehicle/CarModel.h"
+#include "engine/vehicle/Vehicle.h"
+
+namespace frontend {
+namespace {
+
+constexpr engine::Color kAsphalt{0.3f, 0.31f, 0.34f, 1};
+constexpr engine::Color kWall{0.62f, 0.62f, 0.64f, 1};
+constexpr engine::Color kHurdle{0.95f, 0.45f, 0.1f, 1};
+constexpr engine::Color kPlatform{0.25f, 0.45f, 0.85f, 1};
+constexpr engine::Color kBlocker{0.95f, 0.85f, 0.15f, 1};
+constexpr engine::Color kTriggerMark{1, 0.95f, 0.6f, 0.45f};
+constexpr engine::Color kFinish{0.2f, 0.85f, 0.35f, 0.6f};
+constexpr engine::Color kFinishGlow{0.1f, 0.6f, 0.2f, 1};
+constexpr engine::Color kCarColors[] = {{0.85f, 0.2f, 0.2f, 1}, {0.2f, 0.45f, 0.9f, 1}, {0.95f, 0.95f, 0.95f, 1},
+                                        {0.2f, 0.7f, 0.4f, 1},  {0.5f, 0.3f, 0.7f, 1},  {0.15f, 0.15f, 0.2f, 1}};
+constexpr float kGroundTop = 0.05f;
+constexpr float kGroundArea = 400;
+// Markings float this far above the pad's floor, clear of the ground's depth.
+constexpr float kMarkLift = 0.02f;
+constexpr float kMarkThickness = 0.01f;
+constexpr int kRoundSegments = 16;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool Named(const engine::GameObject& object, std::initializer_list<const char*> words) {
+    const std::string name = Lower(object.name() + " " + object.tag);
+    return std::any_of(words.begin(), words.end(), [&](const char* w) { return name.find(w) != std::string::npos; });
+}
+
+bool InVehicle(const engine::GameObject& object) {
+    for (const auto* o = &object; o; o = o->parent())
+        if (o->GetComponent<engine::Vehicle>()) return true;
+    return false;
+}
+
+// The world bounding sphere of a mesh's box under a pose.
+void Bound(DrawItem& item, const engine::Mesh& mesh, engine::Vector3 scale) {
+    const engine::Vector3 middle = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
+    const engine::Vector3 half = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
+    item.centre = item.model.TransformPoint(middle);
+    item.radius = half.Scaled(scale).Length();
+}
+
+Matrix4 ObjectPose(const engine::Transform& t) { return Matrix4::Pose(t.position(), t.rotation(), t.lossyScale()); }
+
+engine::Color CarColour(const engine::GameObject& object) {
+    return kCarColors[std::hash<std::string>{}(object.name()) % std::size(kCarColors)];
+}
+
+}  // namespace
+
+DrawList::DrawList() {
+    engine::MeshBuilder builder;
+    primitives_[engine::MeshRenderer::kBoxMesh] = builder.Box({}, engine::Vector3::one(), engine::Color::white()).Build();
+    primitives_["cube"] = primitives_[engine::MeshRenderer::kBoxMesh];
+    primitives_["sphere"] = builder.Sphere({}, 0.5f, engine::Color::white()).Build();
+    primitives_["cylinder"] = builder.Cylinder({}, 0.5f, 1, engine::Color::white(), kRoundSegments).Build();
+    primitives_["capsule"] = primitives_["cylinder"];
+    primitives_["plane"] = builder.Decal({}, {1, 1}, engine::Color::white()).Build();
+    primitives_["quad"] = primitives_["plane"];
+    for (int shape = 0; shape < engine::CarModel::kShapeCount; ++shape)
+        cars_.push_back(engine::CarModel::Build(static_cast<engine::CarModel::Shape>(shape), engine::Vector3::one(),
+                                                engine::Color::white()));
+}
+
+const std::shared_ptr<const engine::Mesh>& DrawList::Primitive(const std::string& name) const {
+    const auto it = primitives_.find(Lower(name));
+    return it != primitives_.end() ? it->second : primitives_.at(engine::MeshRenderer::kBoxMesh);
+}
+
+std::vector<DrawItem> DrawList::Gather(const std::vector<engine::Scene*>& scenes) {
+    std::vector<DrawItem> items;
+    for (const auto* scene : scenes)
+        for (const auto& owned : scene->objects()) {
+            const engine::GameObject& object = *owned;
+            if (!object.activeInHierarchy()) continue;
+            if (const auto* renderer = object.GetComponent<engine::MeshRenderer>(); renderer && renderer->enabled()) {
+                AddRenderer(*renderer, items);
+                continue;
+            }
+            if (InVehicle(object)) continue;
+            for (const auto* collider : object.GetComponents<engine::Collider>())
+                if (collider->enabled()) AddCollider(*collider, items);
+        }
+    return items;
+}
+
+void DrawList::AddRenderer(const engine::MeshRenderer& renderer, std::vector<DrawItem>& items) const {
+    const auto& t = renderer.gameObject().transform();
+    DrawItem item;
+    item.mesh = renderer.shape ? &renderer.shape : &Primitive(renderer.mesh);
+    const engine::Vector3 size = renderer.shape ? engine::Vector3::one() : renderer.size;
+    item.model = ObjectPose(t) * Matrix4::Scale(size);
+    item.tint = renderer.material.color;
+    item.emission = renderer.material.emission;
+    item.castShadows = renderer.castShadows;
+    item.transparent = renderer.material.color.a < 1;
+    Bound(item, **item.mesh, t.lossyScale().Scaled(size));
+    items.push_back(item);
+}
+
+DrawList::Role DrawList::RoleOf(const engine::Collider& collider) {
+    const auto& object = collider.gameObject();
+    const auto* body = collider.attachedRigidbody();
+    if (collider.isTrigger()) return Named(object, {"finish"}) ? Role::Finish : Role::Trigger;
+    if (object.tag == "Hurdle") return Role::Hurdle;
+    if (body && !body->isKinematic()) return Role::Car;
+    if (Named(object, {"lift", "ramp", "slider", "turntable", "platform", "ferry"})) return Role::Platform;
+    if (Named(object, {"blocker", "barrier"})) return Role::Blocker;
+    const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider);
+    if (!box) return Role::Wall;
+    const auto& t = object.transform();
+    const engine::Vector3 size = box->size().Scaled(t.lossyScale());
+    const float top = t.TransformPoint(collider.center()).y + size.y / 2;
+    return top <= kGroundTop && size.x * size.z >= kGroundArea ? Role::Ground : Role::Wall;
+}
+
+const std::shared_ptr<const engine::Mesh>& DrawList::MeshOf(const engine::Collider& collider) {
+    const auto* mesh = dynamic_cast<const engine::MeshCollider*>(&collider);
+    auto& cached = colliderMeshes_[&collider];
+    if (cached && cached->indices.size() == mesh->indices().size()) return cached;
+    engine::Mesh built;
+    const auto& v = mesh->vertices();
+    const auto& i = mesh->indices();
+    for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
+        const engine::Vector3 a = v[static_cast<std::size_t>(i[k])];
+        const engine::Vector3 b = v[static_cast<std::size_t>(i[k + 1])];
+        const engine::Vector3 c = v[static_cast<std::size_t>(i[k + 2])];
+        const engine::Vector3 normal = engine::Vector3::Cross(b - a, c - a).Normalized();
+        for (const auto& p : {a, b, c}) {
+            built.indices.push_back(static_cast<std::uint32_t>(built.vertices.size()));
+            built.vertices.push_back({p, normal, engine::Color::white()});
+        }
+    }
+    engine::MeshBuilder builder;
+    builder.Append(built);
+    cached = builder.Build();
+    return cached;
+}
+
+void DrawList::AddCollider(const engine::Collider& collider, std::vector<DrawItem>& items) {
+    const auto& object = collider.gameObject();
+    const auto& t = object.transform();
+    const Role role = RoleOf(collider);
+    DrawItem item;
+    engine::Vector3 size = engine::Vector3::one();
+    engine::Vector3 offset = collider.center();
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) {
+        size = box->size();
+        item.mesh = role == Role::Car ? &cars_[std::hash<std::string>{}(object.name()) % cars_.size()] : &Primitive("box");
+        if (role == Role::Car) offset.y -= size.y / 2;
+    } else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
+        size = engine::Vector3::one() * (2 * sphere->radius());
+        item.mesh = &Primitive("sphere");
+    } else if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&collider)) {
+        const float across = 2 * capsule->radius();
+        size = {across, capsule->height(), across};
+        if (capsule->direction() == 0) size = {capsule->height(), across, across};
+        if (capsule->direction() == 2) size = {across, across, capsule->height()};
+        item.mesh = &Primitive("box");
+    } else if (dynamic_cast<const engine::MeshCollider*>(&collider)) {
+        item.mesh = &MeshOf(collider);
+    } else {
+        return;
+    }
+    if (role == Role::Trigger || role == Role::Finish) {
+        // A thin painted mark on the pad's floor instead of the volume.
+        offset.y += -size.y / 2 + kMarkLift;
+        size.y = kMarkThickness;
+        item.transparent = true;
+        item.castShadows = false;
+    }
+    switch (role) {
+        case Role::Ground: item.tint = kAsphalt; item.castShadows = false; break;
+        case Role::Wall: item.tint = kWall; break;
+        case Role::Hurdle: item.tint = kHurdle; break;
+        case Role::Platform: item.tint = kPlatform; break;
+        case Role::Blocker: item.tint = kBlocker; break;
+        case Role::Trigger: item.tint = kTriggerMark; break;
+        case Role::Finish: item.tint = kFinish; item.emission = kFinishGlow; break;
+        case Role::Car: item.tint = CarColour(object); break;
+    }
+    item.model = ObjectPose(t) * Matrix4::Pose(offset, {}, size);
+    Bound(item, **item.mesh, t.lossyScale().Scaled(size));
+    items.push_back(item);
+}
+
+}  // namespace frontend

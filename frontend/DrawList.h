@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/Mesh.h"
+#include "frontend/Matrix4.h"
+
+namespace engine {
+class Collider;
+class GameObject;
+class MeshRenderer;
+class Scene;
+}  // namespace engine
+
+namespace frontend {
+
+// One mesh to draw this frame, posed in the world, with its world bounding
+// sphere for culling.
+struct DrawItem {
+    const std::shared_ptr<const engine::Mesh>* mesh = nullptr;
+    Matrix4 model;
+    engine::Color tint = engine::Color::white();
+    engine::Color emission = engine::Color::clear();
+    bool castShadows = true;
+    bool transparent = false;
+    engine::Vector3 centre;
+    float radius = 0;
+};
+
+// Everything of the loaded scenes that shows in the world: every visible
+// MeshRenderer (its shape, else its named primitive scaled by its size), and
+// for colliders with nothing drawn for them a look by their role — ground
+// asphalt, walls grey, hurdles orange, platforms blue, blockers yellow,
+// trigger pads as pale road markings, the finish bay glowing green, loose
+// bodies as cars. Objects of a vehicle are drawn by their own renderers only.
+class DrawList {
+public:
+    DrawList();
+
+    std::vector<DrawItem> Gather(const std::vector<engine::Scene*>& scenes);
+
+private:
+    enum class Role { Ground, Wall, Hurdle, Platform, Blocker, Trigger, Finish, Car };
+
+    void AddRenderer(const engine::MeshRenderer& renderer, std::vector<DrawItem>& items) const;
+    void AddCollider(const engine::Collider& collider, std::vector<DrawItem>& items);
+    const std::shared_ptr<const engine::Mesh>& Primitive(const std::string& name) const;
+    const std::shared_ptr<const engine::Mesh>& MeshOf(const engine::Collider& collider);
+    static Role RoleOf(const engine::Collider& collider);
+
+    std::map<std::string, std::shared_ptr<const engine::Mesh>> primitives_;
+    std::vector<std::shared_ptr<const engine::Mesh>> cars_;
+    // Mesh colliders' triangles as meshes, made once per collider.
+    std::map<const engine::Collider*, std::shared_ptr<const engine::Mesh>> colliderMeshes_;
+};
+
+}  // namespace frontend

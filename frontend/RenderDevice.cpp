@@ -1,0 +1,73 @@
+#include "frontend/RenderDevice.h"
+
+#include <epoxy/gl.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "frontend/FrameRenderer.h"
+#include "frontend/Framebuffer.h"
+#include "frontend/HeadlessGlContext.h"
+
+namespace frontend {
+namespace {
+
+constexpr int kMajor = 3;
+constexpr int kMinor = 3;
+
+RenderDevice* current = nullptr;
+
+void RequireVersion() {
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major > kMajor || (major == kMajor && minor >= kMinor)) return;
+    throw std::runtime_error("no OpenGL 3.3 context: the driver offers " + std::to_string(major) + "." +
+                             std::to_string(minor));
+}
+
+}  // namespace
+
+RenderDevice::RenderDevice(std::unique_ptr<HeadlessGlContext> context) : context_(std::move(context)) {
+    RequireVersion();
+    EnsureCanvas();
+    previous_ = current;
+    current = this;
+}
+
+RenderDevice::~RenderDevice() {
+    if (context_) context_->MakeCurrent();
+    frame_.reset();
+    canvas_.reset();
+    if (current == this) current = previous_;
+}
+
+RenderDevice& RenderDevice::Current() {
+    if (current) return *current;
+    // Kept for the process: its shaders and uploaded meshes serve every screenshot.
+    static RenderDevice headless(std::make_unique<HeadlessGlContext>());
+    return headless;
+}
+
+void RenderDevice::EnsureCanvas() {
+    const engine::Vector2 wanted = FrameRenderer::CanvasSize();
+    if (canvas_ && wanted == size_) return;
+    frame_.reset();
+    size_ = wanted;
+    canvas_ = std::make_unique<Framebuffer>(static_cast<int>(size_.x), static_cast<int>(size_.y));
+    frame_ = std::make_unique<FrameRenderer>(size_);
+}
+
+void RenderDevice::DrawFrame(const AdOverlay& ads) {
+    if (context_) context_->MakeCurrent();
+    EnsureCanvas();
+    canvas_->Bind();
+    frame_->Draw(ads);
+}
+
+std::vector<unsigned char> RenderDevice::ReadPixels() const {
+    glFinish();
+    return canvas_->ReadPixels();
+}
+
+}  // namespace frontend

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "frontend/HeadlessGlContext.h"
+
+namespace frontend {
+
+class AdOverlay;
+class Framebuffer;
+class FrameRenderer;
+
+// The one GL path of the game: frames are drawn into an offscreen canvas of
+// the scene's orientation, which the window letterboxes onto its screen and
+// screenshots read back. The window makes a device on its own context;
+// without a window, Headless() opens one on a display-less EGL context the
+// first time it is asked for and keeps it. Throws std::runtime_error with one
+// line saying why when there is no GL 3.3.
+class RenderDevice {
+public:
+    // On the GL context current on this thread, or on `context`.
+    explicit RenderDevice(std::unique_ptr<HeadlessGlContext> context = nullptr);
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    // The window's device while there is one, else the headless one.
+    static RenderDevice& Current();
+
+    // Draws the current frame into the canvas, resizing it when the orientation changed.
+    void DrawFrame(const AdOverlay& ads);
+    const Framebuffer& canvas() const { return *canvas_; }
+    const FrameRenderer& frame() const { return *frame_; }
+    // The canvas as RGBA rows, top row first.
+    std::vector<unsigned char> ReadPixels() const;
+
+private:
+    void EnsureCanvas();
+
+    std::unique_ptr<HeadlessGlContext> context_;
+    std::unique_ptr<Framebuffer> canvas_;
+    std::unique_ptr<FrameRenderer> frame_;
+    engine::Vector2 size_;
+    RenderDevice* previous_ = nullptr;
+};
+
+}  // namespace frontend
