@@ -1,6 +1,7 @@
 #include "driving/GamePlay2Scene.h"
 
 #include "driving/CityBuilder.h"
+#include "driving/CityTraffic.h"
 #include "driving/CityFile.h"
 #include "driving/DrivingFailRule.h"
 #include "driving/DrivingLevelBuilder.h"
@@ -80,6 +81,7 @@ void GamePlay2Scene::BuildWith(engine::Scene& scene, const CityMap& city, const 
     traffic.SetActive(false);
     gameplay.traffic_spwaner = &traffic;
     CityBuilder::Build(scene, city);
+    CityTraffic::Build(scene, city, gameplay);
     BuildLevels(scene, city, levels, gameplay, played ? played->index : -1);
     const engine::Vector3 start = played ? played->start : city.freeDriveStart;
     gameplay.TempPos = start;

@@ -13,6 +13,9 @@ namespace driving {
 // the zone's limit. Judged once; then the zone's trigger goes off.
 class SpeedChecker : public engine::Component {
 public:
+    // A speed the readout shows as the limit is at the limit.
+    static constexpr float kReadoutTolerance = 0.01f;  // km/h
+
     float Speed = 0;  // the limit, km/h
     engine::Ref<engine::Text> Message;
 

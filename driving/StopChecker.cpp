@@ -7,7 +7,7 @@
 namespace driving {
 
 void StopChecker::OnTriggerStay(engine::Collider& other) {
-    if (!RuleZone::IsPlayer(other) || RuleZone::PlayerKmh() > kStoppedKmh) return;
+    if (!RuleZone::IsPlayer(other) || RuleZone::PlayerKmh() > kStoppedKmh + kReadoutTolerance) return;
     IsStopped = true;
     Judge(RuleZone::kFollowedRule);
 }

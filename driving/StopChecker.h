@@ -15,6 +15,7 @@ namespace driving {
 class StopChecker : public engine::Component {
 public:
     static constexpr float kStoppedKmh = 1.0f;
+    static constexpr float kReadoutTolerance = 0.01f;  // km/h
 
     engine::Ref<engine::Text> texttype;
     bool IsStopped = false;

@@ -22,6 +22,7 @@ void TrafficSignal::Start() {
 }
 
 engine::Routine TrafficSignal::Cycle() {
+    if (startDelay > 0) co_await engine::WaitSeconds{startDelay};
     for (;;) {
         co_await engine::WaitSeconds{kPhaseSeconds};
         NextPhase();

@@ -28,6 +28,9 @@ public:
     bool IsGreen = false;
     bool IsRed = false;
     bool IsYellow = false;
+    // Extra red before the first change. Lights of a junction's crossing arms
+    // start one phase apart, so they never show green together.
+    float startDelay = 0;
 
     void Start() override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+
+#include "driving/TrafficTrack.h"
+#include "engine/core/Component.h"
+
+namespace driving {
+
+class RoadGraph;
+
+// One car of the city's traffic: it runs along its track at its own speed,
+// a kinematic body the bus can hit. The track is laid lane by lane as the
+// car goes, turning at junctions by a seeded choice; TrafficSystem decides
+// how far it may go each step.
+class TrafficCar : public engine::Component {
+public:
+    // A junction on the car's way: where its stop line is and where the car
+    // is clear of the junction again (track distances), and the lane it
+    // arrives on.
+    struct Junction {
+        int junction = 0;
+        int lane = 0;
+        float line = 0;
+        float clear = 0;
+    };
+
+    static constexpr float kHalfLength = 2.3f;  // metres
+    static constexpr float kHalfWidth = 0.95f;
+    static constexpr float kPlanAhead = 90;  // metres of track kept ahead
+
+    // Joins the lane `along` metres from its start.
+    void Place(const RoadGraph& graph, int lane, float along);
+    // Lays track until kPlanAhead is covered.
+    void Plan(const RoadGraph& graph, float stopLineBack);
+    // Moves `metres` on and poses the body there.
+    void Advance(float metres, float seconds);
+
+    const TrafficTrack& track() const { return track_; }
+    float along() const { return along_; }
+    float speed() const { return speed_; }  // m/s
+    void SetSpeed(float metresPerSecond) { speed_ = metresPerSecond; }
+    engine::Vector3 position() const { return track_.At(along_); }
+    engine::Vector3 heading() const { return track_.DirectionAt(along_); }
+    // The junctions ahead (and the one it is crossing), nearest first.
+    const std::deque<Junction>& junctions() const { return junctions_; }
+    float stoppedFor = 0;   // seconds standing still
+    bool stoppedAtSign = false;  // the stop sign of the next junction is done
+
+private:
+    TrafficTrack track_;
+    std::deque<Junction> junctions_;
+    int lane_ = 0;         // the lane the track's end lies on
+    float laneAlong_ = 0;  // where on it
+    float along_ = 0;
+    float speed_ = 0;
+};
+
+}  // namespace driving

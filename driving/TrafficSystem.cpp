@@ -1,0 +1,253 @@
+#include "driving/TrafficSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "driving/CityGenerator.h"
+#include "driving/LaneMath.h"
+#include "driving/TrafficSignal.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/vehicle/CarModel.h"
+#include "engine/vehicle/Vehicle.h"
+
+namespace driving {
+namespace {
+
+using engine::Vector3;
+
+constexpr const char* kCarTag = "Car";
+constexpr float kMetresPerKmh = 1 / 3.6f;
+constexpr float kStandstill = 0.3f;  // m/s
+constexpr Vector3 kCarBody{1.9f, 1.5f, 2 * TrafficCar::kHalfLength};
+constexpr engine::Color kPaints[] = {{0.85f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.95f, 0.95f, 0.95f, 1},
+                                     {0.15f, 0.15f, 0.17f, 1}, {0.95f, 0.75f, 0.1f, 1}, {0.2f, 0.6f, 0.3f, 1}};
+constexpr Vector3 kShapeSizes[] = {{1.8f, 1.5f, 4.1f}, {1.85f, 1.45f, 4.6f}, {2.0f, 2.1f, 4.6f}};
+
+float HeadingDegrees(Vector3 d) { return LaneMath::Heading(d); }
+
+float AngleBetween(float a, float b) {
+    const float d = std::fmod(std::fabs(a - b), 360.0f);
+    return d > 180 ? 360 - d : d;
+}
+
+}  // namespace
+
+void TrafficSystem::Configure(std::shared_ptr<const CityMap> city, std::vector<engine::Ref<TrafficSignal>> signals) {
+    city_ = std::move(city);
+    graph_ = std::make_unique<RoadGraph>(*city_);
+    laneSignal_.assign(graph_->lanes().size(), {});
+    for (std::size_t i = 0; i < city_->signalPosts.size() && i < signals.size(); ++i) {
+        const SignalPost& post = city_->signalPosts[i];
+        for (std::size_t lane = 0; lane < graph_->lanes().size(); ++lane) {
+            const RoadGraph::Lane& l = graph_->lanes()[lane];
+            if (l.to == post.junction && AngleBetween(HeadingDegrees(l.direction), post.heading) < 1)
+                laneSignal_[lane] = signals[i];
+        }
+    }
+    for (const auto& shape : {engine::CarModel::Shape::Hatchback, engine::CarModel::Shape::Saloon,
+                              engine::CarModel::Shape::Van}) {
+        for (engine::Color paint : kPaints)
+            models_.push_back(engine::CarModel::Build(shape, kShapeSizes[static_cast<int>(shape)], paint));
+    }
+}
+
+void TrafficSystem::Start() {
+    for (engine::GameObject* root : gameObject().scene().roots()) {
+        for (auto* surface : root->GetComponentsInChildren<engine::NavMeshSurface>(true)) walkways_.emplace_back(surface);
+    }
+    for (int i = 0; i < maxCars; ++i) SpawnUnseen(true);
+}
+
+void TrafficSystem::FixedUpdate() {
+    if (!graph_) return;
+    RemoveFar();
+    spawnTimer_ -= engine::Time::Get().fixedDeltaTime();
+    if (spawnTimer_ <= 0 && static_cast<int>(cars_.size()) < maxCars) {
+        spawnTimer_ = kSpawnPeriod;
+        SpawnUnseen(false);
+    }
+    GatherObstacles();
+    for (const auto& car : cars_) {
+        if (car) Drive(*car, engine::Time::Get().fixedDeltaTime());
+    }
+}
+
+void TrafficSystem::GatherObstacles() {
+    obstacles_.clear();
+    for (const auto& car : cars_) {
+        if (car) obstacles_.push_back({car->position(), TrafficCar::kHalfLength, TrafficCar::kHalfWidth, car.get()});
+    }
+    if (const auto* bus = engine::Vehicle::ActivePlayer()) {
+        obstacles_.push_back({bus->transform().position(), bus->model().length / 2, bus->model().width / 2, nullptr});
+    }
+    for (const auto& surface : walkways_) {
+        if (!surface || !surface->gameObject().activeInHierarchy()) continue;
+        for (const auto& person : surface->agents()) {
+            if (person) obstacles_.push_back({person->transform().position(), kPersonHalf, kPersonHalf, nullptr});
+        }
+    }
+}
+
+void TrafficSystem::Drive(TrafficCar& car, float seconds) {
+    car.Plan(*graph_, CityGenerator::kStopLineDistance);
+    const float free = FreeDistance(car);
+    const float stopping = std::sqrt(2 * kComfortBrake * std::max(0.0f, free));
+    const float target = std::min(SpeedAllowed(car), stopping);
+    float speed = car.speed();
+    speed = target > speed ? std::min(target, speed + kAccel * seconds) : std::max(target, speed - kHardBrake * seconds);
+    car.SetSpeed(speed);
+    car.Advance(std::clamp(speed * seconds, 0.0f, std::max(0.0f, free)), seconds);
+}
+
+float TrafficSystem::FreeDistance(TrafficCar& car) const {
+    const float clear = ClearAhead(car);
+    float free = clear - kStandingGap;
+    for (const TrafficCar::Junction& junction : car.junctions()) {
+        const float toLine = junction.line - car.along() - TrafficCar::kHalfLength;
+        if (toLine < -kAtLine) continue;  // already in it
+        if (MustWaitAt(car, junction, clear)) free = std::min(free, toLine);
+        break;
+    }
+    return free;
+}
+
+// Metres from the car's front to the nearest thing on its way ahead.
+float TrafficSystem::ClearAhead(const TrafficCar& car) const {
+    float clear = kLookAhead;
+    for (const Obstacle& other : obstacles_) {
+        if (other.car == &car) continue;
+        const auto seen = car.track().Project(other.position, car.along(), kLookAhead);
+        if (seen.distance <= car.along() + 0.1f) continue;
+        if (seen.offset > TrafficCar::kHalfWidth + other.halfWidth + kSideClearance) continue;
+        clear = std::min(clear, seen.distance - car.along() - TrafficCar::kHalfLength - other.halfLength);
+    }
+    return clear;
+}
+
+bool TrafficSystem::MustWaitAt(TrafficCar& car, const TrafficCar::Junction& junction, float clearAhead) const {
+    const float toLine = junction.line - car.along() - TrafficCar::kHalfLength;
+    const bool atLine = toLine < kAtLine;
+    const auto& signal = laneSignal_[static_cast<std::size_t>(junction.lane)];
+    if (signal && !signal->IsGreen) {
+        // Too near to stop in comfort when the light changed: carry on through.
+        const float braking = car.speed() * car.speed() / (2 * kComfortBrake);
+        if (!(toLine < braking - kAtLine && car.speed() > kStandstill * 4)) return true;
+    }
+    if (!signal && !car.stoppedAtSign) {
+        if (atLine && car.speed() < kStandstill && car.stoppedFor >= kSignWait) {
+            car.stoppedAtSign = true;
+        } else {
+            return true;
+        }
+    }
+    // Never into a junction without room beyond it.
+    const float room = junction.clear - car.along() + TrafficCar::kHalfLength + kStandingGap;
+    if (clearAhead < room - TrafficCar::kHalfLength && clearAhead < kLookAhead) return true;
+    return JunctionTaken(car, junction);
+}
+
+bool TrafficSystem::JunctionTaken(const TrafficCar& car, const TrafficCar::Junction& junction) const {
+    for (const auto& ref : cars_) {
+        const TrafficCar* other = ref.get();
+        if (!other || other == &car) continue;
+        for (const TrafficCar::Junction& theirs : other->junctions()) {
+            if (theirs.junction != junction.junction) continue;
+            const bool inside = other->along() + TrafficCar::kHalfLength >= theirs.line &&
+                                other->along() - TrafficCar::kHalfLength < theirs.clear;
+            if (inside && theirs.lane != junction.lane) return true;
+            break;
+        }
+    }
+    return false;
+}
+
+// The speed the way ahead allows: slowing in time for each slower stretch.
+float TrafficSystem::SpeedAllowed(const TrafficCar& car) const {
+    float allowed = car.track().SpeedAt(car.along()) * kMetresPerKmh;
+    for (float ahead = 5; ahead <= kLookAhead; ahead += 5) {
+        const float limit = car.track().SpeedAt(car.along() + ahead) * kMetresPerKmh;
+        allowed = std::min(allowed, std::sqrt(limit * limit + 2 * kComfortBrake * ahead));
+    }
+    return allowed;
+}
+
+void TrafficSystem::SpawnUnseen(bool filling) {
+    const auto& lanes = graph_->lanes();
+    for (int attempt = 0; attempt < kSpawnTries; ++attempt) {
+        const int lane = engine::Random::Get().Range(0, static_cast<int>(lanes.size()));
+        const RoadGraph::Lane& l = lanes[static_cast<std::size_t>(lane)];
+        const float from = CityGenerator::kStopLineDistance + TrafficCar::kHalfLength;
+        const float to = l.length - CityGenerator::kStopLineDistance - kSpawnGap;
+        if (to <= from) continue;
+        const float along = engine::Random::Get().Range(from, to);
+        const Vector3 at = graph_->At(lane, along);
+        if (!Unseen(at, filling) || !LaneClear(at)) continue;
+        Spawn(lane, along);
+        return;
+    }
+}
+
+bool TrafficSystem::Unseen(Vector3 at, bool filling) const {
+    const float distance = LaneMath::Flat(at - BusPosition()).Length();
+    if (distance > kSpawnFar) return false;
+    if (filling) return distance > kSpawnNear / 2;
+    if (distance < kSpawnNear) return false;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || distance > kSightDistance) return true;
+    const Vector3 eye = camera->transform().position();
+    const Vector3 look = camera->transform().rotation() * Vector3::forward();
+    return Vector3::Dot(at - eye, look) < 0;
+}
+
+bool TrafficSystem::LaneClear(Vector3 at) const {
+    for (const auto& car : cars_) {
+        if (car && LaneMath::Flat(car->position() - at).Length() < kSpawnGap) return false;
+    }
+    return LaneMath::Flat(BusPosition() - at).Length() >= kSpawnGap;
+}
+
+void TrafficSystem::Spawn(int lane, float along) {
+    auto& object = gameObject().scene().CreateObject("TrafficCar" + std::to_string(made_++), &gameObject());
+    object.tag = kCarTag;
+    auto& car = object.AddComponent<TrafficCar>();
+    car.Place(*graph_, lane, along);
+    object.transform().SetPosition(car.position());
+    object.transform().SetRotation(engine::Quaternion::LookRotation(graph_->lanes()[static_cast<std::size_t>(lane)].direction));
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.shape = models_[static_cast<std::size_t>(engine::Random::Get().Range(0, static_cast<int>(models_.size())))];
+    object.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    auto& body = object.AddComponent<engine::BoxCollider>();
+    body.SetSize(kCarBody);
+    body.SetCenter({0, kCarBody.y / 2, 0});
+    car.SetSpeed(RoadGraph::kCruiseKmh * kMetresPerKmh * 0.5f);
+    cars_.emplace_back(&car);
+}
+
+void TrafficSystem::RemoveFar() {
+    const Vector3 bus = BusPosition();
+    std::erase_if(cars_, [&](const engine::Ref<TrafficCar>& car) {
+        if (!car) return true;
+        if (LaneMath::Flat(car->position() - bus).Length() <= kRemoveFar) return false;
+        gameObject().scene().Destroy(car->gameObject());
+        return true;
+    });
+}
+
+Vector3 TrafficSystem::BusPosition() const {
+    const auto* bus = engine::Vehicle::ActivePlayer();
+    return bus ? bus->transform().position() : city_->freeDriveStart;
+}
+
+}  // namespace driving
