@@ -1,5 +1,8 @@
 #include "driving/TrafficCar.h"
 
+#include <algorithm>
+
+#include "driving/LaneMath.h"
 #include "driving/RoadGraph.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
@@ -8,6 +11,13 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace driving {
+TrafficCar::Junction::Turn TrafficCar::TurnOf(engine::Vector3 from, engine::Vector3 to) {
+    const float side = engine::Vector3::Dot(to, LaneMath::Right(from));
+    if (side > kTurnShare) return Junction::Turn::Right;
+    if (side < -kTurnShare) return Junction::Turn::Left;
+    return Junction::Turn::Straight;
+}
+
 void TrafficCar::Place(const RoadGraph& graph, int lane, float along) {
     lane_ = lane;
     laneAlong_ = along;
@@ -24,13 +34,16 @@ void TrafficCar::Plan(const RoadGraph& graph, float stopLineBack) {
         const auto connection = graph.Connect(lane_, turnInto);
         const float lineAlong = here.length - stopLineBack;
         if (lineAlong > laneAlong_) track_.Append(graph.At(lane_, lineAlong), RoadGraph::kCruiseKmh);
-        Junction crossing{here.to, lane_, track_.end(), 0};
+        const RoadGraph::Lane& there = graph.lanes()[static_cast<std::size_t>(turnInto)];
+        Junction crossing{here.to, lane_, TurnOf(here.direction, there.direction), here.direction, track_.end(), 0};
         const float through = connection.arc.empty() ? RoadGraph::kCruiseKmh : RoadGraph::kTurnKmh;
         track_.Append(graph.At(lane_, connection.leave), through);
         for (const RouteStep& step : connection.arc) track_.Append(step.position, step.speedKmh);
-        track_.Append(graph.At(turnInto, stopLineBack), through);
+        const float clearAlong = std::max(connection.join, kJunctionCore) + kHalfLength;
+        track_.Append(graph.At(turnInto, clearAlong), through);
         crossing.clear = track_.end();
         junctions_.push_back(crossing);
+        if (stopLineBack > clearAlong) track_.Append(graph.At(turnInto, stopLineBack), RoadGraph::kCruiseKmh);
         lane_ = turnInto;
         laneAlong_ = stopLineBack;
     }
@@ -43,7 +56,7 @@ void TrafficCar::Advance(float metres, float seconds) {
         junctions_.pop_front();
         stoppedAtSign = false;
     }
-    stoppedFor = metres > 0 ? 0 : stoppedFor + seconds;
+    stoppedFor = speed_ < kStandstill ? stoppedFor + seconds : 0;
     const engine::Vector3 at = position();
     const engine::Quaternion facing = engine::Quaternion::LookRotation(heading());
     if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) {

@@ -16,18 +16,30 @@ class RoadGraph;
 class TrafficCar : public engine::Component {
 public:
     // A junction on the car's way: where its stop line is and where the car
-    // is clear of the junction again (track distances), and the lane it
-    // arrives on.
+    // is clear of the junction again (track distances), the lane it arrives
+    // on, and whether the car has taken it (is going across, so cars from
+    // other arms wait).
     struct Junction {
+        enum class Turn { Left, Straight, Right };
         int junction = 0;
         int lane = 0;
+        Turn turn = Turn::Straight;
+        engine::Vector3 arriving;  // the arriving lane's direction
         float line = 0;
         float clear = 0;
+        bool entered = false;
     };
 
     static constexpr float kHalfLength = 2.3f;  // metres
     static constexpr float kHalfWidth = 0.95f;
     static constexpr float kPlanAhead = 90;  // metres of track kept ahead
+    static constexpr float kStandstill = 0.3f;  // m/s: slower counts as standing
+    // Past this many metres from a junction's centre a car no longer crosses
+    // anyone's way (the crossing roads' width and a margin).
+    static constexpr float kJunctionCore = 8;
+    static constexpr float kTurnShare = 0.5f;
+
+    static Junction::Turn TurnOf(engine::Vector3 from, engine::Vector3 to);
 
     // Joins the lane `along` metres from its start.
     void Place(const RoadGraph& graph, int lane, float along);
@@ -44,6 +56,7 @@ public:
     engine::Vector3 heading() const { return track_.DirectionAt(along_); }
     // The junctions ahead (and the one it is crossing), nearest first.
     const std::deque<Junction>& junctions() const { return junctions_; }
+    std::deque<Junction>& junctions() { return junctions_; }
     float stoppedFor = 0;   // seconds standing still
     bool stoppedAtSign = false;  // the stop sign of the next junction is done
 

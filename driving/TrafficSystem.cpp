@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "driving/CityGenerator.h"
 #include "driving/LaneMath.h"
@@ -29,7 +31,7 @@ using engine::Vector3;
 
 constexpr const char* kCarTag = "Car";
 constexpr float kMetresPerKmh = 1 / 3.6f;
-constexpr float kStandstill = 0.3f;  // m/s
+constexpr float kTurnShareOpposite = 0.9f;
 constexpr Vector3 kCarBody{1.9f, 1.5f, 2 * TrafficCar::kHalfLength};
 constexpr engine::Color kPaints[] = {{0.85f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.95f, 0.95f, 0.95f, 1},
                                      {0.15f, 0.15f, 0.17f, 1}, {0.95f, 0.75f, 0.1f, 1}, {0.2f, 0.6f, 0.3f, 1}};
@@ -62,6 +64,8 @@ void TrafficSystem::Configure(std::shared_ptr<const CityMap> city, std::vector<e
             models_.push_back(engine::CarModel::Build(shape, kShapeSizes[static_cast<int>(shape)], paint));
     }
 }
+
+const TrafficSignal* TrafficSystem::SignalOf(int lane) const { return laneSignal_[static_cast<std::size_t>(lane)].get(); }
 
 void TrafficSystem::Start() {
     for (engine::GameObject* root : gameObject().scene().roots()) {
@@ -114,10 +118,16 @@ void TrafficSystem::Drive(TrafficCar& car, float seconds) {
 float TrafficSystem::FreeDistance(TrafficCar& car) const {
     const float clear = ClearAhead(car);
     float free = clear - kStandingGap;
-    for (const TrafficCar::Junction& junction : car.junctions()) {
+    for (TrafficCar::Junction& junction : car.junctions()) {
+        if (junction.entered) continue;
         const float toLine = junction.line - car.along() - TrafficCar::kHalfLength;
-        if (toLine < -kAtLine) continue;  // already in it
-        if (MustWaitAt(car, junction, clear)) free = std::min(free, toLine);
+        // Taken as soon as the car cannot stop before the line any more, so
+        // a car deciding later in the same step already sees it.
+        if (MustWaitAt(car, junction, clear)) {
+            free = std::min(free, toLine);
+        } else if (toLine < Braking(car.speed()) + kAtLine) {
+            junction.entered = true;
+        }
         break;
     }
     return free;
@@ -140,13 +150,10 @@ bool TrafficSystem::MustWaitAt(TrafficCar& car, const TrafficCar::Junction& junc
     const float toLine = junction.line - car.along() - TrafficCar::kHalfLength;
     const bool atLine = toLine < kAtLine;
     const auto& signal = laneSignal_[static_cast<std::size_t>(junction.lane)];
-    if (signal && !signal->IsGreen) {
-        // Too near to stop in comfort when the light changed: carry on through.
-        const float braking = car.speed() * car.speed() / (2 * kComfortBrake);
-        if (!(toLine < braking - kAtLine && car.speed() > kStandstill * 4)) return true;
-    }
+    // Too near to stop in comfort when the light changed: carry on through.
+    if (signal && !signal->IsGreen && toLine > Braking(car.speed()) - kAtLine) return true;
     if (!signal && !car.stoppedAtSign) {
-        if (atLine && car.speed() < kStandstill && car.stoppedFor >= kSignWait) {
+        if (atLine && car.speed() < TrafficCar::kStandstill && car.stoppedFor >= kSignWait) {
             car.stoppedAtSign = true;
         } else {
             return true;
@@ -159,19 +166,26 @@ bool TrafficSystem::MustWaitAt(TrafficCar& car, const TrafficCar::Junction& junc
 }
 
 bool TrafficSystem::JunctionTaken(const TrafficCar& car, const TrafficCar::Junction& junction) const {
-    for (const auto& ref : cars_) {
-        const TrafficCar* other = ref.get();
-        if (!other || other == &car) continue;
-        for (const TrafficCar::Junction& theirs : other->junctions()) {
-            if (theirs.junction != junction.junction) continue;
-            const bool inside = other->along() + TrafficCar::kHalfLength >= theirs.line &&
-                                other->along() - TrafficCar::kHalfLength < theirs.clear;
-            if (inside && theirs.lane != junction.lane) return true;
-            break;
+    for (const auto& other : cars_) {
+        if (!other || other.get() == &car) continue;
+        for (const TrafficCar::Junction& theirs : std::as_const(*other).junctions()) {
+            if (theirs.junction == junction.junction && theirs.entered && Conflict(junction, theirs)) return true;
         }
     }
     return false;
 }
+
+// Whether two ways across one junction meet: cars from the same arm follow
+// each other, and cars from opposite arms pass each other unless one turns
+// left across the other.
+bool TrafficSystem::Conflict(const TrafficCar::Junction& mine, const TrafficCar::Junction& theirs) {
+    if (mine.lane == theirs.lane) return false;
+    const bool opposite = Vector3::Dot(mine.arriving, theirs.arriving) < -kTurnShareOpposite;
+    using Turn = TrafficCar::Junction::Turn;
+    return !opposite || mine.turn == Turn::Left || theirs.turn == Turn::Left;
+}
+
+float TrafficSystem::Braking(float speed) { return speed * speed / (2 * kComfortBrake); }
 
 // The speed the way ahead allows: slowing in time for each slower stretch.
 float TrafficSystem::SpeedAllowed(const TrafficCar& car) const {
@@ -218,7 +232,7 @@ bool TrafficSystem::LaneClear(Vector3 at) const {
     return LaneMath::Flat(BusPosition() - at).Length() >= kSpawnGap;
 }
 
-void TrafficSystem::Spawn(int lane, float along) {
+TrafficCar& TrafficSystem::Spawn(int lane, float along) {
     auto& object = gameObject().scene().CreateObject("TrafficCar" + std::to_string(made_++), &gameObject());
     object.tag = kCarTag;
     auto& car = object.AddComponent<TrafficCar>();
@@ -233,6 +247,7 @@ void TrafficSystem::Spawn(int lane, float along) {
     body.SetCenter({0, kCarBody.y / 2, 0});
     car.SetSpeed(RoadGraph::kCruiseKmh * kMetresPerKmh * 0.5f);
     cars_.emplace_back(&car);
+    return car;
 }
 
 void TrafficSystem::RemoveFar() {

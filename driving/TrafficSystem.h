@@ -53,8 +53,14 @@ public:
     void Start() override;
     void FixedUpdate() override;
 
+    // Puts a car on a lane, `along` metres from its start.
+    TrafficCar& Spawn(int lane, float along);
+
     const std::vector<engine::Ref<TrafficCar>>& cars() const { return cars_; }
     const RoadGraph& graph() const { return *graph_; }
+    const CityMap& city() const { return *city_; }
+    // The light over a lane's end, or null under a stop sign.
+    const TrafficSignal* SignalOf(int lane) const;
 
 private:
     struct Obstacle {
@@ -71,11 +77,13 @@ private:
     float ClearAhead(const TrafficCar& car) const;
     bool MustWaitAt(TrafficCar& car, const TrafficCar::Junction& junction, float clearAhead) const;
     bool JunctionTaken(const TrafficCar& car, const TrafficCar::Junction& junction) const;
+    static bool Conflict(const TrafficCar::Junction& mine, const TrafficCar::Junction& theirs);
     float SpeedAllowed(const TrafficCar& car) const;
+    // Metres a car at `speed` (m/s) needs to stop in comfort.
+    static float Braking(float speed);
     void SpawnUnseen(bool filling);
     bool Unseen(engine::Vector3 at, bool filling) const;
     bool LaneClear(engine::Vector3 at) const;
-    void Spawn(int lane, float along);
     void RemoveFar();
     engine::Vector3 BusPosition() const;
 
