@@ -20,4 +20,11 @@ void ClearGameFiles(const std::filesystem::path& folder) {
     for (const auto name : kGameFiles) std::filesystem::remove_all(folder / name, ignored);
 }
 
+std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& folder,
+                                                  const std::filesystem::path& relative) {
+    const auto normal = relative.lexically_normal();
+    if (relative.empty() || relative.has_root_path() || *normal.begin() == "..") return std::nullopt;
+    return folder / normal;
+}
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace app {
 
@@ -11,5 +12,10 @@ std::filesystem::path DefaultDataFolder();
 // Removes the files the game keeps in `folder` (store, log, save data,
 // analytics) and nothing else, so a test run starts as a first launch.
 void ClearGameFiles(const std::filesystem::path& folder);
+
+// `relative` under `folder`, or nullopt when it is absolute, empty or climbs
+// out with "..": what scripts read and write stays in the data folder.
+std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& folder,
+                                                  const std::filesystem::path& relative);
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "app/DataFolder.h"
+#include "app/EventTrail.h"
 #include "app/ObjectFinder.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
@@ -15,6 +17,7 @@
 #include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/ProgressionAnalytics.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -22,6 +25,9 @@ namespace {
 
 using Outcome = Expectation::Outcome;
 using Result = Expectation::Result;
+
+// A failed event expectation shows at most this many of the events it looked at.
+constexpr std::size_t kEventsShown = 12;
 
 // "~" holds within this fraction of the expected value, or this absolute
 // amount near zero.
@@ -74,8 +80,12 @@ Result Expectation::Check() const {
     if (kind == "log" && n == 2) return CheckLog(true);
     if (kind == "no" && n == 3 && words_[1] == "log") return CheckLog(false);
     if (kind == "file" && n == 3) return CheckFile();
-    if (kind == "event" || kind == "progression" || (kind == "no" && n > 1 && words_[1] == "event"))
-        return Error("'expect " + kind + "' is not available yet");
+    if (kind == "event" && n == 2) return CheckEvent("event", words_[1], true);
+    if (kind == "no" && n == 3 && words_[1] == "event") return CheckEvent("event", words_[2], false);
+    if (kind == "progression" && n == 3) {
+        if (!engine::ProgressionStatusFromName(words_[1])) return Error("progression status must be start, complete or fail");
+        return CheckEvent("progression " + words_[1], words_[2], true);
+    }
     return Error("unknown expectation form");
 }
 
@@ -161,12 +171,26 @@ Result Expectation::CheckLog(bool wanted) const {
     return FromBool(present == wanted, present ? "logged" : "not logged");
 }
 
+// A failure lists the events after the reading point, the ones the line looked at.
+Result Expectation::CheckEvent(const std::string& kind, const std::string& name, bool wanted) const {
+    if (!events_) return Error("events can only be expected in a scenario");
+    const bool held = wanted ? events_->Take(kind, name) : !events_->Ahead(kind, name);
+    if (held) return Held();
+    const auto all = events_->All();
+    const std::size_t read = events_->read();
+    std::string looked;
+    for (std::size_t i = read; i < all.size() && i < read + kEventsShown; ++i)
+        looked += fmt::format("{}{} \"{}\"", looked.empty() ? "" : ", ", all[i].kind, all[i].name);
+    return Failed(fmt::format("{} \"{}\" {} {}: {}", kind, name, wanted ? "not sent" : "sent",
+                              read == 0 ? "so far" : "after the last event found",
+                              looked.empty() ? "nothing" : looked));
+}
+
 Result Expectation::CheckFile() const {
-    const auto& dataDir = engine::Application::Get().persistentDataPath();
     const std::filesystem::path relative = words_[1];
-    if (relative.is_absolute() || relative.lexically_normal().string().starts_with(".."))
-        return Error("the file must lie inside the data folder");
-    const auto content = engine::ReadWholeFile(dataDir / relative);
+    const auto file = InsideFolder(engine::Application::Get().persistentDataPath(), relative);
+    if (!file) return Error("the file must lie inside the data folder");
+    const auto content = engine::ReadWholeFile(*file);
     if (!content) return Failed("no file " + relative.string());
     return FromBool(*content == words_[2], "\"" + *content + "\"");
 }

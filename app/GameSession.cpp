@@ -1,32 +1,41 @@
 #include "app/GameSession.h"
 
+#include <stdexcept>
+
+#include "app/FlightRecorder.h"
+#include "app/Inspectables.h"
+#include "app/SceneBuilders.h"
+#include "driving/DrivingInspectables.h"
 #include "engine/core/Application.h"
+#include "engine/core/DataRoot.h"
+#include "engine/core/Log.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/vehicle/VehicleInspectables.h"
-#include <stdexcept>
-
 #include "menu/MenuManager.h"
 #include "parking/ParkingInspectables.h"
-#include "shell/BuildList.h"
 #include "shell/DeploySettings.h"
-#include "shell/Inspectables.h"
+#include "shell/SaveWarning.h"
 
 namespace app {
 
 GameSession::GameSession(const GameOptions& options)
     : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{
-          options.dataDir, options.seed, options.headless, options.logToStderr})) {
+          options.dataDir, options.seed, options.headless, options.logToStderr, options.verboseLog})),
+      seed_(options.seed) {
+    engine::Log::Tagged("Data", "game data from " + engine::DataRoot::Folder().string());
     std::string error;
     auto deploy = shell::DeploySettings::Load(options.config.value_or(shell::DeploySettings::DefaultFile()), error);
     if (!deploy) throw std::runtime_error(error);
     shell::DeploySettings::Install(std::move(*deploy));
+    shell::SaveWarning::PlaceIfNeeded();
     menu::MenuManager::ResetSession();
-    shell::RegisterInspectables();
+    RegisterInspectables();
     engine::RegisterVehicleInspectables();
     parking::RegisterParkingInspectables();
+    driving::RegisterDrivingInspectables();
     auto& scenes = engine::SceneManager::Get();
-    shell::RegisterBuildList(scenes);
+    RegisterSceneBuilders(scenes);
     scenes.LoadScene(0);
     scenes.ApplyPendingChanges();
 }
@@ -41,6 +50,12 @@ void GameSession::StepFrame() {
     if (finished()) return;
     ++framesRun_;
     engine::FrameLoop::Get().Step(kFrameStep);
+    if (recorder_) recorder_->EndFrame();
+}
+
+FlightRecorder& GameSession::Record(long keepFrames) {
+    recorder_ = std::make_unique<FlightRecorder>(seed_, keepFrames);
+    return *recorder_;
 }
 
 }  // namespace app

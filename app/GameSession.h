@@ -10,12 +10,15 @@
 
 namespace app {
 
+class FlightRecorder;
+
 struct GameOptions {
     bool headless = true;
     std::filesystem::path dataDir;
     std::uint32_t seed = 0;
     std::optional<std::filesystem::path> config;
-    bool logToStderr = false;
+    bool logToStderr = false;  // the warnings
+    bool verboseLog = false;   // every line
 };
 
 // One run of the game: the engine, the build list, the pointer that taps the
@@ -35,11 +38,17 @@ public:
     void SetFrameLimit(long frames) { frameLimit_ = frames; }
     bool finished() const;
     engine::Engine& engine() { return *engine_; }
+    // Starts keeping the input (FlightRecorder); null until then.
+    FlightRecorder& Record(long keepFrames);
+    FlightRecorder* recorder() { return recorder_.get(); }
     engine::EventSystem& pointer() { return pointer_; }
 
 private:
     std::unique_ptr<engine::Engine> engine_;
     engine::EventSystem pointer_;
+    std::uint32_t seed_;
+    // After the engine: it lets go of the engine's input first.
+    std::unique_ptr<FlightRecorder> recorder_;
     long frameLimit_ = -1;
     long framesRun_ = 0;
 };

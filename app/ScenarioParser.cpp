@@ -16,7 +16,7 @@ struct Arity {
 const std::map<std::string, Arity, std::less<>>& Commands() {
     static const std::map<std::string, Arity, std::less<>> commands = {
         {"wait", {1, 10}},   {"tap", {1, 1}},      {"press", {1, 1}},      {"slide", {2, 2}},
-        {"touch", {1, 3}},  {"swipe", {4, 5}},    {"key", {2, 2}},        {"hold", {2, 2}},
+        {"touch", {1, 5}},  {"swipe", {4, 5}},    {"key", {2, 2}},        {"hold", {2, 2}},
         {"place", {3, 3}},  {"set", {4, 4}},      {"device", {2, 2}},     {"network", {1, 1}},
         {"app", {1, 1}},    {"ads", {1, 3}},      {"expect", {1, 4}},     {"clear", {1, 1}},
         {"dump", {1, 1}},   {"screenshot", {1, 1}},

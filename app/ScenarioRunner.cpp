@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "app/DataFolder.h"
 #include "app/Expectation.h"
 #include "app/GameSession.h"
 #include "app/ObjectFinder.h"
@@ -127,7 +128,7 @@ ScenarioRunner::Status ScenarioRunner::WaitUntil(const ScenarioLine& line) {
     if (n < 4 || line.arg(n - 2) != "max") return ScriptError("write 'wait until <expectation> max 20s'");
     const auto limit = FramesOf(line.arg(n - 1));
     if (!limit) return ScriptError("'" + line.arg(n - 1) + "' is not a duration");
-    const Expectation expectation({line.words.begin() + 2, line.words.end() - 2});
+    const Expectation expectation({line.words.begin() + 2, line.words.end() - 2}, &events_);
     for (long frame = 0;; ++frame) {
         const auto result = expectation.Check();
         if (result.outcome == Expectation::Outcome::Held) return Ok();
@@ -189,19 +190,37 @@ ScenarioRunner::Status ScenarioRunner::Slide(const ScenarioLine& line) {
     return Ok();
 }
 
+// "touch down X Y [finger N]": finger 0 is the pointer that also drives the
+// UI; other fingers only touch (a thumb on a pedal while the other steers).
 ScenarioRunner::Status ScenarioRunner::Touch(const ScenarioLine& line) {
+    std::size_t n = line.argCount();
+    int finger = engine::Input::kMouseFinger;
+    if (n >= 3 && line.arg(n - 2) == "finger") {
+        const auto id = ParseAs<int>(line.arg(n - 1));
+        if (!id || *id < 0) return ScriptError("a finger is a whole number from 0");
+        finger = *id;
+        n -= 2;
+    }
     const std::string& phase = line.arg(0);
-    if (phase == "up" && line.argCount() == 1) {
-        Pointer(PointerPhase::Up, lastPointer_);
+    if (phase == "up" && n == 1) {
+        Touch(finger, PointerPhase::Up, finger == engine::Input::kMouseFinger ? lastPointer_ : fingers_[finger]);
         return Ok();
     }
-    if ((phase != "down" && phase != "move") || line.argCount() != 3)
-        return ScriptError("write 'touch down X Y', 'touch move X Y' or 'touch up'");
+    if ((phase != "down" && phase != "move") || n != 3)
+        return ScriptError("write 'touch down X Y', 'touch move X Y' or 'touch up', each with 'finger N' for another finger");
     const auto x = ParseAs<float>(line.arg(1));
     const auto y = ParseAs<float>(line.arg(2));
     if (!x || !y) return ScriptError("touch coordinates must be numbers");
-    Pointer(phase == "down" ? PointerPhase::Down : PointerPhase::Move, {*x, *y});
+    Touch(finger, phase == "down" ? PointerPhase::Down : PointerPhase::Move, {*x, *y});
     return Ok();
+}
+
+void ScenarioRunner::Touch(int finger, PointerPhase phase, engine::Vector2 at) {
+    fingers_[finger] = at;
+    if (finger == engine::Input::kMouseFinger) return Pointer(phase, at);
+    static constexpr engine::TouchPhase kPhases[] = {engine::TouchPhase::Began, engine::TouchPhase::Moved,
+                                                     engine::TouchPhase::Ended};
+    engine::Input::Get().QueueTouch(finger, at, kPhases[static_cast<int>(phase)]);
 }
 
 ScenarioRunner::Status ScenarioRunner::Swipe(const ScenarioLine& line) {
@@ -337,6 +356,12 @@ ScenarioRunner::Status ScenarioRunner::Ads(const ScenarioLine& line) {
         ads.SetOutcome(it->second);
         return Ok();
     }
+    if (what == "latency" && line.argCount() == 2) {
+        const auto frames = FramesOf(line.arg(1));
+        if (!frames) return ScriptError("'" + line.arg(1) + "' is not a duration");
+        ads.SetLoadSeconds(static_cast<double>(*frames) / kFramesPerSecond);
+        return Ok();
+    }
     if (what == "fill" && line.argCount() == 3 && (line.arg(2) == "on" || line.arg(2) == "off")) {
         const bool on = line.arg(2) == "on";
         if (line.arg(1) == "all") {
@@ -348,11 +373,12 @@ ScenarioRunner::Status ScenarioRunner::Ads(const ScenarioLine& line) {
         ads.SetFill(*kind, on);
         return Ok();
     }
-    return ScriptError("write 'ads fill KIND on|off', 'ads outcome reward|noreward|hold' or 'ads finish'");
+    return ScriptError(
+        "write 'ads fill KIND on|off', 'ads outcome reward|noreward|hold', 'ads latency DURATION' or 'ads finish'");
 }
 
 ScenarioRunner::Status ScenarioRunner::Expect(const ScenarioLine& line) {
-    const Expectation expectation({line.words.begin() + 1, line.words.end()});
+    const Expectation expectation({line.words.begin() + 1, line.words.end()}, &events_);
     const auto result = expectation.Check();
     switch (result.outcome) {
         case Expectation::Outcome::Held: return Ok();
@@ -367,7 +393,10 @@ ScenarioRunner::Status ScenarioRunner::Clear(const ScenarioLine& line) {
         engine::Log::Get().Clear();
         return Ok();
     }
-    if (line.arg(0) == "events") return ScriptError(NotAvailable("clear events"));
+    if (line.arg(0) == "events") {
+        events_.Clear();
+        return Ok();
+    }
     return ScriptError("write 'clear events' or 'clear log'");
 }
 
@@ -395,15 +424,22 @@ ScenarioRunner::Status ScenarioRunner::Dump(const ScenarioLine& line) {
             out_ << name << " = " << engine::Inspector::ToString(getter()) << '\n';
         return Ok();
     }
-    if (what == "events") return ScriptError(NotAvailable("dump events"));
+    if (what == "events") {
+        const auto all = events_.All();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            out_ << fmt::format("{}{} \"{}\"\n", i < events_.read() ? "  (found) " : "  ", all[i].kind, all[i].name);
+        return Ok();
+    }
     return ScriptError("write 'dump prefs', 'dump tree', 'dump values' or 'dump events'");
 }
 
 ScenarioRunner::Status ScenarioRunner::Screenshot(const ScenarioLine& line) {
     if (line.argCount() != 1 || !line.arg(0).ends_with(".png")) return ScriptError("write 'screenshot FILE.png'");
     if (!hooks_.screenshot) return ScriptError(NotAvailable("screenshot"));
+    const auto file = InsideFolder(engine::Application::Get().persistentDataPath(), line.arg(0));
+    if (!file) return ScriptError("the screenshot must lie inside the data folder");
     std::string error;
-    if (!hooks_.screenshot(line.arg(0), error)) return ScriptError("cannot save " + line.arg(0) + ": " + error);
+    if (!hooks_.screenshot(file->string(), error)) return ScriptError("cannot save " + line.arg(0) + ": " + error);
     return Ok();
 }
 

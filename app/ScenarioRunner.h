@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
+
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/EventTrail.h"
 #include "app/ScenarioLine.h"
 #include "engine/core/Vector2.h"
 
@@ -70,11 +73,14 @@ private:
     void StepFrame();
     void StepFrames(long frames);
     void Pointer(PointerPhase phase, engine::Vector2 at);
+    void Touch(int finger, PointerPhase phase, engine::Vector2 at);
 
     GameSession& game_;
     std::ostream& out_;
     ScenarioHooks hooks_;
     engine::Vector2 lastPointer_;
+    EventTrail events_;
+    std::map<int, engine::Vector2> fingers_;
 };
 
 }  // namespace app

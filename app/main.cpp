@@ -2,18 +2,22 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/DataFolder.h"
+#include "app/DataFolderLock.h"
+#include "app/FrontEndLibrary.h"
 #include "app/GameSession.h"
 #include "app/ScenarioParser.h"
 #include "app/ScenarioRunner.h"
-#include "frontend/AdOverlay.h"
-#include "frontend/GameWindow.h"
-#include "frontend/Screenshot.h"
+#include "app/SessionRecording.h"
 
 namespace {
+
+// Exit codes beside the scenario runner's 0, 1 and 2.
+constexpr int kDataFolderInUse = 3;
 
 struct CommandLine {
     bool headless = false;
@@ -23,6 +27,8 @@ struct CommandLine {
     std::uint32_t seed = 0;
     long frames = -1;
     bool fresh = false;
+    bool verbose = false;
+    std::string record;
 };
 
 int RunScript(app::GameSession& game, const std::string& path, app::ScenarioHooks hooks) {
@@ -41,17 +47,26 @@ int RunScript(app::GameSession& game, const std::string& path, app::ScenarioHook
     return app::ScenarioRunner(game, std::cout, std::move(hooks)).Run(parsed.lines);
 }
 
-// Screenshots are drawn by the GL renderer into its offscreen canvas, in the window as headless.
-app::ScenarioHooks::Screenshooter ScreenshotHook(const frontend::AdOverlay& ads) {
-    return [&ads](const std::string& file, std::string& error) { return frontend::Screenshot::Save(file, ads, error); };
+// Screenshots are drawn by the GL renderer into its offscreen canvas, in the
+// window as headless; a headless run loads the front-end at its first screenshot.
+app::ScenarioHooks::Screenshooter ScreenshotHook(std::unique_ptr<app::FrontEnd>& frontEnd) {
+    return [&frontEnd](const std::string& file, std::string& error) {
+        if (!frontEnd) frontEnd = app::FrontEndLibrary::Load(error);
+        return frontEnd && frontEnd->SaveScreenshot(file, error);
+    };
+}
+
+std::filesystem::path DataFolderOf(const CommandLine& cli) {
+    return cli.dataDir.empty() ? app::DefaultDataFolder() : std::filesystem::path(cli.dataDir);
 }
 
 app::GameOptions OptionsFor(const CommandLine& cli) {
     app::GameOptions options;
     options.headless = cli.headless;
-    options.dataDir = cli.dataDir.empty() ? app::DefaultDataFolder() : std::filesystem::path(cli.dataDir);
+    options.dataDir = DataFolderOf(cli);
     options.seed = cli.seed;
     options.logToStderr = true;
+    options.verboseLog = cli.verbose;
     if (!cli.config.empty()) options.config = cli.config;
     if (cli.fresh) app::ClearGameFiles(options.dataDir);
     return options;
@@ -62,14 +77,18 @@ int RunWindow(const CommandLine& cli) {
         const app::GameOptions options = OptionsFor(cli);
         app::GameSession game(options);
         game.SetFrameLimit(cli.frames);
-        frontend::GameWindow::Options windowOptions;
+        const app::SessionRecording recording(game, cli.record, cli.headless, options.dataDir);
+        std::string error;
+        auto frontEnd = app::FrontEndLibrary::Load(error);
+        if (!frontEnd) {
+            std::cerr << error << '\n';
+            return app::ScenarioRunner::kScriptError;
+        }
         // A script decides how its ads end; a player closes them.
-        windowOptions.drivesAds = cli.script.empty();
-        windowOptions.screenshotFolder = options.dataDir / "screenshots";
-        frontend::GameWindow window(game.pointer(), [&game] { game.StepFrame(); }, windowOptions);
+        frontEnd->OpenWindow(game, {cli.script.empty(), options.dataDir / "screenshots"});
         if (!cli.script.empty())
-            return RunScript(game, cli.script, {[&window] { window.Frame(); }, ScreenshotHook(window.ads())});
-        while (!game.finished()) window.Frame();
+            return RunScript(game, cli.script, {[&frontEnd] { frontEnd->Frame(); }, ScreenshotHook(frontEnd)});
+        while (!game.finished()) frontEnd->Frame();
         return 0;
     } catch (const std::runtime_error& e) {
         std::cerr << e.what() << '\n';
@@ -79,10 +98,12 @@ int RunWindow(const CommandLine& cli) {
 
 int RunHeadless(const CommandLine& cli) {
     try {
-        app::GameSession game(OptionsFor(cli));
+        const app::GameOptions options = OptionsFor(cli);
+        app::GameSession game(options);
         game.SetFrameLimit(cli.frames);
-        const frontend::AdOverlay ads(false);
-        if (!cli.script.empty()) return RunScript(game, cli.script, {{}, ScreenshotHook(ads)});
+        const app::SessionRecording recording(game, cli.record, cli.headless, options.dataDir);
+        std::unique_ptr<app::FrontEnd> frontEnd;
+        if (!cli.script.empty()) return RunScript(game, cli.script, {{}, ScreenshotHook(frontEnd)});
         while (!game.finished()) game.StepFrame();
         return 0;
     } catch (const std::runtime_error& e) {
@@ -91,19 +112,49 @@ int RunHeadless(const CommandLine& cli) {
     }
 }
 
+// A file to read whole: a FIFO or a device would block the start for ever.
+std::string RegularFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) ? std::string() : "not a readable file: " + path;
+}
+
+// For a player who started the game from a desktop entry and sees no terminal.
+void ShowInWindow(const std::string& line) {
+    std::string error;
+    if (auto frontEnd = app::FrontEndLibrary::Load(error)) frontEnd->ShowError(line);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli_app{"Busline: park, drive and puzzle with a bus"};
     CommandLine cli;
     cli_app.add_flag("--headless", cli.headless, "Run without a window, at 60 simulated frames per second");
-    cli_app.add_option("--script", cli.script, "Scenario script to run")->check(CLI::ExistingFile);
+    const CLI::Validator regularFile(RegularFile, "FILE");
+    cli_app.add_option("--script", cli.script, "Scenario script to run")->check(regularFile);
     cli_app.add_option("--data-dir", cli.dataDir, "Folder for the store, save data and logs");
     cli_app.add_option("--seed", cli.seed, "Seed of the random source");
-    cli_app.add_option("--config", cli.config, "Deployment settings file")->check(CLI::ExistingFile);
+    cli_app.add_option("--config", cli.config, "Deployment settings file")->check(regularFile);
     cli_app.add_option("--frames", cli.frames, "End the run after this many frames")->check(CLI::PositiveNumber);
     cli_app.add_flag("--fresh", cli.fresh, "Remove the game's files from the data folder first");
-    CLI11_PARSE(cli_app, argc, argv);
+    cli_app.add_flag("--verbose", cli.verbose, "Show every log line in the terminal, not only the warnings");
+    cli_app.add_option("--record", cli.record, "Write the session's input to this file as a scenario");
+    try {
+        cli_app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // A command line that cannot run is the same failure as a script line that cannot.
+        return cli_app.exit(e) == 0 ? 0 : app::ScenarioRunner::kScriptError;
+    }
+
+    // Taken before anything reads or clears the folder; held to the end.
+    const app::DataFolderLock lock(DataFolderOf(cli));
+    if (lock.state() == app::DataFolderLock::State::InUse) {
+        const std::string line =
+            "Busline is already running on the data folder " + DataFolderOf(cli).string() + "; close it first.";
+        std::cerr << line << '\n';
+        if (!cli.headless) ShowInWindow(line);
+        return kDataFolderInUse;
+    }
 
     if (!cli.headless) return RunWindow(cli);
     if (cli.script.empty() && cli.frames < 0) {

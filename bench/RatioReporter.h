@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
-// Prints the usual console table, then every figure again as a multiple of the
-// empty frame measured in the same run, so figures compare across machines.
+// Prints the usual console table, then every figure again with its wall and
+// CPU time and its wall time as a multiple of the empty frame measured in the
+// same run, so figures compare across machines. A figure run several times
+// (the empty frame is) counts by its median. With BUSLINE_BENCH_TABLE set,
+// the figures are also written there, one "name<TAB>wall ns<TAB>cpu ns" a
+// line, for scripts/bench --compare.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     explicit RatioReporter(std::string baseline) : baseline_(std::move(baseline)) {}
@@ -16,8 +20,12 @@ public:
 private:
     struct Figure {
         std::string name;
-        double nanoseconds;
+        std::vector<double> wallNanoseconds;
+        std::vector<double> cpuNanoseconds;
     };
+    Figure& FigureNamed(const std::string& name);
+    void WriteTable(const char* path) const;
+
     std::string baseline_;
     std::vector<Figure> figures_;
 };

@@ -13,6 +13,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kBusyObjects = 10000;
 constexpr char kEmptyFrame[] = "EmptyFrame";
+// The baseline of every ratio: run several times and taken by its median.
+constexpr int kBaselineRuns = 5;
 
 struct Spinner : engine::Component {
     float angle = 0;
@@ -23,7 +25,7 @@ void EmptyFrame(benchmark::State& state) {
     engine::Engine engine;
     for (auto _ : state) engine::FrameLoop::Get().Step(kFrame);
 }
-BENCHMARK(EmptyFrame);
+BENCHMARK(EmptyFrame)->Repetitions(kBaselineRuns)->UseRealTime();
 
 void FrameWith10000UpdatingObjects(benchmark::State& state) {
     engine::Engine engine;

@@ -1,40 +1,69 @@
-// The software renderer's cost of one frame, as a screenshot draws it (no
-// display). Window frame rates under Xvfb are not measured here: they depend
-// on the X server. To see them, run the game in Xvfb with a frame limit and
-// time it:  time xvfb-run -a build/release/busline --frames 600
+// The GL renderer's cost of one offscreen frame at the canvas size, as a
+// screenshot draws it (no display; Mesa's llvmpipe on a machine without a
+// GPU): the menu, the garage's showroom, and the parking levels with the
+// fewest and the most props. The window's frame rate under Xvfb is measured
+// by scripts/bench around the game itself.
 #include <benchmark/benchmark.h>
 
 #include "app/GameSession.h"
 #include "engine/core/SceneManager.h"
 #include "frontend/AdOverlay.h"
 #include "frontend/RenderDevice.h"
+#include "menu/MenuManager.h"
 
 namespace {
 
 constexpr int kMenuFrames = 600;
+constexpr int kSettleFrames = 30;
+// Indices in assets/parking/levels.json.
+constexpr int kSimplestLevel = 45;
+constexpr int kHeaviestLevel = 42;
 
-void RenderFrames(benchmark::State& state, const char* scene) {
-    app::GameOptions options;
-    app::GameSession game(options);
-    if (scene) {
-        engine::SceneManager::Get().LoadScene(scene);
-        engine::SceneManager::Get().ApplyPendingChanges();
-    }
-    for (int i = 0; i < kMenuFrames && !scene && engine::SceneManager::Get().GetActiveScene().name() != "MainMenu"; ++i)
-        game.StepFrame();
-    game.StepFrame();
+bool WaitForMenu(app::GameSession& game, benchmark::State& state) {
+    for (int i = 0; i < kMenuFrames && !menu::MenuManager::instance; ++i) game.StepFrame();
+    if (!menu::MenuManager::instance) state.SkipWithError("the menu did not open");
+    return static_cast<bool>(menu::MenuManager::instance);
+}
+
+void Settle(app::GameSession& game) {
+    for (int i = 0; i < kSettleFrames; ++i) game.StepFrame();
+}
+
+void Measure(benchmark::State& state) {
     frontend::RenderDevice& device = frontend::RenderDevice::Current();
     const frontend::AdOverlay ads(false);
     for (auto _ : state) {
         device.DrawFrame(ads);
-        device.ReadPixels();
+        device.Finish();
     }
 }
 
-void SoftwareFrameMenu(benchmark::State& state) { RenderFrames(state, nullptr); }
-BENCHMARK(SoftwareFrameMenu)->Unit(benchmark::kMillisecond);
+void GlFrameMenu(benchmark::State& state) {
+    app::GameSession game(app::GameOptions{});
+    if (!WaitForMenu(game, state)) return;
+    Settle(game);
+    Measure(state);
+}
+BENCHMARK(GlFrameMenu)->Unit(benchmark::kMillisecond);
 
-void SoftwareFrameGameplay(benchmark::State& state) { RenderFrames(state, "GamePlay2"); }
-BENCHMARK(SoftwareFrameGameplay)->Unit(benchmark::kMillisecond);
+void GlFrameGarage(benchmark::State& state) {
+    app::GameSession game(app::GameOptions{});
+    if (!WaitForMenu(game, state)) return;
+    menu::MenuManager::instance->OpenGarage();
+    Settle(game);
+    Measure(state);
+}
+BENCHMARK(GlFrameGarage)->Unit(benchmark::kMillisecond);
+
+void GlFrameParking(benchmark::State& state) {
+    app::GameSession game(app::GameOptions{});
+    if (!WaitForMenu(game, state)) return;
+    menu::MenuManager::LevelNum = static_cast<int>(state.range(0));
+    engine::SceneManager::Get().LoadScene("GamePlay");
+    engine::SceneManager::Get().ApplyPendingChanges();
+    Settle(game);
+    Measure(state);
+}
+BENCHMARK(GlFrameParking)->Arg(kSimplestLevel)->Arg(kHeaviestLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -134,6 +134,14 @@ void AddSlab(MeshBuilder& b, const CityBlock& block, float height, Color top) {
     b.RoundedBox(centre, size, block.cornerRadius, top, kCornerSegments);
 }
 
+// One static triangle collider for many solids: the physics syncs every collider each step.
+void AddCollider(engine::GameObject& object, const engine::Mesh& mesh) {
+    std::vector<Vector3> vertices;
+    for (const auto& v : mesh.vertices) vertices.push_back(v.position);
+    std::vector<int> indices(mesh.indices.begin(), mesh.indices.end());
+    object.AddComponent<engine::MeshCollider>().SetMesh(std::move(vertices), std::move(indices), false);
+}
+
 engine::MeshRenderer& Renderer(engine::GameObject& object, MeshBuilder& builder) {
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.shape = builder.Build();
@@ -309,27 +317,18 @@ void CityBuilder::AddBlocks(engine::Scene& scene, engine::GameObject& root, cons
         for (const CityBox& prop : block.props) AddProp(look, prop);
         Renderer(object, look);
 
-        auto& kerb = scene.CreateObject("Kerb", &object);
-        std::vector<Vector3> vertices;
-        for (const auto& v : slabMesh->vertices) vertices.push_back(v.position);
-        std::vector<int> indices(slabMesh->indices.begin(), slabMesh->indices.end());
-        kerb.AddComponent<engine::MeshCollider>().SetMesh(std::move(vertices), std::move(indices), false);
-
+        // The kerb, trees, lamps and fountains in one collider; buildings apart, for the crash rule.
+        MeshBuilder ground;
+        ground.Append(*slabMesh);
+        for (const CityBox& prop : block.props)
+            if (IsSolidProp(prop.kind)) ground.Box(prop.center, SolidSize(prop), kMetal);
+        AddCollider(scene.CreateObject("Kerb", &object), *ground.Build());
         if (!block.buildings.empty()) {
+            MeshBuilder solid;
+            for (const CityBox& building : block.buildings) solid.Box(building.center, building.size, kHouse);
             auto& buildings = scene.CreateObject("Buildings", &object);
             buildings.tag = DrivingFailRule::kBuildingTag;
-            for (const CityBox& building : block.buildings) {
-                auto& box = buildings.AddComponent<engine::BoxCollider>();
-                box.SetSize(building.size);
-                box.SetCenter(building.center);
-            }
-        }
-        auto& props = scene.CreateObject("Props", &object);
-        for (const CityBox& prop : block.props) {
-            if (!IsSolidProp(prop.kind)) continue;
-            auto& box = props.AddComponent<engine::BoxCollider>();
-            box.SetSize(SolidSize(prop));
-            box.SetCenter(prop.center);
+            AddCollider(buildings, *solid.Build());
         }
     }
 }
@@ -363,7 +362,13 @@ std::shared_ptr<const engine::NavGeometry> CityBuilder::Walkable(const CityMap& 
     auto geometry = std::make_shared<engine::NavGeometry>();
     const Vector3 inset{city.pavementWidth, 0, city.pavementWidth};
     for (const CityBlock& block : city.blocks) {
-        if (block.cornerRadius <= 0) continue;
+        // The verges outside the outer roads are grass to walk on, all of them.
+        if (block.cornerRadius <= 0) {
+            const float y = city.kerbHeight;
+            geometry->AddQuad({block.min.x, y, block.min.z}, {block.max.x, y, block.min.z}, {block.max.x, y, block.max.z},
+                              {block.min.x, y, block.max.z});
+            continue;
+        }
         const auto outer = Outline(block.min, block.max, block.cornerRadius, city.kerbHeight);
         const auto inner = Outline(block.min + inset, block.max - inset, block.cornerRadius - city.pavementWidth,
                                    city.kerbHeight);

@@ -27,7 +27,7 @@ public:
     static constexpr float kSignalLampDepth = 0.04f;
 
     static engine::GameObject& Build(engine::Scene& scene, const CityMap& city);
-    // Where people may walk: every block's pavement ring and every zebra crossing.
+    // Where people may walk: every block's pavement ring, the verges and every zebra crossing.
     static std::shared_ptr<const engine::NavGeometry> Walkable(const CityMap& city);
     // The centre of a signal head's lamp, top (0, red) to bottom (2, green).
     static engine::Vector3 SignalLamp(const SignalPost& post, float kerbHeight, int lamp);

@@ -1,5 +1,7 @@
 #include "driving/CityFile.h"
 
+#include <fmt/format.h>
+
 #include "driving/JsonRounding.h"
 #include "engine/core/JsonFile.h"
 
@@ -36,7 +38,7 @@ std::vector<engine::Vector3> ReadVectors(const json& j) {
 
 template <class T, class Write>
 void Lines(std::string& text, const char* name, const std::vector<T>& items, Write write, bool last = false) {
-    text += "\"" + std::string(name) + "\": [\n";
+    text += fmt::format("\"{}\": [\n", name);
     for (std::size_t i = 0; i < items.size(); ++i) {
         text += write(items[i]).dump();
         text += i + 1 < items.size() ? ",\n" : "\n";

@@ -31,7 +31,7 @@ constexpr float kLotDepthRange = 8;
 // Street lamps along each side of a block, metres from its corner, leaving
 // the middle free for the bus stop.
 constexpr std::array<float, 4> kLampSpots{22, 44, 88, 110};
-constexpr float kLampFromKerb = 1;
+constexpr float kLampFromKerb = 2.5f;
 constexpr Vector3 kLampSize{0.3f, 6, 0.3f};
 constexpr Vector3 kBinSize{0.6f, 1, 0.6f};
 constexpr float kBinAlong = 30;

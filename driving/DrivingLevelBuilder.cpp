@@ -1,5 +1,7 @@
 #include "driving/DrivingLevelBuilder.h"
 
+#include <fmt/format.h>
+
 #include "driving/CheckPoint.h"
 #include "driving/DropPoint.h"
 #include "driving/Droping_Script.h"
@@ -15,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "utilities/arrowPointer.h"
 
 namespace driving {
 namespace {
@@ -86,7 +89,7 @@ void AddPath(engine::Scene& scene, engine::GameObject& point, const std::vector<
     points.lineRenderer = &line;
     for (std::size_t k = from; k <= to; ++k) {
         if ((k - from) % kPathEvery != 0 && k != to) continue;
-        auto& spot = scene.CreateObject("P" + std::to_string(k - from), &path);
+        auto& spot = scene.CreateObject(fmt::format("P{}", k - from), &path);
         spot.transform().SetPosition(route[k].position + Vector3{0, kPathLift, 0});
         points.points.emplace_back(&spot);
     }
@@ -157,6 +160,8 @@ engine::GameObject& DrivingLevelBuilder::Build(engine::Scene& scene, const Drivi
     for (std::size_t k = 0; k < level.points.size(); ++k) {
         const LevelPoint& data = level.points[k];
         auto& point = Spot(scene, root, "Point" + std::to_string(k), data.position);
+        // The arrow over the bus points at the active one.
+        point.tag = utilities::arrowPointer::kTargetTag;
         point.transform().SetRotation(engine::Quaternion::Euler(0, data.heading, 0));
         AddMarker(scene, point, data.kind);
         std::size_t routeTo = routeFrom;

@@ -16,6 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/vehicle/BusFactory.h"
 #include "engine/vehicle/BusTable.h"
@@ -24,6 +26,7 @@
 #include "menu/PausePanel.h"
 #include "shell/UiBuilder.h"
 #include "utilities/RManager.h"
+#include "utilities/arrowPointer.h"
 
 namespace driving {
 namespace {
@@ -33,6 +36,11 @@ constexpr float kAmbientSeconds = 30;
 constexpr float kClickSeconds = 0.15f;
 constexpr float kEngineStartSeconds = 1.2f;
 constexpr float kConfettiSeconds = 3;
+constexpr float kArrowLift = 1.5f;
+constexpr float kArrowLength = 2.2f;
+constexpr float kArrowRadius = 0.6f;
+constexpr engine::Color kArrowColor{1, 0.75f, 0.1f, 1};
+constexpr engine::Color kArrowGlow{0.5f, 0.35f, 0.05f, 1};
 
 engine::AudioSource& Source(engine::Scene& scene, const char* name) {
     return scene.CreateObject(name).AddComponent<engine::AudioSource>();
@@ -43,6 +51,19 @@ const DrivingLevel* Played(const std::vector<DrivingLevel>& levels) {
     if (!menu::MenuManager::DrivingMode) return nullptr;
     const int index = Gameplay::NearestIndex(menu::MenuManager::LevelNum2, static_cast<int>(levels.size()));
     return index < 0 ? nullptr : &levels[static_cast<std::size_t>(index)];
+}
+
+// Over the bus, turning to the next route point.
+void AddRouteArrow(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& model) {
+    auto& arrow = scene.CreateObject("RouteArrow", &bus);
+    arrow.transform().localPosition = {0, model.height + kArrowLift, 0};
+    arrow.AddComponent<utilities::arrowPointer>();
+    engine::MeshBuilder b;
+    const auto along = engine::Quaternion::Euler(90, 0, 0);
+    b.Cone({0, 0, -kArrowLength / 2}, kArrowRadius, 0, kArrowLength, kArrowColor, 8, along);
+    auto& renderer = arrow.AddComponent<engine::MeshRenderer>();
+    renderer.shape = b.Build();
+    renderer.material.emission = kArrowGlow;
 }
 
 }  // namespace
@@ -160,6 +181,7 @@ void GamePlay2Scene::BuildBuses(engine::Scene& scene, const CityMap& city, const
         rule.boundsMax = city.boundsMax;
         auto& respawn = bus.AddComponent<Respawn>();
         for (auto* point : points) respawn.checkpoints.emplace_back(point);
+        if (!points.empty()) AddRouteArrow(scene, bus, model);
         bus.SetActive(false);
         gameplay.players.emplace_back(&bus);
     }

@@ -2,87 +2,96 @@
 
 #include "driving/GamePlay2Scene.h"
 #include "driving/Gameplay.h"
+#include "driving/NotificationBanner.h"
 #include "driving/TaxiModeCompleteion.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "menu/PausePanel.h"
 #include "shell/ControlScheme.h"
+#include "shell/DevOverlay.h"
+#include "shell/DrivingControls.h"
+#include "shell/DrivingControlsView.h"
 #include "shell/UiBuilder.h"
+#include "shell/UiTheme.h"
 
 namespace driving {
 namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 kSmallButton{120, 80};
-constexpr Vector2 kWideButton{320, 90};
+using shell::UiTheme;
+using Icon = shell::UiTheme::Icon;
+
 constexpr Vector2 kCaptionSize{400, 60};
 constexpr Vector2 kTitlePosition{0, 250};
-constexpr Vector2 kLevelCaptionPosition{0, 320};
-constexpr float kTopRow = 310;
-constexpr float kLeftColumn = -570;
-constexpr float kColumnStep = 140;
-constexpr float kRowStep = 100;
-constexpr Vector2 kSpeedPosition{0, -300};
-constexpr Vector2 kSpeedSize{200, 70};
-constexpr Vector2 kCoinBoxPosition{-200, 320};
+constexpr Vector2 kLevelCaptionPosition{0, 200};
+// Clear of the banner ad across the top right.
+constexpr Vector2 kLevelTitlePosition{-180, 304};
+constexpr Vector2 kLevelTitleSize{220, 60};
+constexpr float kTopRow = 304;
+constexpr float kLeftColumn = -584;
+constexpr float kColumnStep = 96;
+constexpr float kRightColumn = 584;
+constexpr float kSideRow = 200;
+constexpr float kSideRowStep = 96;
+constexpr Vector2 kSideCaptionSize{150, 76};
+constexpr float kSideCaptionColumn = 556;
+constexpr Vector2 kCoinBoxPosition{-380, 230};
 constexpr Vector2 kCoinBoxSize{220, 60};
-constexpr Vector2 kNotificationPosition{0, 200};
+constexpr Vector2 kNotificationPosition{0, 120};
 constexpr Vector2 kNotificationSize{700, 70};
-constexpr float kNotificationSeconds = 0.25f;
-constexpr Vector2 kSkipPosition{560, -300};
+constexpr Vector2 kSkipPosition{540, -20};
+constexpr Vector2 kSkipSize{200, 90};
 constexpr Vector2 kMessageSize{800, 120};
 constexpr Vector2 kReasonPosition{0, 180};
-constexpr Vector2 kSelectorSize{160, 70};
-constexpr float kSelectorRow = -150;
-constexpr float kPedalColumn = 560;
-constexpr Vector2 kSliderSize{500, 40};
-constexpr Vector2 kMusicPosition{0, 80};
-constexpr float kActionRow = -160;
-constexpr float kActionSpacing = 340;
-constexpr Vector2 kCashPosition{0, 120};
-constexpr Vector2 kOfferPosition{0, 20};
-constexpr Vector2 kArrowPosition{200, 20};
-constexpr Vector2 kArrowSize{80, 80};
+constexpr Vector2 kSelectorSize{210, 76};
+constexpr float kSelectorColumn = -120;
+constexpr float kSelectorStep = 230;
+constexpr float kSteeringRow = 0;
+constexpr float kGearRow = -80;
+constexpr float kSliderColumn = 110;
+constexpr float kMusicRow = 100;
+constexpr float kRowLabelColumn = -350;
+constexpr Vector2 kRowLabelSize{180, 56};
+constexpr float kActionRow = -240;
+constexpr float kActionColumn = -150;
+constexpr float kActionStep = 280;
+constexpr Vector2 kActionSize{260, 90};
+constexpr Vector2 kStartPosition{0, -160};
+constexpr Vector2 kOfferPosition{0, 40};
+constexpr Vector2 kOfferSize{620, 150};
 constexpr Vector2 kOfferCaptionSize{160, 60};
+constexpr float kOfferCaptionColumn = -220;
 constexpr float kOfferCaptionSpacing = 120;
+constexpr Vector2 kOfferButtonPosition{170, 0};
+constexpr Vector2 kOfferButtonSize{240, 90};
+constexpr Vector2 kArrowPosition{20, 0};
+constexpr Vector2 kArrowSize{56, 56};
 constexpr Vector2 kBarPosition{0, -250};
 constexpr Vector2 kBarSize{900, 36};
 constexpr engine::Color kGreyNext{0.6f, 0.6f, 0.6f, 0.6f};
 
 engine::Ref<engine::Image> Selector(shell::UiBuilder& ui, engine::GameObject& panel, const char* handler, int argument,
-                                    Vector2 position, std::function<void()> onClick) {
-    auto& button = ui.Button(panel, fmt::format("{}:{}", handler, argument), position, kSelectorSize, std::move(onClick));
+                                    const char* caption, Vector2 position, std::function<void()> onClick) {
+    auto& button = ui.CaptionButton(panel, fmt::format("{}:{}", handler, argument), caption, position, kSelectorSize,
+                                    std::move(onClick));
     return button.gameObject().GetComponent<engine::Image>();
 }
 
-void CashText(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
-    g.CashTxt.emplace_back(&ui.Label(panel, "CashTxt", "0", kCashPosition, kCaptionSize));
+void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string& name, const char* text, float row) {
+    ui.RowLabel(panel, name, text, {kRowLabelColumn, row}, kRowLabelSize);
 }
 
-// The banner grows in on "show" and shrinks away when it is cleared.
-void AddNotificationClips(engine::Animator& animator, engine::Transform& banner) {
-    const auto clip = [&](const char* name, engine::Vector3 from, engine::Vector3 to) {
-        engine::AnimationClip c;
-        c.name = name;
-        c.duration = kNotificationSeconds;
-        c.tracks.push_back({&banner, engine::AnimationClip::Property::LocalScale, {{0, from}, {kNotificationSeconds, to}}});
-        return c;
-    };
-    animator.AddClip(clip("NotificationIn", {}, engine::Vector3::one()));
-    animator.AddClip(clip("NotificationOut", engine::Vector3::one(), {}));
-    animator.BindBool("show", true, "NotificationIn");
-    animator.BindBool("show", false, "NotificationOut");
-    banner.localScale = {};
-}
+void CashText(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) { g.CashTxt.emplace_back(&ui.CoinBalance(panel)); }
 
 void LeaveButtons(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
-    ui.Button(panel, "restart", {-kActionSpacing, kActionRow}, kWideButton, [&g] { g.restart(); });
-    ui.Button(panel, "onMenu", {0, kActionRow}, kWideButton, [&g] { g.onMenu(); });
+    ui.IconCaptionButton(panel, "restart", Icon::kRestart, "Restart", {kActionColumn + kActionStep, kActionRow},
+                         kActionSize, [&g] { g.restart(); });
+    ui.IconCaptionButton(panel, "onMenu", Icon::kHome, "Home", {kActionColumn + 2 * kActionStep, kActionRow},
+                         kActionSize, [&g] { g.onMenu(); });
 }
 
 }  // namespace
@@ -91,75 +100,80 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
     auto& hud = ui.Panel(canvas, "GameplayPanel", false);
     hud.GetComponent<engine::Image>()->raycastTarget = false;
     g.GameplayPanel = &hud;
-    auto& title = ui.Image(hud, "LevelTitle", "", kLevelCaptionPosition, kCaptionSize);
-    title.raycastTarget = false;
-    g.levelNumber = &ui.Label(title.gameObject(), "levelNumber", "", {}, kCaptionSize);
+    auto& title = ui.Label(hud, "LevelTitle", "", kLevelTitlePosition, kLevelTitleSize, UiTheme::kHeadingSize);
+    g.levelNumber = &ui.Label(title.gameObject(), "levelNumber", "", {}, kLevelTitleSize, UiTheme::kHeadingSize);
     title.gameObject().SetActive(false);
-    ui.Button(hud, "OnPause", {kLeftColumn, kTopRow}, kSmallButton, [&g] { g.OnPause(); });
-    ui.Button(hud, "Respawn", {kLeftColumn + kColumnStep, kTopRow}, kSmallButton, [&g] { g.Respawn(); });
-    ui.Button(hud, "respawn_player", {kLeftColumn + 2 * kColumnStep, kTopRow}, kSmallButton, [&g] { g.respawn_player(); });
-    ui.Button(hud, "EngineOn", {kLeftColumn, kTopRow - kRowStep}, kSmallButton, [&g] { g.EngineOn(); });
-    ui.Button(hud, "changeCameraView", {kLeftColumn + kColumnStep, kTopRow - kRowStep}, kSmallButton,
-              [&g] { g.changeCameraView(); });
-    ui.Button(hud, "HideBanner", {kLeftColumn + 2 * kColumnStep, kTopRow - kRowStep}, kSmallButton,
-              [&g] { g.HideBanner(); });
-    g.KMH = &ui.Label(hud, "KMH", "0", kSpeedPosition, kSpeedSize);
-    auto& coins = ui.Image(hud, "currency_box", "coin_box", kCoinBoxPosition, kCoinBoxSize);
+    const Vector2 square = UiTheme::kIconButton;
+    ui.IconButton(hud, "OnPause", Icon::kPause, {kLeftColumn, kTopRow}, square, [&g] { g.OnPause(); });
+    ui.IconButton(hud, "respawn_player", Icon::kRespawn, {kLeftColumn + kColumnStep, kTopRow}, square,
+                  [&g] { g.respawn_player(); });
+    ui.CaptionButton(hud, "Respawn", "Reset", {kLeftColumn + 2 * kColumnStep + kSideCaptionSize.x / 4, kTopRow},
+                     {kSideCaptionSize.x * 0.75f, square.y}, [&g] { g.Respawn(); });
+    ui.IconButton(hud, "changeCameraView", Icon::kCamera, {kRightColumn, kSideRow}, square, [&g] { g.changeCameraView(); });
+    ui.CaptionButton(hud, "EngineOn", "Engine", {kSideCaptionColumn, kSideRow - kSideRowStep}, kSideCaptionSize,
+                     [&g] { g.EngineOn(); });
+    auto& coins = ui.Image(hud, "currency_box", UiTheme::Sprite::kCard, kCoinBoxPosition, kCoinBoxSize);
     coins.raycastTarget = false;
     g.currency_box = &coins.gameObject();
-    g.currency_text = &ui.Label(coins.gameObject(), "currency_text", "0", {}, kCoinBoxSize);
-    auto& banner = ui.Image(canvas, "Notification", "notification", kNotificationPosition, kNotificationSize);
+    ui.Image(coins.gameObject(), "CoinIcon", Icon::kCoin, {-kCoinBoxSize.x / 2 + kArrowSize.x / 2, 0}, kArrowSize)
+        .raycastTarget = false;
+    g.currency_text = &ui.Label(coins.gameObject(), "currency_text", "0", {kArrowSize.x / 2, 0},
+                                {kCoinBoxSize.x - kArrowSize.x, kCoinBoxSize.y});
+    auto& notification = ui.Label(canvas, "Notification", "", kNotificationPosition, kNotificationSize);
+    g.Notification = &notification.gameObject().AddComponent<engine::Animator>();
+    auto& banner = ui.Image(notification.gameObject(), "Banner", UiTheme::Sprite::kCard, {}, kNotificationSize);
     banner.raycastTarget = false;
     ui.Label(banner.gameObject(), "NotificationText", "", {}, kNotificationSize);
-    g.Notification = &banner.gameObject().AddComponent<engine::Animator>();
-    AddNotificationClips(*g.Notification, banner.gameObject().transform());
-    BuildHudSelectors(ui, hud, g);
+    banner.gameObject().SetActive(false);
+    notification.gameObject().AddComponent<NotificationBanner>().banner = &banner.gameObject();
+
+    auto& controls = ui.Group(hud, "controlsBtn", {}, {});
+    auto* area = controls.GetComponent<engine::RectTransform>();
+    area->anchorMin = {0, 0};
+    area->anchorMax = {1, 1};
+    auto& view = shell::DrivingControls::Build(ui, controls, {[&g] { g.ShiftFromForward(); }, [&g] { g.ShiftFromReverse(); }});
+    g.selectors.GearUp = view.gearUp;
+    g.selectors.GearDown = view.gearDown;
+    g.KMH = view.speed;
+
+    auto& dev = shell::DevOverlay::Build(ui, canvas);
+    ui.CaptionButton(*dev.panel, "HideBanner", "Hide banner", {0, 0}, kActionSize, [&g] { g.HideBanner(); });
 }
 
+// The scheme and gearbox choices sit on the pause panel, off the road.
 void GamePlay2Scene::BuildHudSelectors(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
     using shell::ControlScheme;
     auto& s = g.selectors;
-    s.selectedSprite = "selected";
-    s.deSelectedSprite = "deselected";
-    s._selected = "selected";
-    s.not_selected = "deselected";
-    s.steer_img_gp = Selector(ui, panel, "Control", ControlScheme::kSteeringWheel, {kLeftColumn, kSelectorRow},
-                              [&g] { g.Control(ControlScheme::kSteeringWheel); });
-    s.button_img_gp = Selector(ui, panel, "Control", ControlScheme::kTouchButtons, {kLeftColumn, kSelectorRow - kRowStep},
+    s.selectedSprite = UiTheme::Sprite::kSelected;
+    s.deSelectedSprite = UiTheme::Sprite::kDeselected;
+    s._selected = UiTheme::Sprite::kSelected;
+    s.not_selected = UiTheme::Sprite::kDeselected;
+    RowLabel(ui, panel, "ControlLabel", "Steering", kSteeringRow);
+    s.steer_img_gp = Selector(ui, panel, "Control", ControlScheme::kSteeringWheel, "Wheel",
+                              {kSelectorColumn, kSteeringRow}, [&g] { g.Control(ControlScheme::kSteeringWheel); });
+    s.button_img_gp = Selector(ui, panel, "Control", ControlScheme::kTouchButtons, "Buttons",
+                               {kSelectorColumn + kSelectorStep, kSteeringRow},
                                [&g] { g.Control(ControlScheme::kTouchButtons); });
-    ui.Button(panel, "changeControl", {kLeftColumn + kColumnStep, kSelectorRow}, kSmallButton, [&g] { g.changeControl(); });
-    s.manual_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kManualGear,
-                             {kLeftColumn + 2 * kColumnStep, kSelectorRow},
-                             [&g] { g.change_gear_system(ControlScheme::kManualGear); });
-    s.auto_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear,
-                           {kLeftColumn + 2 * kColumnStep, kSelectorRow - kRowStep},
+    Selector(ui, panel, "Control", ControlScheme::kTilt, "Tilt", {kSelectorColumn + 2 * kSelectorStep, kSteeringRow},
+             [&g] { g.Control(ControlScheme::kTilt); });
+    RowLabel(ui, panel, "GearLabel", "Gears", kGearRow);
+    s.manual_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kManualGear, "Manual",
+                             {kSelectorColumn, kGearRow}, [&g] { g.change_gear_system(ControlScheme::kManualGear); });
+    s.auto_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear, "Automatic",
+                           {kSelectorColumn + kSelectorStep, kGearRow},
                            [&g] { g.change_gear_system(ControlScheme::kAutomaticGear); });
-    // The manual shift pair: each shows the gear the bus is in; a press shifts to the other.
-    auto& up = ui.Button(panel, "GearUp", {kPedalColumn, kSelectorRow}, kSmallButton, [&g] {
-        if (!g.myPlayer) return;
-        g.myPlayer->GearDown();
-        const bool forward = g.myPlayer->direction() > 0;
-        g.selectors.GearUp->SetActive(forward);
-        g.selectors.GearDown->SetActive(!forward);
-    });
-    auto& down = ui.Button(panel, "GearDown", {kPedalColumn, kSelectorRow}, kSmallButton, [&g] {
-        if (!g.myPlayer) return;
-        g.myPlayer->GearUp();
-        g.selectors.GearUp->SetActive(true);
-        g.selectors.GearDown->SetActive(false);
-    });
-    up.gameObject().SetActive(false);
-    down.gameObject().SetActive(false);
-    s.GearUp = &up.gameObject();
-    s.GearDown = &down.gameObject();
+    ui.CaptionButton(panel, "changeControl", "Switch", {kSelectorColumn + 2 * kSelectorStep, kGearRow}, kSelectorSize,
+                     [&g] { g.changeControl(); });
 }
 
 void GamePlay2Scene::BuildIntroPanels(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
-    g.skip = &ui.Button(canvas, "skipAnimation", kSkipPosition, kSmallButton, [&g] { g.skipAnimation(); }).gameObject();
-    auto& message = ui.Panel(canvas, "signMessage", false);
+    g.skip = &ui.IconCaptionButton(canvas, "skipAnimation", Icon::kNext, "Skip", kSkipPosition, kSkipSize,
+                                   [&g] { g.skipAnimation(); })
+                  .gameObject();
+    auto& message = ui.Panel(canvas, "signMessage", false, "YOUR ROUTE");
     ui.Label(message, "Text", "Pick up the passengers at the green stop and drive them along the route.",
-             kTitlePosition, kMessageSize);
-    ui.Button(message, "StartGame", {0, kActionRow}, kWideButton, [&g] { g.StartGame(); });
+             {0, kTitlePosition.y - kMessageSize.y}, kMessageSize);
+    ui.IconCaptionButton(message, "StartGame", Icon::kPlay, "Start", kStartPosition, kActionSize, [&g] { g.StartGame(); });
     g.signMessage = &message;
     auto& fade = ui.Image(canvas, "fadeOutImg", "fade", {}, {});
     fade.raycastTarget = false;
@@ -168,19 +182,21 @@ void GamePlay2Scene::BuildIntroPanels(shell::UiBuilder& ui, engine::GameObject& 
 }
 
 void GamePlay2Scene::BuildPausePanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
-    auto& panel = ui.Panel(canvas, "pausePanel", false);
+    auto& panel = ui.Panel(canvas, "pausePanel", false, "PAUSED");
     g.pausePanel = &panel;
-    ui.Label(panel, "Title", "PAUSED", kTitlePosition, kCaptionSize);
-    g.musicSlider = &ui.Slider(panel, "musicSlider", kMusicPosition, kSliderSize);
+    RowLabel(ui, panel, "MusicLabel", "Music", kMusicRow);
+    g.musicSlider = &ui.Slider(panel, "musicSlider", {kSliderColumn, kMusicRow}, UiTheme::kSliderSize);
     panel.AddComponent<menu::PausePanel>().musicSlider = g.musicSlider;
-    ui.Button(panel, "onResume", {kActionSpacing, kActionRow}, kWideButton, [&g] { g.onResume(); });
+    BuildHudSelectors(ui, panel, g);
+    ui.IconCaptionButton(panel, "onResume", Icon::kPlay, "Resume", {kActionColumn, kActionRow}, kActionSize,
+                         [&g] { g.onResume(); });
     LeaveButtons(ui, panel, g);
 }
 
 void GamePlay2Scene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
     auto& panel = ui.Panel(canvas, "failPanel", false);
     g.failPanel = &panel;
-    ui.Label(panel, "Title", "LEVEL FAILED", kLevelCaptionPosition, kCaptionSize);
+    ui.Title(panel, "LEVEL FAILED").gameObject().SetName("Title");
     g.failReason = &ui.Label(panel, "failReason", "", kReasonPosition, kMessageSize);
     CashText(ui, panel, g);
     LeaveButtons(ui, panel, g);
@@ -189,18 +205,24 @@ void GamePlay2Scene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& ca
 void GamePlay2Scene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
     auto& panel = ui.Panel(canvas, "completePanel", false);
     g.completePanel = &panel;
-    ui.Label(panel, "Title", "LEVEL COMPLETE", kLevelCaptionPosition, kCaptionSize);
+    ui.Title(panel, "LEVEL COMPLETE").gameObject().SetName("Title");
     CashText(ui, panel, g);
-    auto& offer = ui.Image(panel, "twoXReward", "", kOfferPosition, kWideButton);
+    auto& offer = ui.Image(panel, "twoXReward", UiTheme::Sprite::kCard, kOfferPosition, kOfferSize);
+    offer.raycastTarget = false;
     g.twoXReward = &offer.gameObject().AddComponent<engine::CanvasGroup>();
-    g.RewardTxt = &ui.Label(offer.gameObject(), "RewardTxt", "0", {-kOfferCaptionSpacing, 0}, kOfferCaptionSize);
-    g._double_Levels_score =
-        &ui.Label(offer.gameObject(), "_double_Levels_score", "", {kOfferCaptionSpacing, 0}, kOfferCaptionSize);
-    g.RewardDoubleBtn =
-        &ui.Button(offer.gameObject(), "WatchVideo", {}, kSmallButton, [&g] { g.WatchVideo(); }).gameObject();
-    auto& arrow = ui.Image(offer.gameObject(), "RewardArrow", "arrow", kArrowPosition, kArrowSize);
+    g.RewardTxt = &ui.Label(offer.gameObject(), "RewardTxt", "0", {kOfferCaptionColumn, 0}, kOfferCaptionSize,
+                            UiTheme::kHeadingSize);
+    g._double_Levels_score = &ui.Label(offer.gameObject(), "_double_Levels_score", "",
+                                       {kOfferCaptionColumn + kOfferCaptionSpacing, 0}, kOfferCaptionSize,
+                                       UiTheme::kHeadingSize);
+    g.RewardDoubleBtn = &ui.IconCaptionButton(offer.gameObject(), "WatchVideo", Icon::kVideo, "Double it",
+                                              kOfferButtonPosition, kOfferButtonSize, [&g] { g.WatchVideo(); })
+                             .gameObject();
+    auto& arrow = ui.Image(offer.gameObject(), "RewardArrow", Icon::kNext, kArrowPosition, kArrowSize);
+    arrow.raycastTarget = false;
     g.RewardArrow = &arrow.gameObject().AddComponent<engine::Animator>();
-    auto& next = ui.Button(panel, "onNext", {kActionSpacing, kActionRow}, kWideButton, [&g] { g.onNext(); });
+    auto& next = ui.IconCaptionButton(panel, "onNext", Icon::kNext, "NEXT", {kActionColumn, kActionRow}, kActionSize,
+                                      [&g] { g.onNext(); });
     auto& completion = panel.AddComponent<TaxiModeCompleteion>();
     completion.Next = next.gameObject().GetComponent<engine::Image>();
     completion.Next_color = kGreyNext;
@@ -210,6 +232,7 @@ void GamePlay2Scene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject
 
 void GamePlay2Scene::BuildLoadingPanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
     auto& loading = ui.Panel(canvas, "loadingPanel", false);
+    ui.Label(loading, "LoadingText", "Loading…", {}, kCaptionSize, UiTheme::kHeadingSize);
     ui.Image(loading, "LoadingImg", "bar", kBarPosition, kBarSize);
     g.loadingPanel = &loading;
 }

@@ -38,17 +38,16 @@ int Gameplay::NearestIndex(int wanted, int count) {
 
 void Gameplay::Awake() {
     instance = this;
+    RegisterAdHooks();
     engine::Time::Get().SetTimeScale(1);
     Control(Prefs().GetInt("Control"));
     if (menu::MenuManager::DrivingMode) {
         StartLevel();
-    } else {
-        StartFreeDrive();
-    }
-    if (menu::MenuManager::DrivingMode) {
         num = menu::MenuManager::LevelNum2 + 1;
         engine::ProgressionAnalytics::Get().NewProgressionEvent(engine::ProgressionStatus::Start,
                                                                 "level_start_taxi_mode_" + std::to_string(num));
+    } else {
+        StartFreeDrive();
     }
     if (auto* ads = Ads()) ads->QualityChange(kQualityCode);
 }
@@ -247,5 +246,23 @@ void Gameplay::changeControl() {
 }
 
 void Gameplay::change_gear_system(int i) { shell::ControlScheme::ApplyGear(selectors, i); }
+
+void Gameplay::ShiftFromForward() {
+    if (!myPlayer) return;
+    myPlayer->GearDown();
+    ShowGearButtonsFor(myPlayer->direction());
+}
+
+void Gameplay::ShiftFromReverse() {
+    if (!myPlayer) return;
+    myPlayer->GearUp();
+    ShowGearButtonsFor(myPlayer->direction());
+}
+
+// GearDown refuses while the bus is moving, so the buttons follow the gear the bus is really in.
+void Gameplay::ShowGearButtonsFor(int direction) {
+    Show(selectors.GearUp, direction > 0);
+    Show(selectors.GearDown, direction < 0);
+}
 
 }  // namespace driving

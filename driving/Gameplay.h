@@ -120,8 +120,13 @@ public:
     void Control(int i);
     void changeControl();
     void change_gear_system(int i);
+    // The manual shift buttons: each shows the gear the bus is in; a press shifts to the other.
+    void ShiftFromForward();
+    void ShiftFromReverse();
 
     // GameplayServices.cpp
+    // Tells the ad service what a rewarded ad pays here and which panels want the MREC back.
+    void RegisterAdHooks();
     void hidePanels();
     void speed();
     void Ads_call(const std::string& placement);
@@ -156,6 +161,7 @@ private:
     engine::Routine SceneActivation(std::string sceneName);
     int Reward() const;
     void SetEngineSoundsEnabled(bool enabled);
+    void ShowGearButtonsFor(int direction);
 
     bool finished_ = false;
 };

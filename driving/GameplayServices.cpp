@@ -4,6 +4,7 @@
 #include "driving/Gameplay.h"
 #include "engine/vehicle/Vehicle.h"
 #include "services/AdsManager.h"
+#include "services/SceneAdHooks.h"
 
 namespace driving {
 namespace {
@@ -14,7 +15,19 @@ void Enable(const engine::Ref<engine::AudioSource>& source, bool enabled) {
     if (source) source->SetEnabled(enabled);
 }
 
+bool IsUp(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
+
 }  // namespace
+
+// A reward granted while the complete panel is up doubles the shown reward.
+void Gameplay::RegisterAdHooks() {
+    auto* ads = Ads();
+    if (!ads) return;
+    services::SceneAdHooks hooks;
+    hooks.rewardRows = {{[this] { return IsUp(completePanel); }, [this] { OnRewardDouble(); }}};
+    hooks.mrecPanelUp = [this] { return IsUp(pausePanel) || IsUp(completePanel) || IsUp(failPanel); };
+    ads->RegisterScene(*this, std::move(hooks));
+}
 
 void Gameplay::hidePanels() {
     for (const auto* panel : {&GameplayPanel, &signMessage, &pausePanel, &failPanel, &completePanel, &loadingPanel})

@@ -69,7 +69,9 @@ engine::NavMeshAgent& PassengerFigure::Build(engine::Scene& scene, engine::GameO
     auto& walk = person.AddComponent<PassengerWalk>();
     walk.leftLeg = &LegObject(scene, person, "LegL", -1, look);
     walk.rightLeg = &LegObject(scene, person, "LegR", 1, look);
-    return person.AddComponent<engine::NavMeshAgent>();
+    auto& agent = person.AddComponent<engine::NavMeshAgent>();
+    walk.agent = &agent;
+    return agent;
 }
 
 }  // namespace driving

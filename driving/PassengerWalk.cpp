@@ -6,12 +6,10 @@
 #include "driving/LaneMath.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/nav/NavMeshAgent.h"
 
 namespace driving {
 
 void PassengerWalk::Update() {
-    const auto* agent = gameObject().GetComponent<engine::NavMeshAgent>();
     if (!agent) return;
     const engine::Vector3 v = LaneMath::Flat(agent->velocity());
     const float speed = v.Length();

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/nav/NavMeshAgent.h"
 
 namespace driving {
 
@@ -14,6 +15,7 @@ public:
     static constexpr float kStepsPerMetre = 1.6f;
     static constexpr float kStandingSpeed = 0.05f;
 
+    engine::Ref<engine::NavMeshAgent> agent;
     engine::Ref<engine::GameObject> leftLeg;
     engine::Ref<engine::GameObject> rightLeg;
 

@@ -63,6 +63,21 @@ engine::Rect AdOverlay::CloseButton(engine::Vector2 canvasSize) {
     return {canvasSize.x - kCloseSize - kMargin, canvasSize.y - kCloseSize - kMargin, kCloseSize, kCloseSize};
 }
 
+std::vector<engine::Rect> AdOverlay::ShownZones(engine::Vector2 canvasSize) {
+    const auto& ads = engine::AdMediation::Get();
+    std::vector<engine::Rect> zones;
+    const auto add = [&](const auto& slots, engine::Vector2 size) {
+        for (const auto& [unit, slot] : slots) {
+            if (!slot.shown) continue;
+            const auto o = CardOrigin(slot.position, size, canvasSize);
+            zones.push_back({o.x, o.y, size.x, size.y});
+        }
+    };
+    add(ads.banners(), kBannerSize);
+    add(ads.mrecs(), kMrecSize);
+    return zones;
+}
+
 double AdOverlay::Remaining() const {
     const double length = drivesAds_ && current_ == engine::AdKind::Rewarded ? kRewardedSeconds : engine::AdMediation::kAdSeconds;
     return std::max(0.0, length - elapsed_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <optional>
 
 #include "engine/core/Vector2.h"
@@ -29,6 +31,8 @@ public:
     void Draw(Painter& painter, TextPainter& text) const;
 
     static engine::Rect CloseButton(engine::Vector2 canvasSize);
+    // Where the banners and MRECs showing now cover the canvas.
+    static std::vector<engine::Rect> ShownZones(engine::Vector2 canvasSize);
 
 private:
     double Remaining() const;

@@ -1,6 +1,7 @@
 #include "frontend/BackButton.h"
 
 #include <ranges>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -8,12 +9,19 @@
 #include "engine/ui/UiDrawOrder.h"
 
 namespace frontend {
+namespace {
+
+// The menus' back button, a popup's close, the level's pause and the pause panel's resume.
+bool IsBack(const std::string& name) {
+    return name == "BackBtnFun" || name == "Close" || name == "OnPause" || name == "OnResume";
+}
+
+}  // namespace
 
 bool BackButton::Press() {
     const auto drawn = engine::UiDrawOrder::Collect(engine::SceneManager::Get().loadedScenes());
     for (auto* object : drawn | std::views::reverse) {
-        const auto& name = object->name();
-        if (name != "BackBtnFun" && !name.starts_with("Pause")) continue;
+        if (!IsBack(object->name())) continue;
         if (auto* button = object->GetComponent<engine::Button>(); button && button->Click()) return true;
     }
     return false;

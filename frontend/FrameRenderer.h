@@ -24,7 +24,6 @@ public:
     // The canvas of the scene's orientation: 1280×720, or 720×1280 in portrait.
     static engine::Vector2 CanvasSize();
     GlyphCache& glyphs() { return glyphs_; }
-    const WorldRenderer& world() const { return world_; }
 
 private:
     void DrawRearView(const std::vector<engine::Scene*>& scenes);

@@ -46,6 +46,7 @@ std::optional<engine::Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_2: return Key::Num2;
         case SDL_SCANCODE_3: return Key::Num3;
         case SDL_SCANCODE_4: return Key::Num4;
+        case SDL_SCANCODE_F3: return Key::F3;
         case SDL_SCANCODE_F11: return Key::F11;
         case SDL_SCANCODE_F12: return Key::F12;
         default: return std::nullopt;

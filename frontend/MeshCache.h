@@ -17,7 +17,6 @@ public:
     const GpuMesh& Get(const std::shared_ptr<const engine::Mesh>& mesh);
     // Ends one frame: drops meshes unused for kIdleFrames frames.
     void EndFrame();
-    std::size_t size() const { return entries_.size(); }
 
     static constexpr int kIdleFrames = 300;
 

@@ -30,12 +30,20 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(
+constexpr const char* kTexturedFragment = R"(
 uniform sampler2D image;
 in vec2 vUv;
 in vec4 vColour;
 out vec4 fragColour;
 void main() { fragColour = texture(image, vUv) * vColour; }
+)";
+
+// Plain shapes skip the texture fetch: on a software rasteriser it is most of a pixel's cost.
+constexpr const char* kPlainFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+out vec4 fragColour;
+void main() { fragColour = vColour; }
 )";
 
 unsigned char Channel(float value) {
@@ -45,17 +53,14 @@ unsigned char Channel(float value) {
 }  // namespace
 
 Painter::Painter(engine::Vector2 canvasSize)
-    : canvasSize_(canvasSize), shader_(std::make_unique<ShaderProgram>(kVertexShader, kFragmentShader)) {
+    : canvasSize_(canvasSize),
+      textured_(std::make_unique<ShaderProgram>(kVertexShader, kTexturedFragment)),
+      plain_(std::make_unique<ShaderProgram>(kVertexShader, kPlainFragment)) {
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
     glBindVertexArray(0);
     const unsigned char white[] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -68,7 +73,7 @@ Painter::Painter(engine::Vector2 canvasSize)
 
 Painter::~Painter() {
     glDeleteTextures(1, &white_);
-    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(static_cast<GLsizei>(buffers_.size()), buffers_.data());
     glDeleteVertexArrays(1, &vao_);
 }
 
@@ -80,18 +85,33 @@ void Painter::Flush() {
     glEnable(GL_BLEND);
     // The canvas keeps an opaque alpha, so saved frames are opaque too.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    shader_->Use();
-    glUniform2f(shader_->Uniform("canvas"), canvasSize_.x, canvasSize_.y);
-    glUniform1i(shader_->Uniform("image"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    ShaderProgram& shader = texture_ == white_ ? *plain_ : *textured_;
+    shader.Use();
+    glUniform2f(shader.Uniform("canvas"), canvasSize_.x, canvasSize_.y);
+    if (&shader == textured_.get()) {
+        glUniform1i(shader.Uniform("image"), 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+    }
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, NextBuffer());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     glBindVertexArray(0);
     vertices_.clear();
+}
+
+unsigned Painter::NextBuffer() {
+    if (nextBuffer_ == buffers_.size()) {
+        unsigned buffer = 0;
+        glGenBuffers(1, &buffer);
+        buffers_.push_back(buffer);
+    }
+    return buffers_[nextBuffer_++];
 }
 
 void Painter::UseTexture(unsigned texture) {
@@ -106,6 +126,8 @@ void Painter::Push(engine::Vector2 p, float u, float v, engine::Color color) {
 
 void Painter::Clear(engine::Color color) {
     vertices_.clear();
+    // A new frame: the last frame's batches have been drawn from their buffers.
+    nextBuffer_ = 0;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r, color.g, color.b, 1);
     glClearDepth(1);

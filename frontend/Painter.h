@@ -53,13 +53,18 @@ private:
     };
 
     void UseTexture(unsigned texture);
+    unsigned NextBuffer();
     void Push(engine::Vector2 p, float u, float v, engine::Color color);
 
     engine::Vector2 canvasSize_;
     float alpha_ = 1;
-    std::unique_ptr<ShaderProgram> shader_;
+    std::unique_ptr<ShaderProgram> textured_;
+    std::unique_ptr<ShaderProgram> plain_;
     unsigned vao_ = 0;
-    unsigned vbo_ = 0;
+    // A fresh buffer for every batch of a frame: refilling one the GPU still
+    // reads would make a software driver finish all queued drawing first.
+    std::vector<unsigned> buffers_;
+    std::size_t nextBuffer_ = 0;
     unsigned white_ = 0;
     unsigned texture_ = 0;
     std::vector<Vertex> vertices_;

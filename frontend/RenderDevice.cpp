@@ -65,8 +65,10 @@ void RenderDevice::DrawFrame(const AdOverlay& ads) {
     frame_->Draw(ads);
 }
 
+void RenderDevice::Finish() const { glFinish(); }
+
 std::vector<unsigned char> RenderDevice::ReadPixels() const {
-    glFinish();
+    Finish();
     return canvas_->ReadPixels();
 }
 

@@ -32,7 +32,8 @@ public:
     // Draws the current frame into the canvas, resizing it when the orientation changed.
     void DrawFrame(const AdOverlay& ads);
     const Framebuffer& canvas() const { return *canvas_; }
-    const FrameRenderer& frame() const { return *frame_; }
+    // Waits until the frame is drawn.
+    void Finish() const;
     // The canvas as RGBA rows, top row first.
     std::vector<unsigned char> ReadPixels() const;
 

@@ -6,8 +6,8 @@
 namespace frontend {
 
 // The sun's depth map: one square depth texture drawn from the sun over a
-// box around the part of the world the camera looks at, sampled with
-// depth comparison (GL filters four taps in one fetch).
+// box around the part of the world the camera looks at, sampled with one
+// depth comparison per pixel.
 class ShadowMap {
 public:
     static constexpr int kSize = 1024;

@@ -12,6 +12,8 @@
 namespace frontend {
 namespace {
 
+constexpr engine::Color kMirrorRim{0.1f, 0.1f, 0.12f, 1};
+constexpr float kMirrorRimWidth = 6;
 constexpr engine::Color kPanelBase{0.13f, 0.19f, 0.32f, 0.96f};
 constexpr engine::Color kPanelEdge{0.35f, 0.55f, 0.85f, 1};
 constexpr engine::Color kButtonBase{0.98f, 0.66f, 0.12f, 1};
@@ -20,7 +22,7 @@ constexpr engine::Color kHighlight{1, 1, 1, 0.25f};
 constexpr engine::Color kOpenFrame{0.22f, 0.7f, 0.35f, 1};
 constexpr engine::Color kNextFrame{0.98f, 0.8f, 0.2f, 1};
 constexpr engine::Color kSpareFrame{0.25f, 0.55f, 0.9f, 1};
-constexpr engine::Color kLockedFrame{0.42f, 0.44f, 0.48f, 1};
+constexpr engine::Color kLockedFrame{0.6f, 0.62f, 0.66f, 1};
 constexpr engine::Color kLockColor{0.85f, 0.85f, 0.88f, 1};
 constexpr engine::Color kGold{1, 0.8f, 0.15f, 1};
 constexpr engine::Color kGoldRim{0.8f, 0.55f, 0.05f, 1};
@@ -28,6 +30,10 @@ constexpr engine::Color kSelectedEdge{0.3f, 0.95f, 0.45f, 1};
 constexpr engine::Color kOtherEdge{0.6f, 0.65f, 0.75f, 1};
 constexpr engine::Color kThumbBase{0.2f, 0.25f, 0.35f, 1};
 constexpr engine::Color kIconColor{1, 1, 1, 0.9f};
+constexpr engine::Color kCardBase{0.2f, 0.28f, 0.45f, 0.97f};
+constexpr engine::Color kCardEdge{0.55f, 0.7f, 0.95f, 1};
+constexpr engine::Color kDeselectedTint{0.62f, 0.66f, 0.72f, 1};
+constexpr float kSelectedRing = 5;
 constexpr float kCornerShare = 0.18f;
 constexpr float kMaxCorner = 24;
 constexpr float kEdgeWidth = 3;
@@ -76,7 +82,13 @@ engine::Color NameColor(std::string_view sprite) {
 
 void SpritePainter::Draw(std::string_view sprite, const engine::Rect& rect, engine::Color tint) {
     if (sprite.empty()) return painter_.FillRect(rect, tint);
+    if (icons_.Draw(sprite, rect, tint)) return;
+    if (sprite == "card") return Card(rect, tint);
+    if (sprite == "glow") return painter_.FillRoundedRect(rect, Corner(rect), tint);
+    if (sprite == "selected" || sprite == "deselected") return Selector(sprite == "selected", rect, tint);
     if (Has(sprite, "thumbnail")) return Thumbnail(Has(sprite, "selected"), rect, tint);
+    // The rear-view mirror's frame is a rim only: the mirrored view shows inside it.
+    if (Has(sprite, "mirror")) return painter_.OutlineRect(rect, Tinted(kMirrorRim, tint), kMirrorRimWidth);
     if (Has(sprite, "frame") || Has(sprite, "badge")) return Frame(sprite, rect, tint);
     if (Has(sprite, "panel") || Has(sprite, "background") || Has(sprite, "bg")) return Panel(rect, tint);
     if (Has(sprite, "button") || Has(sprite, "btn")) return Button(rect, tint);
@@ -84,15 +96,17 @@ void SpritePainter::Draw(std::string_view sprite, const engine::Rect& rect, engi
     if (Has(sprite, "star")) return Star(rect, Tinted(kGold, tint));
     if (Has(sprite, "coin")) return Coin(rect, tint);
     if (Has(sprite, "arrow") || Has(sprite, "next") || Has(sprite, "back")) return Arrow(sprite, rect, tint);
+    if (Has(sprite, "loading_fill")) return painter_.FillRoundedRect(rect, rect.height / 2, Tinted(kButtonBase, tint));
     if (Has(sprite, "slider") || Has(sprite, "scrollbar") || Has(sprite, "bar") || Has(sprite, "fill"))
         return painter_.FillRoundedRect(rect, rect.height / 2, Tinted({0.2f, 0.22f, 0.3f, 0.9f}, tint));
     Icon(sprite, rect, tint);
 }
 
 void SpritePainter::Panel(const engine::Rect& rect, engine::Color tint) {
-    const float corner = Corner(rect);
-    painter_.FillRoundedRect(rect, corner, Tinted(kPanelEdge, tint));
-    painter_.FillRoundedRect(Inset(rect, kEdgeWidth), corner, Tinted(kPanelBase, tint));
+    // The rim as strips, not a second fill under the base: panels are often
+    // the whole screen, and every covered pixel costs on a software rasteriser.
+    painter_.FillRoundedRect(Inset(rect, kEdgeWidth), Corner(rect), Tinted(kPanelBase, tint));
+    painter_.OutlineRect(rect, Tinted(kPanelEdge, tint), kEdgeWidth);
 }
 
 void SpritePainter::Button(const engine::Rect& rect, engine::Color tint) {
@@ -104,13 +118,25 @@ void SpritePainter::Button(const engine::Rect& rect, engine::Color tint) {
                              corner / 2, Tinted(kHighlight, tint));
 }
 
+void SpritePainter::Card(const engine::Rect& rect, engine::Color tint) {
+    const float corner = Corner(rect);
+    painter_.FillRoundedRect(rect, corner, Tinted(kCardEdge, tint));
+    painter_.FillRoundedRect(Inset(rect, kEdgeWidth), corner, Tinted(kCardBase, tint));
+}
+
+// A chosen option is an orange button ringed in green; the others are grey.
+void SpritePainter::Selector(bool selected, const engine::Rect& rect, engine::Color tint) {
+    if (!selected) return Button(rect, Tinted(kDeselectedTint, tint));
+    painter_.FillRoundedRect(rect, Corner(rect), Tinted(kSelectedEdge, tint));
+    Button(Inset(rect, kSelectedRing), tint);
+}
+
 void SpritePainter::Frame(std::string_view sprite, const engine::Rect& rect, engine::Color tint) {
     const bool locked = Has(sprite, "locked");
     const engine::Color base = locked ? kLockedFrame : Has(sprite, "next") ? kNextFrame : Has(sprite, "spare") ? kSpareFrame : kOpenFrame;
     const float corner = Corner(rect);
     painter_.FillRoundedRect(rect, corner, Tinted({base.r * 0.6f, base.g * 0.6f, base.b * 0.6f, 1}, tint));
     painter_.FillRoundedRect(Inset(rect, kEdgeWidth), corner, Tinted(base, tint));
-    if (locked) Lock(Square(rect, 0.45f), Tinted(kLockColor, tint));
 }
 
 void SpritePainter::Thumbnail(bool selected, const engine::Rect& rect, engine::Color tint) {

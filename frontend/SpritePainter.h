@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/ui/Rect.h"
+#include "frontend/IconPainter.h"
 
 namespace frontend {
 
@@ -11,11 +12,11 @@ class Painter;
 
 // Draws a sprite by its name with simple shapes, since the game ships no
 // image files: the name's words pick the look (panel, button, frame, badge,
-// lock, star, coin, thumbnail, arrow, icon…), the Image colour tints it as a
+// lock, star, coin, thumbnail, arrow, the icons IconPainter knows…), the Image colour tints it as a
 // sprite's colour would. An empty name is a plain rectangle of the colour.
 class SpritePainter {
 public:
-    explicit SpritePainter(Painter& painter) : painter_(painter) {}
+    explicit SpritePainter(Painter& painter) : painter_(painter), icons_(painter) {}
 
     void Draw(std::string_view sprite, const engine::Rect& rect, engine::Color tint);
     void Star(engine::Rect rect, engine::Color color);
@@ -24,6 +25,8 @@ public:
 private:
     void Panel(const engine::Rect& rect, engine::Color tint);
     void Button(const engine::Rect& rect, engine::Color tint);
+    void Card(const engine::Rect& rect, engine::Color tint);
+    void Selector(bool selected, const engine::Rect& rect, engine::Color tint);
     void Frame(std::string_view sprite, const engine::Rect& rect, engine::Color tint);
     void Thumbnail(bool selected, const engine::Rect& rect, engine::Color tint);
     void Coin(const engine::Rect& rect, engine::Color tint);
@@ -31,6 +34,7 @@ private:
     void Icon(std::string_view sprite, const engine::Rect& rect, engine::Color tint);
 
     Painter& painter_;
+    IconPainter icons_;
 };
 
 }  // namespace frontend

@@ -1,7 +1,6 @@
 #include "frontend/UiRenderer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <cmath>
 #include <numbers>
@@ -10,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
@@ -40,10 +40,8 @@ constexpr float kRimShare = 0.16f;
 constexpr int kSpokes = 3;
 constexpr float kKnobShare = 0.4f;
 constexpr float kHandleShare = 1.3f;
-constexpr engine::Color kCaption{0.2f, 0.1f, 0.02f, 1};
-constexpr float kCaptionShare = 0.3f;
-constexpr float kSmallestCaption = 12;
-constexpr float kLargestCaption = 30;
+constexpr float kScrollbarThickness = 24;
+constexpr float kSliderTrack = 16;
 
 engine::Color Shade(engine::Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
 engine::Color Multiply(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -57,8 +55,12 @@ void UiRenderer::Draw(const std::vector<engine::Scene*>& scenes, bool overWorld)
     for (const auto* object : engine::UiDrawOrder::Collect(scenes)) {
         const auto* rect = object->GetComponent<engine::RectTransform>();
         if (!rect) continue;
+        const auto clip = engine::RectMask::ClipOf(*object);
+        if (clip && (clip->width <= 0 || clip->height <= 0)) continue;
         painter_.SetAlpha(engine::CanvasGroup::EffectiveAlpha(*object));
+        painter_.Clip(clip.value_or(engine::Rect{}));
         DrawObject(*object, *rect);
+        painter_.Clip({});
     }
     painter_.SetAlpha(1);
 }
@@ -69,37 +71,13 @@ void UiRenderer::DrawObject(const engine::GameObject& object, const engine::Rect
         DrawValueControl(object, rect);
     }
     DrawText(object, rect);
-    DrawButtonCaption(object, rect);
 }
 
 bool UiRenderer::HudFrame(const engine::GameObject& object, const engine::RectTransform& rect) const {
     const engine::Rect r = rect.rect();
     const engine::Vector2 canvas = painter_.canvasSize();
     const auto* image = object.GetComponent<engine::Image>();
-    return overWorld_ && image->sprite == "panel" && r.x <= 0 && r.y <= 0 && r.xMax() >= canvas.x && r.yMax() >= canvas.y;
-}
-
-// A button with no label of its own is captioned with its handler's name
-// ("OnPlayBtnClick" reads "Play", "SelectLevel:4" reads "Select Level 4").
-void UiRenderer::DrawButtonCaption(const engine::GameObject& object, const engine::RectTransform& rect) {
-    const auto* button = object.GetComponent<engine::Button>();
-    if (!Live(button) || object.GetComponentInChildren<engine::Text>()) return;
-    std::string name = object.name();
-    for (const char* noise : {"OnStore", "On", "BtnClick", "Btn", "Click", "Fun"}) {
-        const auto at = name.find(noise);
-        if (at != std::string::npos && (at == 0 || std::string_view(noise).size() > 2)) name.erase(at, std::string_view(noise).size());
-    }
-    std::string caption;
-    for (const char c : name) {
-        const bool wordStart = std::isupper(static_cast<unsigned char>(c)) && !caption.empty() &&
-                               std::islower(static_cast<unsigned char>(caption.back()));
-        if ((wordStart || c == ':') && !caption.empty() && caption.back() != ' ') caption += ' ';
-        if (c != ':' && c != '_') caption += c;
-        else if (c == '_' && !caption.empty() && caption.back() != ' ') caption += ' ';
-    }
-    const engine::Rect r = rect.rect();
-    const int size = static_cast<int>(std::clamp(r.height * kCaptionShare, kSmallestCaption, kLargestCaption));
-    text_.Draw(caption, r, kCaption, size, engine::Text::Alignment::MiddleCenter);
+    return overWorld_ && image->sprite == "panel" && !image->raycastTarget && r.x <= 0 && r.y <= 0 && r.xMax() >= canvas.x && r.yMax() >= canvas.y;
 }
 
 bool UiRenderer::DrawTouchControl(const engine::GameObject& object, const engine::RectTransform& rect) {
@@ -149,13 +127,13 @@ void UiRenderer::DrawImage(const engine::GameObject& object, const engine::RectT
 }
 
 void UiRenderer::DrawValueControl(const engine::GameObject& object, const engine::RectTransform& rect) {
-    const engine::Rect r = rect.rect();
+    engine::Rect r = rect.rect();
     const auto tint = [&] {
         const auto* image = object.GetComponent<engine::Image>();
         return Live(image) ? image->color : engine::Color::white();
     }();
     if (const auto* slider = object.GetComponent<engine::Slider>(); Live(slider)) {
-        const float bar = r.height / 3;
+        const float bar = std::min(r.height / 3, kSliderTrack);
         const engine::Rect track{r.x, r.center().y - bar / 2, r.width, bar};
         painter_.FillRoundedRect(track, bar / 2, Multiply(kTrack, tint));
         painter_.FillRoundedRect({track.x, track.y, track.width * slider->value(), bar}, bar / 2, Multiply(kTrackFill, tint));
@@ -163,8 +141,12 @@ void UiRenderer::DrawValueControl(const engine::GameObject& object, const engine
         return;
     }
     if (const auto* bar = object.GetComponent<engine::Scrollbar>(); Live(bar)) {
-        painter_.FillRoundedRect(r, std::min(r.width, r.height) / 2, Multiply(kTrack, tint));
         const bool across = bar->direction == engine::Scrollbar::Direction::LeftToRight;
+        // A finger-wide bar is drawn as a slim track in its middle.
+        const float thickness = std::min(across ? r.height : r.width, kScrollbarThickness);
+        r = across ? engine::Rect{r.x, r.center().y - thickness / 2, r.width, thickness}
+                   : engine::Rect{r.center().x - thickness / 2, r.y, thickness, r.height};
+        painter_.FillRoundedRect(r, thickness / 2, Multiply(kTrack, tint));
         const float length = (across ? r.width : r.height) * std::clamp(bar->size, 0.05f, 1.0f);
         const float travel = (across ? r.width : r.height) - length;
         const engine::Rect handle = across ? engine::Rect{r.x + travel * bar->value(), r.y, length, r.height}

@@ -23,8 +23,8 @@ public:
     UiRenderer(Painter& painter, SpritePainter& sprites, TextPainter& text)
         : painter_(painter), sprites_(sprites), text_(text) {}
 
-    // Over a drawn world, full-canvas panels are HUD frames: they are not
-    // filled, so the world shows through.
+    // Over a drawn world, full-canvas panels the pointer passes through are
+    // HUD frames: they are not filled, so the world shows through.
     void Draw(const std::vector<engine::Scene*>& scenes, bool overWorld);
 
 private:
@@ -33,7 +33,6 @@ private:
     void DrawImage(const engine::GameObject& object, const engine::RectTransform& rect);
     void DrawValueControl(const engine::GameObject& object, const engine::RectTransform& rect);
     void DrawText(const engine::GameObject& object, const engine::RectTransform& rect);
-    void DrawButtonCaption(const engine::GameObject& object, const engine::RectTransform& rect);
     bool HudFrame(const engine::GameObject& object, const engine::RectTransform& rect) const;
 
     Painter& painter_;

@@ -90,6 +90,10 @@ void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const Cam
 }
 
 void WorldRenderer::DrawShadows(engine::Vector3 focus) {
+    // The map must not stay bound for sampling while it is drawn into.
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     lightViewProjection_ = shadows_.Begin(focus, kTowardSun);
     const auto planes = FrustumPlanes(lightViewProjection_);
     glDisable(GL_BLEND);
@@ -136,7 +140,6 @@ void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items) {
         glUniform4f(lit_->Uniform("tint"), item->tint.r, item->tint.g, item->tint.b, item->tint.a);
         glUniform3f(lit_->Uniform("emission"), item->emission.r, item->emission.g, item->emission.b);
         meshes_.Get(*item->mesh).Draw();
-        ++drawCalls_;
     }
 }
 
@@ -152,11 +155,9 @@ void WorldRenderer::DrawSky(const CameraView& view) {
     Set(*sky_, "sunColour", kSunColour);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++drawCalls_;
 }
 
 void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const CameraView& view) {
-    drawCalls_ = 0;
     const auto& r = view.viewport;
     const auto x = static_cast<GLint>(std::lround(r.x));
     const auto y = static_cast<GLint>(std::lround(r.y));
@@ -206,7 +207,6 @@ void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const Camera
         glUniform4f(lit_->Uniform("tint"), 1, 1, 1, 1);
         glUniform3f(lit_->Uniform("emission"), 0, 0, 0);
         particles_.Draw();
-        ++drawCalls_;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

@@ -32,8 +32,6 @@ public:
     void Draw(const std::vector<engine::Scene*>& scenes, const CameraView& view);
     // Ends the frame for the mesh cache.
     void Finish() { meshes_.EndFrame(); }
-    // Draws of the last view, for the benchmarks and tests.
-    int drawCalls() const { return drawCalls_; }
 
 private:
     void DrawShadows(engine::Vector3 focus);
@@ -52,7 +50,6 @@ private:
     GpuMesh particles_;
     std::vector<DrawItem> items_;
     Matrix4 lightViewProjection_;
-    int drawCalls_ = 0;
 };
 
 }  // namespace frontend

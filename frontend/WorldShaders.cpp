@@ -2,62 +2,58 @@
 
 namespace frontend {
 
+// Meshes are flat-shaded, so light and fog are worked out per vertex; only
+// the shadow is looked up per pixel. A software rasteriser is fill-bound.
 const char* const WorldShaders::kLitVertex = R"(
 uniform mat4 viewProjection;
 uniform mat4 lightViewProjection;
 uniform mat4 model;
+uniform vec3 towardSun;
+uniform vec3 sunColour;
+uniform vec3 skyAmbient;
+uniform vec3 groundAmbient;
+uniform float fogDensity;
+uniform vec3 eye;
+uniform vec4 tint;
+uniform vec3 emission;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 colour;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColour;
-out vec4 vLight;
+out vec3 vAmbient;
+out vec3 vSun;
+out float vFog;
+out float vAlpha;
+out vec3 vLight;
 void main() {
     vec4 world = model * vec4(position, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(model) * normal;
-    vColour = colour;
-    vLight = lightViewProjection * world;
+    vec3 n = normalize(mat3(model) * normal);
+    vec3 base = colour.rgb * tint.rgb;
+    vAmbient = base * mix(groundAmbient, skyAmbient, 0.5 + 0.5 * n.y) + emission;
+    vSun = base * sunColour * max(dot(n, towardSun), 0.0);
+    float distance = length(world.xyz - eye) * fogDensity;
+    float glow = clamp(max(emission.r, max(emission.g, emission.b)), 0.0, 1.0);
+    vFog = (1.0 - exp(-distance * distance)) * (1.0 - 0.7 * glow);
+    vAlpha = colour.a * tint.a;
+    vec4 light = lightViewProjection * world;
+    vLight = light.xyz / light.w * 0.5 + 0.5;
     gl_Position = viewProjection * world;
 }
 )";
 
 const char* const WorldShaders::kLitFragment = R"(
-uniform vec3 towardSun;
-uniform vec3 sunColour;
-uniform vec3 skyAmbient;
-uniform vec3 groundAmbient;
 uniform vec3 fogColour;
-uniform float fogDensity;
-uniform vec3 eye;
-uniform vec4 tint;
-uniform vec3 emission;
 uniform float shadowBias;
 uniform sampler2DShadow shadowMap;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColour;
-in vec4 vLight;
+in vec3 vAmbient;
+in vec3 vSun;
+in float vFog;
+in float vAlpha;
+in vec3 vLight;
 out vec4 fragColour;
-
-float Sunlit() {
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    return texture(shadowMap, vec3(p.xy, p.z - shadowBias));
-}
-
 void main() {
-    vec3 n = normalize(vNormal);
-    float facing = dot(n, towardSun);
-    float sun = facing > 0.0 ? facing * Sunlit() : 0.0;
-    vec3 ambient = mix(groundAmbient, skyAmbient, 0.5 + 0.5 * n.y);
-    vec3 base = vColour.rgb * tint.rgb;
-    vec3 lit = base * (ambient + sunColour * sun) + emission;
-    float distance = length(vWorld - eye) * fogDensity;
-    float glow = clamp(max(emission.r, max(emission.g, emission.b)), 0.0, 1.0);
-    float fog = (1.0 - exp(-distance * distance)) * (1.0 - 0.7 * glow);
-    fragColour = vec4(mix(lit, fogColour, fog), vColour.a * tint.a);
+    bool inMap = all(greaterThan(vLight.xy, vec2(0.0))) && all(lessThan(vLight, vec3(1.0)));
+    float lit = inMap ? texture(shadowMap, vec3(vLight.xy, vLight.z - shadowBias)) : 1.0;
+    fragColour = vec4(mix(vAmbient + vSun * lit, fogColour, vFog), vAlpha);
 }
 )";
 
@@ -94,9 +90,11 @@ in vec3 vDirection;
 out vec4 fragColour;
 void main() {
     vec3 d = normalize(vDirection);
-    vec3 sky = mix(horizon, zenith, sqrt(clamp(d.y, 0.0, 1.0)));
-    float sun = pow(max(dot(d, towardSun), 0.0), 400.0) + 0.25 * pow(max(dot(d, towardSun), 0.0), 12.0);
-    fragColour = vec4(sky + sunColour * sun, 1.0);
+    float toSun = max(dot(d, towardSun), 0.0);
+    float halo = toSun * toSun;
+    halo *= halo;
+    halo *= halo;
+    fragColour = vec4(mix(horizon, zenith, clamp(d.y * 2.0, 0.0, 1.0)) + sunColour * (0.3 * halo * halo), 1.0);
 }
 )";
 

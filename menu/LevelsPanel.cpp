@@ -3,6 +3,7 @@
 #include "engine/core/PrefsStore.h"
 #include "menu/LevelGrid.h"
 #include "menu/MenuManager.h"
+#include "shell/Progress.h"
 
 namespace menu {
 namespace {
@@ -30,11 +31,11 @@ void LevelsPanel::Start() {
     SetGridPressable(false);
 }
 
-void LevelsPanel::Update() { LevelGrid::PressOpenLevels(levels, engine::PrefsStore::Get().GetInt("levels")); }
+void LevelsPanel::Update() { LevelGrid::PressOpenLevels(levels, shell::Progress::Read(shell::Progress::kParking)); }
 
 // Progress outside the grid's rows leaves the scroll bar where it is.
 void LevelsPanel::ScrollToCurrentRow() {
-    const int progress = engine::PrefsStore::Get().GetInt("levels");
+    const int progress = shell::Progress::Read(shell::Progress::kParking);
     if (!scrollRect || progress < 0 || progress >= kLevelsPerRow * kRows) return;
     scrollRect->SetValue(scrollview[progress / kLevelsPerRow]);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/PrefsStore.h"
 #include "menu/LevelGrid.h"
+#include "shell/Progress.h"
 
 namespace menu {
 
@@ -17,7 +18,7 @@ void LevelsPanel1::OnEnable() {
 }
 
 void LevelsPanel1::Update() {
-    const int progress = engine::PrefsStore::Get().GetInt("levels2");
+    const int progress = shell::Progress::Read(shell::Progress::kDriving);
     const int lastButton = static_cast<int>(levels2.size()) - 1;
     for (int i = 0; i <= std::min(progress, lastButton); ++i) levels2[i]->interactable = true;
     const int lastLock = static_cast<int>(lockedImg2.size()) - 1;

@@ -3,6 +3,7 @@
 #include "engine/core/PrefsStore.h"
 #include "menu/LevelGrid.h"
 #include "menu/MenuManager.h"
+#include "shell/Progress.h"
 
 namespace menu {
 
@@ -17,7 +18,7 @@ void LevelsPanel_Driving::Start() {
 
 void LevelsPanel_Driving::Update() {
     if (!MenuManager::instance) return;
-    LevelGrid::PressOpenLevels(MenuManager::instance->drivingLevels, engine::PrefsStore::Get().GetInt("levels2"));
+    LevelGrid::PressOpenLevels(MenuManager::instance->drivingLevels, shell::Progress::Read(shell::Progress::kDriving));
 }
 
 }  // namespace menu

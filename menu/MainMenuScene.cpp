@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/MenuAssets.h"
 #include "menu/MenuManager.h"
@@ -15,47 +19,71 @@
 namespace menu {
 namespace {
 
-constexpr engine::Vector2 kSliderSize{500, 40};
-constexpr engine::Vector2 kVolumePosition{0, 160};
-constexpr engine::Vector2 kMusicPosition{0, 80};
-constexpr engine::Vector2 kSelectorSize{220, 80};
-constexpr float kSelectorLeft = -130;
-constexpr float kSelectorRight = 130;
-constexpr float kControlRow = -40;
-constexpr float kGearRow = -150;
+using shell::UiTheme;
+using Icon = UiTheme::Icon;
+
+constexpr float kSliderColumn = 60;
+constexpr float kSliderLabelColumn = -340;
+constexpr engine::Vector2 kSliderLabelSize{200, 56};
+constexpr float kRowIconOffset = 130;  // left of a row label's centre
+constexpr engine::Vector2 kRowIconSize{48, 48};
+constexpr float kVolumeRow = 130;
+constexpr float kMusicRow = 50;
+constexpr engine::Vector2 kSelectorSize{260, 80};
+constexpr float kSelectorLeft = -20;
+constexpr float kSelectorRight = 270;
+constexpr float kControlRow = -60;
+constexpr float kGearRow = -170;
 constexpr engine::Vector2 kBarPosition{0, -250};
 constexpr engine::Vector2 kBarSize{900, 36};
+constexpr engine::Vector2 kLoadingTextPosition{0, -190};
+constexpr engine::Vector2 kLoadingTextSize{600, 50};
 constexpr float kMusicSeconds = 120;
 constexpr float kClickSeconds = 0.15f;
 
-constexpr engine::Vector2 kBackPosition{-560, 300};
-constexpr engine::Vector2 kBackSize{120, 80};
-constexpr engine::Vector2 kCashPosition{520, 300};
-constexpr engine::Vector2 kCashSize{200, 60};
-constexpr engine::Vector2 kCloseSize{80, 80};
-constexpr engine::Vector2 kClosePosition{360, 200};
-constexpr engine::Vector2 kWideButton{320, 90};
-constexpr engine::Vector2 kSmallButton{220, 80};
-constexpr engine::Vector2 kPlayPosition{0, 40};
-constexpr engine::Vector2 kPlaySize{360, 120};
-constexpr float kMainRow = -120;
-constexpr float kMainColumn = 260;
-constexpr float kLinkRow = -240;
-constexpr float kLinkSpacing = 240;
-constexpr engine::Vector2 kMessagePosition{0, 80};
-constexpr engine::Vector2 kMessageSize{700, 100};
-constexpr engine::Vector2 kPopupActionPosition{0, -100};
+constexpr engine::Vector2 kClosePosition{330, 170};
+constexpr engine::Vector2 kLogoPosition{40, 150};
+constexpr engine::Vector2 kLogoSize{560, 120};
+constexpr engine::Vector2 kLogoBusPosition{-320, 150};
+constexpr engine::Vector2 kLogoBusSize{130, 130};
+constexpr engine::Vector2 kPlayPosition{0, 0};
+constexpr engine::Vector2 kMainButton{270, 88};
+constexpr float kMainRow = -130;
+constexpr float kMainColumn = 300;
+constexpr float kLinkRow = -250;
+constexpr float kLinkSpacing = 300;
+constexpr engine::Vector2 kPopupActionPosition{0, -110};
+constexpr engine::Vector2 kShopOfferPosition{0, 0};
+constexpr engine::Vector2 kShopOfferSize{420, 110};
 
 engine::Image& Selector(shell::UiBuilder& ui, engine::GameObject& panel, const char* handler, int argument,
-                        engine::Vector2 position, std::function<void()> onClick) {
-    auto& button = ui.Button(panel, fmt::format("{}:{}", handler, argument), position, kSelectorSize, std::move(onClick));
+                        const char* caption, engine::Vector2 position, std::function<void()> onClick) {
+    auto& button = ui.CaptionButton(panel, fmt::format("{}:{}", handler, argument), caption, position, kSelectorSize,
+                                    std::move(onClick));
     return *button.gameObject().GetComponent<engine::Image>();
 }
 
-engine::GameObject& Popup(shell::UiBuilder& ui, engine::GameObject& canvas, const char* name, const char* message) {
-    auto& popup = ui.Panel(canvas, name, false);
-    ui.Label(popup, "Message", message, kMessagePosition, kMessageSize);
-    return popup;
+void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string& name, const char* icon,
+              const std::string& text, float row) {
+    ui.RowLabel(panel, name, text, {kSliderLabelColumn, row}, kSliderLabelSize);
+    if (!icon) return;
+    auto& image = ui.Image(panel, name + "Icon", icon, {kSliderLabelColumn - kRowIconOffset, row}, kRowIconSize);
+    image.raycastTarget = false;
+    image.color = UiTheme::kAccent;
+}
+
+// "moreGames" reads "More games".
+std::string LinkCaption(const std::string& name) {
+    std::string caption;
+    for (const char c : name) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !caption.empty()) {
+            caption += ' ';
+            caption += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            continue;
+        }
+        caption += caption.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    }
+    return caption;
 }
 
 }  // namespace
@@ -81,25 +109,34 @@ void MainMenuScene::Build(engine::Scene& scene) {
 void MainMenuScene::BuildMainPanel(shell::UiBuilder& ui, engine::GameObject& canvas, MenuManager& menu) {
     auto& panel = ui.Panel(canvas, "MainPanel", true);
     menu.MainPanel = &panel;
+    auto& logo = ui.Label(panel, "Logo", "BUSLINE", kLogoPosition, kLogoSize, UiTheme::kLogoSize);
+    logo.color = UiTheme::kAccent;
+    ui.Image(panel, "LogoBus", Icon::kBus, kLogoBusPosition, kLogoBusSize).raycastTarget = false;
     // Play leads on into the garage; its start button leads to the modes.
-    ui.Button(panel, "OnPlayBtnClick", kPlayPosition, kPlaySize, [&menu] {
+    ui.IconCaptionButton(panel, "OnPlayBtnClick", Icon::kPlay, "PLAY", kPlayPosition, UiTheme::kLargeButton, [&menu] {
         menu.OnPlayBtnClick();
         menu.OpenGarage();
     });
-    ui.Button(panel, "OnGarageBtnClick", {-kMainColumn, kMainRow}, kSmallButton, [&menu] { menu.OnGarageBtnClick(); });
-    ui.Button(panel, "OnShopBtnClick", {0, kMainRow}, kSmallButton, [&menu] { menu.OnShopBtnClick(); });
-    ui.Button(panel, "OnSettingBtnClick", {kMainColumn, kMainRow}, kSmallButton, [&menu] { menu.OnSettingBtnClick(); });
+    ui.IconCaptionButton(panel, "OnGarageBtnClick", Icon::kBus, "Garage", {-kMainColumn, kMainRow}, kMainButton,
+                         [&menu] { menu.OnGarageBtnClick(); });
+    ui.IconCaptionButton(panel, "OnShopBtnClick", Icon::kShop, "Shop", {0, kMainRow}, kMainButton,
+                         [&menu] { menu.OnShopBtnClick(); });
+    ui.IconCaptionButton(panel, "OnSettingBtnClick", Icon::kSettings, "Settings", {kMainColumn, kMainRow}, kMainButton,
+                         [&menu] { menu.OnSettingBtnClick(); });
     // Buttons that send the player out of the app skip the app-open ad on the way back.
-    ui.Button(panel, "RateUs", {-kLinkSpacing, kLinkRow}, kSmallButton, [&menu] {
+    ui.IconCaptionButton(panel, "RateUs", Icon::kStar, "Rate us", {-kLinkSpacing, kLinkRow}, kMainButton, [&menu] {
         menu.cancelopenadd();
         menu.RateUs();
     });
     float x = 0;
-    for (const auto& [name, address] : shell::DeploySettings::Current().links) {
-        ui.Button(panel, "OpenLink:" + name, {x, kLinkRow}, kSmallButton, [&menu, address] {
-            menu.cancelopenadd();
-            menu.OpenLink(address);
-        });
+    for (const auto& link : shell::DeploySettings::Current().links) {
+        // Copied, not a structured binding: clang's fuzzing build cannot capture one.
+        const std::string address = link.second;
+        ui.CaptionButton(panel, "OpenLink:" + link.first, LinkCaption(link.first), {x, kLinkRow}, kMainButton,
+                         [&menu, address] {
+                             menu.cancelopenadd();
+                             menu.OpenLink(address);
+                         });
         x += kLinkSpacing;
     }
     CashLabel(ui, panel, menu);
@@ -107,43 +144,56 @@ void MainMenuScene::BuildMainPanel(shell::UiBuilder& ui, engine::GameObject& can
 }
 
 void MainMenuScene::BuildSettings(shell::UiBuilder& ui, engine::GameObject& canvas, MenuManager& menu) {
-    auto& panel = ui.Panel(canvas, "SettingsPanel", false);
+    auto& panel = ui.Panel(canvas, "SettingsPanel", false, "Settings");
     menu.SettingsPanel = &panel;
-    menu.vol = &ui.Slider(panel, "vol", kVolumePosition, kSliderSize);
-    menu.musicSlider = &ui.Slider(panel, "musicSlider", kMusicPosition, kSliderSize);
+    RowLabel(ui, panel, "SoundLabel", Icon::kSound, "Sound", kVolumeRow);
+    menu.vol = &ui.Slider(panel, "vol", {kSliderColumn, kVolumeRow}, UiTheme::kSliderSize);
+    RowLabel(ui, panel, "MusicLabel", Icon::kMusic, "Music", kMusicRow);
+    menu.musicSlider = &ui.Slider(panel, "musicSlider", {kSliderColumn, kMusicRow}, UiTheme::kSliderSize);
     using shell::ControlScheme;
     auto& s = menu.selectors;
-    s.selectedSprite = "selected";
-    s.deSelectedSprite = "deselected";
-    s.steeringImage = &Selector(ui, panel, "ChangeControl", ControlScheme::kSteeringWheel, {kSelectorLeft, kControlRow},
+    s.selectedSprite = UiTheme::Sprite::kSelected;
+    s.deSelectedSprite = UiTheme::Sprite::kDeselected;
+    RowLabel(ui, panel, "ControlLabel", nullptr, "Steering", kControlRow);
+    s.steeringImage = &Selector(ui, panel, "ChangeControl", ControlScheme::kSteeringWheel, "Wheel",
+                                {kSelectorLeft, kControlRow},
                                 [&menu] { menu.ChangeControl(ControlScheme::kSteeringWheel); });
-    s.ButtonImage = &Selector(ui, panel, "ChangeControl", ControlScheme::kTouchButtons, {kSelectorRight, kControlRow},
+    s.ButtonImage = &Selector(ui, panel, "ChangeControl", ControlScheme::kTouchButtons, "Buttons",
+                              {kSelectorRight, kControlRow},
                               [&menu] { menu.ChangeControl(ControlScheme::kTouchButtons); });
-    s.manual_gear = &Selector(ui, panel, "change_gear_system", ControlScheme::kManualGear, {kSelectorLeft, kGearRow},
+    RowLabel(ui, panel, "GearLabel", nullptr, "Gears", kGearRow);
+    s.manual_gear = &Selector(ui, panel, "change_gear_system", ControlScheme::kManualGear, "Manual",
+                              {kSelectorLeft, kGearRow},
                               [&menu] { menu.change_gear_system(ControlScheme::kManualGear); });
-    s.auto_gear = &Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear, {kSelectorRight, kGearRow},
+    s.auto_gear = &Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear, "Automatic",
+                            {kSelectorRight, kGearRow},
                             [&menu] { menu.change_gear_system(ControlScheme::kAutomaticGear); });
     BackButton(ui, panel, menu);
 }
 
 void MainMenuScene::BuildShopAndQuit(shell::UiBuilder& ui, engine::GameObject& canvas, MenuManager& menu) {
-    auto& shop = ui.Panel(canvas, "ShopPanel", false);
+    auto& shop = ui.Panel(canvas, "ShopPanel", false, "Shop");
     menu.ShopPanel = &shop;
-    ui.Button(shop, "OpenFreeCoins", {}, kWideButton, [&menu] { menu.freeCoinsPanel->SetActive(true); });
+    ui.IconCaptionButton(shop, "OpenFreeCoins", Icon::kVideo, "Free coins", kShopOfferPosition, kShopOfferSize,
+                         [&menu] { menu.freeCoinsPanel->SetActive(true); });
     CashLabel(ui, shop, menu);
     BackButton(ui, shop, menu);
 
-    auto& quit = ui.Panel(canvas, "QuitPanel", false);
+    auto& quit = ui.Popup(canvas, "QuitPanel", "Leaving?", "Quit the game?");
     menu.QuitPanel = &quit;
-    ui.Label(quit, "Message", "Quit the game?", kMessagePosition, kMessageSize);
-    ui.Button(quit, "OnQuitBtnClick", kPopupActionPosition, kSmallButton, [&menu] { menu.OnQuitBtnClick(); });
-    BackButton(ui, quit, menu);
+    ui.CaptionButton(quit, "OnQuitBtnClick", "Quit", {-170, -110}, UiTheme::kWideButton,
+                     [&menu] { menu.OnQuitBtnClick(); });
+    ui.CaptionButton(quit, "BackBtnFun", "Stay", {170, -110}, UiTheme::kWideButton, [&menu] { menu.BackBtnFun(); });
 }
 
 void MainMenuScene::BuildLoading(shell::UiBuilder& ui, engine::GameObject& canvas, MenuManager& menu) {
     auto& loading = ui.Panel(canvas, "LoadingPanel", false);
     menu.LoadingPanel = &loading;
-    auto& bar = ui.Image(loading, "LoadingImg", "bar", kBarPosition, kBarSize);
+    auto& logo = ui.Label(loading, "Logo", "BUSLINE", kLogoPosition, kLogoSize, UiTheme::kLogoSize);
+    logo.color = UiTheme::kAccent;
+    ui.Label(loading, "LoadingText", "Loading...", kLoadingTextPosition, kLoadingTextSize, UiTheme::kHeadingSize);
+    ui.Image(loading, "LoadingTrack", UiTheme::Sprite::kTrack, kBarPosition, kBarSize).raycastTarget = false;
+    auto& bar = ui.Image(loading, "LoadingImg", "loading_fill", kBarPosition, kBarSize);
     bar.type = engine::Image::ImageType::Filled;
     bar.SetFillAmount(0);
     menu.LoadingImg = &bar;
@@ -151,35 +201,40 @@ void MainMenuScene::BuildLoading(shell::UiBuilder& ui, engine::GameObject& canva
 
 // Popups come last so they draw over every panel.
 void MainMenuScene::BuildPopups(shell::UiBuilder& ui, engine::GameObject& canvas, MenuManager& menu) {
-    auto& complete = Popup(ui, canvas, "ParkingCompltPopup", "Every parking level complete!");
+    auto& complete = ui.Popup(canvas, "ParkingCompltPopup", "Well driven!", "Every parking level complete!");
     menu.ParkingCompltPopup = &complete;
     CloseButton(ui, complete);
 
-    auto& offer = Popup(ui, canvas, "freeCoinsPanel", "Watch a video for free coins");
+    auto& offer = ui.Popup(canvas, "freeCoinsPanel", "Free coins", "Watch a video for free coins");
     menu.freeCoinsPanel = &offer;
-    ui.Button(offer, "WatchVideo", kPopupActionPosition, kWideButton, [&menu] { menu.WatchVideo(); });
+    ui.IconCaptionButton(offer, "WatchVideo", Icon::kVideo, "Watch", kPopupActionPosition, UiTheme::kWideButton,
+                         [&menu] { menu.WatchVideo(); });
     CloseButton(ui, offer);
 
-    auto& claim = Popup(ui, canvas, "rewardedCoinsPanel", "You earned free coins");
+    auto& claim = ui.Popup(canvas, "rewardedCoinsPanel", "Free coins", "You earned free coins");
     menu.rewardedCoinsPanel = &claim;
-    ui.Button(claim, "ClaimCoins", kPopupActionPosition, kWideButton, [&menu] {
-        menu.ClaimCoins();
-        menu.rewardedCoinsPanel->SetActive(false);
-        menu.freeCoinsPanel->SetActive(false);
-    });
+    ui.IconCaptionButton(claim, "ClaimCoins", Icon::kCoin, "Collect", kPopupActionPosition, UiTheme::kWideButton,
+                         [&menu] {
+                             menu.ClaimCoins();
+                             menu.rewardedCoinsPanel->SetActive(false);
+                             menu.freeCoinsPanel->SetActive(false);
+                         });
 
-    auto& parkingOffer = Popup(ui, canvas, "rewardedLevelsPanel", "Watch a video to open the next level");
+    auto& parkingOffer = ui.Popup(canvas, "rewardedLevelsPanel", "Next level", "Watch a video to open the next level");
     menu.rewardedLevelsPanel = &parkingOffer;
-    ui.Button(parkingOffer, "FreeLevelAd", kPopupActionPosition, kWideButton, [&menu] { menu.FreeLevelAd(); });
+    ui.IconCaptionButton(parkingOffer, "FreeLevelAd", Icon::kVideo, "Watch", kPopupActionPosition,
+                         UiTheme::kWideButton, [&menu] { menu.FreeLevelAd(); });
     CloseButton(ui, parkingOffer);
 
-    auto& drivingOffer = Popup(ui, canvas, "rewardedLevelsPanel2", "Watch a video to open the next level");
+    auto& drivingOffer = ui.Popup(canvas, "rewardedLevelsPanel2", "Next level", "Watch a video to open the next level");
     menu.rewardedLevelsPanel2 = &drivingOffer;
-    ui.Button(drivingOffer, "FreeLevelDriveAd", kPopupActionPosition, kWideButton,
-              [&menu] { menu.FreeLevelDriveAd(); });
+    ui.IconCaptionButton(drivingOffer, "FreeLevelDriveAd", Icon::kVideo, "Watch", kPopupActionPosition,
+                         UiTheme::kWideButton, [&menu] { menu.FreeLevelDriveAd(); });
     CloseButton(ui, drivingOffer);
 
-    auto& noCoins = Popup(ui, canvas, "notEnoghCoinsPanel", "Not enough coins");
+    auto& noCoins = ui.Popup(canvas, "notEnoghCoinsPanel", "Not enough coins",
+                             "Win levels or watch a video in the shop to earn more.");
+    noCoins.GetComponentInChildren<engine::Text>(true)->color = UiTheme::kWarning;
     menu.notEnoghCoinsPanel = &noCoins;
     CloseButton(ui, noCoins);
 }
@@ -196,15 +251,17 @@ void MainMenuScene::BuildSounds(engine::Scene& scene, MenuManager& menu) {
 }
 
 void MainMenuScene::BackButton(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& menu) {
-    ui.Button(panel, "BackBtnFun", kBackPosition, kBackSize, [&menu] { menu.BackBtnFun(); });
+    ui.IconButton(panel, "BackBtnFun", Icon::kBack, UiTheme::kBackPosition, UiTheme::kIconButton,
+                  [&menu] { menu.BackBtnFun(); });
 }
 
 void MainMenuScene::CashLabel(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& menu) {
-    menu.CashTxt.push_back(&ui.Label(panel, "CashTxt", "0", kCashPosition, kCashSize));
+    menu.CashTxt.push_back(&ui.CoinBalance(panel));
 }
 
 void MainMenuScene::CloseButton(shell::UiBuilder& ui, engine::GameObject& popup) {
-    ui.Button(popup, "Close", kClosePosition, kCloseSize, [&popup] { popup.SetActive(false); });
+    ui.IconButton(popup, "Close", Icon::kClose, kClosePosition, UiTheme::kIconButton,
+                  [&popup] { popup.SetActive(false); });
 }
 
 engine::GameObject& MainMenuScene::Group(engine::Scene& scene, engine::GameObject& parent, const std::string& name,

@@ -1,69 +1,88 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/vehicle/BusModel.h"
 #include "engine/vehicle/BusTable.h"
 #include "menu/MainMenuScene.h"
 #include "menu/MenuAssets.h"
 #include "menu/MenuManager.h"
 #include "menu/ScrollContent.h"
+#include "menu/ShowroomStage.h"
 #include "menu/Store_Script.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
 #include "shell/UiBuilder.h"
+#include "shell/UiTheme.h"
 
 namespace menu {
 namespace {
 
+using shell::UiTheme;
+
 constexpr char kTag[] = "MainMenuScene";
-constexpr float kStripRow = -250;
-constexpr float kStripBarRow = -325;
-constexpr float kStripBarHeight = 24;
-constexpr engine::Vector2 kArrowSize{90, 120};
-constexpr float kArrowColumn = 560;
-constexpr float kArrowRow = 40;
-constexpr engine::Vector2 kActionSize{260, 90};
-constexpr engine::Vector2 kActionPosition{400, -130};
-constexpr engine::Vector2 kWatchPosition{130, -130};
-constexpr engine::Vector2 kPriceSize{240, 40};
-constexpr engine::Vector2 kPricePosition{0, 70};
+constexpr float kStripRow = -212;
+constexpr float kStripBarRow = -322;
+constexpr engine::Vector2 kArrowSize{88, 120};
+constexpr float kArrowColumn = 584;
+constexpr float kArrowRow = -20;
+constexpr engine::Vector2 kActionSize{280, 90};
+constexpr engine::Vector2 kActionPosition{400, -100};
+constexpr engine::Vector2 kWatchPosition{90, -100};
 constexpr engine::Vector2 kCaptionSize{140, 30};
-constexpr engine::Vector2 kCaptionPosition{0, -35};
-constexpr engine::Vector2 kLockSize{40, 40};
-constexpr engine::Vector2 kLockPosition{50, 30};
-constexpr float kSpecsColumn = -420;
-constexpr float kSpecsTop = 180;
-constexpr float kSpecsSpacing = 60;
-constexpr engine::Vector2 kSpecBarSize{260, 24};
-constexpr engine::Vector2 kSpecLabelSize{120, 30};
-constexpr float kSpecLabelOffset = -200;
+constexpr engine::Vector2 kNamePosition{-8, 14};
+constexpr engine::Vector2 kNameSize{122, 52};
+constexpr int kNameFontSize = 18;
+constexpr engine::Vector2 kCaptionPosition{0, -30};
+constexpr engine::Vector2 kLockSize{26, 26};
+constexpr engine::Vector2 kLockPosition{59, 39};
+constexpr float kSpecsColumn = -330;
+constexpr float kSpecsTop = 150;
+constexpr float kSpecsSpacing = 56;
+constexpr engine::Vector2 kSpecBarSize{240, 24};
+constexpr engine::Vector2 kSpecLabelSize{150, 40};
+constexpr float kSpecLabelOffset = -215;
 constexpr engine::Vector2 kLooksPosition{-420, -60};
 constexpr engine::Vector2 kLooksSize{300, 160};
-constexpr int kHexBase = 16;
-constexpr int kRedShift = 16;
-constexpr int kGreenShift = 8;
-constexpr int kBlueShift = 0;
-constexpr long kChannelMask = 0xFF;
-constexpr float kChannelMax = 255;
-constexpr std::size_t kHexColourLength = 7;  // "#RRGGBB"
+// The showroom: a turning platform on a tiled floor before a lit back wall,
+// filmed from in front and a little above.
+constexpr float kPlatformRadius = 10;
+constexpr float kPlatformHeight = 0.25f;
+constexpr float kRingWidth = 0.3f;
+constexpr float kFloorSize = 120;
+constexpr float kFloorTile = 4;
+constexpr engine::Vector3 kWallSize{80, 16, 1};
+constexpr float kWallDistance = 18;
+constexpr int kWallLights = 7;
+constexpr float kWallLightSpacing = 9;
+constexpr engine::Vector3 kWallLightSize{2, 0.3f, 0.2f};
+constexpr float kWallLightHeight = 0.4f;  // of the wall's height
+// The platform starts turned so the bus shows its front three-quarters.
+constexpr float kPlatformStartYaw = 150;
+constexpr engine::Vector3 kCameraPosition{0, 5.5f, -23};
+constexpr engine::Vector3 kCameraAngles{10, 0, 0};
+constexpr float kCameraFieldOfView = 42;
+constexpr engine::Color kFloorTiles[] = {{0.22f, 0.23f, 0.26f, 1}, {0.26f, 0.27f, 0.3f, 1}};
+constexpr engine::Color kPlatformColor{0.55f, 0.57f, 0.6f, 1};
+constexpr engine::Color kRingColor{0.4f, 0.75f, 1, 1};
+constexpr engine::Color kRingGlow{0.25f, 0.55f, 0.8f, 1};
+constexpr engine::Color kWallColor{0.3f, 0.34f, 0.42f, 1};
+constexpr engine::Color kWallLight{1, 0.95f, 0.85f, 1};
+constexpr engine::Color kWallLightGlow{0.8f, 0.75f, 0.6f, 1};
 
 constexpr engine::Vector2 kStoreArrowSize{90, 120};
 constexpr float kStoreArrowColumn = 400;
-
-// "#RRGGBB" to a colour; anything else is white.
-engine::Color ParseColour(const std::string& hex) {
-    if (hex.size() != kHexColourLength || hex[0] != '#') return engine::Color::white();
-    const long value = std::strtol(hex.c_str() + 1, nullptr, kHexBase);
-    const auto channel = [value](int shift) {
-        return static_cast<float>((value >> shift) & kChannelMask) / kChannelMax;
-    };
-    return {channel(kRedShift), channel(kGreenShift), channel(kBlueShift), 1};
-}
 
 void AddThumbnail(shell::UiBuilder& ui, engine::GameObject& content, MenuManager& menu,
                   const MenuAssets::Garage& layout, int index, int count, Cars& car, const engine::BusSpec& bus) {
@@ -73,27 +92,81 @@ void AddThumbnail(shell::UiBuilder& ui, engine::GameObject& content, MenuManager
     auto& object = button.gameObject();
     car.button_sprite = object.GetComponent<engine::Image>();
     car.button_sprite->sprite = layout.otherThumbnail;
-    ui.Label(object, "name", bus.name, {}, kCaptionSize);
-    car.detailsTabTxt = &ui.Label(object, "detailsTabTxt", "SELECT", kCaptionPosition, kCaptionSize);
-    car.lockImg = &ui.Image(object, "lockImg", "lock", kLockPosition, kLockSize).gameObject();
+    ui.Label(object, "name", bus.name, kNamePosition, kNameSize, kNameFontSize);
+    auto& details = ui.Label(object, "detailsTabTxt", "SELECT", kCaptionPosition, kCaptionSize, UiTheme::kSmallSize);
+    details.color = UiTheme::kAccent;
+    car.detailsTabTxt = &details;
+    auto& lock = ui.Image(object, "lockImg", UiTheme::Icon::kLock, kLockPosition, kLockSize);
+    lock.raycastTarget = false;
+    car.lockImg = &lock.gameObject();
 }
 
-// A box in the bus's size and body colour stands in for its model.
-engine::GameObject& AddModel(engine::Scene& scene, engine::GameObject& garage, int index, const engine::BusSpec& bus) {
-    auto& model = scene.CreateObject(fmt::format("carModel:{}", index), &garage);
-    auto& mesh = model.AddComponent<engine::MeshRenderer>();
-    mesh.size = {bus.width, bus.height, bus.length};
-    mesh.material.color = ParseColour(bus.bodyColor);
+// The bus as the garage shows it, standing on the platform.
+engine::GameObject& AddModel(engine::Scene& scene, engine::GameObject& platform, int index, const engine::BusSpec& bus) {
+    auto& model = scene.CreateObject(fmt::format("carModel:{}", index), &platform);
+    model.transform().localPosition = {0, kPlatformHeight, 0};
+    engine::BusModel::Dress(scene, model, bus, {});
     return model;
+}
+
+engine::MeshRenderer& AddShape(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                               std::shared_ptr<const engine::Mesh> mesh, engine::Color emission = engine::Color::clear()) {
+    auto& renderer = scene.CreateObject(name, &parent).AddComponent<engine::MeshRenderer>();
+    renderer.shape = std::move(mesh);
+    renderer.material.emission = emission;
+    return renderer;
+}
+
+// The floor, the back wall with its lights and the platform; returns the platform.
+engine::GameObject& BuildStage(engine::Scene& scene, engine::GameObject& garage, MenuManager& menu) {
+    engine::MeshBuilder builder;
+    for (float x = -kFloorSize / 2; x < kFloorSize / 2; x += kFloorTile)
+        for (float z = -kFloorSize / 2; z < kFloorSize / 2; z += kFloorTile) {
+            const int parity = static_cast<int>(std::floor(x / kFloorTile) + std::floor(z / kFloorTile)) & 1;
+            builder.Decal({x + kFloorTile / 2, 0, z + kFloorTile / 2}, {kFloorTile, kFloorTile}, kFloorTiles[parity]);
+        }
+    builder.Box({0, kWallSize.y / 2, kWallDistance}, kWallSize, kWallColor);
+    AddShape(scene, garage, "ShowroomRoom", builder.Build()).castShadows = false;
+    for (int i = 0; i < kWallLights; ++i) {
+        const float x = (static_cast<float>(i) - (kWallLights - 1) / 2.0f) * kWallLightSpacing;
+        builder.Box({x, kWallSize.y * kWallLightHeight, kWallDistance - kWallSize.z / 2}, kWallLightSize, kWallLight);
+    }
+    AddShape(scene, garage, "ShowroomLights", builder.Build(), kWallLightGlow).castShadows = false;
+
+    auto& platform = scene.CreateObject("Turntable", &garage);
+    platform.transform().SetLocalEulerAngles({0, kPlatformStartYaw, 0});
+    auto& deck = platform.AddComponent<engine::MeshRenderer>();
+    deck.shape = builder.Cylinder({0, kPlatformHeight / 2, 0}, kPlatformRadius, kPlatformHeight, kPlatformColor, 40).Build();
+    deck.castShadows = false;
+    builder.Cylinder({0, kPlatformHeight / 2, 0}, kPlatformRadius + kRingWidth, kPlatformHeight * 0.8f, kRingColor, 40);
+    AddShape(scene, garage, "TurntableRing", builder.Build(), kRingGlow).castShadows = false;
+
+    auto& camera = scene.CreateObject("ShowroomCamera", &garage);
+    camera.tag = engine::Camera::kMainCameraTag;
+    camera.transform().localPosition = kCameraPosition;
+    camera.transform().SetLocalEulerAngles(kCameraAngles);
+    auto& lens = camera.AddComponent<engine::Camera>();
+    lens.fieldOfView = kCameraFieldOfView;
+    auto& stage = garage.AddComponent<ShowroomStage>();
+    stage.platform = &platform;
+    stage.panel = menu.StorePanel;
+    stage.camera = &lens;
+    return platform;
 }
 
 void BuildSpecBars(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& menu) {
     const std::pair<const char*, engine::Ref<engine::Image>*> bars[] = {
         {"handling", &menu.handling}, {"power", &menu.power}, {"grip", &menu.grip}};
+    const char* captions[] = {"Handling", "Power", "Grip"};
     float y = kSpecsTop;
-    for (const auto& [name, slot] : bars) {
-        ui.Label(panel, std::string(name) + "Label", name, {kSpecsColumn + kSpecLabelOffset, y}, kSpecLabelSize);
-        auto& bar = ui.Image(panel, name, "spec_bar", {kSpecsColumn, y}, kSpecBarSize);
+    for (std::size_t i = 0; i < std::size(bars); ++i) {
+        const auto& [name, slot] = bars[i];
+        auto& label = ui.Label(panel, std::string(name) + "Label", captions[i], {kSpecsColumn + kSpecLabelOffset, y},
+                               kSpecLabelSize);
+        label.alignment = engine::Text::Alignment::MiddleRight;
+        ui.Image(panel, std::string(name) + "Track", UiTheme::Sprite::kTrack, {kSpecsColumn, y}, kSpecBarSize)
+            .raycastTarget = false;
+        auto& bar = ui.Image(panel, name, "loading_fill", {kSpecsColumn, y}, kSpecBarSize);
         bar.type = engine::Image::ImageType::Filled;
         *slot = &bar;
         y -= kSpecsSpacing;
@@ -105,16 +178,16 @@ void BuildStrip(engine::Scene& scene, engine::GameObject& panel, MenuManager& me
     shell::UiBuilder ui(scene);
     const int count = static_cast<int>(buses.size());
     const float width = count * layout.thumbnailSpacing;
-    auto& strip = scene.CreateObject("Thumbnails", &panel);
-    auto& rect = strip.AddComponent<engine::RectTransform>();
-    rect.anchoredPosition = {0, kStripRow};
-    rect.sizeDelta = {width, layout.thumbnailSize.y};
+    auto& window = ui.Group(panel, "ThumbnailWindow", {0, kStripRow}, {layout.visibleWidth, layout.thumbnailSize.y});
+    window.AddComponent<engine::RectMask>();
+    auto& strip = ui.Group(window, "Thumbnails", {}, {width, layout.thumbnailSize.y});
+    auto& rect = *strip.GetComponent<engine::RectTransform>();
     for (int i = 0; i < count; ++i) AddThumbnail(ui, strip, menu, layout, i, count, menu.carInfo[i], buses[i]);
 
     auto& bar = scene.CreateObject("car_thumbnail", &panel);
     auto& barRect = bar.AddComponent<engine::RectTransform>();
     barRect.anchoredPosition = {0, kStripBarRow};
-    barRect.sizeDelta = {layout.visibleWidth, kStripBarHeight};
+    barRect.sizeDelta = {layout.visibleWidth, UiTheme::kScrollbarThickness};
     bar.AddComponent<engine::Image>().sprite = "scrollbar";
     menu.car_thumbnail = &bar.AddComponent<engine::Scrollbar>();
     // 0 shows the first bus at the left edge, 1 the last at the right.
@@ -122,20 +195,27 @@ void BuildStrip(engine::Scene& scene, engine::GameObject& panel, MenuManager& me
     scroll.scrollbar = menu.car_thumbnail;
     scroll.content = &rect;
     const float overflow = std::max(0.0f, width - layout.visibleWidth);
-    scroll.atZero = {overflow / 2, kStripRow};
-    scroll.atOne = {-overflow / 2, kStripRow};
+    scroll.atZero = {overflow / 2, 0};
+    scroll.atOne = {-overflow / 2, 0};
 }
 
 void BuildActions(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& menu) {
-    ui.Button(panel, "ChangePrev", {-kArrowColumn, kArrowRow}, kArrowSize, [&menu] { menu.ChangePrev(); });
-    ui.Button(panel, "ChangeNext", {kArrowColumn, kArrowRow}, kArrowSize, [&menu] { menu.ChangeNext(); });
-    auto& start = ui.Button(panel, "OnStorePlayBtnClick", kActionPosition, kActionSize,
-                            [&menu] { menu.OnStorePlayBtnClick(); });
+    ui.IconButton(panel, "ChangePrev", UiTheme::Icon::kPrevious, {-kArrowColumn, kArrowRow}, kArrowSize,
+                  [&menu] { menu.ChangePrev(); });
+    ui.IconButton(panel, "ChangeNext", UiTheme::Icon::kNext, {kArrowColumn, kArrowRow}, kArrowSize,
+                  [&menu] { menu.ChangeNext(); });
+    auto& start = ui.IconCaptionButton(panel, "OnStorePlayBtnClick", UiTheme::Icon::kPlay, "START", kActionPosition,
+                                       kActionSize, [&menu] { menu.OnStorePlayBtnClick(); });
     menu.startBtn = &start.gameObject();
-    auto& buy = ui.Button(panel, "BuyAnItem", kActionPosition, kActionSize, [&menu] { menu.BuyAnItem(); });
+    // The price is the buy button's caption, after a coin.
+    auto& buy = ui.IconCaptionButton(panel, "BuyAnItem", UiTheme::Icon::kCoin, "", kActionPosition, kActionSize,
+                                     [&menu] { menu.BuyAnItem(); });
     menu.buyBtn = &buy.gameObject();
-    menu.carPrice = &ui.Label(buy.gameObject(), "carPrice", "", kPricePosition, kPriceSize);
-    auto& watch = ui.Button(panel, "FreeCarAd", kWatchPosition, kActionSize, [&menu] { menu.FreeCarAd(); });
+    auto* price = buy.gameObject().GetComponentInChildren<engine::Text>(true);
+    price->gameObject().SetName("carPrice");
+    menu.carPrice = price;
+    auto& watch = ui.IconCaptionButton(panel, "FreeCarAd", UiTheme::Icon::kVideo, "Free", kWatchPosition,
+                                       {kActionSize.y * 2, kActionSize.y}, [&menu] { menu.FreeCarAd(); });
     menu.watchVideoBtn = &watch.gameObject();
     for (auto* button : {&start, &buy, &watch}) button->gameObject().SetActive(false);
 }
@@ -149,13 +229,16 @@ void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas
     const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
     if (!error.empty()) engine::Log::Tagged(kTag, error);
 
-    auto& panel = ui.Panel(canvas, "StorePanel", false);
+    auto& panel = ui.Panel(canvas, "StorePanel", false, "Garage");
+    // Left unfilled, so the showroom's bus shows through between the controls.
+    panel.GetComponent<engine::Image>()->raycastTarget = false;
     menu.StorePanel = &panel;
     menu.selected_car = assets.garage.selectedThumbnail;
     menu.not_selected_car = assets.garage.otherThumbnail;
     // No bus is marked owned until the garage reads the store, so the menu's
     // creation never overwrites the stored selection with the first bus.
     auto& garage = scene.CreateObject("Garage");
+    auto& platform = BuildStage(scene, garage, menu);
     for (int i = 0; i < static_cast<int>(buses.size()); ++i) {
         const auto& bus = buses[i];
         Cars car;
@@ -163,7 +246,7 @@ void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas
         car.handling = bus.handling;
         car.power = bus.power;
         car.grip = bus.grip;
-        car.carModel = &AddModel(scene, garage, i, bus);
+        car.carModel = &AddModel(scene, platform, i, bus);
         menu.carInfo.push_back(car);
     }
     BuildStrip(scene, panel, menu, assets.garage, buses);
@@ -189,14 +272,20 @@ Store_Script& MainMenuScene::BuildSimpleStore(engine::Scene& scene, engine::Game
         player.SetActive(false);
         store.players.push_back(&player);
     }
-    ui.Button(root, "onPrev", {-kStoreArrowColumn, 0}, kStoreArrowSize, [&store] { store.onPrev(); });
-    ui.Button(root, "onNext", {kStoreArrowColumn, 0}, kStoreArrowSize, [&store] { store.onNext(); });
-    store.startBtn = &ui.Button(root, "OnStorePlayBtnClick", kActionPosition, kActionSize, [] {
-                          if (MenuManager::instance) MenuManager::instance->OnStorePlayBtnClick();
-                      }).gameObject();
-    auto& buy = ui.Button(root, "onPurchase", kActionPosition, kActionSize, [&store] { store.onPurchase(); });
+    ui.IconButton(root, "onPrev", UiTheme::Icon::kPrevious, {-kStoreArrowColumn, 0}, kStoreArrowSize,
+                  [&store] { store.onPrev(); });
+    ui.IconButton(root, "onNext", UiTheme::Icon::kNext, {kStoreArrowColumn, 0}, kStoreArrowSize,
+                  [&store] { store.onNext(); });
+    store.startBtn = &ui.IconCaptionButton(root, "OnStorePlayBtnClick", UiTheme::Icon::kPlay, "START", kActionPosition,
+                                           kActionSize, [] {
+                                               if (MenuManager::instance) MenuManager::instance->OnStorePlayBtnClick();
+                                           }).gameObject();
+    auto& buy = ui.IconCaptionButton(root, "onPurchase", UiTheme::Icon::kCoin, "", kActionPosition, kActionSize,
+                                     [&store] { store.onPurchase(); });
     store.buyBtn = &buy.gameObject();
-    store.price = &ui.Label(buy.gameObject(), "price", "", kPricePosition, kPriceSize);
+    auto* price = buy.gameObject().GetComponentInChildren<engine::Text>(true);
+    price->gameObject().SetName("price");
+    store.price = price;
     // Which ad would unlock a vehicle here is not decided yet, so the watch button only shows.
     store.WatchVideoBtn = &ui.Image(root, "WatchVideoBtn", "button", kWatchPosition, kActionSize).gameObject();
     return store;

@@ -14,25 +14,38 @@
 #include "menu/MenuManager.h"
 #include "menu/ModesManager.h"
 #include "menu/ScrollContent.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "shell/UiTheme.h"
 #include "shell/UiBuilder.h"
 
 namespace menu {
 namespace {
 
-constexpr engine::Vector2 kModeSize{260, 200};
-constexpr float kModeRow = 60;
-constexpr float kModeSpacing = 290;
+using shell::UiTheme;
+using Icon = UiTheme::Icon;
+
+constexpr engine::Vector2 kModeSize{270, 300};
+constexpr float kModeRow = -20;
+constexpr float kModeSpacing = 295;
 constexpr float kFirstMode = -1.5f;
-constexpr engine::Vector2 kCounterSize{90, 40};
-constexpr float kCounterRow = -90;
-constexpr float kCounterHalf = 45;
-constexpr engine::Vector2 kGridPosition{0, -20};
-constexpr engine::Vector2 kScrollbarPosition{600, -20};
-constexpr float kScrollbarWidth = 30;
+constexpr engine::Vector2 kModeIconPosition{0, 55};
+constexpr float kModeIconShare = 0.42f;  // of the card's height
+constexpr engine::Vector2 kModeTitlePosition{0, -50};
+constexpr engine::Vector2 kModeTitleSize{250, 44};
+constexpr engine::Vector2 kCounterSize{110, 40};
+constexpr float kCounterRow = -105;
+constexpr float kCounterHalf = 55;
+constexpr engine::Vector2 kGridPosition{-20, -30};
+constexpr engine::Vector2 kScrollbarPosition{590, -30};
+constexpr engine::Vector2 kDrivingGridPosition{0, -70};
 constexpr float kScrollTop = 1;
-constexpr engine::Vector2 kNextPosition{560, -300};
-constexpr engine::Vector2 kNextSize{120, 80};
-constexpr float kMarkShare = 0.4f;  // of a level button's side
+constexpr engine::Vector2 kNextPosition{584, -304};
+constexpr float kMarkShare = 0.34f;  // of a level button's side
+constexpr float kNumberShare = 0.4f;  // the number's size, of the side
+constexpr float kPlateShare = 0.12f;  // the unlocked plate's height, of the side
+constexpr engine::Color kShineTint{1, 1, 1, 0.22f};
 constexpr float kPulseSeconds = 1;
 constexpr float kPulseScale = 1.08f;
 
@@ -72,13 +85,31 @@ void AddLevelButton(shell::UiBuilder& ui, engine::GameObject& content, const Men
     auto& object = button.gameObject();
     if (LevelGrid::kLockedFrame < static_cast<int>(frames.size()))
         object.GetComponent<engine::Image>()->sprite = frames[LevelGrid::kLockedFrame];
-    const engine::Vector2 mark = layout.buttonSize * kMarkShare;
-    ui.Image(object, "openMark", "level_open_mark", {}, mark).gameObject().SetActive(false);
-    ui.Label(object, "number", std::to_string(index + 1), {}, layout.buttonSize);
-    ui.Image(object, "unlockedPlate", "level_plate", {}, layout.buttonSize).gameObject().SetActive(false);
-    ui.Image(object, "adBadge", "level_ad_badge", {}, mark).gameObject().SetActive(false);
-    ui.Image(object, "lockMark", "level_lock", {}, mark).gameObject().SetActive(false);
-    auto& shine = ui.Image(object, "Shine", "level_shine", {}, layout.buttonSize).gameObject();
+    // The marks sit in the corners and the plate along the bottom, so the
+    // number reads in every state.
+    const engine::Vector2 side = layout.buttonSize;
+    const engine::Vector2 mark = side * kMarkShare;
+    const engine::Vector2 corner = (side - mark) * 0.5f;
+    const auto markImage = [&](const char* name, const char* icon, engine::Vector2 at) {
+        auto& image = ui.Image(object, name, icon, at, mark);
+        image.raycastTarget = false;
+        image.gameObject().SetActive(false);
+    };
+    markImage("openMark", Icon::kStar, {corner.x, corner.y});
+    auto& number = ui.Label(object, "number", std::to_string(index + 1), {}, side,
+                            static_cast<int>(side.y * kNumberShare));
+    number.color = UiTheme::kDarkInk;
+    const float plate = side.y * kPlateShare;
+    auto& unlocked = ui.Image(object, "unlockedPlate", UiTheme::Sprite::kTrack, {0, (plate - side.y) / 2 + 4},
+                              {side.x - 16, plate});
+    unlocked.raycastTarget = false;
+    unlocked.gameObject().SetActive(false);
+    markImage("adBadge", Icon::kVideo, {corner.x, corner.y});
+    markImage("lockMark", Icon::kLock, {corner.x, -corner.y});
+    auto& shineImage = ui.Image(object, "Shine", "glow", {}, side);
+    shineImage.color = kShineTint;
+    shineImage.raycastTarget = false;
+    auto& shine = shineImage.gameObject();
     shine.SetActive(false);
     AddPulse(object);
     grid.buttons.push_back(&button);
@@ -93,31 +124,43 @@ float ContentHeight(const MenuAssets::Grid& layout) {
 }  // namespace
 
 void MainMenuScene::BuildModePanel(shell::UiBuilder& ui, engine::GameObject& canvas, MenuManager& menu) {
-    auto& panel = ui.Panel(canvas, "ModePanel", false);
+    auto& panel = ui.Panel(canvas, "ModePanel", false, "Choose a mode");
     menu.ModePanel = &panel;
     auto& counters = panel.AddComponent<ModesManager>();
     struct Mode {
         const char* handler;
+        const char* title;
+        const char* icon;
         void (MenuManager::*select)();
         engine::Ref<engine::Text>* completed;
         engine::Ref<engine::Text>* total;
     };
     const Mode modes[] = {
-        {"SelectParkingMode", &MenuManager::SelectParkingMode, &counters.parkingModeComplted,
+        {"SelectParkingMode", "Parking", Icon::kParking, &MenuManager::SelectParkingMode, &counters.parkingModeComplted,
          &counters.parkingModeTotal},
-        {"SelectDrivingMode", &MenuManager::SelectDrivingMode, &counters.drivingModeComplted,
+        {"SelectDrivingMode", "City routes", Icon::kRoute, &MenuManager::SelectDrivingMode, &counters.drivingModeComplted,
          &counters.drivinggModeTotal},
-        {"SelectFreeMode", &MenuManager::SelectFreeMode, nullptr, nullptr},
-        {"SelectParkingJamMode", &MenuManager::SelectParkingJamMode, &counters.jamModeComplted, &counters.jamModeTotal},
+        {"SelectFreeMode", "Free drive", Icon::kRoad, &MenuManager::SelectFreeMode, nullptr, nullptr},
+        {"SelectParkingJamMode", "Parking jam", Icon::kJam, &MenuManager::SelectParkingJamMode, &counters.jamModeComplted, &counters.jamModeTotal},
     };
     float x = kFirstMode * kModeSpacing;
     for (const auto& mode : modes) {
         auto& button = ui.Button(panel, mode.handler, {x, kModeRow}, kModeSize,
                                  [&menu, select = mode.select] { (menu.*select)(); });
+        auto& object = button.gameObject();
+        ui.Icon(object, mode.icon, kModeIconPosition, kModeIconShare);
+        ui.Label(object, "Caption", mode.title, kModeTitlePosition, kModeTitleSize, UiTheme::kHeadingSize).color =
+            UiTheme::kDarkInk;
         if (mode.completed) {
-            auto& object = button.gameObject();
-            *mode.completed = &ui.Label(object, "Completed", "00", {-kCounterHalf, kCounterRow}, kCounterSize);
-            *mode.total = &ui.Label(object, "Total", "", {kCounterHalf, kCounterRow}, kCounterSize);
+            // "12" and "/100" meet in the middle and read as one counter.
+            auto& done = ui.Label(object, "Completed", "00", {-kCounterHalf, kCounterRow}, kCounterSize);
+            done.alignment = engine::Text::Alignment::MiddleRight;
+            done.color = UiTheme::kDarkInk;
+            *mode.completed = &done;
+            auto& total = ui.Label(object, "Total", "", {kCounterHalf, kCounterRow}, kCounterSize);
+            total.alignment = engine::Text::Alignment::MiddleLeft;
+            total.color = UiTheme::kDarkInk;
+            *mode.total = &total;
         }
         x += kModeSpacing;
     }
@@ -127,19 +170,21 @@ void MainMenuScene::BuildModePanel(shell::UiBuilder& ui, engine::GameObject& can
 void MainMenuScene::BuildParkingGrid(engine::Scene& scene, engine::GameObject& canvas, MenuManager& menu,
                                      const MenuAssets& assets) {
     shell::UiBuilder ui(scene);
-    auto& panel = ui.Panel(canvas, "LevelPanel", false);
+    auto& panel = ui.Panel(canvas, "LevelPanel", false, "Parking levels");
     menu.LevelPanel = &panel;
     menu.levelsFrame = assets.levelFrames;
     const auto& layout = assets.parkingGrid;
     const float height = ContentHeight(layout);
     const float width = layout.columns * layout.spacing.x;
-    auto& content = Group(scene, panel, "Grid", kGridPosition, {width, height});
+    auto& window = Group(scene, panel, "GridWindow", kGridPosition, {width, layout.visibleHeight});
+    window.AddComponent<engine::RectMask>();
+    auto& content = Group(scene, window, "Grid", {}, {width, height});
     for (int i = 0; i < layout.levels; ++i)
         AddLevelButton(ui, content, layout, assets.levelFrames, i, "SelectLevel", [&menu, i] { menu.SelectLevel(i); },
                        {menu.levels, menu.Shines});
 
     // The scroll bar's 1 is the top row; the content moves up as it falls to 0.
-    auto& bar = Group(scene, panel, "scrollRect", kScrollbarPosition, {kScrollbarWidth, layout.visibleHeight});
+    auto& bar = Group(scene, panel, "scrollRect", kScrollbarPosition, {UiTheme::kScrollbarThickness, layout.visibleHeight});
     bar.AddComponent<engine::Image>().sprite = "scrollbar";
     auto& scrollbar = bar.AddComponent<engine::Scrollbar>();
     scrollbar.direction = engine::Scrollbar::Direction::BottomToTop;
@@ -148,23 +193,24 @@ void MainMenuScene::BuildParkingGrid(engine::Scene& scene, engine::GameObject& c
     scroll.scrollbar = &scrollbar;
     scroll.content = content.GetComponent<engine::RectTransform>();
     const float overflow = std::max(0.0f, height - layout.visibleHeight);
-    scroll.atOne = {kGridPosition.x, kGridPosition.y - overflow / 2};
-    scroll.atZero = {kGridPosition.x, kGridPosition.y + overflow / 2};
+    scroll.atOne = {0, -overflow / 2};
+    scroll.atZero = {0, overflow / 2};
 
     auto& grid = panel.AddComponent<LevelsPanel>();
     grid.levels = menu.levels;
     grid.scrollRect = &scrollbar;
-    ui.Button(panel, "OnLevelNextBtnClick", kNextPosition, kNextSize, [&menu] { menu.OnLevelNextBtnClick(); });
+    ui.IconButton(panel, "OnLevelNextBtnClick", Icon::kNext, kNextPosition, UiTheme::kIconButton,
+                  [&menu] { menu.OnLevelNextBtnClick(); });
     BackButton(ui, panel, menu);
 }
 
 void MainMenuScene::BuildDrivingGrid(engine::Scene& scene, engine::GameObject& canvas, MenuManager& menu,
                                      const MenuAssets& assets) {
     shell::UiBuilder ui(scene);
-    auto& panel = ui.Panel(canvas, "LevelPanel_Driving", false);
+    auto& panel = ui.Panel(canvas, "LevelPanel_Driving", false, "City route levels");
     menu.LevelPanel_Driving = &panel;
     const auto& layout = assets.drivingGrid;
-    auto& content = Group(scene, panel, "Grid", kGridPosition,
+    auto& content = Group(scene, panel, "Grid", kDrivingGridPosition,
                           {layout.columns * layout.spacing.x, ContentHeight(layout)});
     for (int i = 0; i < layout.levels; ++i)
         AddLevelButton(ui, content, layout, assets.levelFrames, i, "SelectLevel_Driving",

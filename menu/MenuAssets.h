@@ -38,7 +38,7 @@ struct MenuAssets {
     std::vector<StoreVehicle> simpleStore;
 
     static MenuAssets Load(const std::filesystem::path& file);
-    // assets/menu.json under the working directory, else under the source tree.
+    // assets/menu.json in the game data (engine::DataRoot).
     static std::filesystem::path DefaultFile();
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
+#include "shell/Coins.h"
 #include "shell/ControlScheme.h"
 
 namespace menu {
@@ -56,6 +57,7 @@ void MenuManager::Start() {
     engine::Assets::Get().ReleaseUnused();
     engine::Time::Get().SetTimeScale(1);
     instance = this;
+    RegisterAdHooks();
     engine::AudioListener::Get().SetPause(false);
     RunFirstRunSetup();
     if (Prefs().GetInt("parking") == 1) {
@@ -116,7 +118,7 @@ void MenuManager::Update() {
 }
 
 void MenuManager::UpdateCashLabels() {
-    const std::string cash = std::to_string(Prefs().GetInt("cash"));
+    const std::string cash = std::to_string(shell::Coins::Balance());
     for (const auto& label : CashTxt)
         if (label) label->text = cash;
 }

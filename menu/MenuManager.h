@@ -27,7 +27,7 @@ namespace menu {
 // The class is split by what its parts do: start-up and the per-frame work
 // (MenuManager.cpp), panels, back chain and links (MenuManagerPanels.cpp),
 // modes and level grids (MenuManagerLevels.cpp), the garage
-// (MenuManagerGarage.cpp).
+// (MenuManagerGarage.cpp), the rewarded-ad payouts (MenuManagerRewards.cpp).
 class MenuManager : public engine::Component {
 public:
     static constexpr int kClaimedCoins = 1000;
@@ -160,7 +160,14 @@ public:
     // The scene LoadYourAsyncScene loads for the current mode flags.
     static const char* ChosenSceneName();
 
+    // Rewarded-ad payouts, tried in this order by the ad service.
+    void OnFreeCoinsReward();
+    void OnFreeCarReward();
+    void OnFreeLevelReward();
+    void OnFreeDrivingLevelReward();
+
 private:
+    void RegisterAdHooks();
     void RunFirstRunSetup();
     void ApplyStoredVolumes();
     void ApplyStoredControls();

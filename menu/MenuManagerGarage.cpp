@@ -3,6 +3,7 @@
 #include "engine/core/PrefsStore.h"
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
+#include "shell/Coins.h"
 
 namespace menu {
 namespace {
@@ -124,14 +125,12 @@ void MenuManager::BuyAnItem() {
     BtnClickSound();
     auto* car = CurrentCar();
     if (!car || car->isUnlocked) return;
-    const int cash = Prefs().GetInt("cash");
-    if (cash < car->price) {
+    if (!shell::Coins::Spend(car->price)) {
         SetActive(notEnoghCoinsPanel, true);
         return;
     }
     Prefs().SetInt(CarKey(currentItemIndex), 1);
     car->isUnlocked = true;
-    Prefs().SetInt("cash", Prefs().GetInt("cash", 0) - car->price);
     StartRoutine(UpdateShopUI());
     SelectCar();
 }

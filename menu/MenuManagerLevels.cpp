@@ -1,16 +1,15 @@
-#include "engine/core/PrefsStore.h"
 #include "menu/LevelGrid.h"
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
+#include "shell/Progress.h"
 
 namespace menu {
 namespace {
 
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
 services::AdsManager& Ads() { return *services::AdsManager::Instance; }
 
-int ParkingProgress() { return Prefs().GetInt("levels"); }
-int DrivingProgress() { return Prefs().GetInt("levels2"); }
+int ParkingProgress() { return shell::Progress::Read(shell::Progress::kParking); }
+int DrivingProgress() { return shell::Progress::Read(shell::Progress::kDriving); }
 
 void Show(const engine::Ref<engine::GameObject>& panel) {
     if (panel) panel->SetActive(true);

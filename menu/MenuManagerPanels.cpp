@@ -3,6 +3,7 @@
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
 #include "shell/DeploySettings.h"
+#include "shell/Coins.h"
 
 namespace menu {
 namespace {
@@ -97,7 +98,7 @@ void MenuManager::WatchVideo() {
 
 void MenuManager::ClaimCoins() {
     freeCoins = false;
-    Prefs().SetInt("cash", Prefs().GetInt("cash") + kClaimedCoins);
+    shell::Coins::Add(kClaimedCoins);
 }
 
 void MenuManager::cancelopenadd() { Ads().NotshowApOpen = true; }

@@ -6,6 +6,7 @@
 
 #include "engine/core/PrefsStore.h"
 #include "menu/MenuManager.h"
+#include "shell/Progress.h"
 
 namespace menu {
 namespace {
@@ -24,10 +25,10 @@ std::string ModesManager::Counter(int completed) {
 void ModesManager::OnEnable() {
     auto& prefs = engine::PrefsStore::Get();
     Write(parkingModeTotal, fmt::format("/{} ", kParkingLevels));
-    Write(parkingModeComplted, Counter(std::min(prefs.GetInt("levels"), kParkingLevels)));
+    Write(parkingModeComplted, Counter(std::min(shell::Progress::Read(shell::Progress::kParking), kParkingLevels)));
     const auto drivingLevels = MenuManager::instance ? MenuManager::instance->drivingLevels.size() : 0;
     Write(drivinggModeTotal, fmt::format("/{}", drivingLevels));
-    Write(drivingModeComplted, Counter(prefs.GetInt("levels2")));
+    Write(drivingModeComplted, Counter(shell::Progress::Read(shell::Progress::kDriving)));
     Write(jamModeTotal, fmt::format("/{}", kPuzzleLevels));
     // The puzzle stores the level to play next, one past the levels completed.
     const int puzzleLevel = prefs.GetInt("LevelsIndex");

@@ -2,6 +2,7 @@
 
 #include "engine/core/PrefsStore.h"
 #include "menu/MenuManager.h"
+#include "shell/Coins.h"
 
 namespace menu {
 namespace {
@@ -49,13 +50,12 @@ void Store_Script::onPurchase() {
     Click();
     if (num <= kFreeVehicle || num > lastVehicle()) return;
     const Vehicle& vehicle = vehicles[num];
-    if (Prefs().GetInt("cash") < vehicle.price) {
+    if (!shell::Coins::Spend(vehicle.price)) {
         if (MenuManager::instance) SetActive(MenuManager::instance->notEnoghCoinsPanel, true);
         return;
     }
     SetActive(buyBtn, false);
     Prefs().SetInt(vehicle.key, 1);
-    Prefs().SetInt("cash", Prefs().GetInt("cash") - vehicle.price);
     SetActive(startBtn, true);
     Prefs().SetInt("currentPlayer", num);
     SetActive(WatchVideoBtn, false);

@@ -2,14 +2,55 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/vehicle/Vehicle.h"
 #include "engine/render/MeshRenderer.h"
 #include "parking/GamePlay_Manager.h"
 
 namespace parking {
 
+namespace {
+
+// The wheel's ray starts just under the body and reaches a little below the tyre.
+constexpr float kUnderBody = 0.02f;
+constexpr float kBelowTyre = 0.1f;
+
+}  // namespace
+
 void Collision_Handler::OnCollisionEnter(const engine::Collision& collision) {
-    if (!collision.gameObject || collision.gameObject->tag != kHurdleTag) return;
+    if (collision.gameObject && collision.gameObject->tag == kHurdleTag) Crash(*collision.gameObject);
+}
+
+void Collision_Handler::FixedUpdate() {
+    const auto* manager = GamePlay_Manager::Instance.get();
+    if (!manager || manager->isGameFinished) return;
+    if (engine::GameObject* kerb = HurdleUnderWheel()) Crash(*kerb);
+}
+
+engine::GameObject* Collision_Handler::HurdleUnderWheel() {
+    const auto* bus = gameObject().GetComponent<engine::Vehicle>();
+    if (!bus) return nullptr;
+    const engine::Transform& transform = gameObject().transform();
+    const float radius = bus->model().wheelRadius;
+    const engine::Vector3 down = transform.rotation() * engine::Vector3{0, -1, 0};
+    for (int i = 0; i < bus->wheelCount(); ++i) {
+        engine::Vector3 local = bus->wheelLocalPosition(i);
+        local.y = radius - kUnderBody;
+        const engine::Vector3 from = transform.position() + transform.rotation() * local;
+        engine::Physics::RaycastAll(from, down, radius + kBelowTyre, hits_);
+        for (const engine::RaycastHit& hit : hits_) {
+            engine::GameObject& object = hit.collider->gameObject();
+            if (object.tag == kHurdleTag) return &object;
+        }
+    }
+    return nullptr;
+}
+
+void Collision_Handler::Crash(engine::GameObject& hurdle) {
     auto* manager = GamePlay_Manager::Instance.get();
     if (!manager || manager->isGameFinished) return;
     if (manager->BtnClickSource && manager->AlarmClip) manager->BtnClickSource->PlayOneShot(manager->AlarmClip);
@@ -23,7 +64,7 @@ void Collision_Handler::OnCollisionEnter(const engine::Collision& collision) {
         },
         kFailDelaySeconds);
     if (manager->vehicleCam) manager->vehicleCam->SetMode(engine::CameraMode::WheelCamera);
-    Flash(*collision.gameObject);
+    Flash(hurdle);
 }
 
 void Collision_Handler::Flash(engine::GameObject& hurdle) {

@@ -10,67 +10,118 @@
 #include "parking/GamePlay_Manager.h"
 #include "parking/LevelSkipper.h"
 #include "shell/ControlScheme.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/vehicle/Vehicle.h"
+#include "shell/DevOverlay.h"
+#include "shell/DrivingControls.h"
+#include "shell/DrivingControlsView.h"
+#include "shell/TutorialHint.h"
 #include "shell/UiBuilder.h"
 
 namespace parking {
 namespace {
 
 using engine::Vector2;
+using shell::UiTheme;
+using Icon = UiTheme::Icon;
 
-constexpr Vector2 kSmallButton{120, 80};
-constexpr Vector2 kWideButton{320, 90};
-constexpr Vector2 kCaptionSize{400, 60};
-constexpr Vector2 kLevelCaptionPosition{0, 320};
-constexpr float kTopRow = 310;
-constexpr float kLeftColumn = -570;
-constexpr float kRightColumn = 570;
-constexpr float kColumnStep = 140;
-constexpr float kRowStep = 100;
-constexpr Vector2 kControlsPosition{0, -280};
-constexpr Vector2 kControlsSize{1200, 160};
-constexpr Vector2 kTutorialPosition{0, 100};
-constexpr Vector2 kTutorialSize{600, 200};
-constexpr Vector2 kMirrorFramePosition{0, 260};
-constexpr Vector2 kMirrorFrameSize{400, 170};
-constexpr Vector2 kMirrorClosePosition{220, 60};
-constexpr Vector2 kSelectorSize{160, 70};
-constexpr float kSelectorRow = -150;
-constexpr Vector2 kSliderSize{500, 40};
-constexpr Vector2 kVolumePosition{0, 160};
-constexpr Vector2 kMusicPosition{0, 80};
-constexpr float kActionRow = -160;
-constexpr float kActionSpacing = 340;
-constexpr Vector2 kCashPosition{0, 120};
-constexpr Vector2 kOfferPosition{0, 20};
-constexpr Vector2 kArrowPosition{200, 20};
-constexpr Vector2 kArrowSize{80, 80};
-constexpr Vector2 kSkipPosition{0, 40};
-constexpr Vector2 kSkipCaptionSize{160, 60};
-constexpr float kSkipCaptionSpacing = 120;
+constexpr float kTopRow = 304;
+constexpr float kLeftColumn = -584;
+constexpr float kColumnStep = 96;
+constexpr float kRightColumn = 584;
+constexpr float kCameraRow = 200;
+constexpr float kCameraRowStep = 96;
+constexpr Vector2 kLevelCaptionPosition{-180, 304};
+constexpr Vector2 kLevelCaptionSize{220, 60};
+constexpr Vector2 kMirrorFramePosition{-150, 190};
+constexpr Vector2 kMirrorFrameSize{360, 150};
+constexpr Vector2 kMirrorClosePosition{156, 52};
+constexpr Vector2 kCloseSize{64, 64};
+constexpr Vector2 kBubblePosition{300, 60};
+constexpr Vector2 kBubbleSize{400, 100};
+constexpr Vector2 kBubbleTextSize{380, 90};
+constexpr Vector2 kPointerSize{56, 56};
+constexpr float kPointerLift = 46;  // above the control it points at
+constexpr float kDrivenSpeed = 3;  // km/h: the player has found the pedal
+
+constexpr Vector2 kSelectorSize{210, 76};
+constexpr float kSelectorColumn = -120;
+constexpr float kSelectorStep = 230;
+constexpr float kSteeringRow = 0;
+constexpr float kGearRow = -80;
+constexpr float kSliderColumn = 110;
+constexpr float kVolumeRow = 150;
+constexpr float kMusicRow = 80;
+constexpr float kRowLabelColumn = -350;
+constexpr Vector2 kRowLabelSize{180, 56};
+constexpr float kActionRow = -240;
+constexpr float kActionColumn = -150;
+constexpr float kActionStep = 280;
+constexpr Vector2 kActionSize{260, 90};
+constexpr float kLeaveRow = -250;
+constexpr float kLeaveColumn = -230;
+constexpr float kLeaveStep = 120;
+constexpr Vector2 kLeaveSize{104, 100};
+constexpr Vector2 kNextPosition{300, -250};
+constexpr Vector2 kNextSize{280, 100};
+constexpr Vector2 kOfferPosition{0, 40};
+constexpr Vector2 kOfferSize{620, 150};
+constexpr Vector2 kOfferTextSize{260, 60};
+constexpr float kOfferTextColumn = -160;
+constexpr Vector2 kOfferButtonPosition{170, 0};
+constexpr Vector2 kOfferButtonSize{240, 90};
+constexpr Vector2 kArrowPosition{20, 0};
+constexpr Vector2 kArrowSize{56, 56};
+constexpr Vector2 kSkipArrowPosition{-160, 0};
 constexpr float kSlowMotion = 0.5f;
 constexpr float kNormalSpeed = 1;
+constexpr Vector2 kDevButtonSize{120, 70};
+constexpr float kDevButtonRow = -30;
+constexpr float kDevButtonColumn = 70;
 constexpr Vector2 kBarPosition{0, -250};
 constexpr Vector2 kBarSize{900, 36};
 
-engine::GameObject& Overlay(shell::UiBuilder& ui, engine::GameObject& parent, const char* name, const char* text,
-                            bool shown) {
-    auto& overlay = ui.Image(parent, name, name, kTutorialPosition, kTutorialSize);
-    overlay.raycastTarget = false;
-    ui.Label(overlay.gameObject(), "Text", text, {}, kTutorialSize);
-    overlay.gameObject().SetActive(shown);
-    return overlay.gameObject();
+// A bubble with a sentence and an arrow over the control it teaches; it
+// leaves the road ahead clear and goes once `done` holds.
+engine::GameObject& Tutorial(shell::UiBuilder& ui, engine::GameObject& parent, const char* name, const char* text,
+                             Vector2 target, std::function<bool()> done, bool shown) {
+    auto& bubble = ui.Image(parent, name, UiTheme::Sprite::kCard, kBubblePosition, kBubbleSize);
+    bubble.raycastTarget = false;
+    ui.Label(bubble.gameObject(), "Text", text, {}, kBubbleTextSize);
+    auto& arrow = ui.Image(bubble.gameObject(), "Pointer", Icon::kPointer, target - kBubblePosition + Vector2{0, kPointerLift},
+                           kPointerSize);
+    arrow.raycastTarget = false;
+    bubble.gameObject().AddComponent<shell::TutorialHint>().done = std::move(done);
+    bubble.gameObject().SetActive(shown);
+    return bubble.gameObject();
 }
 
 engine::Ref<engine::Image> Selector(shell::UiBuilder& ui, engine::GameObject& panel, const char* handler, int argument,
-                                    Vector2 position, std::function<void()> onClick) {
-    auto& button = ui.Button(panel, fmt::format("{}:{}", handler, argument), position, kSelectorSize, std::move(onClick));
+                                    const char* caption, Vector2 position, std::function<void()> onClick) {
+    auto& button = ui.CaptionButton(panel, fmt::format("{}:{}", handler, argument), caption, position, kSelectorSize,
+                                    std::move(onClick));
     return button.gameObject().GetComponent<engine::Image>();
 }
 
+void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string& name, const char* text, float row) {
+    ui.RowLabel(panel, name, text, {kRowLabelColumn, row}, kRowLabelSize);
+}
+
 engine::Text& CashText(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay_Manager& manager) {
-    auto& cash = ui.Label(panel, "CashTxt", "0", kCashPosition, kCaptionSize);
+    auto& cash = ui.CoinBalance(panel);
     manager.CashTxt.emplace_back(&cash);
     return cash;
+}
+
+bool Driven() {
+    const auto* bus = engine::Vehicle::ActivePlayer();
+    return bus && bus->speed() > kDrivenSpeed;
+}
+
+bool Reversing() {
+    const auto* bus = engine::Vehicle::ActivePlayer();
+    return bus && bus->direction() < 0;
 }
 
 }  // namespace
@@ -79,99 +130,136 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
     auto& hud = ui.Panel(canvas, "GamePlayPanel", true);
     hud.GetComponent<engine::Image>()->raycastTarget = false;
     m.GamePlayPanel = &hud;
-    m.levelNumber = &ui.Label(hud, "levelNumber", "", kLevelCaptionPosition, kCaptionSize);
-    ui.Button(hud, "OnPause", {kLeftColumn, kTopRow}, kSmallButton, [&m] { m.OnPause(); });
-    ui.Button(hud, "RespawnCar", {kLeftColumn + kColumnStep, kTopRow}, kSmallButton, [&m] { m.RespawnCar(); });
-    ui.Button(hud, "ReverseON", {kLeftColumn + 2 * kColumnStep, kTopRow}, kSmallButton, [&m] { m.ReverseON(); });
-    ui.Button(hud, "changeCameraView", {kRightColumn, kTopRow}, kSmallButton, [&m] { m.changeCameraView(); });
-    ui.Button(hud, "heightadjustcamera", {kRightColumn - kColumnStep, kTopRow}, kSmallButton,
-              [&m] { m.heightadjustcamera(); });
-    ui.Button(hud, fmt::format("ChangeTimeScale:{}", kSlowMotion), {kRightColumn, kTopRow - kRowStep}, kSmallButton,
-              [&m] { m.ChangeTimeScale(kSlowMotion); });
-    ui.Button(hud, fmt::format("ChangeTimeScale:{}", kNormalSpeed), {kRightColumn - kColumnStep, kTopRow - kRowStep},
-              kSmallButton, [&m] { m.ChangeTimeScale(kNormalSpeed); });
+    auto& level = ui.Label(hud, "levelNumber", "", kLevelCaptionPosition, kLevelCaptionSize, UiTheme::kHeadingSize);
+    m.levelNumber = &level;
+    const Vector2 square = UiTheme::kIconButton;
+    ui.IconButton(hud, "OnPause", Icon::kPause, {kLeftColumn, kTopRow}, square, [&m] { m.OnPause(); });
+    ui.IconButton(hud, "RespawnCar", Icon::kRespawn, {kLeftColumn + kColumnStep, kTopRow}, square,
+                  [&m] { m.RespawnCar(); });
+    ui.IconButton(hud, "ReverseON", Icon::kMirror, {kLeftColumn + 2 * kColumnStep, kTopRow}, square,
+                  [&m] { m.ReverseON(); });
+    ui.IconButton(hud, "changeCameraView", Icon::kCamera, {kRightColumn, kCameraRow}, square,
+                  [&m] { m.changeCameraView(); });
+    ui.IconButton(hud, "heightadjustcamera", Icon::kCameraHeight, {kRightColumn, kCameraRow - kCameraRowStep}, square,
+                  [&m] { m.heightadjustcamera(); });
 
     auto& mirror = ui.Image(hud, "ReverseCamImg", "mirror_frame", kMirrorFramePosition, kMirrorFrameSize);
     mirror.raycastTarget = false;
-    ui.Button(mirror.gameObject(), "ReverseOFF", kMirrorClosePosition, kSmallButton, [&m] { m.ReverseOFF(); });
+    ui.IconButton(mirror.gameObject(), "ReverseOFF", Icon::kClose, kMirrorClosePosition, kCloseSize,
+                  [&m] { m.ReverseOFF(); });
     mirror.gameObject().SetActive(false);
     m.ReverseCamImg = &mirror.gameObject();
 
-    auto& controls = ui.Image(hud, "controlsBtn", "", kControlsPosition, kControlsSize);
-    controls.raycastTarget = false;
-    auto& gearUp = ui.Button(controls.gameObject(), "GearUp", {kRightColumn, 0}, kSmallButton,
-                             [&m] { m.ShiftFromForward(); });
-    auto& gearDown = ui.Button(controls.gameObject(), "GearDown", {kRightColumn, 0}, kSmallButton,
-                               [&m] { m.ShiftFromReverse(); });
-    gearDown.gameObject().SetActive(false);
-    m.selectors.GearUp = &gearUp.gameObject();
-    m.selectors.GearDown = &gearDown.gameObject();
+    // The driving controls live in controlsBtn, which the level's platforms hide while they move.
+    auto& controls = ui.Group(hud, "controlsBtn", {}, {});
+    auto* area = controls.GetComponent<engine::RectTransform>();
+    area->anchorMin = {0, 0};
+    area->anchorMax = {1, 1};
+    auto& view = shell::DrivingControls::Build(ui, controls, {[&m] { m.ShiftFromForward(); },
+                                                              [&m] { m.ShiftFromReverse(); }});
+    m.selectors.GearUp = view.gearUp;
+    m.selectors.GearDown = view.gearDown;
 
-    m.RaceToturial = &Overlay(ui, hud, "RaceToturial", "Drive into the parking bay", true);
-    m.GearToturial = &Overlay(ui, hud, "GearToturial", "Shift into reverse to back into the bay", false);
-    BuildHudSelectors(ui, hud, m);
+    using Controls = shell::DrivingControls;
+    m.RaceToturial = &Tutorial(ui, hud, "RaceToturial", "Hold GO to drive into the parking bay",
+                               Controls::kThrottlePosition + Vector2{0, Controls::kThrottleSize.y / 2}, Driven, true);
+    m.GearToturial = &Tutorial(ui, hud, "GearToturial", "Tap Reverse, then hold GO to back into the bay",
+                               Controls::kGearPosition + Vector2{0, Controls::kGearSize.y / 2}, Reversing, false);
+
+    auto& dev = shell::DevOverlay::Build(ui, canvas);
+    ui.CaptionButton(*dev.panel, fmt::format("ChangeTimeScale:{}", kSlowMotion), "Slow", {-kDevButtonColumn, kDevButtonRow},
+                     kDevButtonSize, [&m] { m.ChangeTimeScale(kSlowMotion); });
+    ui.CaptionButton(*dev.panel, fmt::format("ChangeTimeScale:{}", kNormalSpeed), "Normal",
+                     {kDevButtonColumn, kDevButtonRow}, kDevButtonSize, [&m] { m.ChangeTimeScale(kNormalSpeed); });
 }
 
+// The scheme and gearbox choices sit on the pause panel, off the road.
 void GamePlayScene::BuildHudSelectors(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay_Manager& m) {
     using shell::ControlScheme;
     auto& s = m.selectors;
-    s.selectedSprite = "selected";
-    s.deSelectedSprite = "deselected";
-    s._selected = "selected";
-    s.not_selected = "deselected";
-    s.steer_img_gp = Selector(ui, panel, "Control", ControlScheme::kSteeringWheel, {kLeftColumn, kSelectorRow},
-                              [&m] { m.Control(ControlScheme::kSteeringWheel); });
-    s.button_img_gp = Selector(ui, panel, "Control", ControlScheme::kTouchButtons,
-                               {kLeftColumn, kSelectorRow - kRowStep}, [&m] { m.Control(ControlScheme::kTouchButtons); });
-    s.manual_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kManualGear,
-                             {kLeftColumn + 2 * kColumnStep, kSelectorRow},
-                             [&m] { m.change_gear_system(ControlScheme::kManualGear); });
-    s.auto_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear,
-                           {kLeftColumn + 2 * kColumnStep, kSelectorRow - kRowStep},
+    s.selectedSprite = UiTheme::Sprite::kSelected;
+    s.deSelectedSprite = UiTheme::Sprite::kDeselected;
+    s._selected = UiTheme::Sprite::kSelected;
+    s.not_selected = UiTheme::Sprite::kDeselected;
+    RowLabel(ui, panel, "ControlLabel", "Steering", kSteeringRow);
+    s.steer_img_gp = Selector(ui, panel, "Control", ControlScheme::kSteeringWheel, "Wheel",
+                              {kSelectorColumn, kSteeringRow}, [&m] { m.Control(ControlScheme::kSteeringWheel); });
+    s.button_img_gp = Selector(ui, panel, "Control", ControlScheme::kTouchButtons, "Buttons",
+                               {kSelectorColumn + kSelectorStep, kSteeringRow},
+                               [&m] { m.Control(ControlScheme::kTouchButtons); });
+    Selector(ui, panel, "Control", ControlScheme::kTilt, "Tilt", {kSelectorColumn + 2 * kSelectorStep, kSteeringRow},
+             [&m] { m.Control(ControlScheme::kTilt); });
+    RowLabel(ui, panel, "GearLabel", "Gears", kGearRow);
+    s.manual_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kManualGear, "Manual",
+                             {kSelectorColumn, kGearRow}, [&m] { m.change_gear_system(ControlScheme::kManualGear); });
+    s.auto_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear, "Automatic",
+                           {kSelectorColumn + kSelectorStep, kGearRow},
                            [&m] { m.change_gear_system(ControlScheme::kAutomaticGear); });
 }
 
 void GamePlayScene::BuildPausePanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& m) {
-    auto& panel = ui.Panel(canvas, "PausePanel", false);
+    auto& panel = ui.Panel(canvas, "PausePanel", false, "PAUSED");
     m.PausePanel = &panel;
-    m.vol = &ui.Slider(panel, "vol", kVolumePosition, kSliderSize);
-    m.musicSlider = &ui.Slider(panel, "musicSlider", kMusicPosition, kSliderSize);
+    RowLabel(ui, panel, "SoundLabel", "Sound", kVolumeRow);
+    m.vol = &ui.Slider(panel, "vol", {kSliderColumn, kVolumeRow}, UiTheme::kSliderSize);
+    RowLabel(ui, panel, "MusicLabel", "Music", kMusicRow);
+    m.musicSlider = &ui.Slider(panel, "musicSlider", {kSliderColumn, kMusicRow}, UiTheme::kSliderSize);
     auto& sliders = panel.AddComponent<menu::PausePanel>();
     sliders.vol = m.vol;
     sliders.musicSlider = m.musicSlider;
-    ui.Button(panel, "OnResume", {-kActionSpacing, kActionRow}, kWideButton, [&m] { m.OnResume(); });
-    ui.Button(panel, "Restart", {0, kActionRow}, kWideButton, [&m] { m.Restart(); });
-    ui.Button(panel, "OnHome", {kActionSpacing, kActionRow}, kWideButton, [&m] { m.OnHome(); });
+    BuildHudSelectors(ui, panel, m);
+    ui.IconCaptionButton(panel, "OnResume", Icon::kPlay, "Resume", {kActionColumn, kActionRow}, kActionSize,
+                         [&m] { m.OnResume(); });
+    ui.IconCaptionButton(panel, "Restart", Icon::kRestart, "Restart", {kActionColumn + kActionStep, kActionRow},
+                         kActionSize, [&m] { m.Restart(); });
+    ui.IconCaptionButton(panel, "OnHome", Icon::kHome, "Home", {kActionColumn + 2 * kActionStep, kActionRow},
+                         kActionSize, [&m] { m.OnHome(); });
 }
 
 void GamePlayScene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& m) {
     auto& panel = ui.Panel(canvas, "FailPanel", false);
     m.FailPanel = &panel;
-    ui.Label(panel, "Title", "LEVEL FAILED", kLevelCaptionPosition, kCaptionSize);
+    ui.Title(panel, "LEVEL FAILED").gameObject().SetName("Title");
     CashText(ui, panel, m);
-    auto& skip = ui.Image(panel, "LevelSkipper", "", kSkipPosition, kWideButton);
+    auto& skip = ui.Image(panel, "LevelSkipper", UiTheme::Sprite::kCard, kOfferPosition, kOfferSize);
+    skip.raycastTarget = false;
     auto& skipper = skip.gameObject().AddComponent<LevelSkipper>();
-    skipper.current_level_no = &ui.Label(skip.gameObject(), "current_level_no", "", {-kSkipCaptionSpacing, 0}, kSkipCaptionSize);
-    skipper.next_level_no = &ui.Label(skip.gameObject(), "next_level_no", "", {kSkipCaptionSpacing, 0}, kSkipCaptionSize);
-    ui.Button(skip.gameObject(), "WatchVideo", {}, kSmallButton, [&m] { m.WatchVideo(); });
+    skipper.current_level_no = &ui.Label(skip.gameObject(), "current_level_no", "",
+                                         {kOfferTextColumn - kOfferTextSize.x / 4, 0}, {kOfferTextSize.x / 2, kOfferTextSize.y},
+                                         UiTheme::kHeadingSize);
+    auto& skipArrow = ui.Image(skip.gameObject(), "SkipArrow", Icon::kNext, kSkipArrowPosition, kArrowSize);
+    skipArrow.raycastTarget = false;
+    skipArrow.color = UiTheme::kAccent;
+    skipper.next_level_no = &ui.Label(skip.gameObject(), "next_level_no", "", {kOfferTextColumn + kOfferTextSize.x / 4, 0},
+                                      {kOfferTextSize.x / 2, kOfferTextSize.y}, UiTheme::kHeadingSize);
+    ui.IconCaptionButton(skip.gameObject(), "WatchVideo", Icon::kVideo, "Skip level", kOfferButtonPosition,
+                         kOfferButtonSize, [&m] { m.WatchVideo(); });
     LeaveButtons(ui, panel, m);
 }
 
 void GamePlayScene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& m) {
     auto& panel = ui.Panel(canvas, "CompletePanel", false);
     m.CompletePanel = &panel;
-    ui.Label(panel, "Title", "LEVEL COMPLETE", kLevelCaptionPosition, kCaptionSize);
+    ui.Title(panel, "LEVEL COMPLETE").gameObject().SetName("Title");
     CashText(ui, panel, m);
-    auto& offer = ui.Image(panel, "twoXReward", "", kOfferPosition, kWideButton);
+    auto& offer = ui.Image(panel, "twoXReward", UiTheme::Sprite::kCard, kOfferPosition, kOfferSize);
+    offer.raycastTarget = false;
     m.twoXReward = &offer.gameObject().AddComponent<engine::CanvasGroup>();
-    m.RewardTxt = &ui.Label(offer.gameObject(), "RewardTxt", "0", {-kSkipCaptionSpacing, 0}, kSkipCaptionSize);
-    m._double_Levels_score =
-        &ui.Label(offer.gameObject(), "_double_Levels_score", "", {kSkipCaptionSpacing, 0}, kSkipCaptionSize);
-    m.RewardDoubleBtn = &ui.Button(offer.gameObject(), "WatchVideo", {}, kSmallButton, [&m] { m.WatchVideo(); })
+    ui.Image(offer.gameObject(), "RewardCoin", Icon::kCoin, {kOfferTextColumn - kOfferTextSize.x / 2, 0}, kArrowSize)
+        .raycastTarget = false;
+    m.RewardTxt = &ui.Label(offer.gameObject(), "RewardTxt", "0", {kOfferTextColumn - kOfferTextSize.x / 4 + 10, 0},
+                            {kOfferTextSize.x / 2 - 20, kOfferTextSize.y}, UiTheme::kHeadingSize);
+    m._double_Levels_score = &ui.Label(offer.gameObject(), "_double_Levels_score", "",
+                                       {kOfferTextColumn + kOfferTextSize.x / 4 + 20, 0},
+                                       {kOfferTextSize.x / 2 - 20, kOfferTextSize.y}, UiTheme::kHeadingSize);
+    m.RewardDoubleBtn = &ui.IconCaptionButton(offer.gameObject(), "WatchVideo", Icon::kVideo, "Double it",
+                                              kOfferButtonPosition, kOfferButtonSize, [&m] { m.WatchVideo(); })
                              .gameObject();
-    auto& arrow = ui.Image(offer.gameObject(), "RewardArrow", "arrow", kArrowPosition, kArrowSize);
+    auto& arrow = ui.Image(offer.gameObject(), "RewardArrow", Icon::kNext, kArrowPosition, kArrowSize);
+    arrow.raycastTarget = false;
+    arrow.color = UiTheme::kAccent;
     m.RewardArrow = &arrow.gameObject().AddComponent<engine::Animator>();
-    ui.Button(panel, "OnNext", {kActionSpacing, kActionRow - kRowStep}, kWideButton, [&m] { m.OnNext(); });
+    ui.IconCaptionButton(panel, "OnNext", Icon::kNext, "NEXT", kNextPosition, kNextSize, [&m] { m.OnNext(); });
     LeaveButtons(ui, panel, m);
     auto& stars = canvas.scene().CreateObject("StarEffect");
     stars.AddComponent<engine::ParticleSystem>().kind = engine::ParticleKind::Stars;
@@ -179,15 +267,18 @@ void GamePlayScene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject&
     m.StarEffect = &stars;
 }
 
+// Kept right of the MREC, which shows at the bottom left over these panels.
 void GamePlayScene::LeaveButtons(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay_Manager& m) {
-    ui.Button(panel, "Restart", {-kActionSpacing, kActionRow}, kWideButton, [&m] { m.Restart(); });
-    ui.Button(panel, "OnHome", {0, kActionRow}, kWideButton, [&m] { m.OnHome(); });
-    ui.Button(panel, "OnLevels", {kActionSpacing, kActionRow}, kWideButton, [&m] { m.OnLevels(); });
+    ui.IconButton(panel, "Restart", Icon::kRestart, {kLeaveColumn, kLeaveRow}, kLeaveSize, [&m] { m.Restart(); });
+    ui.IconButton(panel, "OnHome", Icon::kHome, {kLeaveColumn + kLeaveStep, kLeaveRow}, kLeaveSize,
+                  [&m] { m.OnHome(); });
+    ui.IconButton(panel, "OnLevels", Icon::kLevels, {kLeaveColumn + 2 * kLeaveStep, kLeaveRow}, kLeaveSize,
+                  [&m] { m.OnLevels(); });
 }
 
 void GamePlayScene::BuildLoadingPanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& m) {
-    auto& loading = ui.Panel(canvas, "loadingPanel", false);
-    ui.Image(loading, "LoadingImg", "bar", kBarPosition, kBarSize);
+    auto& loading = ui.Panel(canvas, "loadingPanel", false, "Loading...");
+    ui.Image(loading, "LoadingImg", UiTheme::Sprite::kTrack, kBarPosition, kBarSize).raycastTarget = false;
     m.loadingPanel = &loading;
 }
 

@@ -43,6 +43,8 @@ void GamePlay_Manager::Awake() {
     engine::Assets::Get().ReleaseUnused();
     oneBtnPressed = false;
     Instance = this;
+    ++createdCount;
+    RegisterAdHooks();
     engine::Time::Get().SetTimeScale(1);
     engine::VehicleSettings::Get().handlingPreset = kHandlingPreset;
     Control(Prefs().GetInt("Control"));

@@ -43,6 +43,8 @@ public:
     static engine::Ref<GamePlay_Manager> Instance;
     // The review prompt has been asked for in this run.
     static bool once;
+    // How many controllers have been created in this run: a reload shows as a new number.
+    static inline int createdCount = 0;
 
     bool oneBtnPressed = false;
     engine::Ref<engine::GameObject> GamePlayPanel;
@@ -120,6 +122,9 @@ public:
     void OnComplete();
     void OnFail();
     void OnRewardDouble();
+    // The failure panel's rewarded ad: the next level opens (within the cap)
+    // and the player lands on the menu's level list at once.
+    void SkipLevel();
     void WatchVideo();
     void OnNext();
     void Restart();
@@ -129,16 +134,21 @@ public:
     int levelCount() const { return static_cast<int>(Levels.size()); }
 
 private:
+    void RegisterAdHooks();
     void ActivateLevelAndBus();
     void ApplyStoredAudio();
     void ShowLevelCaption();
     void ShowGearButtonsFor(int direction);
     void SetEngineSoundsEnabled(bool enabled);
+    int LevelReward() const;
     void PayReward();
     void UnlockNextLevel();
     void KeepClicksAudible();
     engine::Routine NextLevel();
     engine::Routine ChangeScene(std::string sceneName);
+
+    // The doubling ad credits the second share once per completion.
+    bool rewardDoubled_ = false;
 };
 
 }  // namespace parking

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
+#include "shell/Coins.h"
+#include "shell/Progress.h"
 #include "utilities/RManager.h"
 
 namespace parking {
@@ -63,19 +65,23 @@ void GamePlay_Manager::KeepClicksAudible() {
     BtnClickSource->volume = Prefs().GetFloat("volume");
 }
 
-void GamePlay_Manager::PayReward() {
+int GamePlay_Manager::LevelReward() const {
     const int level = menu::MenuManager::LevelNum;
     const bool known = level >= 0 && level < static_cast<int>(Levels_score.size());
-    const int reward = known ? Levels_score[static_cast<std::size_t>(level)] : 0;
-    Prefs().SetInt("cash", Prefs().GetInt("cash") + reward);
+    return known ? Levels_score[static_cast<std::size_t>(level)] : 0;
+}
+
+void GamePlay_Manager::PayReward() {
+    const int reward = LevelReward();
+    shell::Coins::Add(reward);
     for (const auto& text : CashTxt)
         if (text) text->text = std::to_string(reward);
-    if (RewardTxt) RewardTxt->text = std::to_string(2 * reward);
+    if (RewardTxt) RewardTxt->text = std::to_string(shell::Coins::Doubled(reward));
 }
 
 void GamePlay_Manager::UnlockNextLevel() {
-    const int unlocked = Prefs().GetInt("levels");
-    if (unlocked < levelCount() && menu::MenuManager::LevelNum == unlocked) Prefs().SetInt("levels", unlocked + 1);
+    const int unlocked = shell::Progress::Read(shell::Progress::kParking);
+    if (unlocked < levelCount() && menu::MenuManager::LevelNum == unlocked) Prefs().SetInt(shell::Progress::kParking, unlocked + 1);
 }
 
 void GamePlay_Manager::OnFail() {
@@ -96,12 +102,26 @@ void GamePlay_Manager::OnFail() {
     Progression(engine::ProgressionStatus::Fail, "level_fail_parking_", num);
 }
 
+// The panel shows the doubled figure and the balance gets the second share,
+// so what the player was offered is what the player has.
 void GamePlay_Manager::OnRewardDouble() {
+    if (!rewardDoubled_) {
+        rewardDoubled_ = true;
+        shell::Coins::Add(LevelReward());
+    }
     if (_double_Levels_score && RewardTxt) _double_Levels_score->text = RewardTxt->text;
     Show(RewardDoubleBtn, false);
     if (RewardArrow) RewardArrow->SetEnabled(false);
     if (twoXReward) twoXReward->alpha = kDoubledOfferAlpha;
     if (auto* ads = Ads()) ads->showRectBanner();
+}
+
+// The skip never opens past the last level, and a replayed older level opens nothing.
+void GamePlay_Manager::SkipLevel() {
+    const int unlocked = Prefs().GetInt("levels");
+    if (unlocked < levelCount() - 1 && menu::MenuManager::LevelNum >= unlocked) Prefs().SetInt("levels", unlocked + 1);
+    menu::MenuManager::IsNext = true;
+    engine::SceneManager::Get().LoadScene(shell::kMenuScene);
 }
 
 void GamePlay_Manager::WatchVideo() {

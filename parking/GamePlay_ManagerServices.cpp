@@ -14,7 +14,22 @@ void Enable(const engine::Ref<engine::AudioSource>& source, bool enabled) {
     if (source) source->SetEnabled(enabled);
 }
 
+bool IsUp(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
+
 }  // namespace
+
+// The panel that is up tells the rewarded ads of the two result panels apart.
+void GamePlay_Manager::RegisterAdHooks() {
+    auto* ads = Ads();
+    if (!ads) return;
+    services::SceneAdHooks hooks;
+    hooks.rewardRows = {
+        {[this] { return IsUp(FailPanel); }, [this] { SkipLevel(); }},
+        {[this] { return IsUp(CompletePanel); }, [this] { OnRewardDouble(); }},
+    };
+    hooks.mrecPanelUp = [this] { return IsUp(PausePanel) || IsUp(CompletePanel) || IsUp(FailPanel); };
+    ads->RegisterScene(*this, std::move(hooks));
+}
 
 void GamePlay_Manager::Ads_call(const std::string& placement) {
     auto* ads = Ads();

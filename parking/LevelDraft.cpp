@@ -12,6 +12,8 @@ namespace {
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 constexpr float kPushStep = 0.1f;
 constexpr int kMaxPushSteps = 600;
+constexpr int kSettleSteps = 4;
+constexpr float kFinishDepth = 0.6f;
 constexpr float kBayHeight = 2.0f;
 constexpr float kBayBackGap = 0.3f;
 constexpr float kDeckEdge = 3.0f;
@@ -66,12 +68,17 @@ LevelBox Block(engine::Vector3 origin, float yaw, const Extent& e, float bottom,
 }  // namespace
 
 LevelDraft::LevelDraft(ParkingLevel& level, BusEnvelope bus)
-    : level_(level), bus_(bus), sweep_(RouteProof::Sweep(level.route)) {}
+    : level_(level), bus_(bus), sweep_(RouteProof::Sweep(RouteProof::RouteFor(level, bus))) {}
+
+std::array<engine::Vector3, 4> LevelDraft::BodyCorners(const SweepSample& s) const {
+    const LevelBox body = RouteProof::Body(s.pose, bus_);
+    return Corners(body.center, body.yaw, body.size.x, body.size.z);
+}
 
 bool LevelDraft::Clear(const LevelBox& box) const {
     const float reach = Radius(box.size) + std::hypot(bus_.width, bus_.length) / 2;
     return std::none_of(sweep_.begin(), sweep_.end(), [&](const SweepSample& s) {
-        const engine::Vector3 d = s.pose.position - box.center;
+        const engine::Vector3 d = RouteProof::Body(s.pose, bus_).center - box.center;
         return std::hypot(d.x, d.z) < reach && RouteProof::Touches(s.pose, bus_, box);
     });
 }
@@ -80,11 +87,25 @@ void LevelDraft::Hurdle(const ObstacleKind& kind, engine::Vector3 center, float 
     LevelBox box{{center.x, center.y + kind.size.y / 2, center.z}, kind.size, yaw, kind.name};
     for (int step = 0; step < kMaxPushSteps; ++step) {
         if (Clear(box)) {
-            level_.hurdles.push_back(box);
+            level_.hurdles.push_back(Settled(box, away, step > 0));
             return;
         }
         box.center += away * kPushStep;
     }
+}
+
+// Halves the last push until the box sits within a few millimetres of the
+// sweep, so the room left is the room the level was made with.
+LevelBox LevelDraft::Settled(LevelBox clear, engine::Vector3 away, bool pushed) const {
+    if (!pushed) return clear;
+    float back = kPushStep;
+    for (int i = 0; i < kSettleSteps; ++i) {
+        back /= 2;
+        LevelBox nearer = clear;
+        nearer.center -= away * back;
+        if (Clear(nearer)) clear = nearer;
+    }
+    return clear;
 }
 
 void LevelDraft::Row(const ObstacleKind& kind, std::size_t from, std::size_t to, float side, float offset,
@@ -115,19 +136,30 @@ void LevelDraft::Gate(const ObstacleKind& kind, std::size_t at, float gap) {
 void LevelDraft::Bay(float slack, const ObstacleKind& flank) {
     const RoutePoint& end = level_.route.back();
     const engine::Vector3 before = level_.route[level_.route.size() - 2].position;
-    const engine::Vector3 motion = (end.position - before).Normalized();
+    engine::Vector3 motion = end.position - before;
+    motion.y = 0;
+    motion = motion.Normalized();
+    const bool reverse = RouteProof::EndsReversing(level_.route);
+    // The bus's leading bumper stops in the middle of the finish trigger,
+    // which fills the bay's inner end: the bay is long enough that the whole
+    // bus is in it when the bumper first touches the trigger.
+    const engine::Vector3 face = end.position + motion * bus_.Lead(reverse);
     const float width = bus_.width + slack;
-    const float length = bus_.length + slack;
-    level_.finish = {end.position + engine::Vector3{0, kBayHeight / 2, 0}, {width, kBayHeight, length}, end.heading, ""};
+    const float length = bus_.length + slack + kFinishDepth;
+    const engine::Vector3 inner = face + motion * (kFinishDepth / 2);
+    const engine::Vector3 middle = inner - motion * (length / 2);
+    const engine::Vector3 raised{0, kBayHeight / 2, 0};
+    level_.finish = {face + raised, {bus_.width, kBayHeight, kFinishDepth}, end.heading, ""};
+    level_.bay = {middle + raised, {width, kBayHeight, length}, end.heading, ""};
     const engine::Vector3 along = Forward(end.heading);
     const float spread = std::max(0.0f, length - flank.size.z) / 2;
     for (float side : {-1.0f, 1.0f}) {
         const engine::Vector3 away = Right(end.heading) * side;
         for (float place : {-spread, spread})
-            Hurdle(flank, end.position + away * ((width + flank.size.x) / 2) + along * place, end.heading, away);
+            Hurdle(flank, middle + away * ((width + flank.size.x) / 2) + along * place, end.heading, away);
     }
     const int pieces = static_cast<int>(std::ceil(width / kBarrier.size.z));
-    const engine::Vector3 back = end.position + motion * (length / 2 + kBayBackGap);
+    const engine::Vector3 back = inner + motion * (kBayBackGap + kBarrier.size.x / 2);
     for (int p = 0; p < pieces; ++p) {
         const float across = (static_cast<float>(p) + 0.5f) * kBarrier.size.z - width / 2;
         Hurdle(kBarrier, back + Right(end.heading) * across, end.heading + 90, motion);
@@ -139,7 +171,7 @@ void LevelDraft::Deck(std::size_t from, std::size_t to, float height, float begi
     Extent e;
     for (const SweepSample& s : sweep_)
         if (s.segment >= from && s.segment < to)
-            for (engine::Vector3 c : Corners(s.pose.position, s.pose.heading, bus_.width, bus_.length))
+            for (engine::Vector3 c : BodyCorners(s))
                 e.Add(c, origin.position, origin.heading);
     e.minAcross -= kDeckEdge;
     e.maxAcross += kDeckEdge;
@@ -152,9 +184,9 @@ void LevelDraft::LotWalls(float yaw, float margin) {
     const engine::Vector3 origin = level_.start;
     Extent e;
     for (const SweepSample& s : sweep_)
-        for (engine::Vector3 c : Corners(s.pose.position, s.pose.heading, bus_.width, bus_.length))
-            e.Add(c, origin, yaw);
+        for (engine::Vector3 c : BodyCorners(s)) e.Add(c, origin, yaw);
     for (const LevelBox& box : level_.hurdles) e.AddBox(box, origin, yaw);
+    e.AddBox(level_.bay, origin, yaw);
     for (const LevelBox& box : level_.walls) e.AddBox(box, origin, yaw);
     for (const LevelBlocker& blocker : level_.blockers) e.AddBox(blocker.box, origin, yaw);
     for (const LevelPlatform& platform : level_.platforms) {

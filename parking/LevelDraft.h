@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ inline constexpr ObstacleKind kPillar{"pillar", {0.6f, 3.0f, 0.6f}};
 
 // A level being generated once its route is laid: places obstacles beside
 // the route and slides each one outwards until the bus sweeping the route
-// misses it, so every placement is as tight as the bus allows.
+// misses it, so every placement is as tight as the bus allows. A low kerb
+// counts under the whole body, so the wheels of any smaller bus miss it too.
 class LevelDraft {
 public:
     LevelDraft(ParkingLevel& level, BusEnvelope bus);
@@ -36,7 +38,8 @@ public:
     // A gate across route point `at`: two obstacles leaving `gap` metres between them.
     void Gate(const ObstacleKind& kind, std::size_t at, float gap);
     // The finish bay round the route's end, `slack` metres roomier than the bus
-    // each way, its closed end behind the last move and parked cars or cones beside.
+    // each way, its closed end behind the last move with the finish trigger
+    // there, and parked cars or cones beside.
     void Bay(float slack, const ObstacleKind& flank);
     // A solid upper deck `height` high under the route's steps [from, to),
     // square to route point `from`, running from `begin` metres ahead of it to
@@ -49,6 +52,8 @@ public:
 
 private:
     bool Clear(const LevelBox& box) const;
+    LevelBox Settled(LevelBox clear, engine::Vector3 away, bool pushed) const;
+    std::array<engine::Vector3, 4> BodyCorners(const SweepSample& s) const;
 
     ParkingLevel& level_;
     BusEnvelope bus_;

@@ -52,8 +52,10 @@ struct LevelBlocker {
     bool active = true;
 };
 
-// One point of the route that proves the level can be finished: the bus's
-// centre and heading (degrees, 0 = +z) there.
+// One point of the route that proves the level can be finished: where the
+// bus's rear axle passes (the point a bus turns about) and its heading
+// (degrees, 0 = +z) there. The route's first point is the spawn point, which
+// the bus's middle stands on.
 struct RoutePoint {
     engine::Vector3 position;
     float heading = 0;
@@ -67,8 +69,11 @@ struct ParkingLevel {
     bool reverseTutorial = false;  // the gear tutorial replaces the driving one
     engine::Vector3 start;         // where the bus starts, on the ground
     float startYaw = 0;
-    LevelBox finish;               // the finish bay's trigger volume
-    std::vector<LevelBox> hurdles; // tagged "Hurdle": touching one fails the level
+    LevelBox finish;               // the finish trigger, at the bay's inner end: touched only from inside the bay
+    LevelBox bay;                  // the painted bay the bus parks in
+    // Tagged "Hurdle": touching one fails the level, with the body or, for a
+    // kerb, with a wheel.
+    std::vector<LevelBox> hurdles;
     std::vector<LevelBox> walls;   // solid, not hurdles (lot edges, ramp sides)
     std::vector<LevelBlocker> blockers;
     std::vector<LevelPlatform> platforms;

@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "parking/Collision_Handler.h"
 #include "parking/FinishPoint.h"
+#include "parking/ParkingProps.h"
 #include "parking/PlayerTriggerEvent.h"
 #include "parking/TriggersParking.h"
 
@@ -78,6 +79,7 @@ engine::GameObject& ParkingLevelBuilder::Build(engine::Scene& scene, const Parki
     AddTriggers(scene, root, level, controlsBtn);
     AddFinish(scene, root, level);
     AddSpawnPoint(scene, root, level);
+    ParkingProps::Dress(scene, root, level);
     root.SetActive(false);
     return root;
 }

@@ -12,17 +12,30 @@
 namespace parking {
 namespace {
 
-// The longest, widest and tallest buses in the garage, their safety margin
-// and a little slack so placements never sit exactly on the proof's limit.
+// The bus every level leaves room for: the garage's longest (whose front
+// swings out furthest and whose overhangs reach lowest over a ramp's foot),
+// as wide as the widest and as tall as the tallest.
 constexpr float kLongestBus = 18.0f;
+constexpr float kLongestWheelbase = 9.0f;
 constexpr float kWidestBus = 2.55f;
 constexpr float kTallestBus = 4.25f;
-constexpr float kMargin = 0.3f;
-constexpr float kSlack = 0.1f;
-constexpr float kWidestTurn = 14.1f;
+constexpr float kLowestFloor = 0.43f;
+constexpr float kLongestTrack = 2.1f;
+constexpr float kTandemSpan = 2.0f;
+constexpr float kWidestTurn = 13.35f;
+constexpr float kWeakestClimb = 7.5f;
 
-// Turn radii the bus's centre follows, in metres.
-constexpr float kTightRadius = 14.8f;
+// The room left between the bus and the nearest hurdle: generous on the
+// first level, shrinking to the last; the last levels are tighter than any
+// before them.
+constexpr float kFirstClearance = 1.0f;
+constexpr float kLastOpenClearance = 0.5f;
+constexpr float kFirstHardClearance = 0.42f;
+constexpr float kLastClearance = 0.3f;
+constexpr int kHardLevels = 20;
+
+// Turn radii the bus's rear axle follows, in metres.
+constexpr float kTightRadius = 15.0f;
 constexpr float kEasyRadius = 24.0f;
 // Straight run a bus needs to line up with a bay, gate or platform.
 constexpr float kAlign = 24.0f;
@@ -39,6 +52,14 @@ constexpr float kRampSeconds = 2.0f;
 constexpr float kSliderSeconds = 3.0f;
 constexpr float kFerrySeconds = 4.0f;
 constexpr float kRampStow = 6.0f;
+// Ramps stay below the longest bus's approach and departure angles (about 5°).
+constexpr float kGentlestRamp = 3.5f;
+constexpr float kSteepestRamp = 4.5f;
+constexpr float kRailHeight = 0.8f;
+constexpr float kRailThickness = 0.3f;
+// The gate before a ramp, past the bus's bumper when it waits.
+constexpr float kRampGateGap = 1.5f;
+constexpr float kRampGateRoom = 3.0f;
 constexpr float kDeckOverlap = 0.2f;
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 
@@ -118,22 +139,38 @@ private:
 };
 
 // Shared state of one level while it is laid out.
+BusEnvelope Envelope(float clearance) {
+    BusEnvelope e;
+    e.length = kLongestBus + 2 * clearance;
+    e.width = kWidestBus + 2 * clearance;
+    e.height = kTallestBus + clearance;
+    e.wheelbase = kLongestWheelbase;
+    e.rearOverhang = (kLongestBus - kLongestWheelbase) / 2 + clearance;
+    e.floor = kLowestFloor;
+    e.track = kLongestTrack;
+    e.rearWheelSpan = kTandemSpan;
+    e.minTurnRadius = kWidestTurn;
+    e.maxGrade = kWeakestClimb;
+    return e;
+}
+
 struct Plan {
     int index;
     float progress;  // 0 at the start of its theme, 1 at its end
     Random random;
     ParkingLevel level;
     RouteBuilder route;
+    BusEnvelope bus;
 
     std::size_t Here() const { return route.Points().size() - 1; }
     float Heading() const { return route.Last().heading; }
     engine::Vector3 Position() const { return route.Last().position; }
+    // The body's middle, ahead of the rear axle the route follows.
+    engine::Vector3 Body() const { return Position() + route.Ahead(BodyOffset()); }
+    float BodyOffset() const { return bus.length / 2 - bus.rearOverhang; }
+    float PlateWidth() const { return bus.width + kPlateRoom; }
+    float PlateLength() const { return bus.length + kPlateRoom; }
 };
-
-BusEnvelope Envelope() {
-    return {kLongestBus + 2 * (kMargin + kSlack), kWidestBus + 2 * (kMargin + kSlack), kTallestBus + kMargin,
-            kWidestTurn};
-}
 
 LevelBox Pad(engine::Vector3 floor, float heading, float width, float depth) {
     return {floor + engine::Vector3{0, kPadHeight / 2, 0}, {width, kPadHeight, depth}, heading, "pad"};
@@ -143,8 +180,6 @@ LevelBox Gate(engine::Vector3 floor, float heading, float width) {
     return {floor + engine::Vector3{0, kGateHeight / 2, 0}, {width, kGateHeight, kGateDepth}, heading, "barrier"};
 }
 
-float PlateWidth() { return Envelope().width + kPlateRoom; }
-float PlateLength() { return Envelope().length + kPlateRoom; }
 
 // A lead-in: a straight, sometimes a gentle bend, then a run to line up.
 void LeadIn(Plan& plan, float radius) {
@@ -164,18 +199,19 @@ struct PlateSpec {
     float seconds;
 };
 
+// The bus stops on it where its bumper meets the pad that starts the ride.
 void Plate(Plan& plan, const PlateSpec& plateSpec, const std::string& gate, const std::string& rail) {
-    const engine::Vector3 stop = plan.Position();
+    const engine::Vector3 stop = plan.Body();
     const float h = plan.Heading();
     const engine::Vector3 ahead = plan.route.Ahead(1);
-    const float width = PlateWidth();
-    const float length = PlateLength();
+    const float width = plan.PlateWidth();
+    const float length = plan.PlateLength();
     const LevelBox plate{stop - engine::Vector3{0, kPlateThickness / 2, 0}, {width, kPlateThickness, length}, h, ""};
     plan.level.platforms.push_back({plateSpec.name, plateSpec.kind, plate, plateSpec.offset, 0, plateSpec.seconds, 0});
     const engine::Vector3 arrive = stop + plateSpec.offset;
     plan.level.triggers.push_back({Pad(stop, h, width, length), kChild, plateSpec.name, "", ""});
     plan.level.triggers.push_back(
-        {Pad(stop + ahead * (length / 2 - kPadDepth / 2), h, width, kPadDepth), plateSpec.trigger, plateSpec.name, gate, ""});
+        {Pad(stop + ahead * (plan.bus.length / 2), h, width, kPadDepth), plateSpec.trigger, plateSpec.name, gate, ""});
     plan.level.triggers.push_back({Pad(arrive, h, width, length), kControls, "", "", rail});
     plan.level.blockers.push_back({gate, Gate(arrive + ahead * (length / 2 + kGateGap), h, width), true});
     plan.level.blockers.push_back({rail, Gate(stop - ahead * (length / 2 + kGateGap), h, width), false});
@@ -203,7 +239,7 @@ void WideBay(Plan& plan) {
         plan.route.Straight(kAlign);
     }
     plan.level.route = plan.route.Points();
-    LevelDraft draft(plan.level, Envelope());
+    LevelDraft draft(plan.level, plan.bus);
     draft.Row(kCone, 0, draft.Points(), plan.random.Side(), plan.random.Between(2, 3), 9);
     Finish(plan, draft, 5.0f - 2.0f * plan.progress, kCone);
 }
@@ -227,7 +263,7 @@ void NarrowGap(Plan& plan) {
     }
     plan.route.Straight(kAlign);
     plan.level.route = plan.route.Points();
-    LevelDraft draft(plan.level, Envelope());
+    LevelDraft draft(plan.level, plan.bus);
     const float gap = kWidestBus + 1.9f - 0.6f * plan.progress;
     for (std::size_t g = 0; g < gates.size(); ++g) draft.Gate(g % 2 ? kCone : kBarrier, gates[g], gap);
     // Slalom cones hug the inside of every bend.
@@ -241,7 +277,7 @@ void NarrowGap(Plan& plan) {
 void TightTurn(Plan& plan) {
     plan.route.Straight(plan.random.Between(12, 18));
     const float radius = kTightRadius + 1.5f * (1 - plan.progress);
-    const int turns = 1 + static_cast<int>(plan.progress * 2.5f);
+    const int turns = 2 + static_cast<int>(plan.progress * 2.5f);
     float side = plan.random.Side();
     for (int t = 0; t < turns; ++t) {
         const float turn = plan.random.Between(0, 1) < 0.5f ? 90.0f : 180.0f;
@@ -252,7 +288,7 @@ void TightTurn(Plan& plan) {
     plan.route.Straight(kAlign);
     const std::size_t corridor = plan.Here();
     plan.level.route = plan.route.Points();
-    LevelDraft draft(plan.level, Envelope());
+    LevelDraft draft(plan.level, plan.bus);
     const float room = 0.6f - 0.4f * plan.progress;
     const std::array<const ObstacleKind*, 3> inner{&kCone, &kPillar, &kKerb};
     for (float s : {-1.0f, 1.0f}) {
@@ -268,7 +304,7 @@ void Reverse(Plan& plan) {
     const std::size_t aisle = plan.Here();
     ReverseIn(plan, kTightRadius + 2.0f * (1 - plan.progress));
     plan.level.route = plan.route.Points();
-    LevelDraft draft(plan.level, Envelope());
+    LevelDraft draft(plan.level, plan.bus);
     if (plan.progress > 0.5f) draft.Gate(kBarrier, aisle - 1, kWidestBus + 1.5f);
     draft.Row(kKerb, 0, aisle, plan.random.Side(), 0.5f, 4);
     Finish(plan, draft, 2.6f - 1.4f * plan.progress, kParkedCar);
@@ -278,8 +314,12 @@ void Lift(Plan& plan) {
     const float deck = plan.random.Between(5.0f, 6.5f);
     const bool down = plan.progress >= 0.6f;
     LeadIn(plan, plan.random.Between(kTightRadius + 3, kEasyRadius));
-    plan.route.Straight(kAlign + PlateLength() / 2);
-    const float length = PlateLength();
+    // A slalom on the way to the lift.
+    plan.route.Arc(plan.random.Between(kTightRadius + 3, kEasyRadius), plan.random.Side() * 45);
+    plan.route.Arc(plan.random.Between(kTightRadius + 3, kEasyRadius), plan.random.Side() * 45);
+    plan.route.Straight(kAlign + plan.PlateLength() / 2);
+    const float length = plan.PlateLength();
+    const float body = plan.BodyOffset();
     Plate(plan, {"Lift", "lift", kTop, {0, deck, 0}, kLiftSeconds}, "LiftGate", "LiftRail");
     const std::size_t top = plan.Here();
     plan.route.Straight(length / 2 + plan.random.Between(8, 12));
@@ -290,55 +330,69 @@ void Lift(Plan& plan) {
         Plate(plan, {"Lift2", "lift", kBottom, {0, -deck, 0}, kLiftSeconds}, "ExitGate", "DeckRail");
         plan.route.Straight(length / 2 + kAlign);
         plan.level.route = plan.route.Points();
-        LevelDraft draft(plan.level, Envelope());
-        draft.Deck(top, stop, deck, length / 2, along - length / 2);
-        draft.Row(kCone, top + 1, stop, plan.random.Side(), 0.6f, 4);
+        LevelDraft draft(plan.level, plan.bus);
+        draft.Deck(top, stop, deck, body + length / 2, along + body - length / 2);
+        // Cones line the way down below, where there is ground under them.
+        draft.Row(kCone, stop + 1, draft.Points(), plan.random.Side(), 0.6f, 4);
         Finish(plan, draft, 2.4f - plan.progress, kParkedCar);
         return;
     }
     plan.route.Arc(plan.random.Between(kTightRadius + 1, kEasyRadius), plan.random.Side() * 90);
     plan.route.Straight(kAlign);
     plan.level.route = plan.route.Points();
-    LevelDraft draft(plan.level, Envelope());
-    draft.Deck(top, draft.Points(), deck, length / 2);
+    LevelDraft draft(plan.level, plan.bus);
+    draft.Deck(top, draft.Points(), deck, body + length / 2);
     draft.Row(kCone, top + 1, draft.Points() - 1, plan.random.Side(), 0.6f, 5);
     Finish(plan, draft, 3.0f - plan.progress, kCone);
 }
 
+// A ramp that slides down into place once the bus waits at its gate. The
+// pad that hides the controls also gives them back a second later, so the
+// bus, braked to rest wherever it stopped, is never left without them;
+// the gate holds it until the ramp is down. Rails line both sides.
 void Ramp(Plan& plan) {
-    const float rise = plan.random.Between(2.5f, 4.5f);
-    const float grade = plan.random.Between(8, 12) / kDegrees;
+    const float rise = plan.random.Between(2.2f, 3.2f);
+    const float grade = plan.random.Between(kGentlestRamp, kSteepestRamp) / kDegrees;
     const float run = rise / std::tan(grade);
-    const float width = PlateWidth();
-    const float half = Envelope().length / 2;
+    const float width = plan.PlateWidth();
     LeadIn(plan, plan.random.Between(kTightRadius + 3, kEasyRadius));
     plan.route.Straight(kAlign);
-    const engine::Vector3 wait = plan.Position();
     const float h = plan.Heading();
     const engine::Vector3 ahead = plan.route.Ahead(1);
-    plan.level.triggers.push_back({Pad(wait + ahead * half, h, width, kPadDepth), kFront, "Ramp", "RampGate", ""});
-    plan.level.triggers.push_back({Pad(wait + ahead * (half + kPadDepth), h, width, kPadDepth), kControls, "", "", ""});
-    plan.level.blockers.push_back({"RampGate", Gate(wait + ahead * (half + 1.5f), h, width), true});
-    plan.route.Straight(half + 3);
-    const engine::Vector3 foot = plan.Position();
+    const engine::Vector3 bumper = plan.Body() + ahead * (plan.bus.length / 2);
+    const LevelBox pad = Pad(bumper, h, width, kPadDepth);
+    plan.level.triggers.push_back({pad, kFront, "Ramp", "RampGate", ""});
+    plan.level.triggers.push_back({pad, kControls, "", "", ""});
+    plan.level.blockers.push_back({"RampGate", Gate(bumper + ahead * kRampGateGap, h, width), true});
+    // The rear axle rolls on until the whole bus has passed the gate's place.
+    plan.route.Straight(plan.bus.Lead(false) + kRampGateGap + kRampGateRoom);
+    const engine::Vector3 start = plan.Position();
     plan.route.Climb(run, rise);
     const std::size_t top = plan.Here();
     const float slope = std::hypot(run, rise);
-    const LevelBox ramp{foot + ahead * (run / 2) + engine::Vector3{0, rise / 2 - kPlateThickness / 2 / std::cos(grade), 0},
+    const engine::Vector3 middle = start + ahead * (run / 2);
+    const LevelBox ramp{middle + engine::Vector3{0, rise / 2 - kPlateThickness / 2 / std::cos(grade), 0},
                         {width, kPlateThickness, slope}, h, ""};
     const engine::Vector3 stow = ahead * (kRampStow * std::cos(grade)) + engine::Vector3{0, kRampStow * std::sin(grade), 0};
     LevelBox stowed = ramp;
     stowed.center += stow;
     plan.level.platforms.push_back({"Ramp", "ramp", stowed, -stow, 0, kRampSeconds, grade * kDegrees});
-    plan.route.Straight(half + plan.random.Between(4, 8));
+    for (float side : {-1.0f, 1.0f}) {
+        const engine::Vector3 at = middle + plan.route.Beside(side * (width + kRailThickness) / 2);
+        plan.level.walls.push_back({at + engine::Vector3{0, (rise + kRailHeight) / 2, 0},
+                                    {kRailThickness, rise + kRailHeight, run}, h, "rail"});
+    }
+    plan.route.Straight(plan.random.Between(6, 10));
     if (plan.progress > 0.8f) {
+        // Backing round swings the rear axle back a radius: it stays on the deck.
+        plan.route.Straight(kTightRadius + 1);
         ReverseIn(plan, kTightRadius + 1);
     } else {
         plan.route.Arc(plan.random.Between(kTightRadius + 1, kEasyRadius), plan.random.Side() * 90);
         plan.route.Straight(kAlign);
     }
     plan.level.route = plan.route.Points();
-    LevelDraft draft(plan.level, Envelope());
+    LevelDraft draft(plan.level, plan.bus);
     draft.Deck(top, draft.Points(), rise, -kDeckOverlap);
     draft.Row(kCone, 0, top - 1, plan.random.Side(), 0.8f, 6);
     Finish(plan, draft, 2.6f - 1.2f * plan.progress, kCone);
@@ -346,31 +400,34 @@ void Ramp(Plan& plan) {
 
 void Moving(Plan& plan) {
     LeadIn(plan, plan.random.Between(kTightRadius + 3, kEasyRadius));
-    plan.route.Straight(kAlign + PlateLength() / 2);
+    plan.route.Straight(kAlign + plan.PlateLength() / 2);
     const bool slide = plan.index % 2 == 1 || plan.progress > 0.6f;
     const bool ferry = plan.index % 2 == 0 || plan.progress > 0.6f;
     const float side = plan.random.Side();
     std::size_t ferryFrom = 0;
     if (slide) {
         const engine::Vector3 offset = plan.route.Beside(side * plan.random.Between(10, 16));
-        const engine::Vector3 end = plan.Position() + plan.route.Ahead(PlateLength() / 2 + 1.5f);
+        const engine::Vector3 end = plan.Body() + plan.route.Ahead(plan.PlateLength() / 2 + 1.5f);
         Plate(plan, {"Slider", "slider", kFront, offset, kSliderSeconds}, "SlideGate", "SlideRail");
         plan.level.hurdles.push_back({end + engine::Vector3{0, kBarrier.size.y / 2, 0},
                                       {kBarrier.size.z * 2, kBarrier.size.y, kBarrier.size.x}, plan.Heading(), "barrier"});
-        plan.route.Straight(ferry ? PlateLength() + kAlign / 2 : PlateLength() / 2 + 8);
+        plan.route.Straight(ferry ? plan.PlateLength() + kAlign / 2 : plan.PlateLength() / 2 + 8);
     }
     if (ferry) {
         ferryFrom = plan.Here();
         Plate(plan, {"Ferry", "slider", kFrontFrwd, plan.route.Ahead(plan.random.Between(18, 30)), kFerrySeconds},
               "FerryGate", "FerryRail");
-        plan.route.Straight(PlateLength() / 2 + 8);
+        plan.route.Straight(plan.PlateLength() / 2 + 8);
     }
+    const std::size_t exit = plan.Here();
     plan.route.Arc(plan.random.Between(kTightRadius + 1, kEasyRadius), side * 90);
     plan.route.Straight(kAlign);
     plan.level.route = plan.route.Points();
-    LevelDraft draft(plan.level, Envelope());
+    LevelDraft draft(plan.level, plan.bus);
     if (ferry)
         for (float s : {-1.0f, 1.0f}) draft.Row(kBarrier, ferryFrom, ferryFrom + 2, s, 1.0f, 3);
+    // Cones hug the outside of the last bend, where the tail swings.
+    draft.Row(kCone, exit, draft.Points() - 1, -side, 0.2f, 5);
     Finish(plan, draft, 2.2f - plan.progress, kParkedCar);
 }
 
@@ -381,7 +438,7 @@ ParkingLevel Make(int index) {
     Random random(index + 1);
     const float yaw = static_cast<float>(random.Below(8)) * 45.0f;
     Plan plan{index, static_cast<float>(position) / static_cast<float>(std::max(1, next - span.first - 1)),
-              random, {}, RouteBuilder({}, yaw)};
+              random, {}, RouteBuilder({}, yaw), Envelope(ParkingLevelGenerator::Clearance(index))};
     plan.level.index = index;
     plan.level.name = "Level " + std::to_string(index + 1) + ": " + span.titles[static_cast<std::size_t>(position)];
     plan.level.reward = ParkingLevelGenerator::Reward(index);
@@ -406,7 +463,13 @@ int ParkingLevelGenerator::Reward(int index) {
     return (coins + kRewardStep / 2) / kRewardStep * kRewardStep;
 }
 
-BusEnvelope ParkingLevelGenerator::DesignBus() { return Envelope(); }
+float ParkingLevelGenerator::Clearance(int index) {
+    const int open = kLevelCount - kHardLevels;
+    if (index < open)
+        return kFirstClearance + (kLastOpenClearance - kFirstClearance) * static_cast<float>(index) / (open - 1);
+    return kFirstHardClearance +
+           (kLastClearance - kFirstHardClearance) * static_cast<float>(index - open) / (kHardLevels - 1);
+}
 
 std::vector<ParkingLevel> ParkingLevelGenerator::Generate() {
     std::vector<ParkingLevel> levels;

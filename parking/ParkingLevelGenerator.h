@@ -23,9 +23,9 @@ public:
     static std::string GenerateJson();
     // Coins paid for finishing a level: rising with the level and its kind.
     static int Reward(int index);
-    // The bus the generator leaves room for: the largest in the garage with
-    // room to spare.
-    static BusEnvelope DesignBus();
+    // The room a level leaves between the largest bus and its nearest
+    // hurdle, in metres: shrinking level by level.
+    static float Clearance(int index);
 };
 
 }  // namespace parking

@@ -1,60 +1,107 @@
 #include "parking/ParkingLevelTable.h"
 
+#include <fmt/format.h>
 
+#include <limits>
+#include <stdexcept>
+
+#include "engine/core/DataCheck.h"
 #include "engine/core/JsonFile.h"
+#include "parking/ParkingTriggers.h"
 
 namespace parking {
 namespace {
 
 using nlohmann::json;
+using Check = engine::DataCheck;
 
 constexpr char kRelativeFile[] = "assets/parking/levels.json";
+// Bounds no playable level comes near: past them a level cannot load
+// quickly or be finished.
+constexpr std::size_t kMaxLevels = 1000;
+constexpr std::size_t kMaxObjects = 1000;
+constexpr std::size_t kVectorFields = 3;
 constexpr std::size_t kRouteFields = 4;
+constexpr int kMaxReward = std::numeric_limits<int>::max();
+constexpr float kMaxCoordinate = 10000;  // m from the level's origin
+constexpr float kMaxSize = 2000;  // m
+constexpr float kMaxYaw = 3600;  // degrees either way
+constexpr float kMaxPitch = 45;  // degrees either way
+constexpr float kMaxSeconds = 600;
 
-engine::Vector3 Vector(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()}; }
-
-LevelBox Box(const json& j) {
-    return {Vector(j.at("center")), Vector(j.at("size")), j.at("yaw").get<float>(), j.value("kind", std::string{})};
+const json& Fields(const json& j, std::size_t count, const char* what) {
+    if (!j.is_array() || j.size() != count)
+        throw std::invalid_argument(fmt::format("{} must be a list of {} numbers", what, count));
+    return j;
 }
 
-std::vector<LevelBox> Boxes(const json& j) {
-    std::vector<LevelBox> boxes;
-    for (const json& entry : j) boxes.push_back(Box(entry));
-    return boxes;
+float Coordinate(const json& j) { return Check::Number(j, "a coordinate", -kMaxCoordinate, kMaxCoordinate); }
+
+engine::Vector3 Position(const json& object, const char* key) {
+    const json& j = Fields(Check::Field(object, key), kVectorFields, key);
+    return {Coordinate(j[0]), Coordinate(j[1]), Coordinate(j[2])};
+}
+
+engine::Vector3 Size(const json& object) {
+    const json& j = Fields(Check::Field(object, "size"), kVectorFields, "size");
+    const auto side = [](const json& value) { return Check::PositiveNumber(value, "a side of size", kMaxSize); };
+    return {side(j[0]), side(j[1]), side(j[2])};
+}
+
+float Yaw(const json& object, const char* key) { return Check::Float(object, key, -kMaxYaw, kMaxYaw); }
+
+LevelBox Box(const json& j) {
+    return {Position(j, "center"), Size(j), Yaw(j, "yaw"), j.value("kind", std::string{})};
+}
+
+std::vector<LevelBox> Boxes(const json& level, const char* key) {
+    return Check::Entries(Check::Items(level, key, 0, kMaxObjects), key, Box);
 }
 
 LevelPlatform Platform(const json& j) {
-    return {j.at("name").get<std::string>(), j.at("kind").get<std::string>(), Box(j.at("box")),
-            Vector(j.at("endOffset")),       j.at("endYaw").get<float>(),     j.at("seconds").get<float>(),
-            j.value("pitch", 0.0f)};
+    return {Check::Field(j, "name").get<std::string>(),
+            Check::Field(j, "kind").get<std::string>(),
+            Box(Check::Field(j, "box")),
+            Position(j, "endOffset"),
+            Yaw(j, "endYaw"),
+            Check::Positive(j, "seconds", kMaxSeconds),
+            j.contains("pitch") ? Check::Float(j, "pitch", -kMaxPitch, kMaxPitch) : 0.0f};
 }
 
 LevelTrigger Trigger(const json& j) {
-    return {Box(j.at("box")), j.at("trigger").get<int>(), j.at("platform").get<std::string>(),
-            j.at("blocker").get<std::string>(), j.at("blocker1").get<std::string>()};
+    return {Box(Check::Field(j, "box")), Check::Int(j, "trigger", 0, static_cast<int>(ParkingTriggers::child)),
+            Check::Field(j, "platform").get<std::string>(), Check::Field(j, "blocker").get<std::string>(),
+            Check::Field(j, "blocker1").get<std::string>()};
+}
+
+LevelBlocker Blocker(const json& j) {
+    return {Check::Field(j, "name").get<std::string>(), Box(Check::Field(j, "box")),
+            Check::Field(j, "active").get<bool>()};
 }
 
 RoutePoint Point(const json& j) {
-    if (j.size() != kRouteFields) throw std::invalid_argument("a route point needs x, y, z and heading");
-    return {{j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()}, j.at(3).get<float>()};
+    Fields(j, kRouteFields, "a route point (x, y, z and heading)");
+    return {{Coordinate(j[0]), Coordinate(j[1]), Coordinate(j[2])},
+            Check::Number(j[3], "a heading", -kMaxYaw, kMaxYaw)};
 }
 
 ParkingLevel Level(const json& j) {
     ParkingLevel level;
-    level.index = j.at("index").get<int>();
-    level.name = j.at("name").get<std::string>();
-    level.reward = j.at("reward").get<int>();
-    level.reverseTutorial = j.at("reverseTutorial").get<bool>();
-    level.start = Vector(j.at("start"));
-    level.startYaw = j.at("startYaw").get<float>();
-    level.finish = Box(j.at("finish"));
-    level.hurdles = Boxes(j.at("hurdles"));
-    level.walls = Boxes(j.at("walls"));
-    for (const json& b : j.at("blockers"))
-        level.blockers.push_back({b.at("name").get<std::string>(), Box(b.at("box")), b.at("active").get<bool>()});
-    for (const json& p : j.at("platforms")) level.platforms.push_back(Platform(p));
-    for (const json& t : j.at("triggers")) level.triggers.push_back(Trigger(t));
-    for (const json& p : j.at("route")) level.route.push_back(Point(p));
+    level.index = Check::Int(j, "index", 0, static_cast<int>(kMaxLevels) - 1);
+    level.name = Check::Field(j, "name").get<std::string>();
+    level.reward = Check::Int(j, "reward", 0, kMaxReward);
+    level.reverseTutorial = Check::Field(j, "reverseTutorial").get<bool>();
+    level.start = Position(j, "start");
+    level.startYaw = Yaw(j, "startYaw");
+    level.finish = Check::Entry("finish", [&] { return Box(Check::Field(j, "finish")); });
+    // Older files painted the finish trigger itself as the bay.
+    level.bay = j.contains("bay") ? Check::Entry("bay", [&] { return Box(Check::Field(j, "bay")); }) : level.finish;
+    level.hurdles = Boxes(j, "hurdles");
+    level.walls = Boxes(j, "walls");
+    level.blockers = Check::Entries(Check::Items(j, "blockers", 0, kMaxObjects), "blocker", Blocker);
+    level.platforms = Check::Entries(Check::Items(j, "platforms", 0, kMaxObjects), "platform", Platform);
+    level.triggers = Check::Entries(Check::Items(j, "triggers", 0, kMaxObjects), "trigger", Trigger);
+    level.route = Check::Entries(Check::Items(j, "route", 0, kMaxObjects), "route point", Point);
     return level;
 }
 
@@ -63,13 +110,9 @@ ParkingLevel Level(const json& j) {
 std::vector<ParkingLevel> ParkingLevelTable::Load(const std::filesystem::path& file, std::string& error) {
     error.clear();
     auto levels = engine::ReadJsonFile<std::vector<ParkingLevel>>(file, error, [](const json& document) {
-        std::vector<ParkingLevel> read;
-        for (const json& entry : document.at("levels")) read.push_back(Level(entry));
-        return read;
+        return Check::Entries(Check::Items(document, "levels", 1, kMaxLevels), "level", Level);
     });
-    if (!levels) return {};
-    if (levels->empty()) error = file.string() + ": no levels";
-    return std::move(*levels);
+    return levels ? std::move(*levels) : std::vector<ParkingLevel>{};
 }
 
 std::filesystem::path ParkingLevelTable::DefaultFile() { return engine::FindDataFile(kRelativeFile); }

@@ -13,7 +13,7 @@ namespace parking {
 class ParkingLevelTable {
 public:
     static std::vector<ParkingLevel> Load(const std::filesystem::path& file, std::string& error);
-    // assets/parking/levels.json beside the working folder, else in the source tree.
+    // assets/parking/levels.json in the game data (engine::DataRoot).
     static std::filesystem::path DefaultFile();
 };
 

@@ -62,7 +62,8 @@ ordered_json Level(const ParkingLevel& level) {
     return {{"index", level.index},          {"name", level.name},
             {"reward", level.reward},        {"reverseTutorial", level.reverseTutorial},
             {"start", Vector(level.start)},  {"startYaw", Rounded(level.startYaw)},
-            {"finish", Box(level.finish)},   {"hurdles", Boxes(level.hurdles)},
+            {"finish", Box(level.finish)},   {"bay", Box(level.bay)},
+            {"hurdles", Boxes(level.hurdles)},
             {"walls", Boxes(level.walls)},   {"blockers", Blockers(level.blockers)},
             {"platforms", Platforms(level.platforms)}, {"triggers", Triggers(level.triggers)},
             {"route", Route(level.route)}};

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/Coins.h"
+
 namespace parking {
 
 void RewardDoubleCalcualte::Awake() {
@@ -10,7 +12,7 @@ void RewardDoubleCalcualte::Awake() {
 }
 
 void RewardDoubleCalcualte::RewardEarner(int multiplier) {
-    earnedReward = multiplier * defaultReward;
+    earnedReward = shell::Coins::Product(defaultReward, multiplier);
     if (rewardText) rewardText->text = std::to_string(earnedReward);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace parking {
@@ -16,8 +17,19 @@ constexpr float kHeightTolerance = 0.06f;
 constexpr float kPoseTolerance = 0.06f;
 constexpr float kTinyStep = 0.02f;
 constexpr float kMaxSlipDegrees = 2.0f;
-constexpr float kMaxGradeDegrees = 16.0f;
 constexpr float kCurvatureSlack = 1.02f;
+// The highest step a wheel rolls up without a ramp.
+constexpr float kWheelStep = 0.2f;
+// A tyre's contact patch seen from above, and how far over it a box still
+// meets the wheel rather than the body.
+constexpr float kTyreWidth = 0.35f;
+constexpr float kTyreContact = 0.6f;
+constexpr float kWheelReach = 1.0f;
+// How often the underside is compared with a ramp under it.
+constexpr float kUndersideStep = 0.5f;
+// How far a braking bus may still roll after a pad took its controls.
+constexpr float kCoastRoom = 1.5f;
+constexpr float kBayTolerance = 0.05f;
 constexpr int kControls = 4;
 
 struct Axis {
@@ -45,6 +57,8 @@ Axis Right(float headingDegrees) {
     return {std::cos(rad), -std::sin(rad)};
 }
 
+engine::Vector3 Flat(Axis a) { return {a.x, 0, a.z}; }
+
 float Dot(Axis a, float x, float z) { return a.x * x + a.z * z; }
 
 Outline BoxOutline(const LevelBox& box, float pitch) {
@@ -52,33 +66,36 @@ Outline BoxOutline(const LevelBox& box, float pitch) {
     return {box.center.x, box.center.z, Right(box.yaw), Forward(box.yaw), box.size.x / 2, horizontal / 2};
 }
 
-Outline BusOutline(const RoutePoint& pose, const BusEnvelope& bus) {
-    return {pose.position.x, pose.position.z, Right(pose.heading), Forward(pose.heading), bus.width / 2,
-            bus.length / 2};
-}
+Outline FlatOutline(const LevelBox& box) { return BoxOutline(box, 0); }
 
 float Reach(const Outline& o, Axis axis) {
     return o.halfAcross * std::fabs(Dot(axis, o.across.x, o.across.z)) +
            o.halfAlong * std::fabs(Dot(axis, o.along.x, o.along.z));
 }
 
-// Separating-axis test: two rectangles miss when one of their four edge
-// directions separates their projections.
-bool Overlap(const Outline& a, const Outline& b) {
+// Separating-axis gap: the widest separation of the two rectangles'
+// projections on their four edge directions (negative when they overlap).
+float SeparatingGap(const Outline& a, const Outline& b) {
     const std::array<Axis, 4> axes{a.across, a.along, b.across, b.along};
     const float dx = b.cx - a.cx;
     const float dz = b.cz - a.cz;
-    return std::none_of(axes.begin(), axes.end(), [&](Axis axis) {
-        return std::fabs(Dot(axis, dx, dz)) >= Reach(a, axis) + Reach(b, axis);
-    });
+    float gap = std::numeric_limits<float>::lowest();
+    for (Axis axis : axes) gap = std::max(gap, std::fabs(Dot(axis, dx, dz)) - Reach(a, axis) - Reach(b, axis));
+    return gap;
 }
 
-Outline FlatOutline(const LevelBox& box) { return BoxOutline(box, 0); }
-
-bool Inside(const Outline& o, float x, float z) {
+bool Inside(const Outline& o, float x, float z, float tolerance = 0) {
     const float dx = x - o.cx;
     const float dz = z - o.cz;
-    return std::fabs(Dot(o.across, dx, dz)) <= o.halfAcross && std::fabs(Dot(o.along, dx, dz)) <= o.halfAlong;
+    return std::fabs(Dot(o.across, dx, dz)) <= o.halfAcross + tolerance &&
+           std::fabs(Dot(o.along, dx, dz)) <= o.halfAlong + tolerance;
+}
+
+std::array<engine::Vector3, 4> Corners(const Outline& o) {
+    const engine::Vector3 c{o.cx, 0, o.cz};
+    const engine::Vector3 a = Flat(o.across) * o.halfAcross;
+    const engine::Vector3 b = Flat(o.along) * o.halfAlong;
+    return {c + a + b, c + a - b, c - a + b, c - a - b};
 }
 
 float AngleDifference(float from, float to) {
@@ -93,8 +110,38 @@ float Top(const LevelBox& box) { return box.center.y + box.size.y / 2; }
 
 bool IsAction(int trigger) { return trigger >= 0 && trigger < kControls; }
 
+bool Near(float a, float b) { return std::fabs(a - b) <= kHeightTolerance; }
+
+bool NearPoint(engine::Vector3 a, engine::Vector3 b) { return (a - b).Length() <= kPoseTolerance; }
+
+engine::Vector3 FlatDirection(engine::Vector3 from, engine::Vector3 to) {
+    engine::Vector3 d = to - from;
+    d.y = 0;
+    return d.Length() > 0 ? d.Normalized() : d;
+}
+
+// Moves the rear axle along the step into point `i` so that the bus's
+// leading bumper stops at the middle of `pad`.
+void StopAt(std::vector<RoutePoint>& route, std::size_t i, const LevelBox& pad, const BusEnvelope& bus,
+            std::size_t through) {
+    const bool reverse = RouteProof::Reverses(route, i - 1);
+    const engine::Vector3 d = FlatDirection(route[i - 1].position, route[i].position);
+    engine::Vector3 toPad = pad.center - route[i].position;
+    toPad.y = 0;
+    const float shift = engine::Vector3::Dot(toPad, d) - bus.Lead(reverse);
+    for (std::size_t j = i; j <= through; ++j) route[j].position += d * shift;
+}
+
+// The body as a box standing level at `pose`, its floor on the ground under the rear axle.
+LevelBox BodyBox(const RoutePoint& pose, const BusEnvelope& bus) {
+    const Axis f = Forward(pose.heading);
+    const engine::Vector3 centre = pose.position + Flat(f) * (bus.length / 2 - bus.rearOverhang);
+    return {{centre.x, pose.position.y + bus.height / 2, centre.z}, {bus.width, bus.height, bus.length}, pose.heading,
+            "bus"};
+}
+
 // What the route's triggers change, as sample indices: the first sample at
-// which the bus reaches each pad.
+// which the bus's body reaches each pad.
 struct Timeline {
     const ParkingLevel& level;
     std::vector<std::size_t> reached;  // per trigger; the sample count when never
@@ -121,31 +168,26 @@ struct Timeline {
     }
 };
 
-
-float RampTopHeight(const LevelPlatform& ramp, const LevelBox& box) {
-    const float p = ramp.pitch / kDegrees;
-    const float half = box.size.z * std::cos(p) / 2;
-    return box.center.y + box.size.y / 2 / std::cos(p) + half * std::tan(p);
-}
-
-bool Near(float a, float b) { return std::fabs(a - b) <= kHeightTolerance; }
-
-bool NearPoint(engine::Vector3 a, engine::Vector3 b) { return (a - b).Length() <= kPoseTolerance; }
-
 // The sweep, the triggers' timeline and which route steps ride a platform.
 class Proof {
 public:
     Proof(const ParkingLevel& level, const BusEnvelope& bus)
-        : level_(level), bus_(bus), samples_(RouteProof::Sweep(level.route)), timeline_{level, {}} {
-        for (const LevelTrigger& trigger : level.triggers) timeline_.reached.push_back(FirstReach(trigger.box));
-        firstSample_.assign(level.route.size(), samples_.size());
+        : level_(level),
+          bus_(bus),
+          route_(RouteProof::RouteFor(level, bus)),
+          samples_(RouteProof::Sweep(route_)),
+          timeline_{level, {}} {
+        firstSample_.assign(route_.size(), samples_.size());
         for (std::size_t k = samples_.size(); k-- > 0;) firstSample_[samples_[k].segment] = k;
     }
 
     std::string Run() {
         std::string problem = Names();
-        if (problem.empty()) problem = Rides();
+        if (!problem.empty()) return problem;
+        for (const LevelTrigger& trigger : level_.triggers) timeline_.reached.push_back(FirstReach(trigger.box));
+        problem = Rides();
         if (problem.empty()) problem = Motion();
+        if (problem.empty()) problem = Controls();
         for (std::size_t k = 0; k < samples_.size() && problem.empty(); ++k) problem = Clear(k);
         if (problem.empty()) problem = Finish();
         return problem;
@@ -154,14 +196,16 @@ public:
 private:
     static constexpr int kNoRide = -1;
 
+    bool Reaches(std::size_t k, const LevelBox& box) const {
+        const RoutePoint& pose = samples_[k].pose;
+        const float floor = pose.position.y;
+        return RouteProof::OverlapsFromAbove(pose, bus_, box) && Bottom(box) < floor + bus_.height &&
+               Top(box) > floor + bus_.floor;
+    }
+
     std::size_t FirstReach(const LevelBox& pad) const {
-        for (std::size_t k = 0; k < samples_.size(); ++k) {
-            const RoutePoint& pose = samples_[k].pose;
-            const float floor = pose.position.y;
-            if (RouteProof::OverlapsFromAbove(pose, bus_, pad) && Bottom(pad) < floor + bus_.height &&
-                Top(pad) > floor)
-                return k;
-        }
+        for (std::size_t k = 0; k < samples_.size(); ++k)
+            if (Reaches(k, pad)) return k;
         return samples_.size();
     }
 
@@ -199,21 +243,13 @@ private:
 
     // The platform that carries the bus from route point i to i + 1, if any.
     int RideOf(std::size_t i) const {
-        const RoutePoint& a = level_.route[i];
-        const RoutePoint& b = level_.route[i + 1];
-        for (std::size_t p = 0; p < level_.platforms.size(); ++p) {
-            const LevelPlatform& platform = level_.platforms[p];
-            if (platform.pitch != 0 || !NearPoint(b.position - a.position, platform.endOffset)) continue;
-            if (std::fabs(AngleDifference(a.heading, b.heading) - platform.endYaw) > kPoseTolerance) continue;
-            if (Supports(platform.box, 0, a.position) && Supports(RouteProof::EndPose(platform), 0, b.position))
-                return static_cast<int>(p);
-        }
-        return kNoRide;
+        const auto ride = RouteProof::RideOf(level_, route_[i], route_[i + 1]);
+        return ride ? static_cast<int>(*ride) : kNoRide;
     }
 
     std::string Rides() {
-        ride_.assign(level_.route.size(), kNoRide);
-        for (std::size_t i = 0; i + 1 < level_.route.size(); ++i) {
+        ride_.assign(route_.size(), kNoRide);
+        for (std::size_t i = 0; i + 1 < route_.size(); ++i) {
             ride_[i] = RideOf(i);
             if (ride_[i] == kNoRide) continue;
             const LevelPlatform& platform = level_.platforms[static_cast<std::size_t>(ride_[i])];
@@ -224,8 +260,8 @@ private:
     }
 
     std::string Step(std::size_t i) const {
-        const RoutePoint& a = level_.route[i];
-        const RoutePoint& b = level_.route[i + 1];
+        const RoutePoint& a = route_[i];
+        const RoutePoint& b = route_[i + 1];
         const engine::Vector3 d = b.position - a.position;
         const float flat = std::hypot(d.x, d.z);
         const float turn = AngleDifference(a.heading, b.heading);
@@ -235,12 +271,12 @@ private:
         const Axis mean = Forward(a.heading + turn / 2);
         const float slip = std::fabs(mean.x * d.z - mean.z * d.x) / flat;
         if (slip > std::sin(kMaxSlipDegrees / kDegrees)) return "the bus slides sideways" + at;
-        if (std::fabs(d.y) / flat > std::tan(kMaxGradeDegrees / kDegrees)) return "slope too steep" + at;
+        if (std::fabs(d.y) / flat > std::tan(bus_.maxGrade / kDegrees)) return "slope too steep for the bus" + at;
         return {};
     }
 
     std::string Motion() const {
-        for (std::size_t i = 0; i + 1 < level_.route.size(); ++i) {
+        for (std::size_t i = 0; i + 1 < route_.size(); ++i) {
             if (ride_[i] != kNoRide) continue;
             std::string problem = Step(i);
             if (!problem.empty()) return problem;
@@ -248,72 +284,210 @@ private:
         return {};
     }
 
+    bool Rides(std::size_t k) const { return ride_[samples_[k].segment] != kNoRide; }
+
+    // A pad that takes the controls must give them back without the bus
+    // having to drive: where it stands after braking, or where a platform
+    // carries it.
+    std::string Controls() const {
+        bool hidden = false;
+        float rolled = 0;
+        for (std::size_t k = 0; k < samples_.size(); ++k) {
+            for (std::size_t t = 0; t < level_.triggers.size(); ++t) {
+                if (timeline_.reached[t] != k) continue;
+                if (IsAction(level_.triggers[t].trigger)) {
+                    hidden = true;
+                    rolled = 0;
+                }
+            }
+            for (std::size_t t = 0; t < level_.triggers.size(); ++t)
+                if (timeline_.reached[t] == k && level_.triggers[t].trigger == kControls) hidden = false;
+            if (!hidden || k + 1 == samples_.size() || Rides(k)) continue;
+            rolled += engine::Vector3::Distance(samples_[k].pose.position, samples_[k + 1].pose.position);
+            if (rolled > kCoastRoom) return "the controls stay hidden where the bus must drive on" + Where(k);
+        }
+        return hidden ? "the controls never come back" : "";
+    }
+
     LevelBox PoseOf(const LevelPlatform& platform, std::size_t k) const {
         return timeline_.Moved(platform, k) ? RouteProof::EndPose(platform) : platform.box;
     }
 
-    const LevelPlatform* RampUnder(std::size_t k) const {
-        const engine::Vector3 at = samples_[k].pose.position;
-        for (const LevelPlatform& platform : level_.platforms)
-            if (platform.pitch != 0 && Supports(PoseOf(platform, k), platform.pitch, at)) return &platform;
-        return nullptr;
+    // The highest surface under (x, z) no higher than `ceiling`.
+    std::optional<float> SurfaceUnder(engine::Vector3 at, float ceiling, std::size_t k) const {
+        std::optional<float> best;
+        auto consider = [&](std::optional<float> top) {
+            if (top && *top <= ceiling && (!best || *top > *best)) best = top;
+        };
+        consider(0.0f);
+        for (const LevelBox& wall : level_.walls) consider(RouteProof::SurfaceAt(wall, 0, at.x, at.z));
+        // A platform set moving still holds the bus until it starts the ride.
+        for (const LevelPlatform& p : level_.platforms) {
+            consider(RouteProof::SurfaceAt(PoseOf(p, k), p.pitch, at.x, at.z));
+            if (timeline_.Moved(p, k)) consider(RouteProof::SurfaceAt(p.box, p.pitch, at.x, at.z));
+        }
+        return best;
     }
 
-    // A deck the ramp leads onto is where the bus's nose is going, not a wall.
-    bool RampMeets(const LevelBox& wall, std::size_t k) const {
-        const LevelPlatform* ramp = RampUnder(k);
-        return ramp && Near(Top(wall), RampTopHeight(*ramp, PoseOf(*ramp, k)));
+    // The body's underside at `along` metres ahead of the rear axle.
+    struct Tilt {
+        float rear;   // underside over the rear axle
+        float slope;  // rise per metre forwards
+        float At(float along) const { return rear + slope * along; }
+    };
+
+    // Whether the body, tilted as its axles stand, touches `box`.
+    bool BodyTouches(const RoutePoint& pose, const Tilt& tilt, const LevelBox& box) const {
+        const Outline body = FlatOutline(BodyBox(pose, bus_));
+        const Outline other = FlatOutline(box);
+        if (SeparatingGap(body, other) >= 0) return false;
+        const Axis f = Forward(pose.heading);
+        float from = std::numeric_limits<float>::max();
+        float to = std::numeric_limits<float>::lowest();
+        for (engine::Vector3 c : Corners(other)) {
+            const float along = Dot(f, c.x - pose.position.x, c.z - pose.position.z);
+            from = std::min(from, along);
+            to = std::max(to, along);
+        }
+        from = std::clamp(from, -bus_.rearOverhang, bus_.length - bus_.rearOverhang);
+        to = std::clamp(to, -bus_.rearOverhang, bus_.length - bus_.rearOverhang);
+        const float low = std::min(tilt.At(from), tilt.At(to));
+        const float roof = std::max(tilt.At(from), tilt.At(to)) + bus_.height - bus_.floor;
+        return Top(box) > low + kHeightTolerance && Bottom(box) < roof;
     }
 
-    bool Supported(std::size_t k) const {
+    // Whether a wheel at `at` standing at `height` runs into `box`.
+    static bool WheelTouches(engine::Vector3 at, float heading, float length, float height, const LevelBox& box) {
+        const LevelBox tyre{{at.x, height, at.z}, {kTyreWidth, 0, length}, heading, ""};
+        return Top(box) > height + kHeightTolerance && Bottom(box) < height + kWheelReach &&
+               SeparatingGap(FlatOutline(tyre), FlatOutline(box)) < 0;
+    }
+
+    std::string WheelsClear(const RoutePoint& pose, float frontHeight, const LevelBox& box) const {
+        const Axis f = Forward(pose.heading);
+        const Axis r = Right(pose.heading);
+        for (float side : {-1.0f, 1.0f}) {
+            const engine::Vector3 rear = pose.position + Flat(r) * (side * bus_.track / 2);
+            const engine::Vector3 front = rear + Flat(f) * bus_.wheelbase;
+            if (WheelTouches(rear, pose.heading, bus_.rearWheelSpan, pose.position.y, box) ||
+                WheelTouches(front, pose.heading, kTyreContact, frontHeight, box))
+                return "a wheel runs onto a " + (box.kind.empty() ? std::string("box") : box.kind);
+        }
+        return {};
+    }
+
+    // Anything the body touches stops the bus; a wheel only fails the level on a hurdle.
+    std::string Obstacle(std::size_t k, const Tilt& tilt, float frontHeight, const LevelBox& box,
+                         const std::string& name, bool hurdle = false) const {
+        const RoutePoint& pose = samples_[k].pose;
+        if (BodyTouches(pose, tilt, box)) return "touches " + name + Where(k);
+        if (!hurdle) return {};
+        const std::string wheel = WheelsClear(pose, frontHeight, box);
+        return wheel.empty() ? wheel : wheel + Where(k);
+    }
+
+    // Whether a ramp under the body rises into its underside: the approach,
+    // departure and breakover angles of the bus.
+    std::string Underside(std::size_t k, const Tilt& tilt) const {
+        const RoutePoint& pose = samples_[k].pose;
+        const Axis f = Forward(pose.heading);
+        const Axis r = Right(pose.heading);
+        for (const LevelPlatform& p : level_.platforms) {
+            if (p.pitch == 0) continue;
+            const LevelBox ramp = PoseOf(p, k);
+            for (float along = -bus_.rearOverhang; along <= bus_.length - bus_.rearOverhang; along += kUndersideStep)
+                for (float across : {-bus_.width / 2, 0.0f, bus_.width / 2}) {
+                    const engine::Vector3 at = pose.position + Flat(f) * along + Flat(r) * across;
+                    const std::optional<float> top = RouteProof::SurfaceAt(ramp, p.pitch, at.x, at.z);
+                    if (top && *top > tilt.At(along) + kHeightTolerance) return "the body scrapes " + p.name + Where(k);
+                }
+        }
+        return {};
+    }
+
+    bool RearSupported(std::size_t k) const {
         const engine::Vector3 at = samples_[k].pose.position;
-        if (at.y <= kHeightTolerance) return true;
-        if (std::any_of(level_.walls.begin(), level_.walls.end(),
-                        [&](const LevelBox& wall) { return Supports(wall, 0, at); }))
-            return true;
-        return std::any_of(level_.platforms.begin(), level_.platforms.end(), [&](const LevelPlatform& p) {
-            const bool moved = timeline_.Moved(p, k);
-            return Supports(moved ? RouteProof::EndPose(p) : p.box, p.pitch, at) ||
-                   (moved && Supports(p.box, p.pitch, at));
-        });
+        const std::optional<float> top = SurfaceUnder(at, at.y + kHeightTolerance, k);
+        return top && Near(*top, at.y);
     }
 
     std::string Clear(std::size_t k) const {
         const RoutePoint& pose = samples_[k].pose;
         const int ride = ride_[samples_[k].segment];
+        const float rear = pose.position.y;
+        float front = rear;
+        if (ride == kNoRide) {
+            if (!RearSupported(k)) return "nothing under the bus" + Where(k);
+            const engine::Vector3 axle = pose.position + Flat(Forward(pose.heading)) * bus_.wheelbase;
+            const float climb = bus_.wheelbase * std::tan(bus_.maxGrade / kDegrees) + kWheelStep;
+            front = SurfaceUnder(axle, rear + climb, k).value_or(rear);
+        }
+        if (std::fabs(front - rear) > bus_.wheelbase * std::tan(bus_.maxGrade / kDegrees))
+            return "too steep for the bus" + Where(k);
+        const Tilt tilt{rear + bus_.floor, (front - rear) / bus_.wheelbase};
+        std::string problem;
         for (const LevelBox& hurdle : level_.hurdles)
-            if (RouteProof::Touches(pose, bus_, hurdle)) return "touches a " + hurdle.kind + Where(k);
+            if (problem.empty()) problem = Obstacle(k, tilt, front, hurdle, "a " + hurdle.kind, true);
         for (const LevelBox& wall : level_.walls)
-            if (RouteProof::Touches(pose, bus_, wall) && !RampMeets(wall, k)) return "touches a wall" + Where(k);
+            if (problem.empty()) problem = Obstacle(k, tilt, front, wall, "a " + wall.kind);
         for (const LevelBlocker& blocker : level_.blockers)
-            if (timeline_.BlockerStands(blocker, k) && RouteProof::Touches(pose, bus_, blocker.box))
-                return "touches blocker " + blocker.name + Where(k);
-        for (std::size_t p = 0; p < level_.platforms.size(); ++p) {
+            if (problem.empty() && timeline_.BlockerStands(blocker, k))
+                problem = Obstacle(k, tilt, front, blocker.box, "blocker " + blocker.name);
+        for (std::size_t p = 0; p < level_.platforms.size() && problem.empty(); ++p) {
             const LevelPlatform& platform = level_.platforms[p];
             if (platform.pitch != 0 || static_cast<int>(p) == ride) continue;
-            if (RouteProof::Touches(pose, bus_, PoseOf(platform, k))) return "touches " + platform.name + Where(k);
+            problem = Obstacle(k, tilt, front, PoseOf(platform, k), platform.name);
         }
-        if (ride == kNoRide && !Supported(k)) return "nothing under the bus" + Where(k);
-        return {};
+        if (problem.empty()) problem = Underside(k, tilt);
+        return problem;
     }
 
+    LevelBox Bay() const { return level_.bay.size.x > 0 ? level_.bay : level_.finish; }
+
     std::string Finish() const {
-        const engine::Vector3 end = level_.route.back().position;
-        const LevelBox& bay = level_.finish;
-        if (!Inside(FlatOutline(bay), end.x, end.z) || end.y < Bottom(bay) - kHeightTolerance || end.y > Top(bay))
-            return "the route ends outside the finish";
-        return {};
+        for (std::size_t k = 0; k < samples_.size(); ++k) {
+            if (!Reaches(k, level_.finish)) continue;
+            const Outline bay = FlatOutline(Bay());
+            for (engine::Vector3 c : Corners(FlatOutline(BodyBox(samples_[k].pose, bus_))))
+                if (!Inside(bay, c.x, c.z, kBayTolerance)) return "the bus touches the finish outside its bay" + Where(k);
+            return {};
+        }
+        return "the route never reaches the finish";
     }
 
     const ParkingLevel& level_;
     const BusEnvelope& bus_;
+    std::vector<RoutePoint> route_;
     std::vector<SweepSample> samples_;
     Timeline timeline_;
     std::vector<std::size_t> firstSample_;
     std::vector<int> ride_;
 };
 
+// The pad that sets `platform` moving.
+const LevelTrigger* ActionPad(const ParkingLevel& level, const std::string& platform) {
+    for (const LevelTrigger& t : level.triggers)
+        if (IsAction(t.trigger) && t.platform == platform) return &t;
+    return nullptr;
+}
+
 }  // namespace
+
+std::vector<RoutePoint> RouteProof::RouteFor(const ParkingLevel& level, const BusEnvelope& bus) {
+    std::vector<RoutePoint> route = level.route;
+    if (route.size() < 2) return route;
+    // The bus's middle stands on the spawn point, its rear axle behind it.
+    route.front().position -= Flat(Forward(level.startYaw)) * (bus.wheelbase / 2);
+    // Where the bus waits for a platform, and at the end, its leading bumper
+    // is what meets the pad: a shorter bus drives further.
+    for (std::size_t i = 1; i + 1 < route.size(); ++i) {
+        const auto ride = RideOf(level, level.route[i], level.route[i + 1]);
+        if (!ride) continue;
+        if (const LevelTrigger* pad = ActionPad(level, level.platforms[*ride].name)) StopAt(route, i, pad->box, bus, i + 1);
+    }
+    if (level.finish.size.z > 0) StopAt(route, route.size() - 1, level.finish, bus, route.size() - 1);
+    return route;
+}
 
 std::vector<SweepSample> RouteProof::Sweep(const std::vector<RoutePoint>& route) {
     std::vector<SweepSample> samples;
@@ -333,9 +507,15 @@ std::vector<SweepSample> RouteProof::Sweep(const std::vector<RoutePoint>& route)
     return samples;
 }
 
+LevelBox RouteProof::Body(const RoutePoint& pose, const BusEnvelope& bus) { return BodyBox(pose, bus); }
+
 bool RouteProof::OverlapsFromAbove(const RoutePoint& pose, const BusEnvelope& bus, const LevelBox& box) {
-    return Overlap(BusOutline(pose, bus), FlatOutline(box));
+    return Overlap(BodyBox(pose, bus), box);
 }
+
+bool RouteProof::Overlap(const LevelBox& a, const LevelBox& b) { return Gap(a, b) < 0; }
+
+float RouteProof::Gap(const LevelBox& a, const LevelBox& b) { return SeparatingGap(FlatOutline(a), FlatOutline(b)); }
 
 bool RouteProof::Touches(const RoutePoint& pose, const BusEnvelope& bus, const LevelBox& box) {
     const float floor = pose.position.y;
@@ -351,6 +531,17 @@ std::optional<float> RouteProof::SurfaceAt(const LevelBox& box, float pitch, flo
     return box.center.y + box.size.y / 2 / std::cos(p) + along * std::tan(p);
 }
 
+std::optional<std::size_t> RouteProof::RideOf(const ParkingLevel& level, const RoutePoint& a, const RoutePoint& b) {
+    for (std::size_t p = 0; p < level.platforms.size(); ++p) {
+        const LevelPlatform& platform = level.platforms[p];
+        if (platform.pitch != 0 || !NearPoint(b.position - a.position, platform.endOffset)) continue;
+        if (std::fabs(AngleDifference(a.heading, b.heading) - platform.endYaw) > kPoseTolerance) continue;
+        if (!Inside(FlatOutline(platform.box), a.position.x, a.position.z)) continue;
+        if (Near(Top(platform.box), a.position.y)) return p;
+    }
+    return std::nullopt;
+}
+
 LevelBox RouteProof::EndPose(const LevelPlatform& platform) {
     LevelBox box = platform.box;
     box.center += platform.endOffset;
@@ -358,15 +549,15 @@ LevelBox RouteProof::EndPose(const LevelPlatform& platform) {
     return box;
 }
 
-std::string RouteProof::Check(const ParkingLevel& level, const BusEnvelope& bus) {
-    return Proof(level, bus).Run();
+std::string RouteProof::Check(const ParkingLevel& level, const BusEnvelope& bus) { return Proof(level, bus).Run(); }
+
+bool RouteProof::Reverses(const std::vector<RoutePoint>& route, std::size_t i) {
+    const engine::Vector3 d = route[i + 1].position - route[i].position;
+    return Dot(Forward(route[i].heading), d.x, d.z) < 0;
 }
 
 bool RouteProof::EndsReversing(const std::vector<RoutePoint>& route) {
-    if (route.size() < 2) return false;
-    const RoutePoint& last = route[route.size() - 2];
-    const engine::Vector3 d = route.back().position - last.position;
-    return Dot(Forward(last.heading), d.x, d.z) < 0;
+    return route.size() >= 2 && Reverses(route, route.size() - 2);
 }
 
 }  // namespace parking

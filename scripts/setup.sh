@@ -11,9 +11,10 @@ BUSLINE_PACKAGES=(
   libepoxy-dev libegl-dev libgl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri
 )
 
+# Extra packages a script needs beyond the build's may be passed.
 busline_install_packages() {
   local missing=()
-  for package in "${BUSLINE_PACKAGES[@]}"; do
+  for package in "${BUSLINE_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

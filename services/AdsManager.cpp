@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "driving/Gameplay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -11,8 +10,6 @@
 #include "engine/sdk/EventAnalytics.h"
 #include "engine/sdk/ProgressionAnalytics.h"
 #include "engine/vehicle/VehicleSettings.h"
-#include "menu/MenuManager.h"
-#include "parking/GamePlay_Manager.h"
 #include "shell/DeploySettings.h"
 
 namespace services {
@@ -68,7 +65,7 @@ void AdsManager::ShowBannerAd() { Sdk().ShowBanner(Banner_AdUnitId); }
 void AdsManager::HideBannerAd() { Sdk().HideBanner(Banner_AdUnitId); }
 
 void AdsManager::showRectBanner() {
-    if (!menu::MenuManager::isMenuLoaded) return;
+    if (!menuCreated_) return;
     isSmartBannerShowed = true;
     Sdk().ShowMrec(Merc_AdUnitId);
 }
@@ -106,31 +103,23 @@ void AdsManager::ShowOpenAdIfAvailable() {
     RequestAndLoadAppOpenAd();
 }
 
-namespace {
+void AdsManager::RegisterScene(engine::Component& controller, SceneAdHooks hooks) {
+    scenes_.Register(controller.gameObject().scene().name(), controller, std::move(hooks));
+}
 
-bool Up(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
+void AdsManager::OnRewardedVideoComplete() {
+    scenes_.PayReward(engine::SceneManager::Get().GetActiveScene().name());
+}
 
-}  // namespace
-
+// Only the menu and the two gameplay scenes get ads back; the menu does even
+// without its controller, the gameplay scenes only with theirs.
 std::optional<bool> AdsManager::MrecPanelUp() const {
-    const int scene = engine::SceneManager::Get().GetActiveScene().buildIndex();
-    if (scene == kMenuBuildIndex) {
-        const auto& menu = menu::MenuManager::instance;
-        return menu && (Up(menu->QuitPanel) || Up(menu->SettingsPanel));
-    }
-    // The parking scene without its controller gets nothing back.
-    if (scene == kParkingBuildIndex) {
-        const auto& parking = parking::GamePlay_Manager::Instance;
-        if (!parking) return std::nullopt;
-        return Up(parking->PausePanel) || Up(parking->CompletePanel) || Up(parking->FailPanel);
-    }
-    if (scene == kDrivingBuildIndex) {
-        const auto& driving = driving::Gameplay::instance;
-        if (!driving) return std::nullopt;
-        return Up(driving->pausePanel) || Up(driving->completePanel) || Up(driving->failPanel);
-    }
-    // The splash and the puzzle get nothing back.
-    return std::nullopt;
+    const auto& scene = engine::SceneManager::Get().GetActiveScene();
+    const int index = scene.buildIndex();
+    if (index != kMenuBuildIndex && index != kParkingBuildIndex && index != kDrivingBuildIndex) return std::nullopt;
+    const auto* hooks = scenes_.Find(scene.name());
+    if (!hooks) return index == kMenuBuildIndex ? std::optional<bool>(false) : std::nullopt;
+    return hooks->mrecPanelUp && hooks->mrecPanelUp();
 }
 
 void AdsManager::show_app_open_after() {

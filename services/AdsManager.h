@@ -7,6 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/sdk/AdKind.h"
+#include "services/EventAnalyticsCheck.h"
+#include "services/SceneAdHooks.h"
+#include "services/SceneAdRegistry.h"
 
 namespace services {
 
@@ -18,6 +21,10 @@ namespace services {
 // The first object created registers itself and survives every scene load; a
 // later one destroys itself. A full-screen ad takes the app to the background;
 // the return to the foreground runs the app-open rule.
+//
+// The service knows no scene's controller: each controller registers, when it
+// is created, its rewarded-ad table (what a reward pays in its scene) and its
+// check of the panels that want the MREC back after an app-open ad.
 class AdsManager : public engine::Component {
 public:
     // QualityChange codes: 6 raises quality on devices with enough memory, 2 is the menu's.
@@ -50,6 +57,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
 
     void ShowBannerAd();
@@ -62,8 +70,20 @@ public:
     void show_app_open_after();
     void QualityChange(int code);
     void LogEvent(const std::string& name);
+    // Starts the event-analytics SDK's dependency check; its answer is taken
+    // in on the main thread by Update.
+    void InitializeEventAnalytics();
     void LoadInterstitial();
     void LoadRewardedAd();
+
+    // A scene's controller registers its reward table and panel check when
+    // it is created; they go away with it.
+    void RegisterScene(engine::Component& controller, SceneAdHooks hooks);
+    // The main menu tells the service it has been created in this run: from
+    // then on the MREC may show.
+    void MenuCreated() { menuCreated_ = true; }
+    // The rewarded ad has paid out: the active scene's table decides what for.
+    void OnRewardedVideoComplete();
 
 private:
     // SDK start-up and callbacks (AdsManagerSdk.cpp).
@@ -82,6 +102,10 @@ private:
     // Whether the loaded scene's controller has a panel up that wants the MREC
     // back; nullopt when the scene has no controller to put ads back for.
     std::optional<bool> MrecPanelUp() const;
+
+    SceneAdRegistry scenes_;
+    EventAnalyticsCheck analyticsCheck_;
+    bool menuCreated_ = false;
 };
 
 }  // namespace services

@@ -1,5 +1,7 @@
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
 
 #include "engine/core/Device.h"
 #include "engine/sdk/AdMediation.h"
@@ -15,9 +17,20 @@ engine::AdMediation& Sdk() { return engine::AdMediation::Get(); }
 
 }  // namespace
 
+// The analytics start whether or not the ad SDK could.
 void AdsManager::Start() {
-    if (Instance.get() == this) StartAdSdk();
+    if (Instance.get() != this) return;
+    StartAdSdk();
+    try {
+        InitializeEventAnalytics();
+    } catch (const std::exception& e) {
+        DebugLog(std::string("Exception Generated") + e.what());
+    }
 }
+
+void AdsManager::Update() { analyticsCheck_.Collect(app); }
+
+void AdsManager::InitializeEventAnalytics() { analyticsCheck_.Start(); }
 
 void AdsManager::StartAdSdk() {
     if (engine::Device::Get().reachability() == engine::NetworkReachability::NotReachable) return;
@@ -98,6 +111,10 @@ void AdsManager::RequestRewardedVideoAd() {
     };
     callbacks.hidden = [self](const std::string&) {
         if (self) self->LoadRewardedAd();
+    };
+    // The label and amount the SDK passes are not used: the scene's table decides.
+    callbacks.receivedReward = [self](const std::string&, const std::string&, int) {
+        if (self) self->OnRewardedVideoComplete();
     };
     LoadRewardedAd();
 }

@@ -30,7 +30,7 @@ struct DeploySettings {
 
     // nullopt with `error` set when the file is missing or malformed.
     static std::optional<DeploySettings> Load(const std::filesystem::path& file, std::string& error);
-    // The shipped config/deploy.json: beside the working folder, else in the source tree.
+    // The shipped config/deploy.json in the game data (engine::DataRoot).
     static std::filesystem::path DefaultFile();
 };
 

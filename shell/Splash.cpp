@@ -11,7 +11,7 @@ namespace shell {
 
 void Splash::OnEnable() {
     engine::Application::Get().sleepTimeout = engine::Application::kNeverSleep;
-    StartRoutine(ActiveLoading());
+    StartLoadingSequence();
 }
 
 void Splash::Update() {
@@ -21,8 +21,14 @@ void Splash::Update() {
 
 void Splash::SubmitBtnClick() {
     engine::PrefsStore::Get().SetInt("Once", 1);
-    StartRoutine(ActiveLoading());
+    StartLoadingSequence();
     PrivacyPanel->SetActive(false);
+}
+
+void Splash::StartLoadingSequence() {
+    if (loadingStarted_) return;
+    loadingStarted_ = true;
+    StartRoutine(ActiveLoading());
 }
 
 void Splash::PolicyLinkOpen() { engine::Application::Get().OpenURL(DeploySettings::Current().privacyPolicyUrl); }

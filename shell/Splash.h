@@ -30,8 +30,12 @@ public:
     void PolicyLinkOpen();
 
 private:
+    // The loading sequence runs once, however early the accept button is pressed.
+    void StartLoadingSequence();
     engine::Routine ActiveLoading();
     engine::Routine Loading();
+
+    bool loadingStarted_ = false;
 };
 
 }  // namespace shell

@@ -10,6 +10,8 @@
 namespace engine {
 
 enum class ScreenOrientation { LandscapeLeft, Portrait };
+// What the game runs on; some SDKs ask the player things only on iOS.
+enum class RuntimePlatform { Desktop, Android, IOS };
 
 // The running app as the game sees it: where it keeps its files, what it is
 // called, opening web pages, quitting, and going to and returning from the
@@ -32,6 +34,7 @@ public:
     // The data folder (save file, store, log); empty in unit tests.
     const std::filesystem::path& persistentDataPath() const { return persistentDataPath_; }
     std::string identifier = "com.busline.game";
+    RuntimePlatform platform = RuntimePlatform::Desktop;
 
     // Opens an http:// or https:// URL in the desktop's browser (xdg-open,
     // never through a shell). Anything else, or a URL with spaces or control

@@ -4,12 +4,15 @@
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (listedIn_) listedIn_->Unlist(*this);
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 
@@ -37,19 +40,36 @@ void Component::RunEnable() {
     if (live_ || !enabled_ || stage_ != Stage::Awoken || !owner_->activeInHierarchy()) return;
     live_ = true;
     if (!started_) SceneManager::Get().QueueStart(*this);
+    SyncListing();
     OnEnable();
 }
 
 void Component::RunDisable() {
     if (!live_) return;
     live_ = false;
+    SyncListing();
     OnDisable();
 }
 
 void Component::RunStartIfPending() {
     if (started_ || !live_) return;
     started_ = true;
+    SyncListing();
     Start();
+}
+
+void Component::SyncListing() {
+    const bool wanted = live_ && started_;
+    if (wanted == (listedIn_ != nullptr)) return;
+    if (wanted)
+        owner_->scene().List(*this);
+    else
+        listedIn_->Unlist(*this);
+}
+
+void Component::LeavePass(FramePass pass) {
+    idlePasses_ |= PassBit(pass);
+    if (listedIn_) listedIn_->Unlist(*this, pass);
 }
 
 void Component::RunDestroy() {

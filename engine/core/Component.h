@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/core/FramePass.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -10,6 +13,7 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class Scene;
 class Transform;
 struct Collision;
 
@@ -21,6 +25,9 @@ struct Collision;
 //   FixedUpdate every 0.02 s of scaled time; Update and LateUpdate every frame;
 //   OnDestroy when the object or component is destroyed, if Awake ran.
 // Physics reports triggers and collisions after its step, never inside it.
+// The scene calls the per-frame hooks from lists of its live components; the
+// base versions of FixedUpdate, Update and LateUpdate take the component out
+// of their pass, so an override never calls them.
 class Component : public Object {
 public:
     ~Component() override;
@@ -51,9 +58,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { LeavePass(FramePass::FixedUpdate); }
+    virtual void Update() { LeavePass(FramePass::Update); }
+    virtual void LateUpdate() { LeavePass(FramePass::LateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -76,12 +83,21 @@ private:
     void RunDisable();
     void RunStartIfPending();
     void RunDestroy();
+    // In its scene's lists exactly while live and started.
+    void SyncListing();
+    void LeavePass(FramePass pass);
+    bool InPass(FramePass pass) const { return (idlePasses_ & PassBit(pass)) == 0; }
+    static std::uint8_t PassBit(FramePass pass) { return static_cast<std::uint8_t>(1u << static_cast<int>(pass)); }
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool live_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     Stage stage_ = Stage::Created;
+    std::uint64_t sequence_ = 0;  // creation order, across all objects
+    std::uint8_t idlePasses_ = 0;  // hooks the component does not implement
+    Scene* listedIn_ = nullptr;
+    LiveList::Key listedKey_;
 
     friend class Scene;
     friend class SceneManager;

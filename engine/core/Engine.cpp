@@ -41,7 +41,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
         std::error_code ignored;
         std::filesystem::create_directories(options_.dataDir, ignored);
     }
-    log_ = std::make_unique<Log>(InDataDir(options_, "busline.log"), options_.logToStderr);
+    log_ = std::make_unique<Log>(InDataDir(options_, "busline.log"), options_.logToStderr, options_.verboseLog);
     time_ = std::make_unique<Time>();
     random_ = std::make_unique<Random>(options_.seed);
     prefs_ = std::make_unique<PrefsStore>(InDataDir(options_, "prefs.sqlite"), *log_);

@@ -34,8 +34,10 @@ struct EngineOptions {
     std::filesystem::path dataDir;
     std::uint32_t seed = 0;
     bool headless = true;
-    // Lines go to stderr as well as to memory and the log file.
+    // Warnings go to stderr as well as to memory and the log file.
     bool logToStderr = false;
+    // Every line goes to stderr, not only the warnings.
+    bool verboseLog = false;
 };
 
 // Owns every engine subsystem for one run. Exactly one exists at a time; the

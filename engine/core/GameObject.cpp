@@ -8,6 +8,11 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t nextComponentSequence = 0;
+
+}  // namespace
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
     transform_ = &AddComponent<Transform>();
@@ -17,6 +22,7 @@ GameObject::~GameObject() = default;
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->sequence_ = nextComponentSequence++;
     Component& added = *component;
     components_.push_back(std::move(component));
     if (scene_->building() || !activeInHierarchy_) return;
@@ -99,8 +105,11 @@ void GameObject::AttachTo(GameObject* newParent) {
 
 void GameObject::MoveToScene(Scene& target) {
     if (scene_ == &target) return;
-    target.Adopt(scene_->Release(*this));
+    Scene& previous = *scene_;
+    target.Adopt(previous.Release(*this));
     scene_ = &target;
+    for (const auto& component : components_)
+        if (component->listedIn_ == &previous) previous.Transfer(*component);
     for (auto* child : children_) child->MoveToScene(target);
 }
 

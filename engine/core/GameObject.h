@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -105,6 +106,7 @@ private:
     }
 
     Scene* scene_;
+    std::uint64_t order_ = 0;  // place in its scene, set as the scene takes it
     std::string name_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

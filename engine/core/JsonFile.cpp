@@ -1,10 +1,9 @@
 #include "engine/core/JsonFile.h"
 
+#include "engine/core/DataRoot.h"
+
 namespace engine {
 
-std::filesystem::path FindDataFile(const std::filesystem::path& relative) {
-    if (std::filesystem::exists(relative)) return relative;
-    return std::filesystem::path(BUSLINE_SOURCE_DIR) / relative;
-}
+std::filesystem::path FindDataFile(const std::filesystem::path& relative) { return DataRoot::Folder() / relative; }
 
 }  // namespace engine

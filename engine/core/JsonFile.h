@@ -12,8 +12,8 @@
 
 namespace engine {
 
-// A shipped data file at `relative` (e.g. "assets/buses.json"): beside the
-// working folder, else in the source tree.
+// A shipped data file at `relative` (e.g. "assets/buses.json") in the
+// installed game's data folder (DataRoot).
 std::filesystem::path FindDataFile(const std::filesystem::path& relative);
 
 // Opens and parses `file`, whose root must be an object, and hands it to
@@ -21,8 +21,11 @@ std::filesystem::path FindDataFile(const std::filesystem::path& relative);
 // a reason naming the file.
 template <class T, class Read>
 std::optional<T> ReadJsonFile(const std::filesystem::path& file, std::string& error, Read read) {
-    std::ifstream in(file);
-    if (!in) {
+    // A FIFO or a device would block the start, waiting for data.
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, ec)) in.open(file);
+    if (!in.is_open()) {
         error = "cannot open " + file.string();
         return std::nullopt;
     }

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Log::Log(std::filesystem::path logFile, bool toStderr) : toStderr_(toStderr) {
+Log::Log(std::filesystem::path logFile, bool toStderr, bool verbose) : toStderr_(toStderr), verbose_(verbose) {
     if (logFile.empty()) return;
     std::error_code ignored;
     std::filesystem::create_directories(logFile.parent_path(), ignored);
@@ -20,7 +20,7 @@ Log::Log(std::filesystem::path logFile, bool toStderr) : toStderr_(toStderr) {
 Log& Log::Get() { return Engine::Current().log(); }
 
 void Log::Write(std::string line) {
-    if (toStderr_) fmt::print(stderr, "{}\n", line);
+    if (toStderr_ && (verbose_ || IsWarning(line))) fmt::print(stderr, "{}\n", line);
     if (file_.is_open()) file_ << line << '\n' << std::flush;
     lines_.push_back(std::move(line));
 }

@@ -3,8 +3,12 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
+#include <bit>
+#include <cctype>
+#include <cstdint>
 #include <ctime>
 #include <limits>
 #include <string_view>
@@ -79,6 +83,24 @@ T ValueOr(const T* found, const T& fallback) {
     return found ? *found : fallback;
 }
 
+// The plain reason, where the permissions give one.
+std::string WhyUnwritable(const fs::path& file, const std::string& fallback) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (::access(folder.c_str(), W_OK) != 0) return "its folder is read-only";
+    if (::access(file.c_str(), W_OK) != 0) return "the file is read-only";
+    return fallback;
+}
+
+// "path" as the path part of a file: URI.
+std::string UriPath(const fs::path& file) {
+    std::string uri;
+    for (const unsigned char c : file.string()) {
+        const bool plain = std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        uri += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return uri;
+}
+
 }  // namespace
 
 PrefsStore::PrefsStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
@@ -95,8 +117,17 @@ PrefsStore::PrefsStore(std::filesystem::path file, Log& log) : file_(std::move(f
         return;
     }
     if (!existed) {
-        log_.WriteTagged(kTag, fmt::format("cannot create store file {} ({}); running in memory only",
+        log_.WriteTagged(kTag, fmt::format("cannot create store file {} ({}); running in memory only; "
+                                           "progress will not be saved",
                                            file_.string(), why));
+        return;
+    }
+    // A file we can read but not write keeps the player's progress: play it
+    // from memory and leave the file as it is.
+    if (LoadReadOnly()) {
+        log_.WriteTagged(kTag, fmt::format("store file {} cannot be written ({}); playing from memory, "
+                                           "progress will not be saved",
+                                           file_.string(), WhyUnwritable(file_, why)));
         return;
     }
     MoveAsideAndStartFresh(why);
@@ -134,9 +165,17 @@ void PrefsStore::SetString(const std::string& key, const std::string& value) { S
 void PrefsStore::Set(const std::string& key, Value value) {
     // Rewriting the same value every frame costs no transaction.
     const auto found = values_.find(key);
-    if (found != values_.end() && found->second == value) return;
+    if (found != values_.end() && SameValue(found->second, value)) return;
     values_.insert_or_assign(key, std::move(value));
     dirty_.insert(key);
+}
+
+// Floats compare bit for bit, so a NaN written every frame is written once.
+bool PrefsStore::SameValue(const Value& a, const Value& b) {
+    const auto* x = std::get_if<float>(&a);
+    const auto* y = std::get_if<float>(&b);
+    if (x && y) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
+    return a == b;
 }
 
 std::optional<PrefType> PrefsStore::TypeOf(const std::string& key) const {
@@ -210,8 +249,8 @@ bool PrefsStore::Step(sqlite3_stmt* statement) {
 PrefsStore::OpenResult PrefsStore::Open(std::string& why) {
     const int opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // Checked before anything is written, so a damaged file is moved aside byte for byte.
-    const bool ready = opened == SQLITE_OK && Writable() && PassesQuickCheck() && EnsureTable(why) &&
-                       UseWriteAheadLog() && Load() && PrepareStatements();
+    const bool ready = opened == SQLITE_OK && Writable(why) && PassesQuickCheck() && EnsureTable(why) &&
+                       UseWriteAheadLog(why) && Load() && PrepareStatements();
     if (ready) return OpenResult::Opened;
     values_.clear();
     if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
@@ -220,15 +259,25 @@ PrefsStore::OpenResult PrefsStore::Open(std::string& why) {
     return busy ? OpenResult::Busy : OpenResult::Failed;
 }
 
-bool PrefsStore::Writable() {
+bool PrefsStore::Writable(std::string& why) {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    // A file we may not write to could never keep the player's progress.
-    return sqlite3_db_readonly(db_, "main") == 0;
+    if (sqlite3_db_readonly(db_, "main") == 0) return true;
+    why = "the file is read-only";
+    return false;
 }
 
-bool PrefsStore::UseWriteAheadLog() {
-    return sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
-           sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK;
+// SQLite answers with the mode it kept when it cannot switch (a folder
+// where the log file cannot be created), so the answer is checked.
+bool PrefsStore::UseWriteAheadLog(std::string& why) {
+    sqlite3_stmt* mode = nullptr;
+    const bool wal = Prepare(db_, "PRAGMA journal_mode=WAL", &mode) && sqlite3_step(mode) == SQLITE_ROW &&
+                     ColumnText(mode, 0) == "wal";
+    sqlite3_finalize(mode);
+    if (!wal) {
+        why = "its folder is read-only";
+        return false;
+    }
+    return sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool PrefsStore::PassesQuickCheck() {
@@ -239,16 +288,47 @@ bool PrefsStore::PassesQuickCheck() {
     return ok;
 }
 
-bool PrefsStore::EnsureTable(std::string& why) {
+PrefsStore::Table PrefsStore::InspectTable() {
     sqlite3_stmt* info = nullptr;
-    if (!Prepare(db_, "PRAGMA table_info(prefs)", &info)) return false;
+    if (!Prepare(db_, "PRAGMA table_info(prefs)", &info)) return Table::Unreadable;
     std::vector<std::string> columns;
-    while (sqlite3_step(info) == SQLITE_ROW) columns.emplace_back(ColumnText(info, kTableInfoNameColumn));
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(info)) == SQLITE_ROW) columns.emplace_back(ColumnText(info, kTableInfoNameColumn));
     sqlite3_finalize(info);
-    if (columns.empty()) return sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (std::equal(columns.begin(), columns.end(), kColumns.begin(), kColumns.end())) return true;
-    why = "its prefs table has other columns";
+    if (stepped != SQLITE_DONE) return Table::Unreadable;
+    if (columns.empty()) return Table::Absent;
+    if (std::equal(columns.begin(), columns.end(), kColumns.begin(), kColumns.end())) return Table::Ours;
+    return Table::Foreign;
+}
+
+bool PrefsStore::EnsureTable(std::string& why) {
+    switch (InspectTable()) {
+        case Table::Ours: return true;
+        case Table::Absent: return sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK;
+        case Table::Foreign: why = "its prefs table has other columns"; return false;
+        case Table::Unreadable: return false;
+    }
     return false;
+}
+
+// Tried in order: a plain read-only open sees what a crash left in the
+// write-ahead log; where the log's index cannot be created (a read-only
+// folder), the file alone is read as it stands.
+bool PrefsStore::LoadReadOnly() {
+    const std::array<std::string, 2> addresses = {file_.string(), "file:" + UriPath(file_) + "?immutable=1"};
+    for (const auto& address : addresses) {
+        const int opened = sqlite3_open_v2(address.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const bool loaded = opened == SQLITE_OK && PassesQuickCheck() && LoadTable();
+        Close();
+        if (loaded) return true;
+        values_.clear();
+    }
+    return false;
+}
+
+bool PrefsStore::LoadTable() {
+    const Table table = InspectTable();
+    return table == Table::Absent || (table == Table::Ours && Load());
 }
 
 bool PrefsStore::Load() {
@@ -277,6 +357,9 @@ std::optional<PrefsStore::Value> PrefsStore::ReadValue(sqlite3_stmt* row) {
     }
     if (type == static_cast<int>(PrefType::Float) && storage == SQLITE_FLOAT)
         return static_cast<float>(sqlite3_column_double(row, kValueColumn));
+    // SQLite keeps a NaN as NULL, and no other float becomes NULL.
+    if (type == static_cast<int>(PrefType::Float) && storage == SQLITE_NULL)
+        return std::numeric_limits<float>::quiet_NaN();
     if (type == static_cast<int>(PrefType::String) && storage == SQLITE_TEXT)
         return std::string(ColumnText(row, kValueColumn));
     return std::nullopt;

@@ -25,7 +25,9 @@ enum class PrefType { Int, Float, String };
 //
 // A store file that cannot be read is never deleted: it is renamed aside to
 // "<name>.corrupt-<YYYYmmdd-HHMMSS>" with one log line, and a new empty store
-// takes its place. When no file can be kept at all, the store runs in memory.
+// takes its place. A file that can be read but not written (read-only file
+// or folder) is loaded and left untouched; the store then plays from memory.
+// When no file can be kept at all, the store runs in memory.
 class PrefsStore {
 public:
     // An empty file keeps the store in memory only. Missing folders are created.
@@ -57,21 +59,28 @@ public:
     void Commit();
     // False when the store runs in memory only.
     bool persistent() const { return db_ != nullptr; }
+    // True when a file was asked for but nothing will be written to it.
+    bool losesProgress() const { return !file_.empty() && !db_; }
 
 private:
     // Alternatives in PrefType's order.
     using Value = std::variant<int, float, std::string>;
     enum class OpenResult { Opened, Busy, Failed };
+    enum class Table { Absent, Ours, Foreign, Unreadable };
 
     void Set(const std::string& key, Value value);
     template <class T>
     const T* Find(const std::string& key) const;
 
+    static bool SameValue(const Value& a, const Value& b);
     OpenResult Open(std::string& why);
-    bool Writable();
-    bool UseWriteAheadLog();
+    bool Writable(std::string& why);
+    bool UseWriteAheadLog(std::string& why);
     bool PassesQuickCheck();
+    Table InspectTable();
     bool EnsureTable(std::string& why);
+    bool LoadReadOnly();
+    bool LoadTable();
     bool Load();
     static std::optional<Value> ReadValue(sqlite3_stmt* row);
     bool PrepareStatements();

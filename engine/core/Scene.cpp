@@ -23,7 +23,7 @@ Scene::~Scene() { Clear(); }
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     auto created = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& object = *created;
-    objects_.push_back(std::move(created));
+    Adopt(std::move(created));
     if (parent) {
         object.AttachTo(parent);
         object.RefreshActiveInHierarchy();
@@ -31,7 +31,10 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     return object;
 }
 
-void Scene::Adopt(std::unique_ptr<GameObject> object) { objects_.push_back(std::move(object)); }
+void Scene::Adopt(std::unique_ptr<GameObject> object) {
+    object->order_ = nextOrder_++;
+    objects_.push_back(std::move(object));
+}
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
     const auto it = std::find_if(objects_.begin(), objects_.end(),
@@ -145,27 +148,54 @@ void Scene::ActivateFrom(std::size_t first) {
 }
 
 template <class Hook>
-void Scene::ForEachLive(Hook hook) {
-    // A snapshot, as in ActivateFrom; objects created by a hook start next frame anyway.
-    for (auto* object : Snapshot(0)) {
-        if (!object->activeInHierarchy()) continue;
-        for (std::size_t j = 0; j < object->components_.size(); ++j) {
-            Component* component = object->components_[j].get();
-            if (component->live_ && component->started_) hook(*component);
-        }
-    }
+void Scene::RunPass(FramePass pass, Hook hook) {
+    ListOf(pass).ForEach([&](Component& component) {
+        if (component.gameObject().activeInHierarchy()) hook(component);
+    });
+    SettleDeparted();
 }
 
 void Scene::FixedUpdate() {
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    RunPass(FramePass::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::Update() {
-    ForEachLive([](Component& c) { c.Update(); });
+    RunPass(FramePass::Update, [](Component& c) { c.Update(); });
 }
 
 void Scene::LateUpdate() {
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    RunPass(FramePass::LateUpdate, [](Component& c) { c.LateUpdate(); });
+}
+
+void Scene::List(Component& component) {
+    const LiveList::Key key{component.gameObject().order_, component.sequence_};
+    for (std::size_t i = 0; i < kFramePassCount; ++i)
+        if (component.InPass(static_cast<FramePass>(i))) passes_[i].Insert(component, key);
+    component.listedIn_ = this;
+    component.listedKey_ = key;
+}
+
+void Scene::Unlist(Component& component) {
+    for (auto& list : passes_) list.Remove(component, component.listedKey_);
+    component.listedIn_ = nullptr;
+}
+
+void Scene::Unlist(Component& component, FramePass pass) { ListOf(pass).Remove(component, component.listedKey_); }
+
+void Scene::Transfer(Component& component) {
+    const bool walking = std::any_of(passes_.begin(), passes_.end(), [](const LiveList& l) { return l.walking(); });
+    if (walking) {
+        departed_.emplace_back(&component);
+        return;
+    }
+    Unlist(component);
+    component.SyncListing();
+}
+
+void Scene::SettleDeparted() {
+    if (departed_.empty()) return;
+    for (auto& ref : std::exchange(departed_, {}))
+        if (ref && ref->listedIn_ == this) Transfer(*ref);
 }
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FramePass.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -13,7 +17,9 @@ namespace engine {
 // The objects of one loaded scene, in creation order. While a builder fills a
 // scene its lifecycle calls wait; Activate() then runs Awake and OnEnable for
 // every active object in creation order. Destruction is queued and applied by
-// FlushDestroyed at the end of the frame.
+// FlushDestroyed at the end of the frame. Each per-frame pass walks a list of
+// the live, started components that implement its hook, so a frame costs what
+// is live, not what is built.
 class Scene {
 public:
     Scene(std::string name, int buildIndex);
@@ -66,10 +72,19 @@ public:
     void Clear();
 
 private:
+    friend class Component;
     friend class GameObject;
 
     template <class Hook>
-    void ForEachLive(Hook hook);
+    void RunPass(FramePass pass, Hook hook);
+    void List(Component& component);
+    void Unlist(Component& component);
+    void Unlist(Component& component, FramePass pass);
+    // An object moved to another scene; its components follow once no pass
+    // of this scene is walking, so a pass under way still reaches them here.
+    void Transfer(Component& component);
+    void SettleDeparted();
+    LiveList& ListOf(FramePass pass) { return passes_[static_cast<std::size_t>(pass)]; }
     void ActivateFrom(std::size_t first);
     std::vector<GameObject*> Snapshot(std::size_t first) const;
     void Adopt(std::unique_ptr<GameObject> object);
@@ -80,6 +95,10 @@ private:
     int buildIndex_;
     bool building_ = true;
     int spawnDepth_ = 0;
+    std::uint64_t nextOrder_ = 0;
+    // Before the objects: their components leave the lists as they die.
+    std::array<LiveList, kFramePassCount> passes_;
+    std::vector<Ref<Component>> departed_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

@@ -13,7 +13,8 @@ namespace engine {
 
 SceneManager& SceneManager::Get() { return Engine::Current().scenes(); }
 
-SceneManager::SceneManager() : active_(std::make_unique<Scene>("Untitled", -1)) {
+SceneManager::SceneManager()
+    : active_(std::make_unique<Scene>("Untitled", -1)), loaded_{&persistent_, active_.get()} {
     persistent_.Activate();
     active_->Activate();
 }
@@ -83,8 +84,6 @@ GameObject* SceneManager::FindWithTag(std::string_view tag) const {
     return persistent_.FindWithTag(tag);
 }
 
-std::vector<Scene*> SceneManager::loadedScenes() { return {&persistent_, active_.get()}; }
-
 void SceneManager::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
         for (auto& ref : std::exchange(pendingStarts_, {}))
@@ -121,6 +120,7 @@ void SceneManager::Replace(int buildIndex) {
     active_->Clear();
     const BuildEntry& entry = buildList_[buildIndex];
     active_ = std::make_unique<Scene>(entry.name, buildIndex);
+    loaded_.back() = active_.get();
     entry.builder(*active_);
     active_->Activate();
     for (auto& listener : sceneLoaded) listener(*active_);

@@ -41,7 +41,7 @@ public:
     // Active scene first, then the kept objects.
     GameObject* Find(std::string_view path) const;
     GameObject* FindWithTag(std::string_view tag) const;
-    std::vector<Scene*> loadedScenes();
+    const std::vector<Scene*>& loadedScenes() const { return loaded_; }
 
     // Frames an asynchronous load takes to reach 0.9.
     int asyncLoadFrames = 6;
@@ -74,6 +74,7 @@ private:
     std::vector<BuildEntry> buildList_;
     Scene persistent_{"DontDestroyOnLoad", -1};
     std::unique_ptr<Scene> active_;
+    std::vector<Scene*> loaded_;  // kept objects first, then the active scene
     std::optional<int> pendingLoad_;
     std::vector<PendingAsync> asyncQueue_;
     std::vector<Ref<Component>> pendingStarts_;

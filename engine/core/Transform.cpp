@@ -9,6 +9,22 @@ float SafeInverse(float scale) { return scale == 0 ? 0 : 1 / scale; }
 
 }  // namespace
 
+std::uint64_t Transform::version() const {
+    if (sweeping_ && sweepSeen_ == sweep_) return version_;
+    if (sweeping_) sweepSeen_ = sweep_;
+    const Transform* p = parent();
+    const std::uint64_t parentVersion = p ? p->version() : 0;
+    const bool same = p == seenParent_ && parentVersion == parentVersion_ && localPosition == seenPosition_ &&
+                      localRotation == seenRotation_ && localScale == seenScale_;
+    if (same) return version_;
+    seenParent_ = p;
+    parentVersion_ = parentVersion;
+    seenPosition_ = localPosition;
+    seenRotation_ = localRotation;
+    seenScale_ = localScale;
+    return ++version_;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = gameObject().parent();
     return p ? &p->transform() : nullptr;

@@ -22,7 +22,7 @@ constexpr std::array<std::pair<std::string_view, Key>, kKeyCount> kKeyNames{{
     {"tab", Key::Tab},       {"q", Key::Q},           {"e", Key::E},           {"r", Key::R},
     {"c", Key::C},           {"f", Key::F},           {"m", Key::M},           {"p", Key::P},
     {"1", Key::Num1},        {"2", Key::Num2},        {"3", Key::Num3},        {"4", Key::Num4},
-    {"f11", Key::F11},       {"f12", Key::F12},
+    {"f3", Key::F3},         {"f11", Key::F11},       {"f12", Key::F12},
 }};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -51,11 +51,21 @@ std::optional<Key> Input::KeyFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view Input::NameOf(Key key) {
+    for (const auto& [keyName, named] : kKeyNames)
+        if (named == key) return keyName;
+    return {};
+}
+
 void Input::QueueTouch(int fingerId, Vector2 position, TouchPhase phase) {
+    if (listener_) listener_->OnTouch(fingerId, position, phase);
     touchQueue_.push_back({fingerId, position, phase});
 }
 
-void Input::QueueKey(Key key, bool down) { keyQueue_.push_back({key, down}); }
+void Input::QueueKey(Key key, bool down) {
+    if (listener_) listener_->OnKey(key, down);
+    keyQueue_.push_back({key, down});
+}
 
 void Input::BeginFrame() {
     AgeTouches();

@@ -23,11 +23,23 @@ public:
     static constexpr int kMouseFinger = 0;
     static constexpr int kPrimaryMouseButton = 0;
 
+    // Told of every touch and key as it is queued (the flight recorder).
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void OnTouch(int fingerId, Vector2 position, TouchPhase phase) = 0;
+        virtual void OnKey(Key key, bool down) = 0;
+    };
+
     Input() = default;
     static Input& Get();
 
     // "up", "w", "space", "1", "f11"… (any case).
     static std::optional<Key> KeyFromName(std::string_view name);
+    // The lower-case name KeyFromName reads.
+    static std::string_view NameOf(Key key);
+    // Null stops telling; the listener must outlive its registration.
+    void SetListener(Listener* listener) { listener_ = listener; }
 
     void QueueTouch(int fingerId, Vector2 position, TouchPhase phase);
     void QueueKey(Key key, bool down);
@@ -55,6 +67,7 @@ public:
     void ClearAxisOverride(std::string_view name);
 
 private:
+    Listener* listener_ = nullptr;
     struct TouchEvent {
         int fingerId;
         Vector2 position;

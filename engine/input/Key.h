@@ -11,7 +11,7 @@ enum class Key {
     Space, Escape, Return, Shift, Tab,
     Q, E, R, C, F, M, P,
     Num1, Num2, Num3, Num4,
-    F11, F12,
+    F3, F11, F12,
 };
 
 inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::F12) + 1;

@@ -64,6 +64,7 @@ void NavMeshSurface::Steer(NavMeshAgent& agent) {
         agent.velocity_ = {};
         return;
     }
+    agent.walking_ = 0;
     if (!world_->MoveTo(agent.slot_, agent.destination_))
         Log::Get().Write("[NavMeshAgent] " + agent.gameObject().path() + ": destination is off the navigation mesh");
 }
@@ -77,7 +78,12 @@ void NavMeshSurface::Update() {
         if (!agent || agent->slot_ < 0 || agent->arrived_) continue;
         const Vector3 at = world_->Position(agent->slot_);
         const bool walking = agent->hasDestination_ && !agent->stopped_;
-        if (walking && FlatDistance(at, agent->destination_) < NavMeshAgent::kArrivalDistance) {
+        if (walking) agent->walking_ += dt;
+        const float left = FlatDistance(at, agent->destination_);
+        // Someone the crowd keeps just short of the spot takes the last step once still.
+        const bool blocked = left < NavMeshAgent::kStepInDistance && agent->walking_ > NavMeshAgent::kSettleSeconds &&
+                             world_->Velocity(agent->slot_).Length() < NavMeshAgent::kStillSpeed;
+        if (walking && (left < NavMeshAgent::kArrivalDistance || blocked)) {
             agent->arrived_ = true;
             agent->transform().SetPosition(agent->destination_);
             Steer(*agent);

@@ -27,7 +27,11 @@ constexpr float kMaxAcceleration = 8;
 constexpr float kCollisionRangeRadii = 12;
 constexpr float kPathOptimizationRadii = 30;
 constexpr float kSeparationWeight = 2;
-constexpr unsigned char kHighQualityAvoidance = 3;
+// People on a pavement need little: a few samples round their wish, one refinement.
+constexpr unsigned char kAvoidanceSet = 0;
+constexpr unsigned char kAvoidanceDivisions = 5;
+constexpr unsigned char kAvoidanceRings = 2;
+constexpr unsigned char kAvoidanceDepth = 1;
 
 const float* Raw(const Vector3& v) { return &v.x; }
 
@@ -143,6 +147,11 @@ std::unique_ptr<NavMeshWorld> NavMeshWorld::Build(const NavGeometry& geometry, V
     if (dtStatusFailed(world->query_->init(world->mesh_, kQueryNodes)) ||
         !world->crowd_->init(settings.maxAgents, settings.agentRadius, world->mesh_))
         return nullptr;
+    dtObstacleAvoidanceParams avoidance = *world->crowd_->getObstacleAvoidanceParams(kAvoidanceSet);
+    avoidance.adaptiveDivs = kAvoidanceDivisions;
+    avoidance.adaptiveRings = kAvoidanceRings;
+    avoidance.adaptiveDepth = kAvoidanceDepth;
+    world->crowd_->setObstacleAvoidanceParams(kAvoidanceSet, &avoidance);
     world->polygons_ = b.polys->npolys;
     world->agentRadius_ = settings.agentRadius;
     world->agentHeight_ = settings.agentHeight;
@@ -178,7 +187,7 @@ int NavMeshWorld::AddAgent(Vector3 position, float speed) {
     p.separationWeight = kSeparationWeight;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                     DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    p.obstacleAvoidanceType = kHighQualityAvoidance;
+    p.obstacleAvoidanceType = kAvoidanceSet;
     return crowd_->addAgent(Raw(start), &p);
 }
 

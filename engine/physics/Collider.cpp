@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -34,6 +35,18 @@ void Collider::SetRestitution(float restitution) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+    const std::uint64_t version = transform().version();
+    const std::uint64_t bodyChanges = Rigidbody::enabledChanges();
+    if (attachedKnown_ && version == attachedTransformVersion_ && bodyChanges == attachedBodyChanges_)
+        return attached_;
+    attached_ = FindAttachedRigidbody();
+    attachedTransformVersion_ = version;
+    attachedBodyChanges_ = bodyChanges;
+    attachedKnown_ = true;
+    return attached_;
+}
+
+Rigidbody* Collider::FindAttachedRigidbody() const {
     for (const GameObject* object = &gameObject(); object; object = object->parent()) {
         auto* body = object->GetComponent<Rigidbody>();
         if (body && body->body()) return body;

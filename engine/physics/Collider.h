@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 
@@ -26,6 +28,8 @@ public:
     float restitution() const { return restitution_; }
     void SetRestitution(float restitution);
 
+    // Cached: looked up again only after the transform chain changed or a
+    // body was enabled or disabled.
     Rigidbody* attachedRigidbody() const;
 
     void OnEnable() override;
@@ -36,6 +40,12 @@ protected:
     void ShapeChanged();
 
 private:
+    Rigidbody* FindAttachedRigidbody() const;
+
+    mutable Rigidbody* attached_ = nullptr;
+    mutable std::uint64_t attachedTransformVersion_ = 0;
+    mutable std::uint64_t attachedBodyChanges_ = 0;
+    mutable bool attachedKnown_ = false;
     bool isTrigger_ = false;
     Vector3 center_;
     float friction_ = 0.6f;

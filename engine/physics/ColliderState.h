@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/physics/PhysicsPose.h"
@@ -28,6 +29,8 @@ public:
     std::unique_ptr<btRigidBody> object;
     PhysicsPose lastPose;
     Vector3 lastScale;
+    // The collider's transform version when the world last looked at it.
+    std::uint64_t syncedVersion = 0;
 };
 
 }  // namespace engine

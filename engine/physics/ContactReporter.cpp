@@ -1,7 +1,7 @@
 #include "engine/physics/ContactReporter.h"
 
 #include <algorithm>
-#include <set>
+#include <array>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +17,12 @@ using PairKey = std::pair<const Collider*, const Collider*>;
 
 PairKey KeyOf(const Collider* a, const Collider* b) { return std::minmax(a, b); }
 
+bool ByPair(const auto& x, const auto& y) { return KeyOf(x.a, x.b) < KeyOf(y.a, y.b); }
+
+bool Contains(const std::vector<auto>& sorted, const auto& touch) {
+    return std::binary_search(sorted.begin(), sorted.end(), touch, [](const auto& x, const auto& y) { return ByPair(x, y); });
+}
+
 Vector3 VelocityAt(const btCollisionObject& object, const btVector3& point) {
     const Rigidbody* body = PhysicsWorldImpl::RigidbodyOf(object);
     if (!body || !body->body()) return {};
@@ -26,25 +32,30 @@ Vector3 VelocityAt(const btCollisionObject& object, const btVector3& point) {
 }
 
 // The object a report goes to, and the body's object when that is another one.
-std::vector<Ref<GameObject>> Receivers(const Collider& collider) {
-    std::vector<Ref<GameObject>> receivers{&collider.gameObject()};
+struct Receivers {
+    std::array<Ref<GameObject>, 2> objects;
+    std::size_t count = 0;
+};
+
+Receivers ReceiversOf(const Collider& collider) {
+    Receivers receivers{{Ref<GameObject>(&collider.gameObject())}, 1};
     const Rigidbody* body = collider.attachedRigidbody();
-    if (body && &body->gameObject() != &collider.gameObject()) receivers.emplace_back(&body->gameObject());
+    if (body && &body->gameObject() != &collider.gameObject()) receivers.objects[receivers.count++] = &body->gameObject();
     return receivers;
 }
 
 }  // namespace
 
 void ContactReporter::Gather(btDispatcher& dispatcher) {
-    std::vector<Touch> touching;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
-        Collect(*dispatcher.getManifoldByIndexInternal(i), touching);
-    Compare(touching);
-    touching_ = std::move(touching);
+    std::swap(previous_, touching_);
+    touching_.clear();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) Collect(*dispatcher.getManifoldByIndexInternal(i));
+    std::sort(touching_.begin(), touching_.end(), [](const Touch& x, const Touch& y) { return ByPair(x, y); });
+    Compare();
 }
 
 // One touch per collider pair; a body's compound yields one pair per child.
-void ContactReporter::Collect(const btPersistentManifold& manifold, std::vector<Touch>& touching) const {
+void ContactReporter::Collect(const btPersistentManifold& manifold) {
     const btCollisionObject& bodyA = *manifold.getBody0();
     const btCollisionObject& bodyB = *manifold.getBody1();
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
@@ -53,35 +64,30 @@ void ContactReporter::Collect(const btPersistentManifold& manifold, std::vector<
         Collider* b = PhysicsWorldImpl::ColliderOf(bodyB, point.m_index1);
         if (!a || !b) continue;
         const PairKey key = KeyOf(a, b);
-        const bool known = std::any_of(touching.begin(), touching.end(),
+        const bool known = std::any_of(touching_.begin(), touching_.end(),
                                        [&](const Touch& t) { return KeyOf(t.a, t.b) == key; });
         if (known) continue;
         const btVector3& at = point.getPositionWorldOnB();
-        touching.push_back({a, b, a->isTrigger() || b->isTrigger(), FromBt(at), FromBt(point.m_normalWorldOnB),
-                            VelocityAt(bodyA, at), VelocityAt(bodyB, at)});
+        touching_.push_back({a, b, a->isTrigger() || b->isTrigger(), FromBt(at), FromBt(point.m_normalWorldOnB),
+                             VelocityAt(bodyA, at), VelocityAt(bodyB, at)});
     }
 }
 
-void ContactReporter::Compare(const std::vector<Touch>& touching) {
-    std::set<PairKey> before;
-    for (const Touch& t : touching_) before.insert(KeyOf(t.a, t.b));
-    std::set<PairKey> now;
-    for (const Touch& t : touching) {
-        now.insert(KeyOf(t.a, t.b));
-        const bool old = before.contains(KeyOf(t.a, t.b));
+void ContactReporter::Compare() {
+    for (const Touch& t : touching_) {
+        const bool old = Contains(previous_, t);
         if (t.trigger)
             reports_.push_back({old ? Kind::TriggerStay : Kind::TriggerEnter, t.a, t.b, t});
         else if (!old)
             reports_.push_back({Kind::CollisionEnter, t.a, t.b, t});
     }
-    for (const Touch& t : touching_)
-        if (t.trigger && !now.contains(KeyOf(t.a, t.b))) reports_.push_back({Kind::TriggerExit, t.a, t.b, t});
+    for (const Touch& t : previous_)
+        if (t.trigger && !Contains(touching_, t)) reports_.push_back({Kind::TriggerExit, t.a, t.b, t});
 }
 
 void ContactReporter::Deliver() {
-    const std::vector<Report> reports = std::move(reports_);
-    reports_.clear();
-    for (const Report& report : reports) {
+    std::swap(delivering_, reports_);
+    for (const Report& report : delivering_) {
         if (!report.a || !report.b) continue;
         const Touch& t = report.touch;
         const Collision toA{report.b.get(), &report.b->gameObject(), report.b->attachedRigidbody(), t.point,
@@ -92,15 +98,19 @@ void ContactReporter::Deliver() {
                             -t.normalOnB, t.velocityA - t.velocityB};
         DeliverTo(report.kind, report.b, report.a, toB);
     }
+    delivering_.clear();
 }
 
 void ContactReporter::DeliverTo(Kind kind, const Ref<Collider>& self, const Ref<Collider>& other,
                                 const Collision& collision) {
-    for (const Ref<GameObject>& receiver : Receivers(*self)) {
+    const Receivers receivers = ReceiversOf(*self);
+    for (std::size_t i = 0; i < receivers.count; ++i) {
+        const Ref<GameObject>& receiver = receivers.objects[i];
         if (!receiver) continue;
-        std::vector<Ref<Component>> components;
-        for (const auto& component : receiver->components()) components.emplace_back(component.get());
-        for (const Ref<Component>& component : components) {
+        // Refs, since a report may destroy the components after it.
+        receivers_.clear();
+        for (const auto& component : receiver->components()) receivers_.emplace_back(component.get());
+        for (const Ref<Component>& component : receivers_) {
             if (!other) return;
             if (!component || !component->isActiveAndEnabled()) continue;
             switch (kind) {

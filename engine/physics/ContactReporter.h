@@ -16,6 +16,8 @@ namespace engine {
 // collision enter. Deliver then calls both sides' components, re-checking
 // every target between calls because a report may disable or destroy things.
 // A collider that leaves the world is forgotten without an exit report.
+// Its lists keep their capacity from step to step, so a steady scene's
+// reports allocate nothing.
 class ContactReporter {
 public:
     void Gather(btDispatcher& dispatcher);
@@ -40,12 +42,16 @@ private:
         Touch touch;
     };
 
-    void Collect(const btPersistentManifold& manifold, std::vector<Touch>& touching) const;
-    void Compare(const std::vector<Touch>& touching);
+    void Collect(const btPersistentManifold& manifold);
+    void Compare();
     void DeliverTo(Kind kind, const Ref<Collider>& self, const Ref<Collider>& other, const Collision& collision);
 
+    // This step's touches and the last step's, each sorted by collider pair.
     std::vector<Touch> touching_;
+    std::vector<Touch> previous_;
     std::vector<Report> reports_;
+    std::vector<Report> delivering_;
+    std::vector<Ref<Component>> receivers_;
 };
 
 }  // namespace engine

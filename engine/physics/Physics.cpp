@@ -13,32 +13,40 @@ namespace {
 // Bullet's ray test needs a finite end point.
 constexpr float kMaxRayDistance = 100000.0f;
 
-std::vector<RaycastHit> Cast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                             QueryTriggerInteraction triggers, bool nearestOnly) {
+void Cast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
+          bool nearestOnly, std::vector<RaycastHit>& hits) {
+    hits.clear();
     const Vector3 unit = direction.Normalized();
-    if (unit == Vector3::zero() || !(maxDistance > 0)) return {};
+    if (unit == Vector3::zero() || !(maxDistance > 0)) return;
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + unit * std::min(maxDistance, kMaxRayDistance));
-    RayCollector collector(from, to, mask, triggers, nearestOnly);
+    RayCollector collector(from, to, mask, triggers, nearestOnly, hits);
     PhysicsWorld::Get().impl().world().rayTest(from, to, collector);
-    std::vector<RaycastHit> hits = std::move(collector.hits());
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return hits;
 }
 
 }  // namespace
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, LayerMask mask,
                       QueryTriggerInteraction triggers) {
-    const std::vector<RaycastHit> hits = Cast(origin, direction, maxDistance, mask, triggers, true);
-    if (hits.empty()) return false;
-    hit = hits.front();
+    // Kept between casts, so a cast every physics step allocates nothing.
+    static std::vector<RaycastHit> nearest;
+    Cast(origin, direction, maxDistance, mask, triggers, true, nearest);
+    if (nearest.empty()) return false;
+    hit = nearest.front();
     return true;
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                                             QueryTriggerInteraction triggers) {
-    return Cast(origin, direction, maxDistance, mask, triggers, false);
+    std::vector<RaycastHit> hits;
+    Cast(origin, direction, maxDistance, mask, triggers, false, hits);
+    return hits;
+}
+
+void Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::vector<RaycastHit>& hits,
+                         LayerMask mask, QueryTriggerInteraction triggers) {
+    Cast(origin, direction, maxDistance, mask, triggers, false, hits);
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {

@@ -20,6 +20,10 @@ public:
     static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                               LayerMask mask = kAllLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+    // The same into `hits`, which keeps its storage: for casts made every step.
+    static void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::vector<RaycastHit>& hits,
+                           LayerMask mask = kAllLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     // Layers a and b pass through each other.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static Vector3 gravity();

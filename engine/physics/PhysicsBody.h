@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     // What physics last wrote to or took from the transform.
     PhysicsPose lastPose;
     Vector3 lastScale;
+    // The transform's version matching lastPose and lastScale.
+    std::uint64_t syncedVersion = 0;
     // Velocities at the start of the step, for collision reports.
     btVector3 preStepLinear{0, 0, 0};
     btVector3 preStepAngular{0, 0, 0};

@@ -79,6 +79,8 @@ PhysicsWorldImpl::PhysicsWorldImpl()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
     world_->setGravity({0, PhysicsWorld::kDefaultGravity, 0});
+    // Static objects keep their bounds until we move them (SyncCollider).
+    world_->setForceUpdateAllAabbs(false);
     world_->getPairCache()->setOverlapFilterCallback(this);
     layerMatrix_.fill(kAllLayers);
     gCalculateCombinedFrictionCallback = MeanFriction;
@@ -180,6 +182,7 @@ ColliderState* PhysicsWorldImpl::Find(const Collider& collider) const {
 }
 
 void PhysicsWorldImpl::Reattach(ColliderState& state, Rigidbody* owner) {
+    state.syncedVersion = state.collider.transform().version();
     Rigidbody* previous = state.owner;
     const bool wasChild = previous && !state.standalone();
     if (state.standalone()) {
@@ -233,6 +236,7 @@ void PhysicsWorldImpl::RebuildBody(Rigidbody& body) {
     rigid.setInterpolationWorldTransform(centerOfMass);
     state.motion().m_graphicsWorldTrans = centerOfMass;
     state.lastPose = origin;
+    state.syncedVersion = body.transform().version();
     world_->addRigidBody(&rigid, body.isKinematic() ? kStaticGroup : kSolidGroup, btBroadphaseProxy::AllFilter);
     state.ApplySettings(world_->getGravity());
 }
@@ -309,31 +313,43 @@ void PhysicsWorldImpl::PushPose(Rigidbody& body, const PhysicsPose& pose) {
     }
     world_->updateSingleAabb(&rigid);
     state.lastPose = pose;
+    state.syncedVersion = body.transform().version();
 }
 
 void PhysicsWorldImpl::SyncFromTransforms() {
+    // Taking over poses reads transforms and never writes one.
+    const Transform::ReadOnlySweep sweep;
     for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
     for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
 }
 
 void PhysicsWorldImpl::SyncBody(Rigidbody& body) {
     PhysicsBody& state = *body.body();
-    if (body.transform().lossyScale() != state.lastScale) {
-        RebuildBody(body);
-    } else {
-        const PhysicsPose pose = TransformPose(body.transform());
-        if (pose != state.lastPose) PushPose(body, pose);
+    const Transform& transform = body.transform();
+    if (transform.version() != state.syncedVersion) {
+        if (transform.lossyScale() != state.lastScale) {
+            RebuildBody(body);
+        } else {
+            const PhysicsPose pose = TransformPose(transform);
+            if (pose != state.lastPose) PushPose(body, pose);
+            state.syncedVersion = transform.version();
+        }
     }
     state.preStepLinear = state.rigid().getLinearVelocity();
     state.preStepAngular = state.rigid().getAngularVelocity();
 }
 
+// Most colliders never move: their transform's version tells so without
+// deriving a pose, a scale or the body they belong to.
 void PhysicsWorldImpl::SyncCollider(ColliderState& state) {
+    const std::uint64_t version = state.collider.transform().version();
+    if (version == state.syncedVersion) return;
     Rigidbody* owner = state.collider.attachedRigidbody();
     if (owner != state.owner) {
         Reattach(state, owner);
         return;
     }
+    state.syncedVersion = version;
     if (!state.standalone()) return;
     if (state.collider.transform().lossyScale() != state.lastScale) {
         Reattach(state, owner);
@@ -342,6 +358,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderState& state) {
     const PhysicsPose pose = ColliderPose(state.collider);
     if (pose == state.lastPose) return;
     state.object->setWorldTransform(ToBt(pose));
+    world_->updateSingleAabb(state.object.get());
     state.lastPose = pose;
 }
 
@@ -356,6 +373,7 @@ void PhysicsWorldImpl::WriteBackBodies() {
         transform.SetRotation(pose.rotation);
         // Read back, so rounding in the parent chain does not look like a move.
         state.lastPose = TransformPose(transform);
+        state.syncedVersion = transform.version();
     }
 }
 

@@ -22,8 +22,9 @@ int ChildIndex(const btCollisionWorld::LocalRayResult& result) {
 }  // namespace
 
 RayCollector::RayCollector(btVector3 from, btVector3 to, LayerMask mask, QueryTriggerInteraction triggers,
-                           bool nearestOnly)
-    : from_(from), to_(to), mask_(mask), triggers_(triggers), nearestOnly_(nearestOnly) {
+                           bool nearestOnly, std::vector<RaycastHit>& hits)
+    : from_(from), to_(to), mask_(mask), triggers_(triggers), nearestOnly_(nearestOnly), hits_(hits) {
+    hits_.clear();
     m_collisionFilterGroup = PhysicsWorldImpl::kSolidGroup;
     m_collisionFilterMask = triggers == QueryTriggerInteraction::Ignore ? PhysicsWorldImpl::kSolidsOnlyMask
                                                                         : btBroadphaseProxy::AllFilter;

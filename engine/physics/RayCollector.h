@@ -14,12 +14,12 @@ namespace engine {
 // only the nearest and lets Bullet prune everything farther.
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
+    // The hits go into `hits`, which is cleared first and keeps its storage.
     RayCollector(btVector3 from, btVector3 to, LayerMask mask, QueryTriggerInteraction triggers,
-                 bool nearestOnly);
+                 bool nearestOnly, std::vector<RaycastHit>& hits);
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
 
-    std::vector<RaycastHit>& hits() { return hits_; }
 
 private:
     bool Accepts(const Collider& collider) const;
@@ -29,7 +29,7 @@ private:
     LayerMask mask_;
     QueryTriggerInteraction triggers_;
     bool nearestOnly_;
-    std::vector<RaycastHit> hits_;
+    std::vector<RaycastHit>& hits_;
 };
 
 }  // namespace engine

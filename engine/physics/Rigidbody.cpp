@@ -150,12 +150,14 @@ void Rigidbody::WakeUp() {
 
 void Rigidbody::OnEnable() {
     body_ = std::make_unique<PhysicsBody>(*this);
+    ++enabledChanges_;
     PhysicsWorld::Get().Add(*this);
 }
 
 void Rigidbody::OnDisable() {
     if (!body_) return;
     const std::unique_ptr<PhysicsBody> leaving = std::move(body_);
+    ++enabledChanges_;
     PhysicsWorld::Get().Remove(*this, *leaving);
 }
 

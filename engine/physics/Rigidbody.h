@@ -75,6 +75,9 @@ public:
 
     // The physics world's handle for this body (null while disabled).
     PhysicsBody* body() const { return body_.get(); }
+    // Counts bodies enabled and disabled anywhere: a collider's cached body
+    // is stale once it moves.
+    static std::uint64_t enabledChanges() { return enabledChanges_; }
 
 private:
     float mass_ = 1;
@@ -85,6 +88,7 @@ private:
     std::uint32_t constraints_ = kFreezeNone;
     Vector3 centerOfMass_;
     std::unique_ptr<PhysicsBody> body_;
+    static inline std::uint64_t enabledChanges_ = 0;
 };
 
 }  // namespace engine

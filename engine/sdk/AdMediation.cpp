@@ -82,7 +82,7 @@ void AdMediation::Load(AdKind kind, const std::string& unitId) {
     });
     if (alreadyPending || IsReady(kind, unitId)) return;
     Note(kind, "load");
-    pending_.push_back({kind, unitId, kLoadSeconds});
+    pending_.push_back({kind, unitId, loadSeconds_});
 }
 
 bool AdMediation::IsReady(AdKind kind, const std::string& unitId) const {
@@ -147,7 +147,7 @@ void AdMediation::StepInitialize(double realDelta) {
     if (!Due(*initializeRemaining_)) return;
     initializeRemaining_.reset();
     initialized_ = true;
-    Log::Tagged(kTag, "initialized");
+    Log::Get().Write("Ad mediation initialized");
     const auto listeners = onInitialized;
     for (const auto& listener : listeners) Fire(listener);
 }

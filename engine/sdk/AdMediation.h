@@ -59,9 +59,10 @@ struct BannerSlot {
 class AdMediation : public FrameSystem {
 public:
     // Real seconds from Initialize() to onInitialized.
-    static constexpr double kInitializeSeconds = 0.1;
-    // Real seconds from a load request to its loaded / load-failed callback.
-    static constexpr double kLoadSeconds = 0.5;
+    static constexpr double kInitializeSeconds = 0.5;
+    // Real seconds from a load request to its loaded / load-failed callback,
+    // unless SetLoadSeconds says otherwise: an ad network takes seconds.
+    static constexpr double kDefaultLoadSeconds = 2.0;
     // Real seconds a shown full-screen ad stays up (unless held).
     static constexpr double kAdSeconds = 1.0;
     static constexpr const char* kRewardLabel = "coins";
@@ -118,6 +119,9 @@ public:
     // The player taps the ad of that unit (the window's card).
     void Click(AdKind kind, const std::string& unitId);
 
+    // Loads requested from now on answer after this many real seconds.
+    void SetLoadSeconds(double seconds) { loadSeconds_ = seconds; }
+    double loadSeconds() const { return loadSeconds_; }
     // Whether loads of a kind fill; default on for all.
     void SetFill(AdKind kind, bool on) { fill_[Index(kind)] = on; }
     void SetFillAll(bool on) { fill_.fill(on); }
@@ -164,6 +168,7 @@ private:
     void Note(AdKind kind, std::string what) { events_.push_back({kind, std::move(what)}); }
 
     std::string sdkKey_;
+    double loadSeconds_ = kDefaultLoadSeconds;
     bool initialized_ = false;
     std::optional<double> initializeRemaining_;
     std::array<bool, kAdKindCount> fill_{true, true, true, true, true};

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/AnalyticsOrder.h"
 
 namespace engine {
 namespace {
@@ -18,20 +19,33 @@ std::filesystem::path EventsFile(const std::filesystem::path& folder) {
 
 }  // namespace
 
+const char* DependencyStatusName(DependencyStatus status) {
+    return status == DependencyStatus::Available ? "Available" : "UnavailableOther";
+}
+
 EventAnalytics::EventAnalytics(std::filesystem::path folder) : file_(EventsFile(folder), "EventAnalytics") {}
 
-EventAnalytics::~EventAnalytics() {
+EventAnalytics::~EventAnalytics() { WaitForCheck(); }
+
+void EventAnalytics::WaitForCheck() {
     if (worker_.joinable()) worker_.join();
 }
 
 EventAnalytics& EventAnalytics::Get() { return Engine::Current().eventAnalytics(); }
 
 void EventAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
-    if (worker_.joinable()) worker_.join();
+    WaitForCheck();
     worker_ = std::thread([this, status = nextStatus_, done = std::move(done)] {
         if (status == DependencyStatus::Available) available_ = true;
         if (done) done(status);
     });
+}
+
+std::vector<std::string> EventAnalytics::events() const {
+    std::vector<std::string> names;
+    names.reserve(events_.size());
+    for (const auto& event : events_) names.push_back(event.name);
+    return names;
 }
 
 void EventAnalytics::LogEvent(const std::string& name) {
@@ -40,9 +54,10 @@ void EventAnalytics::LogEvent(const std::string& name) {
         failNext_.reset();
         throw std::runtime_error(message);
     }
-    events_.push_back(name);
+    events_.push_back({NextAnalyticsOrder(), name});
     file_.Append(fmt::format(R"({{"event":{},"t":{}}})", JsonLinesFile::Quote(name),
                              Time::Get().realtimeSinceStartup()));
 }
 
 }  // namespace engine
+

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,6 +14,15 @@
 namespace engine {
 
 enum class DependencyStatus { Available, UnavailableOther };
+
+// "Available", "UnavailableOther".
+const char* DependencyStatusName(DependencyStatus status);
+
+// A named event and its place among all analytics events sent (NextAnalyticsOrder).
+struct OrderedEvent {
+    std::uint64_t order;
+    std::string name;
+};
 
 // A local stand-in for the event-analytics SDK. The dependency check runs on
 // a worker thread and reports from it, as the real SDK does, so the game must
@@ -36,10 +46,13 @@ public:
     void SetDependencyStatus(DependencyStatus status) { nextStatus_ = status; }
     // "[DEFAULT]" once a check has reported Available, empty before.
     std::string defaultApp() const { return available_ ? kDefaultAppName : ""; }
+    // Returns once the running check (if any) has reported.
+    void WaitForCheck();
 
     // Throws std::runtime_error when FailNextWith armed it; the event is then not recorded.
     void LogEvent(const std::string& name);
-    const std::vector<std::string>& events() const { return events_; }
+    std::vector<std::string> events() const;
+    const std::vector<OrderedEvent>& orderedEvents() const { return events_; }
     void ClearEvents() { events_.clear(); }
     // The next LogEvent throws std::runtime_error(message) instead of recording.
     void FailNextWith(std::string message) { failNext_ = std::move(message); }
@@ -49,7 +62,7 @@ private:
     std::thread worker_;
     DependencyStatus nextStatus_ = DependencyStatus::Available;
     std::atomic<bool> available_ = false;
-    std::vector<std::string> events_;
+    std::vector<OrderedEvent> events_;
     std::optional<std::string> failNext_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/AnalyticsOrder.h"
 
 namespace engine {
 namespace {
@@ -36,9 +37,16 @@ ProgressionAnalytics::ProgressionAnalytics(std::filesystem::path folder) : file_
 ProgressionAnalytics& ProgressionAnalytics::Get() { return Engine::Current().progressionAnalytics(); }
 
 void ProgressionAnalytics::NewProgressionEvent(ProgressionStatus status, const std::string& name) {
-    progressionEvents_.push_back({status, name});
+    progressionEvents_.push_back({NextAnalyticsOrder(), {status, name}});
     file_.Append(fmt::format(R"({{"progression":"{}","name":{},"t":{}}})", ProgressionStatusName(status),
                              JsonLinesFile::Quote(name), Time::Get().realtimeSinceStartup()));
+}
+
+std::vector<ProgressionEvent> ProgressionAnalytics::progressionEvents() const {
+    std::vector<ProgressionEvent> events;
+    events.reserve(progressionEvents_.size());
+    for (const auto& ordered : progressionEvents_) events.push_back(ordered.event);
+    return events;
 }
 
 void ProgressionAnalytics::NewDesignEvent(const std::string& name) {
@@ -53,6 +61,7 @@ void ProgressionAnalytics::NewDesignEvent(const std::string& name) {
 }
 
 void ProgressionAnalytics::RequestTrackingAuthorization(const std::function<void(TrackingStatus)>& done) {
+    ++trackingRequests_;
     if (done) done(trackingStatus_);
 }
 

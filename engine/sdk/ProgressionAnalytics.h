@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -24,6 +25,12 @@ struct ProgressionEvent {
     bool operator==(const ProgressionEvent&) const = default;
 };
 
+// A progression event and its place among all analytics events sent (NextAnalyticsOrder).
+struct OrderedProgressionEvent {
+    std::uint64_t order;
+    ProgressionEvent event;
+};
+
 // A local stand-in for the progression-analytics SDK. Events are kept in
 // memory and appended to <folder>/progression.jsonl, whether or not
 // Initialize() ran: the game's event helpers may fire before its start-up.
@@ -46,8 +53,10 @@ public:
     void RequestTrackingAuthorization(const std::function<void(TrackingStatus)>& done);
     // The answer the next request gets; default Authorized.
     void SetTrackingStatus(TrackingStatus status) { trackingStatus_ = status; }
+    int trackingRequests() const { return trackingRequests_; }
 
-    const std::vector<ProgressionEvent>& progressionEvents() const { return progressionEvents_; }
+    std::vector<ProgressionEvent> progressionEvents() const;
+    const std::vector<OrderedProgressionEvent>& orderedProgressionEvents() const { return progressionEvents_; }
     const std::vector<std::string>& designEvents() const { return designEvents_; }
     void Clear();
 
@@ -55,7 +64,8 @@ private:
     JsonLinesFile file_;
     bool initialized_ = false;
     TrackingStatus trackingStatus_ = TrackingStatus::Authorized;
-    std::vector<ProgressionEvent> progressionEvents_;
+    int trackingRequests_ = 0;
+    std::vector<OrderedProgressionEvent> progressionEvents_;
     std::vector<std::string> designEvents_;
     std::optional<std::string> failNext_;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/ui/RectMask.h"
+
 #include <ranges>
 
 #include "engine/core/GameObject.h"
@@ -54,10 +56,13 @@ Component* HandlerFor(const GameObject& object) {
 
 Component* EventSystem::ControlAt(Vector2 canvasPoint) const {
     const auto ordered = UiDrawOrder::Collect(SceneManager::Get().loadedScenes());
-    for (auto* object : ordered | std::views::reverse) {
+    // Front to back. (Reverse iterators rather than a reversed view: clang's
+    // fuzzing build cannot read libstdc++'s views.)
+    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+        auto* object = *it;
         auto* layout = object->GetComponent<RectTransform>();
         if (!layout || !IsRaycastTarget(*object) || !CanvasGroup::AllowsRaycasts(*object)) continue;
-        if (layout->Contains(canvasPoint)) return HandlerFor(*object);
+        if (layout->Contains(canvasPoint) && RectMask::Shows(*object, canvasPoint)) return HandlerFor(*object);
     }
     return nullptr;
 }

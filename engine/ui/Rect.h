@@ -19,6 +19,14 @@ struct Rect {
     constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
     // Half-open, so two rectangles sharing an edge never both contain a point on it.
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
+    // The part both cover; empty (zero size) when they do not meet.
+    constexpr Rect Intersection(const Rect& o) const {
+        const float left = x > o.x ? x : o.x;
+        const float bottom = y > o.y ? y : o.y;
+        const float right = xMax() < o.xMax() ? xMax() : o.xMax();
+        const float top = yMax() < o.yMax() ? yMax() : o.yMax();
+        return {left, bottom, right > left ? right - left : 0, top > bottom ? top - bottom : 0};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/BusModel.h"
 #include "engine/vehicle/DrivingInput.h"
 #include "engine/vehicle/Vehicle.h"
 
@@ -88,6 +89,9 @@ GameObject& BusFactory::Build(Scene& scene, const BusSpec& model, GameObject* pa
         vehicle.Configure(model);
         bus.AddComponent<DrivingInput>();
         AddWheels(scene, bus, vehicle);
+        std::vector<GameObject*> wheels;
+        for (int i = 0; i < vehicle.wheelCount(); ++i) wheels.push_back(vehicle.wheelObject(i));
+        BusModel::Dress(scene, bus, model, wheels);
         AddSounds(scene, bus, vehicle);
     });
 }

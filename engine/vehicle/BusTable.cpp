@@ -1,65 +1,87 @@
 #include "engine/vehicle/BusTable.h"
 
+#include <limits>
 
+#include "engine/core/DataCheck.h"
 #include "engine/core/JsonFile.h"
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
+using Check = DataCheck;
 
 constexpr char kRelativeFile[] = "assets/buses.json";
 constexpr int kMaxRearAxles = 2;
-
-float Number(const json& object, const char* key) { return object.at(key).get<float>(); }
+constexpr int kMaxPrice = std::numeric_limits<int>::max();
+// Generous bounds of a road vehicle; beyond them a bus cannot be driven
+// through a level.
+constexpr std::size_t kMaxBuses = 100;
+constexpr std::size_t kMaxPresets = 16;
+constexpr std::size_t kMaxPaints = 16;
+constexpr float kMaxLength = 30;  // m
+constexpr float kMaxWidth = 4;  // m
+constexpr float kMaxHeight = 6;  // m
+constexpr float kMaxMass = 100000;  // kg
+constexpr float kMaxTorque = 1e6f;  // N m
+constexpr float kMaxSpeed = 300;  // km/h
+constexpr float kMaxBrakeForce = 1e7f;  // N
+constexpr float kMaxSteeringAngle = 80;  // degrees
+constexpr float kMaxFuelRate = 1;
+constexpr float kMaxWheelRadius = 2;  // m
+constexpr float kMaxTandemSpacing = 5;  // m
+constexpr float kMaxFriction = 10;
+constexpr float kMaxRestLength = 2;  // m
+constexpr float kMaxStiffness = 1000;
+constexpr float kMaxDamping = 100;
 
 HandlingPreset ReadPreset(const json& entry) {
     HandlingPreset preset;
-    preset.name = entry.at("name").get<std::string>();
-    preset.steerReductionAtMaxSpeed = Number(entry, "steerReductionAtMaxSpeed");
-    preset.rollInfluence = Number(entry, "rollInfluence");
-    preset.antiRollDamping = Number(entry, "antiRollDamping");
+    preset.name = Check::Field(entry, "name").get<std::string>();
+    preset.steerReductionAtMaxSpeed = Check::Float(entry, "steerReductionAtMaxSpeed", 0, 1);
+    preset.rollInfluence = Check::Float(entry, "rollInfluence", 0, 1);
+    preset.antiRollDamping = Check::Float(entry, "antiRollDamping", 0, kMaxDamping);
     return preset;
 }
 
 void ReadBody(const json& entry, BusSpec& bus) {
-    const json& size = entry.at("size");
-    bus.length = Number(size, "length");
-    bus.width = Number(size, "width");
-    bus.height = Number(size, "height");
-    bus.mass = Number(entry, "mass");
-    bus.centerOfMassHeight = Number(entry, "centerOfMassHeight");
+    const json& size = Check::Field(entry, "size");
+    bus.length = Check::Positive(size, "length", kMaxLength);
+    bus.width = Check::Positive(size, "width", kMaxWidth);
+    bus.height = Check::Positive(size, "height", kMaxHeight);
+    bus.mass = Check::Positive(entry, "mass", kMaxMass);
+    bus.centerOfMassHeight = Check::Float(entry, "centerOfMassHeight", 0, bus.height);
 }
 
 void ReadDrive(const json& entry, BusSpec& bus) {
-    bus.engineTorque = Number(entry, "engineTorque");
-    bus.maxSpeed = Number(entry, "maxSpeed");
-    bus.brakeForce = Number(entry, "brakeForce");
-    bus.steeringAngle = Number(entry, "steeringAngle");
-    bus.fuelConsumptionRate = Number(entry, "fuelConsumptionRate");
+    bus.engineTorque = Check::Positive(entry, "engineTorque", kMaxTorque);
+    bus.maxSpeed = Check::Positive(entry, "maxSpeed", kMaxSpeed);
+    bus.brakeForce = Check::Positive(entry, "brakeForce", kMaxBrakeForce);
+    bus.steeringAngle = Check::Positive(entry, "steeringAngle", kMaxSteeringAngle);
+    bus.fuelConsumptionRate = Check::Float(entry, "fuelConsumptionRate", 0, kMaxFuelRate);
 }
 
 void ReadChassis(const json& entry, BusSpec& bus) {
-    bus.wheelbase = Number(entry, "wheelbase");
-    bus.track = Number(entry, "track");
-    bus.wheelRadius = Number(entry, "wheelRadius");
-    bus.rearAxles = entry.at("rearAxles").get<int>();
-    bus.tandemSpacing = Number(entry, "tandemSpacing");
-    bus.tyreFriction = Number(entry, "tyreFriction");
-    const json& suspension = entry.at("suspension");
-    bus.suspension.restLength = Number(suspension, "restLength");
-    bus.suspension.stiffness = Number(suspension, "stiffness");
-    bus.suspension.dampingRelaxation = Number(suspension, "dampingRelaxation");
-    bus.suspension.dampingCompression = Number(suspension, "dampingCompression");
+    bus.wheelbase = Check::Positive(entry, "wheelbase", bus.length);
+    bus.track = Check::Positive(entry, "track", bus.width);
+    bus.wheelRadius = Check::Positive(entry, "wheelRadius", kMaxWheelRadius);
+    bus.rearAxles = Check::Int(entry, "rearAxles", 1, kMaxRearAxles);
+    bus.tandemSpacing = Check::Float(entry, "tandemSpacing", 0, kMaxTandemSpacing);
+    bus.tyreFriction = Check::Positive(entry, "tyreFriction", kMaxFriction);
+    const json& suspension = Check::Field(entry, "suspension");
+    bus.suspension.restLength = Check::Positive(suspension, "restLength", kMaxRestLength);
+    bus.suspension.stiffness = Check::Positive(suspension, "stiffness", kMaxStiffness);
+    bus.suspension.dampingRelaxation = Check::Positive(suspension, "dampingRelaxation", kMaxDamping);
+    bus.suspension.dampingCompression = Check::Positive(suspension, "dampingCompression", kMaxDamping);
 }
 
 void ReadLooks(const json& entry, BusSpec& bus) {
-    const json& colors = entry.at("colors");
+    const json& colors = Check::Field(entry, "colors");
     bus.bodyColor = colors.at("body").get<std::string>();
     bus.stripeColor = colors.at("stripe").get<std::string>();
     bus.windowColor = colors.at("window").get<std::string>();
-    const json& looks = entry.at("looks");
-    for (const json& paint : looks.at("paint"))
+    const json& looks = Check::Field(entry, "looks");
+    for (const json& paint : Check::Items(looks, "paint", 1, kMaxPaints))
         bus.paints.push_back({paint.at("name").get<std::string>(), paint.at("color").get<std::string>()});
     bus.decal = looks.at("decal").get<std::string>();
     bus.wrap = looks.at("wrap").get<std::string>();
@@ -67,12 +89,12 @@ void ReadLooks(const json& entry, BusSpec& bus) {
 
 BusSpec ReadBus(const json& entry) {
     BusSpec bus;
-    bus.name = entry.at("name").get<std::string>();
-    bus.price = entry.at("price").get<int>();
-    const json& bars = entry.at("bars");
-    bus.handling = Number(bars, "handling");
-    bus.power = Number(bars, "power");
-    bus.grip = Number(bars, "grip");
+    bus.name = Check::Field(entry, "name").get<std::string>();
+    bus.price = Check::Int(entry, "price", 0, kMaxPrice);
+    const json& bars = Check::Field(entry, "bars");
+    bus.handling = Check::Float(bars, "handling", 0, 1);
+    bus.power = Check::Float(bars, "power", 0, 1);
+    bus.grip = Check::Float(bars, "grip", 0, 1);
     ReadBody(entry, bus);
     ReadDrive(entry, bus);
     ReadChassis(entry, bus);
@@ -80,30 +102,10 @@ BusSpec ReadBus(const json& entry) {
     return bus;
 }
 
-// Empty when the bus can be built; otherwise what is wrong with it.
-std::string Problem(const BusSpec& bus) {
-    if (bus.mass <= 0 || bus.length <= 0 || bus.wheelRadius <= 0) return bus.name + ": non-positive size or mass";
-    if (bus.rearAxles < 1 || bus.rearAxles > kMaxRearAxles) return bus.name + ": rearAxles must be 1 or 2";
-    if (bus.wheelbase <= 0 || bus.track <= 0) return bus.name + ": non-positive wheelbase or track";
-    return {};
-}
-
-std::vector<BusSpec> Parse(const json& document, std::string& error) {
-    std::vector<HandlingPreset> presets;
-    for (const json& entry : document.at("handlingPresets")) presets.push_back(ReadPreset(entry));
-    if (presets.empty()) {
-        error = "no handling presets";
-        return {};
-    }
-    std::vector<BusSpec> buses;
-    for (const json& entry : document.at("buses")) {
-        BusSpec bus = ReadBus(entry);
-        error = Problem(bus);
-        if (!error.empty()) return {};
-        bus.handlingPresets = presets;
-        buses.push_back(std::move(bus));
-    }
-    if (buses.empty()) error = "no buses";
+std::vector<BusSpec> Parse(const json& document) {
+    const auto presets = Check::Entries(Check::Items(document, "handlingPresets", 1, kMaxPresets), "handling preset", ReadPreset);
+    auto buses = Check::Entries(Check::Items(document, "buses", 1, kMaxBuses), "bus", ReadBus);
+    for (auto& bus : buses) bus.handlingPresets = presets;
     return buses;
 }
 
@@ -111,14 +113,8 @@ std::vector<BusSpec> Parse(const json& document, std::string& error) {
 
 std::vector<BusSpec> BusTable::Load(const std::filesystem::path& file, std::string& error) {
     error.clear();
-    std::string problem;
-    auto buses = ReadJsonFile<std::vector<BusSpec>>(file, error, [&](const json& document) { return Parse(document, problem); });
-    if (!buses) return {};
-    if (!problem.empty()) {
-        error = file.string() + ": " + problem;
-        return {};
-    }
-    return std::move(*buses);
+    auto buses = ReadJsonFile<std::vector<BusSpec>>(file, error, Parse);
+    return buses ? std::move(*buses) : std::vector<BusSpec>{};
 }
 
 std::filesystem::path BusTable::DefaultFile() { return FindDataFile(kRelativeFile); }

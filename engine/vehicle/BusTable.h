@@ -13,7 +13,7 @@ class BusTable {
 public:
     // Empty with `error` set when the file is missing or malformed.
     static std::vector<BusSpec> Load(const std::filesystem::path& file, std::string& error);
-    // assets/buses.json under the working directory, else under the source tree.
+    // assets/buses.json in the game data (DataRoot).
     static std::filesystem::path DefaultFile();
 };
 

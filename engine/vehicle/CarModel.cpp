@@ -1,7 +1,5 @@
 #include "engine/vehicle/CarModel.h"
 
-#include <algorithm>
-
 #include "engine/render/MeshBuilder.h"
 
 namespace engine {
@@ -34,6 +32,14 @@ constexpr float kClearanceShare = 0.12f;    // of the height
 constexpr float kBumperDepth = 0.04f;       // of the length
 constexpr float kLampShare = 0.18f;         // of the width
 constexpr float kCornerShare = 0.12f;       // of the width
+constexpr float kRoofShare = 0.08f;         // of the height, the roof over the glass
+constexpr float kBumperWidthShare = 0.96f;
+constexpr float kBumperRise = 0.25f;        // bumper centre, of the lower body's height
+constexpr float kBumperHeightShare = 0.3f;  // of the lower body's height
+constexpr float kLampDrop = 0.25f;          // lamp centre below the body's top, of the lower body's height
+constexpr float kLampHeightShare = 0.2f;    // of the lower body's height
+constexpr float kLampInset = 0.04f;         // of the width, from the side
+constexpr float kWheelProud = 0.01f;        // metres the tyre stands out of the body
 constexpr int kWheelSegments = 10;
 
 }  // namespace
@@ -49,25 +55,26 @@ std::shared_ptr<const Mesh> CarModel::Build(Shape shape, Vector3 size, Color pai
     const float cabinBack = halfLength - size.z * p.cabinEnd;
     const float cabinWidth = size.x * (1 - p.cabinInset);
     // Glass all round, with the roof in paint above it.
-    const float roof = size.y * 0.08f;
+    const float roof = size.y * kRoofShare;
     builder.Box({0, (bodyTop + size.y - roof) / 2, (cabinFront + cabinBack) / 2},
                 {cabinWidth, size.y - roof - bodyTop, cabinFront - cabinBack}, kGlass);
     builder.Box({0, size.y - roof / 2, (cabinFront + cabinBack) / 2}, {cabinWidth, roof, cabinFront - cabinBack}, paint);
-    const float bumperY = clearance + (bodyTop - clearance) * 0.25f;
+    const float lower = bodyTop - clearance;
     const float bumper = size.z * kBumperDepth;
     for (const float end : {1.0f, -1.0f}) {
-        builder.Box({0, bumperY, end * (halfLength + bumper / 2)}, {size.x * 0.96f, (bodyTop - clearance) * 0.3f, bumper}, kBumper);
+        builder.Box({0, clearance + lower * kBumperRise, end * (halfLength + bumper / 2)},
+                    {size.x * kBumperWidthShare, lower * kBumperHeightShare, bumper}, kBumper);
         const Color lamp = end > 0 ? kHeadlamp : kTailLamp;
         for (const float side : {1.0f, -1.0f})
-            builder.Box({side * size.x * (0.5f - kLampShare / 2 - 0.04f), bodyTop - (bodyTop - clearance) * 0.25f,
+            builder.Box({side * size.x * (0.5f - kLampShare / 2 - kLampInset), bodyTop - lower * kLampDrop,
                          end * (halfLength + bumper / 4)},
-                        {size.x * kLampShare, (bodyTop - clearance) * 0.2f, bumper / 2}, lamp);
+                        {size.x * kLampShare, lower * kLampHeightShare, bumper / 2}, lamp);
     }
     const float wheelRadius = size.y * kWheelRadiusShare;
     const Quaternion axle = Quaternion::AngleAxis(90, Vector3::forward());
     for (const float along : {kAxleShare, -kAxleShare})
         for (const float side : {1.0f, -1.0f})
-            builder.Cylinder({side * (size.x / 2 - size.x * kWheelWidthShare / 2 + 0.01f), wheelRadius, along * size.z},
+            builder.Cylinder({side * (size.x / 2 - size.x * kWheelWidthShare / 2 + kWheelProud), wheelRadius, along * size.z},
                              wheelRadius, size.x * kWheelWidthShare, kTyre, kWheelSegments, axle);
     return builder.Build();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/vehicle/JoystickControl.h"
 #include "engine/vehicle/SteeringWheelControl.h"
 #include "engine/vehicle/TouchButton.h"
@@ -83,11 +84,26 @@ DrivingInput::Command DrivingInput::Pedals() const {
     return {ValueOf(throttleButton), ValueOf(brakeButton), 0, HeldOf(handbrakeButton)};
 }
 
+// The first finger that is not on a pedal tilts: a thumb on the throttle does not steer.
 float DrivingInput::TiltSteer() const {
+    if (tiltCanvasWidth <= 0) return 0;
     const Input& input = Input::Get();
-    if (!input.GetMouseButton(Input::kPrimaryMouseButton) || tiltCanvasWidth <= 0) return 0;
-    const float across = input.mousePosition().x / tiltCanvasWidth;
-    return std::clamp(across * 2 - 1, -1.0f, 1.0f);
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const Touch& touch = input.GetTouch(i);
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) continue;
+        if (OnPedal(touch.position)) continue;
+        return std::clamp(touch.position.x / tiltCanvasWidth * 2 - 1, -1.0f, 1.0f);
+    }
+    return 0;
+}
+
+bool DrivingInput::OnPedal(Vector2 canvasPoint) const {
+    for (const auto* pedal : {&throttleButton, &brakeButton, &handbrakeButton}) {
+        if (!*pedal || !(*pedal)->isActiveAndEnabled()) continue;
+        const auto* area = (*pedal)->gameObject().GetComponent<RectTransform>();
+        if (area && area->Contains(canvasPoint)) return true;
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -19,8 +19,8 @@ class Vehicle;
 //   TouchScreen   pedal buttons and left/right buttons;
 //   SteeringWheel the wheel control plus the pedal buttons;
 //   Tilt          the phone's tilt, which the desktop stands in for with the
-//                 pointer's horizontal position across the canvas while it is
-//                 held, plus the pedal buttons;
+//                 horizontal position across the canvas of a finger (or the
+//                 mouse) held anywhere but on a pedal, plus the pedal buttons;
 //   Joystick      one stick for steering and pedals.
 // Down/back is the brake; the Vehicle turns a held brake at a standstill into
 // reverse when automatic reverse is on.
@@ -54,6 +54,7 @@ private:
     Command OnScreen() const;
     Command Pedals() const;
     float TiltSteer() const;
+    bool OnPedal(Vector2 canvasPoint) const;
 
     Command keys_;
 };

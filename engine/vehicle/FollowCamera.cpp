@@ -16,13 +16,6 @@ constexpr int kWheelCameraWheel = 0;
 
 float YawOf(Vector3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
 
-// The rotation whose forward is `direction` with no roll.
-Quaternion LookRotation(Vector3 direction) {
-    const Vector3 unit = direction.Normalized();
-    const float pitch = std::asin(-unit.y) * kRadToDeg;
-    return Quaternion::Euler(pitch, YawOf(unit), 0);
-}
-
 }  // namespace
 
 Vehicle* FollowCamera::Target() const {
@@ -57,11 +50,14 @@ void FollowCamera::LateUpdate() {
 
 void FollowCamera::PlaceThirdPerson(const Vehicle& bus) {
     const Transform& body = bus.transform();
-    const Vector3 lookAt = body.position() + Vector3::up() * kLookHeight;
+    const Vector3 pivot = body.position() + Vector3::up() * kLookHeight;
     const float elevation = std::atan2(height(), distance) * kRadToDeg + orbitY;
     const Quaternion orbit = Quaternion::Euler(elevation, YawOf(body.forward()) + orbitX, 0);
     const float reach = std::hypot(height(), distance);
-    LookAt(lookAt - orbit * Vector3::forward() * reach, lookAt);
+    const Vector3 from = pivot - orbit * Vector3::forward() * reach;
+    // Ahead along the view's own heading, so orbiting still looks past the bus.
+    const Vector3 heading = Quaternion::Euler(0, YawOf(body.forward()) + orbitX, 0) * Vector3::forward();
+    LookAt(from, pivot + heading * kLookAhead);
 }
 
 void FollowCamera::PlaceFirstPerson(const Vehicle& bus) {
@@ -88,7 +84,7 @@ void FollowCamera::PlaceWheelCamera(const Vehicle& bus) {
 
 void FollowCamera::LookAt(Vector3 from, Vector3 at) {
     transform().SetPosition(from);
-    transform().SetRotation(LookRotation(at - from));
+    transform().SetRotation(Quaternion::LookRotation(at - from));
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ class Vehicle;
 
 // Moves its object (which carries the Camera) to view the bus, in LateUpdate
 // after the bus has moved:
-//   ThirdPerson  behind and above the bus, turning with it; orbitX turns the
+//   ThirdPerson  behind and above the bus, turning with it, looking past it at
+//                the road kLookAhead metres ahead; orbitX turns the
 //                view around the bus and orbitY raises it (degrees, from drags);
 //   FirstPerson  at the driver's eyes looking ahead; orbitX/orbitY look around;
 //   TopView      straight down, north up, turned by topViewAngle about the
@@ -27,6 +28,7 @@ public:
     static constexpr float kRaisedHeight = 10;
     static constexpr float kDefaultTopViewHeight = 40;
     static constexpr float kLookHeight = 1.5f;
+    static constexpr float kLookAhead = 8;
     static constexpr float kWheelViewDistance = 2;
 
     CameraMode mode = CameraMode::ThirdPerson;

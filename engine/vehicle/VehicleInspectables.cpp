@@ -1,5 +1,7 @@
 #include "engine/vehicle/VehicleInspectables.h"
 
+#include "engine/vehicle/VehicleSettings.h"
+
 #include <string>
 
 #include "engine/core/Inspector.h"
@@ -26,6 +28,16 @@ InspectValue ReadCameraMode() {
     return {};
 }
 
+InspectValue ReadControlType() {
+    switch (VehicleSettings::Get().mobileControlType) {
+        case MobileControlType::TouchScreen: return std::string("TouchScreen");
+        case MobileControlType::Tilt: return std::string("Tilt");
+        case MobileControlType::SteeringWheel: return std::string("SteeringWheel");
+        case MobileControlType::Joystick: return std::string("Joystick");
+    }
+    return {};
+}
+
 }  // namespace
 
 void RegisterVehicleInspectables() {
@@ -38,6 +50,8 @@ void RegisterVehicleInspectables() {
     inspector.Register("Vehicle.direction", FromPlayer([](const Vehicle& v) { return v.direction(); }));
     inspector.Register("Vehicle.engineRunning", FromPlayer([](const Vehicle& v) { return v.engineRunning(); }));
     inspector.Register("Camera.mode", ReadCameraMode);
+    inspector.Register("VehicleSettings.mobileControlType", ReadControlType);
+    inspector.Register("VehicleSettings.automaticGear", [] { return InspectValue{VehicleSettings::Get().automaticGear}; });
 }
 
 }  // namespace engine

@@ -87,6 +87,52 @@ TEST(ScenarioRunnerTest, LinesThatCannotRunAreErrorsNamingTheirLine) {
     }
 }
 
+// The menu's two mode events, ParkingModeStart then TaxiMode, read in order.
+const std::string kTwoModeEvents = R"(wait until scene MainMenu max 10s
+wait 1f
+press MainPanel/OnPlayBtnClick
+wait 0.5s
+press StorePanel/OnStorePlayBtnClick
+press ModePanel/SelectParkingMode
+press LevelPanel/BackBtnFun
+press ModePanel/SelectDrivingMode
+)";
+
+TEST(ScenarioRunnerTest, EventExpectationsReadTheEventsInTheOrderTheyWereSent) {
+    struct Case {
+        std::string checks;
+        int code;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"expect event ParkingModeStart\nexpect event TaxiMode\nexpect no event ParkingModeStart\n",
+         app::ScenarioRunner::kPassed, "lines passed"},
+        {"expect no event FreeDrive\nexpect event TaxiMode\nexpect event ParkingModeStart\n",
+         app::ScenarioRunner::kExpectFailed, "event \"ParkingModeStart\" not sent after the last event found: nothing"},
+        {"expect event TaxiMode\nexpect no event TaxiMode\nwait until event TaxiMode max 0.1s\n",
+         app::ScenarioRunner::kExpectFailed, "did not hold within 0.1s"},
+        {"expect event ParkingModeStart\nexpect no event TaxiMode\n", app::ScenarioRunner::kExpectFailed,
+         "event \"TaxiMode\" sent after the last event found: event \"TaxiMode\""},
+        {"clear events\nexpect no event ParkingModeStart\nexpect event ParkingModeStart\n",
+         app::ScenarioRunner::kExpectFailed, "not sent so far: nothing"},
+        {"expect progression start level_start_parking_1\n", app::ScenarioRunner::kExpectFailed,
+         "progression start \"level_start_parking_1\" not sent"},
+        {"expect progression begin level_1\n", app::ScenarioRunner::kScriptError,
+         "progression status must be start, complete or fail"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunScript(kTwoModeEvents + c.checks);
+        EXPECT_EQ(run.code, c.code) << c.checks << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.output)) << c.checks;
+    }
+}
+
+TEST(ScenarioRunnerTest, DumpEventsMarksTheOnesFound) {
+    const auto run = RunScript(kTwoModeEvents + "expect event ParkingModeStart\ndump events\n");
+    EXPECT_EQ(run.code, app::ScenarioRunner::kPassed) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("  (found) event \"ParkingModeStart\"\n  event \"TaxiMode\"\n"));
+}
+
 TEST(ScenarioRunnerTest, WaitUntilGivesUpAtItsLimit) {
     const auto run = RunScript("wait until scene GamePlay max 0.5s\n");
     EXPECT_EQ(run.code, app::ScenarioRunner::kExpectFailed);
@@ -109,6 +155,36 @@ TEST(ScenarioRunnerTest, ExecutableExitsWithTheRunnersCode) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.script;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Scripts write and read only inside the data folder, whatever path they give.
+TEST(ScenarioRunnerTest, ScreenshotsAndFileChecksStayInTheDataFolder) {
+    const testing_support::TempFolder folder("confined");
+    app::GameOptions options;
+    options.dataDir = folder / "data";
+    app::GameSession game(options);
+    std::vector<std::string> saved;
+    app::ScenarioHooks hooks;
+    hooks.screenshot = [&saved](const std::string& file, std::string&) {
+        saved.push_back(file);
+        return true;
+    };
+    const auto run = [&](const std::string& line) {
+        std::ostringstream out;
+        return app::ScenarioRunner(game, out, hooks).Run(app::ScenarioParser::Parse(line).lines);
+    };
+    EXPECT_EQ(run("screenshot shots/a.png"), app::ScenarioRunner::kPassed);
+    EXPECT_EQ(run("screenshot shots/../b.png"), app::ScenarioRunner::kPassed);
+    for (const std::string outside : {"/tmp/a.png", "../a.png", "shots/../../a.png", "./../a.png"}) {
+        EXPECT_EQ(run("screenshot " + outside), app::ScenarioRunner::kScriptError) << outside;
+        EXPECT_EQ(run("expect file " + outside + " \"\""), app::ScenarioRunner::kScriptError) << outside;
+    }
+    EXPECT_EQ(saved, (std::vector<std::string>{(options.dataDir / "shots/a.png").string(),
+                                               (options.dataDir / "b.png").string()}));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ using engine::AdOutcome;
 using testing_support::EngineFixture;
 
 constexpr const char* kUnit = "unit-1";
-constexpr int kLoadFrames = 30;  // AdMediation::kLoadSeconds at 60 frames per second
+constexpr int kLoadFrames = static_cast<int>(AdMediation::kDefaultLoadSeconds * 60);
 constexpr int kAdFrames = 60;    // AdMediation::kAdSeconds
 
 // The per-kind entry points of one full-screen ad kind.
@@ -137,17 +137,23 @@ TEST_F(AdMediationTest, LoadRequestedBeforeStartUpWaitsForTheSdk) {
     EXPECT_TRUE(Ready(kAppOpen));
 }
 
-TEST_P(FullScreenKindTest, LoadIsReadyAfterHalfASecondOfRealTimeEvenWithTimeStopped) {
+TEST_P(FullScreenKindTest, LoadIsReadyAfterItsLatencyOfRealTimeEvenWithTimeStopped) {
     StartSdk();
     JournalCallbacks(GetParam().kind);
     engine::Time::Get().SetTimeScale(0);
-    Load(GetParam());
-    Step(kLoadFrames - 1);
-    EXPECT_FALSE(Ready(GetParam()));
-    EXPECT_TRUE(journal.empty());
-    Step();
-    EXPECT_TRUE(Ready(GetParam()));
-    EXPECT_EQ(journal, std::vector<std::string>{"loaded"});
+    for (const int frames : {kLoadFrames, 3 * 60}) {
+        ads.SetLoadSeconds(frames / 60.0);
+        journal.clear();
+        Load(GetParam());
+        Step(frames - 1);
+        EXPECT_FALSE(Ready(GetParam())) << frames;
+        EXPECT_TRUE(journal.empty());
+        Step();
+        EXPECT_TRUE(Ready(GetParam())) << frames;
+        EXPECT_EQ(journal, std::vector<std::string>{"loaded"});
+        Show(GetParam());
+        ads.FinishShowing();
+    }
 }
 
 TEST_P(FullScreenKindTest, NoFillFailsTheLoadOfThatKindOnly) {

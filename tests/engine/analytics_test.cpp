@@ -164,6 +164,27 @@ TEST_F(AnalyticsTest, ProgressionEventsAreKeptAndWritten) {
     EXPECT_TRUE(analytics.designEvents().empty());
 }
 
+// Nothing about the device or the player is written: a name and a time, no more.
+TEST_F(AnalyticsTest, FilesHoldEventNamesAndTimesOnly) {
+    EventAnalytics events(dir_);
+    ProgressionAnalytics progression(dir_);
+    events.LogEvent("ParkingModeStart");
+    progression.NewProgressionEvent(ProgressionStatus::Complete, "level_complete_parking_1");
+    progression.NewDesignEvent("ParkingModeStart");
+    const auto keys = [](const nlohmann::json& line) {
+        std::vector<std::string> names;
+        for (const auto& [key, value] : line.items()) names.push_back(key);
+        return names;
+    };
+    const auto eventLines = ReadLines("events.jsonl");
+    const auto progressionLines = ReadLines("progression.jsonl");
+    ASSERT_EQ(eventLines.size(), 1u);
+    ASSERT_EQ(progressionLines.size(), 2u);
+    EXPECT_EQ(keys(eventLines[0]), (std::vector<std::string>{"event", "t"}));
+    EXPECT_EQ(keys(progressionLines[0]), (std::vector<std::string>{"name", "progression", "t"}));
+    EXPECT_EQ(keys(progressionLines[1]), (std::vector<std::string>{"design", "t"}));
+}
+
 TEST_F(AnalyticsTest, StatusNamesRoundTrip) {
     for (auto status : {ProgressionStatus::Start, ProgressionStatus::Complete, ProgressionStatus::Fail})
         EXPECT_EQ(engine::ProgressionStatusFromName(engine::ProgressionStatusName(status)), status);

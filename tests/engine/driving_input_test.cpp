@@ -169,4 +169,16 @@ TEST_F(DrivingInputTest, TiltFollowsThePointerAcrossTheCanvas) {
     EXPECT_NEAR(vehicle->steerInput, 0.5f, 1e-4f);
 }
 
+// The throttle sits on the right of the canvas; holding it must not steer right.
+TEST_F(DrivingInputTest, AThumbOnThePedalDoesNotTilt) {
+    VehicleSettings::Get().mobileControlType = MobileControlType::Tilt;
+    Input::Get().QueueTouch(kFinger, kThrottleAt, TouchPhase::Began);
+    Step(2);
+    EXPECT_FLOAT_EQ(vehicle->steerInput, 0);
+    EXPECT_GT(vehicle->throttleInput, 0);
+    Input::Get().QueueTouch(Input::kMouseFinger, {input->tiltCanvasWidth * 0.25f, 600}, TouchPhase::Began);
+    Step(2);
+    EXPECT_NEAR(vehicle->steerInput, -0.5f, 1e-4f) << "a second finger off the pedals tilts";
+}
+
 }  // namespace

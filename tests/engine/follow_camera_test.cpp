@@ -43,13 +43,16 @@ protected:
     FollowCamera* camera = nullptr;
 };
 
-TEST_F(FollowCameraTest, ThirdPersonSitsBehindAndAboveTheBusLookingAtIt) {
+TEST_F(FollowCameraTest, ThirdPersonSitsBehindAndAboveTheBusLookingPastItDownTheRoad) {
     ASSERT_EQ(camera->Target(), engine::Vehicle::ActivePlayer());
     const Vector3 offset = view().position() - busPosition();
     EXPECT_LT(offset.x, -FollowCamera::kDefaultDistance / 2);  // behind a bus facing +x
     EXPECT_NEAR(offset.z, 0, 0.1f);
     EXPECT_GT(offset.y, FollowCamera::kDefaultHeight / 2);
-    EXPECT_GT(Facing(busPosition()), 0.99f);
+    // The bus stays well inside the picture while the aim is the road ahead of it.
+    EXPECT_GT(Facing(busPosition()), 0.95f);
+    const Vector3 ahead = busPosition() + Vector3{FollowCamera::kLookAhead, FollowCamera::kLookHeight, 0};
+    EXPECT_GT(Facing(ahead), 0.999f);
 }
 
 TEST_F(FollowCameraTest, OrbitAdjustRaisesTheThirdPersonViewAndTogglesBack) {

@@ -236,6 +236,32 @@ TEST_F(PhysicsTest, StaticColliderUnderAMovingParentFollowsIt) {
     EXPECT_NEAR(box.transform().position().y, 1, 0.05f);
 }
 
+TEST_F(PhysicsTest, ColliderReparentedOntoABodyJoinsItAndLeavesItWhenTakenOff) {
+    auto& cart = Box("cart", {0, 10, 0}, {1, 1, 1});
+    auto& body = Body(cart);
+    body.SetUseGravity(false);
+    auto& plank = Box("plank", {5, 10, 0}, {1, 1, 1});
+    auto& collider = *plank.GetComponent<BoxCollider>();
+    Step();
+    ASSERT_EQ(collider.attachedRigidbody(), nullptr);
+
+    plank.SetParent(&cart);
+    EXPECT_EQ(collider.attachedRigidbody(), &body) << "known at once, not only after a step";
+    body.SetVelocity({0, 0, 1});
+    StepFixed(10);
+    EXPECT_NEAR(plank.transform().position().z, 0.2f, 0.01f) << "carried by the body";
+
+    plank.SetParent(nullptr);
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+    const Vector3 left = plank.transform().position();
+    StepFixed(10);
+    ExpectNear(plank.transform().position(), left, 1e-4f);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({5, 20, left.z}, {0, -1, 0}, hit, 20));
+    EXPECT_EQ(hit.collider, &collider);
+    EXPECT_EQ(hit.rigidbody, nullptr) << "static again";
+}
+
 TEST_F(PhysicsTest, DisabledColliderStopsHoldingABodyEvenAsleep) {
     auto& floor = Floor();
     auto& box = Box("box", {0, 0.5f, 0}, {1, 1, 1});

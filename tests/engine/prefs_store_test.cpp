@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -20,6 +21,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefsStore.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ using engine::PrefsStore;
 using engine::PrefType;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -342,6 +345,66 @@ TEST_F(PrefsStoreTest, AStoreLockedByAnotherProcessIsNeitherMovedNorChanged) {
     EXPECT_TRUE(AsideFiles().empty());
     EXPECT_TRUE(engine::ReadWholeFile(file()) == original) << "a locked store must not be written";
     EXPECT_EQ(Open()->GetInt("Coins"), 5);
+}
+
+// What cannot be written is still the player's progress: it is loaded, played
+// from memory and left exactly as it was, never moved aside.
+struct ReadOnlyCase {
+    const char* name;
+    fs::perms file;
+    fs::perms folder;
+};
+
+class PrefsStoreReadOnly : public PrefsStoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(PrefsStoreReadOnly, IsLoadedAndKeptAsItIs) {
+    {
+        auto store = Open();
+        store->SetInt("cash", 500);
+        store->SetFloat("volume", 0.25f);
+    }
+    const auto original = engine::ReadWholeFile(file());
+    ASSERT_TRUE(original);
+    ASSERT_TRUE(testing_support::GiveToUnprivileged(file()));
+    ASSERT_TRUE(testing_support::GiveToUnprivileged(dir_));
+    fs::permissions(file(), GetParam().file);
+    fs::permissions(dir_, GetParam().folder);
+    const std::string seen = testing_support::RunUnprivileged([this] {
+        Log log({}, false);
+        PrefsStore store(file(), log);
+        store.SetInt("cash", 900);
+        store.Commit();
+        std::string out = fmt::format("cash {} volume {} loses {}\n", store.GetInt("cash"), store.GetFloat("volume"),
+                                      store.losesProgress());
+        for (const auto& line : log.lines()) out += line + "\n";
+        return out;
+    });
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_THAT(seen, StartsWith("cash 900 volume 0.25 loses true\n"));
+    EXPECT_THAT(seen, HasSubstr("[PrefsStore] store file " + file().string() + " cannot be written ("));
+    EXPECT_THAT(seen, HasSubstr("progress will not be saved"));
+    EXPECT_THAT(seen, Not(HasSubstr("not an error")));
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), '\n'), 2) << seen;
+    EXPECT_TRUE(AsideFiles().empty());
+    EXPECT_TRUE(engine::ReadWholeFile(file()) == original) << "a read-only store must not be written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadOnly, PrefsStoreReadOnly,
+    ::testing::Values(ReadOnlyCase{"File", fs::perms::owner_read | fs::perms::group_read, fs::perms::owner_all},
+                      ReadOnlyCase{"Folder", fs::perms::owner_read | fs::perms::owner_write,
+                                   fs::perms::owner_read | fs::perms::owner_exec}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStoreTest, ANaNFloatRoundTrips) {
+    {
+        auto store = Open();
+        store->SetFloat("volume", std::numeric_limits<float>::quiet_NaN());
+    }
+    auto store = Open();
+    EXPECT_EQ(store->TypeOf("volume"), PrefType::Float);
+    EXPECT_TRUE(std::isnan(store->GetFloat("volume", 1)));
+    EXPECT_TRUE(log_.lines().empty());
 }
 
 TEST_F(PrefsStoreTest, AnEngineWithoutADataFolderKeepsTheStoreInMemory) {

@@ -112,6 +112,17 @@ TEST_F(RaycastTest, HitOnABodysChildNamesTheChildColliderAndTheBody) {
     EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
 }
 
+TEST_F(RaycastTest, StaticColliderMovedThroughItsTransformIsHitWhereItNowIs) {
+    Step();
+    Named("near").transform().localPosition.z = 4;
+    Step();
+    EXPECT_EQ(NameOf(Cast()), "far") << "the old place is empty";
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 4}, {1, 0, 0}, hit, kFar));
+    EXPECT_EQ(hit.collider, &Named("near"));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+}
+
 TEST_F(RaycastTest, MovedBodyIsHitWhereItWasMoved) {
     GameObject& crate = Create("crate");
     crate.AddComponent<BoxCollider>();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "tests/support/EngineFixture.h"
 
@@ -40,6 +44,35 @@ TEST_F(TransformTest, ReparentingKeepsOrResetsTheWorldPose) {
             ExpectNear(object.transform().localPosition, {1, 2, 3});
             EXPECT_NEAR(object.transform().eulerAngles().y, 45, 1e-2f);
         }
+    }
+}
+
+TEST_F(TransformTest, VersionMovesWithEveryChangeOfTheChainAndOnlyThen) {
+    auto& top = Create("top");
+    auto& middle = Create("middle", &top);
+    auto& leaf = Create("leaf", &middle);
+    auto& elsewhere = Create("elsewhere");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, false},
+        {"own position set to what it is", [&] { leaf.transform().localPosition = leaf.transform().localPosition; }, false},
+        {"own position", [&] { leaf.transform().localPosition.x += 1; }, true},
+        {"own rotation", [&] { leaf.transform().SetLocalEulerAngles({0, 30, 0}); }, true},
+        {"own scale", [&] { leaf.transform().localScale = {2, 2, 2}; }, true},
+        {"parent's position", [&] { middle.transform().localPosition.z -= 1; }, true},
+        {"grandparent's rotation", [&] { top.transform().Rotate({0, 10, 0}); }, true},
+        {"an unrelated object", [&] { elsewhere.transform().localPosition.y = 5; }, false},
+        {"re-parented, world pose kept", [&] { leaf.SetParent(&elsewhere); }, true},
+        {"old parent moved after the re-parenting", [&] { middle.transform().localPosition.x = 9; }, false},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = leaf.transform().version();
+        c.change();
+        EXPECT_EQ(leaf.transform().version() != before, c.moves) << c.name;
     }
 }
 

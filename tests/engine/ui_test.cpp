@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -247,6 +248,22 @@ TEST_F(UiTest, HigherSortingOrderIsOnTopWhateverTheCreationOrder) {
         scene().Destroy(popup);
         scene().FlushDestroyed();
     }
+}
+
+// A scroll window: a button scrolled out of it is neither seen nor touched there.
+TEST_F(UiTest, AMaskLimitsWhereItsDescendantsAreHit) {
+    GameObject& canvas = AddCanvas("Canvas");
+    GameObject& window = AddRect("Window", canvas, {{0, 0}, {0, 0}, {0, 0}, {400, 200}, {100, 100}});
+    window.AddComponent<engine::RectMask>();
+    GameObject& content = AddRect("Content", window, {{0, 0}, {0, 0}, {0, 0}, {400, 600}, {0, 0}});
+    Button& inside = AddButton("Inside", content, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {50, 50}});
+    Button& outside = AddButton("Outside", content, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {50, 350}});
+    EXPECT_EQ(events.ButtonAt({200, 200}), &inside);
+    EXPECT_EQ(events.ButtonAt({200, 500}), nullptr) << "outside the window";
+    EXPECT_FALSE(engine::RectMask::Shows(outside.gameObject(), {200, 500}));
+    EXPECT_EQ(engine::RectMask::ClipOf(inside.gameObject()), (Rect{100, 100, 400, 200}));
+    window.GetComponent<engine::RectMask>()->SetEnabled(false);
+    EXPECT_EQ(events.ButtonAt({200, 500}), &outside) << "a disabled mask clips nothing";
 }
 
 TEST_F(UiTest, DrawOrderIsDepthFirstWithinCanvasesSortedByOrder) {

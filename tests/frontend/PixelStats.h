@@ -18,6 +18,21 @@ struct PixelStats {
         return value;
     }
 
+    // Pixels of the rectangle [x0, x1) × [y0, y1) (top-left origin) whose
+    // red, green and blue pass the test.
+    template <class Test>
+    static int Count(SDL_Surface* s, int x0, int y0, int x1, int y1, Test test) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+                if (test(int{p[0]}, int{p[1]}, int{p[2]})) ++count;
+            }
+        SDL_FreeSurface(rgba);
+        return count;
+    }
+
     static PixelStats Of(SDL_Surface* s) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         double sum = 0, squares = 0;

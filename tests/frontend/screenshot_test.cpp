@@ -58,7 +58,7 @@ TEST(Screenshot, ScenarioPhotographsTheWayIntoLevelOne) {
     ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (folder.path() / "run.log");
     for (const char* name : {"01-splash", "02-menu", "03-garage", "04-modes", "05-parking-levels", "06-loading",
                              "07-level-1", "08-finish"}) {
-        const auto file = folder.path() / "screenshots" / (std::string(name) + ".png");
+        const auto file = folder.path() / "data" / "screenshots" / (std::string(name) + ".png");
         SDL_Surface* image = IMG_Load(file.string().c_str());
         ASSERT_NE(image, nullptr) << file;
         EXPECT_EQ(image->w, 1280) << name;

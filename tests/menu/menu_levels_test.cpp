@@ -103,7 +103,8 @@ TEST_F(MenuLevelsTest, LockedPressShowsTheOfferAndLoadsNothing) {
     EXPECT_TRUE(Menu().freeLevel);
     StepSeconds(6);
     EXPECT_EQ(SceneName(), "MainMenu");
-    EXPECT_EQ(prefs.GetInt("levels"), 0) << "a watched ad pays nothing yet";
+    EXPECT_EQ(prefs.GetInt("levels"), 1) << "the watched ad opens the offered level";
+    EXPECT_FALSE(Menu().freeLevel);
 }
 
 TEST_F(MenuLevelsTest, OpenLevelPressStartsItsLoad) {
@@ -254,19 +255,20 @@ TEST_F(MenuLevelsTest, ProgressBeyondTheGridShowsItFullyOpen) {
     }
 }
 
-TEST_F(MenuLevelsTest, NegativeProgressOpensNothing) {
-    OpenParkingGrid(-1);
-    EXPECT_FALSE(Shown(Level(0), LevelGrid::kOpenMark));
-    EXPECT_TRUE(Shown(Level(0), LevelGrid::kAdBadge)) << "level 0 is the next level";
-    EXPECT_EQ(Pressable(), 1);
-    EXPECT_TRUE(Press("SelectLevel:0"));
-    EXPECT_TRUE(Active("rewardedLevelsPanel"));
-    for (const int progress : {-5, INT_MIN}) {
+// No writer stores a negative "levels"; a damaged store that holds one must
+// not lock the first level behind an ad.
+TEST_F(MenuLevelsTest, NegativeProgressReadsAsNoProgress) {
+    for (const int progress : {-1, -5, INT_MIN}) {
         OpenParkingGrid(progress);
-        EXPECT_EQ(Pressable(), 0) << progress;
-        EXPECT_TRUE(Shown(Level(0), LevelGrid::kLockMark)) << progress;
-        EXPECT_EQ(prefs.GetInt("levels"), progress);
+        EXPECT_TRUE(Shown(Level(0), LevelGrid::kOpenMark)) << progress;
+        EXPECT_FALSE(Shown(Level(0), LevelGrid::kLockMark)) << progress;
+        EXPECT_TRUE(Shown(Level(1), LevelGrid::kAdBadge)) << progress << ": level 1 is the next level";
+        EXPECT_EQ(Pressable(), 2) << progress;
+        EXPECT_EQ(prefs.GetInt("levels"), progress) << "reading writes nothing";
     }
+    EXPECT_TRUE(Press("SelectLevel:0"));
+    EXPECT_FALSE(Active("rewardedLevelsPanel"));
+    EXPECT_TRUE(Active("LoadingPanel"));
 }
 
 TEST_F(MenuLevelsTest, LevelPastTheGridIsNeverStarted) {

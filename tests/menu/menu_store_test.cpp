@@ -215,7 +215,7 @@ TEST_F(LevelsPanel1Test, OpensExactlyTheOpenLevels) {
         int progress;
         int open;
     };
-    for (const auto& c : {Case{2, 3}, Case{0, 1}, Case{19, 5}, Case{400, 5}, Case{-1, 0}}) {
+    for (const auto& c : {Case{2, 3}, Case{0, 1}, Case{19, 5}, Case{400, 5}, Case{-1, 1}}) {
         prefs.SetInt("levels2", c.progress);
         Build(5);
         EXPECT_EQ(menu::LevelsPanel1::instance.get(), grid);

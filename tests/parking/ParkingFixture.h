@@ -69,6 +69,7 @@ protected:
         scenes.LoadScene(0);
         Step();
         menu::MenuManager::isMenuLoaded = true;
+        services::AdsManager::Instance->MenuCreated();
         prefs.SetFloat("volume", 1);
         prefs.SetFloat("music", 1);
     }

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <numbers>
+#include <limits>
 #include <set>
 #include <sstream>
 
 #include "engine/vehicle/BusTable.h"
+#include "parking/LevelDifficulty.h"
 #include "parking/ParkingLevelGenerator.h"
 #include "parking/ParkingLevelTable.h"
 #include "parking/RouteProof.h"
@@ -17,12 +18,12 @@ namespace {
 using parking::ParkingLevel;
 using parking::RouteProof;
 
-// Room left on every side of the largest bus.
-constexpr float kSafetyMargin = 0.3f;
-constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+// Room the proof leaves on every side of the bus.
+constexpr float kSafetyMargin = 0.2f;
 constexpr int kDecile = 10;
 constexpr int kAllowedRewardDip = 50;
 constexpr int kMinReversingLevels = 10;
+constexpr std::size_t kHardLevels = 20;
 
 std::vector<ParkingLevel> LoadLevels() {
     std::string error;
@@ -31,22 +32,18 @@ std::vector<ParkingLevel> LoadLevels() {
     return levels;
 }
 
-// The largest bus of the garage with its margin, turning as widely as the
-// bus whose tightest turn is widest (its centre between the axles).
-parking::BusEnvelope LargestBus() {
+// The shortest and the longest bus of the garage.
+std::vector<engine::BusSpec> SmallestAndLargest() {
     std::string error;
-    const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
+    auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
     EXPECT_EQ(error, "");
-    parking::BusEnvelope envelope;
-    for (const engine::BusSpec& bus : buses) {
-        envelope.length = std::max(envelope.length, bus.length + 2 * kSafetyMargin);
-        envelope.width = std::max(envelope.width, bus.width + 2 * kSafetyMargin);
-        envelope.height = std::max(envelope.height, bus.height + kSafetyMargin);
-        const float rearAxle = bus.wheelbase / std::tan(bus.steeringAngle / kDegrees);
-        envelope.minTurnRadius = std::max(envelope.minTurnRadius, std::hypot(rearAxle, bus.wheelbase / 2));
-    }
-    return envelope;
+    if (buses.empty()) return {};
+    const auto [shortest, longest] = std::ranges::minmax_element(
+        buses, [](const engine::BusSpec& a, const engine::BusSpec& b) { return a.length < b.length; });
+    return {*shortest, *longest};
 }
+
+parking::BusEnvelope LargestBus() { return parking::BusEnvelope::Of(SmallestAndLargest().back(), kSafetyMargin); }
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -67,17 +64,25 @@ private:
 
 std::vector<ParkingLevel>* ParkingLevelsTest::levels_ = nullptr;
 
-TEST_F(ParkingLevelsTest, EveryLevelCanBeFinishedByTheLargestBus) {
-    const parking::BusEnvelope bus = LargestBus();
-    ASSERT_GT(bus.length, 0);
+TEST_F(ParkingLevelsTest, EveryLevelCanBeFinishedByTheSmallestAndTheLargestBus) {
     ASSERT_EQ(Levels().size(), static_cast<std::size_t>(parking::ParkingLevelGenerator::kLevelCount));
-    for (const ParkingLevel& level : Levels()) EXPECT_EQ(RouteProof::Check(level, bus), "") << level.name;
+    for (const engine::BusSpec& model : SmallestAndLargest()) {
+        const parking::BusEnvelope bus = parking::BusEnvelope::Of(model, kSafetyMargin);
+        for (const ParkingLevel& level : Levels())
+            EXPECT_EQ(RouteProof::Check(level, bus), "") << model.name << ", " << level.name;
+    }
 }
 
 TEST_F(ParkingLevelsTest, TheGeneratorMakesTheCheckedInFile) {
     EXPECT_TRUE(parking::ParkingLevelGenerator::GenerateJson() ==
                 ReadFile(parking::ParkingLevelTable::DefaultFile()))
         << "run busline_parking_levels to regenerate assets/parking/levels.json";
+}
+
+TEST_F(ParkingLevelsTest, TheDifficultyTableIsTheLevelsOwn) {
+    const auto table = parking::LevelDifficulty::Table(Levels(), parking::BusEnvelope::Of(SmallestAndLargest().back(), 0));
+    EXPECT_TRUE(table == ReadFile(std::filesystem::path(BUSLINE_SOURCE_DIR) / "docs/parking-difficulty.tsv"))
+        << "run busline_parking_levels --table docs/parking-difficulty.tsv";
 }
 
 TEST_F(ParkingLevelsTest, IndicesNamesAndRewards) {
@@ -104,6 +109,30 @@ TEST_F(ParkingLevelsTest, RewardsRiseOverall) {
         return sum / static_cast<int>(decile);
     };
     EXPECT_LT(average(0), average(levels.size() - decile));
+}
+
+// The room left for the longest bus shrinks from level to level, the last
+// levels are tighter than any before them, and the difficulty score rises
+// from decile to decile.
+TEST_F(ParkingLevelsTest, DifficultyRisesToTheLastLevel) {
+    const parking::BusEnvelope bus = parking::BusEnvelope::Of(SmallestAndLargest().back(), 0);
+    std::vector<parking::LevelDifficulty> difficulty;
+    for (const ParkingLevel& level : Levels()) difficulty.push_back(parking::LevelDifficulty::Of(level, bus));
+    ASSERT_EQ(difficulty.size(), static_cast<std::size_t>(parking::ParkingLevelGenerator::kLevelCount));
+    const std::size_t hard = difficulty.size() - kHardLevels;
+    float openTightest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < hard; ++i) openTightest = std::min(openTightest, difficulty[i].clearance);
+    for (std::size_t i = hard; i < difficulty.size(); ++i)
+        EXPECT_LT(difficulty[i].clearance, openTightest) << Levels()[i].name;
+    for (const parking::LevelDifficulty& d : difficulty) EXPECT_GT(d.clearance, 0);
+    const std::size_t decile = difficulty.size() / kDecile;
+    auto score = [&](std::size_t from) {
+        float sum = 0;
+        for (std::size_t i = from; i < from + decile; ++i) sum += difficulty[i].Score();
+        return sum / static_cast<float>(decile);
+    };
+    for (std::size_t from = decile; from + decile <= difficulty.size(); from += decile)
+        EXPECT_GT(score(from), score(from - decile)) << "levels " << from + 1 << " to " << from + decile;
 }
 
 TEST_F(ParkingLevelsTest, OneReverseTutorialThatEndsReversing) {

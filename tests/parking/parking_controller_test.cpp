@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -163,8 +164,11 @@ TEST_F(ParkingControllerTest, CameraViewSwitchesFirstAndThirdPerson) {
     EXPECT_TRUE(Manager().vehicleCam->raised());
 }
 
+// The scheme and gearbox choices sit on the pause panel.
 TEST_F(ParkingControllerTest, ControlAndGearButtonsUseTheSharedMappings) {
     Play(0);
+    EXPECT_TRUE(Press("OnPause"));
+    StepSeconds(0.5);
     EXPECT_TRUE(Press("Control:3"));
     EXPECT_EQ(prefs.GetInt("Control"), 3);
     EXPECT_EQ(engine::VehicleSettings::Get().mobileControlType, engine::MobileControlType::TouchScreen);
@@ -175,6 +179,7 @@ TEST_F(ParkingControllerTest, ControlAndGearButtonsUseTheSharedMappings) {
     EXPECT_EQ(engine::VehicleSettings::Get().mobileControlType, engine::MobileControlType::SteeringWheel);
     EXPECT_FALSE(engine::VehicleSettings::Get().automaticGear) << "the control choice turns automatic gear off";
     EXPECT_TRUE(Press("change_gear_system:1"));
+    EXPECT_TRUE(Press("OnResume"));
     EXPECT_TRUE(Active("GearUp"));
     StepSeconds(1);
     EXPECT_TRUE(Press("GearUp"));
@@ -186,8 +191,12 @@ TEST_F(ParkingControllerTest, ControlAndGearButtonsUseTheSharedMappings) {
     EXPECT_TRUE(Active("GearUp"));
 }
 
+// They are developer tools: hidden until F3 shows them.
 TEST_F(ParkingControllerTest, TimeScaleButtonsSetTheClock) {
     Play(0);
+    EXPECT_FALSE(Press("ChangeTimeScale:0.5"));
+    engine::Input::Get().QueueKey(engine::Key::F3, true);
+    Step();
     EXPECT_TRUE(Press("ChangeTimeScale:0.5"));
     EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 0.5f);
     EXPECT_TRUE(Press("ChangeTimeScale:1"));

@@ -5,6 +5,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
@@ -151,6 +152,44 @@ TEST_F(ParkingGoalsTest, HurdleWithoutAMeshRendererStillFails) {
     StepSeconds(2.1);
     EXPECT_TRUE(Active("FailPanel"));
 }
+
+// A kerb lies below the body: rolling a wheel onto it fails the level like
+// any hurdle, while one the bus straddles between its wheels does not.
+struct KerbCase {
+    const char* name;
+    parking::LevelBox kerb;
+    bool fails;
+};
+
+class ParkingKerbTest : public ParkingFixture, public ::testing::WithParamInterface<KerbCase> {
+protected:
+    static constexpr float kStick = 0.6f;
+    static constexpr double kDriveSeconds = 10;
+};
+
+TEST_P(ParkingKerbTest, OnlyAWheelOnTheKerbCrashes) {
+    const parking::LevelBox& kerb = GetParam().kerb;
+    levels[0].hurdles = {kerb};
+    Play(0);
+    // Until the whole bus has passed the kerb, short of the finish.
+    const float past = kerb.center.z + kerb.size.z / 2 + Bus().model().length / 2;
+    engine::Input::Get().SetAxisOverride("Vertical", kStick);
+    for (int frame = 0; frame < kDriveSeconds * 60 && !Manager().isGameFinished; ++frame) {
+        Step();
+        if (Bus().transform().position().z > past) break;
+    }
+    engine::Input::Get().ClearAxisOverride("Vertical");
+    EXPECT_EQ(Plays("alarm") > 0, GetParam().fails);
+    if (!GetParam().fails) {
+        EXPECT_GT(Bus().transform().position().z, past) << "the bus drove on over the kerb";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kerbs, ParkingKerbTest,
+    ::testing::Values(KerbCase{"AcrossThePath", {{0, 0.075f, 8}, {4, 0.15f, 0.3f}, 0, "kerb"}, true},
+                      KerbCase{"BetweenTheWheels", {{0, 0.075f, 7}, {0.3f, 0.15f, 4}, 0, "kerb"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class TriggersParkingTest : public testing_support::EngineFixture {
 protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ TEST_F(ParkingLevelEndTest, CompletionPaysAndUnlocksOnceAndNotOnAReplay) {
         int levelsAfter;
     };
     for (const Case c : {Case{4, 4, 5}, Case{4, 5, 5}, Case{2, 5, 5}, Case{kLevelCount - 1, kLevelCount, kLevelCount},
-                         Case{kLevelCount - 1, kLevelCount - 1, kLevelCount}}) {
+                         Case{kLevelCount - 1, kLevelCount - 1, kLevelCount}, Case{0, -3, 1}}) {
         prefs.SetInt("levels", c.levelsBefore);
         prefs.SetInt("cash", 10);
         Play(c.level);
@@ -61,6 +62,28 @@ TEST_F(ParkingLevelEndTest, CompletionPaysAndUnlocksOnceAndNotOnAReplay) {
         for (const auto& text : Manager().CashTxt) EXPECT_EQ(text->text, std::to_string(reward));
         EXPECT_EQ(Manager().RewardTxt->text, std::to_string(2 * reward));
         EXPECT_EQ(engine::Time::Get().timeScale(), 1);
+    }
+}
+
+// The balance and the doubled offer stop at the top of the int range
+// instead of wrapping negative.
+TEST_F(ParkingLevelEndTest, RewardSumsSaturate) {
+    NoFullScreenAds();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int cash;
+        int reward;
+        int cashAfter;
+        const char* doubled;
+    };
+    for (const Case c : {Case{2147483600, 100, kMax, "200"}, Case{0, kMax, kMax, "2147483647"},
+                         Case{-50, 100, 100, "200"}, Case{kMax, kMax, kMax, "2147483647"}}) {
+        levels[3].reward = c.reward;
+        prefs.SetInt("cash", c.cash);
+        Play(3);
+        Finish();
+        EXPECT_EQ(prefs.GetInt("cash"), c.cashAfter) << c.cash << " + " << c.reward;
+        EXPECT_EQ(Manager().RewardTxt->text, c.doubled) << c.reward;
     }
 }
 
@@ -94,17 +117,18 @@ TEST_F(ParkingLevelEndTest, OnlyTheFirstCompletionOfTheFirstLevelAsksForTheRevie
     EXPECT_FALSE(services::AdsManager::Instance->NotshowApOpen);
 }
 
-TEST_F(ParkingLevelEndTest, RewardDoubleDimsTheOfferAndPaysNothingMore) {
+TEST_F(ParkingLevelEndTest, RewardDoubleDimsTheOfferAndPaysTheSecondShareOnce) {
     NoFullScreenAds();
     prefs.SetInt("cash", 0);
     Play(1);
     Finish();
     Manager().OnRewardDouble();
+    Manager().OnRewardDouble();
     EXPECT_EQ(Manager()._double_Levels_score->text, std::to_string(2 * levels[1].reward));
     EXPECT_FALSE(Manager().RewardDoubleBtn->activeSelf());
     EXPECT_FALSE(Manager().RewardArrow->enabled());
     EXPECT_FLOAT_EQ(Manager().twoXReward->alpha, GamePlay_Manager::kDoubledOfferAlpha);
-    EXPECT_EQ(prefs.GetInt("cash"), levels[1].reward);
+    EXPECT_EQ(prefs.GetInt("cash"), 2 * levels[1].reward) << "a second reward on the same panel pays nothing more";
     EXPECT_TRUE(engine::AdMediation::Get().mrecShowing());
 }
 
@@ -167,13 +191,13 @@ TEST_F(ParkingLevelEndTest, LeavingTheFrozenFailurePanelWaitsThreeAndAQuarterRea
     Play(1);
     Crash();
     ASSERT_EQ(engine::Time::Get().timeScale(), 0);
-    const auto* failed = &Manager();
+    const int failed = GamePlay_Manager::createdCount;
     EXPECT_TRUE(Press("FailPanel/Restart"));
     EXPECT_TRUE(Active("loadingPanel"));
     StepSeconds(3.2);
-    EXPECT_EQ(&Manager(), failed);
+    EXPECT_EQ(GamePlay_Manager::createdCount, failed) << "the failed level's controller is still the live one";
     StepSeconds(0.1);
-    EXPECT_NE(GamePlay_Manager::Instance.get(), failed);
+    EXPECT_EQ(GamePlay_Manager::createdCount, failed + 1) << "the reload made a new controller";
     EXPECT_EQ(engine::Time::Get().timeScale(), 1);
 }
 

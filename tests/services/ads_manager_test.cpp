@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -149,22 +153,35 @@ TEST_F(AdsManagerTest, LogEventFeedsBothAnalyticsAndSwallowsTheirExceptions) {
     EXPECT_TRUE(engine::Log::Get().Contains("Exception Generatedoffline"));
 }
 
-TEST_F(AdsManagerTest, FailedLoadsBackOffAndASuccessResetsTheCounter) {
+// Each impression is two named events, "ad_impression_custom" first; a
+// rewarded ad counts only when it fails to display.
+TEST_F(AdsManagerTest, SdkCallbacksLogTheirImpressions) {
     RunUntilScene("MainMenu");
-    StepSeconds(1);
-    sdk.SetFill(AdKind::Interstitial, false);
-    ads().ShowInterstitialLoading();
-    CloseAd();  // the close asks for the next interstitial, which fails
-    StepSeconds(1);
-    EXPECT_EQ(ads().retryAttempt, 1);
-    StepSeconds(2.3);
-    EXPECT_EQ(ads().retryAttempt, 2) << "retried 2 s after the first failure";
-    sdk.SetFill(AdKind::Interstitial, true);
-    StepSeconds(3.5);
-    EXPECT_FALSE(sdk.IsInterstitialReady(ads().Interstitial_adUnitId)) << "the second retry waits 4 s";
-    StepSeconds(1);
-    EXPECT_EQ(ads().retryAttempt, 0);
-    EXPECT_TRUE(sdk.IsInterstitialReady(ads().Interstitial_adUnitId));
+    struct Case {
+        const char* callback;
+        std::function<void()> fire;
+        std::vector<std::string> events;
+    };
+    const std::string unit = "unit";
+    const Case cases[] = {
+        {"banner revenue", [&] { sdk.callbacks(AdKind::Banner).revenuePaid(unit); },
+         {"ad_impression_custom", "ad_impression_banner"}},
+        {"MREC revenue", [&] { sdk.callbacks(AdKind::Mrec).revenuePaid(unit); },
+         {"ad_impression_custom", "ad_impression_MRec"}},
+        {"interstitial displayed", [&] { sdk.callbacks(AdKind::Interstitial).displayed(unit); },
+         {"ad_impression_custom", "ad_impression_Interstitial"}},
+        {"rewarded display failed", [&] { sdk.callbacks(AdKind::Rewarded).displayFailed(unit, "broken"); },
+         {"ad_impression_custom", "ad_impression_Rewarded"}},
+        {"rewarded displayed", [&] { if (sdk.callbacks(AdKind::Rewarded).displayed) sdk.callbacks(AdKind::Rewarded).displayed(unit); }, {}},
+    };
+    auto& analytics = engine::EventAnalytics::Get();
+    for (const auto& c : cases) {
+        analytics.ClearEvents();
+        engine::ProgressionAnalytics::Get().Clear();
+        c.fire();
+        EXPECT_EQ(analytics.events(), c.events) << c.callback;
+        EXPECT_EQ(engine::ProgressionAnalytics::Get().designEvents(), c.events) << c.callback;
+    }
 }
 
 }  // namespace

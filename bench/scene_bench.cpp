@@ -1,0 +1,108 @@
+// The game's own scenes, headless: what one frame of each costs once it has
+// settled, and what building it costs. The parking figures take the level
+// table's simplest and heaviest levels (fewest and most hurdles).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "app/GameSession.h"
+#include "engine/core/SceneManager.h"
+#include "engine/sdk/AdMediation.h"
+#include "menu/MenuManager.h"
+#include "parking/ParkingLevelTable.h"
+#include "shell/BuildList.h"
+
+namespace {
+
+constexpr int kSplashFrames = 20 * 60;
+constexpr int kSettleFrames = 120;
+
+struct ParkingExtremes {
+    int simplest = 0;
+    int heaviest = 0;
+};
+
+ParkingExtremes FindParkingExtremes() {
+    std::string error;
+    const auto levels = parking::ParkingLevelTable::Load(parking::ParkingLevelTable::DefaultFile(), error);
+    if (levels.empty()) return {};
+    const auto byHurdles = [](const auto& a, const auto& b) { return a.hurdles.size() < b.hurdles.size(); };
+    const auto [fewest, most] = std::minmax_element(levels.begin(), levels.end(), byHurdles);
+    return {static_cast<int>(fewest - levels.begin()), static_cast<int>(most - levels.begin())};
+}
+
+// The game past its splash, on the main menu, with no full-screen ad to
+// take the app away mid-measure.
+struct MenuGame {
+    app::GameSession game{app::GameOptions{}};
+    MenuGame() {
+        engine::AdMediation::Get().SetFillAll(false);
+        for (int i = 0; i < kSplashFrames && !onMenu(); ++i) game.StepFrame();
+        game.StepFrame();  // the menu's components start
+    }
+    static bool onMenu() { return engine::SceneManager::Get().GetActiveScene().name() == shell::kMenuScene; }
+    void Settle() {
+        for (int i = 0; i < kSettleFrames; ++i) game.StepFrame();
+    }
+};
+
+void LoadParking(int level) {
+    menu::MenuManager::LevelNum = level;
+    engine::SceneManager::Get().LoadScene(shell::kParkingScene);
+}
+
+// Frames of a scene reached by `reach` from the menu.
+void SceneFrames(benchmark::State& state, const std::function<void()>& reach) {
+    MenuGame menu;
+    if (!MenuGame::onMenu()) return state.SkipWithError("the menu never showed");
+    reach();
+    menu.Settle();
+    for (auto _ : state) menu.game.StepFrame();
+}
+
+// Each iteration loads the scene anew, the previous one torn down first.
+void SceneBuilds(benchmark::State& state, const std::function<void()>& request) {
+    MenuGame menu;
+    if (!MenuGame::onMenu()) return state.SkipWithError("the menu never showed");
+    auto& scenes = engine::SceneManager::Get();
+    for (auto _ : state) {
+        request();
+        scenes.ApplyPendingChanges();
+    }
+}
+
+void Register() {
+    const ParkingExtremes parking = FindParkingExtremes();
+    const std::string simplest = "ParkingSimplest(level " + std::to_string(parking.simplest) + ")";
+    const std::string heaviest = "ParkingHeaviest(level " + std::to_string(parking.heaviest) + ")";
+    const auto menuScene = [] { engine::SceneManager::Get().LoadScene(shell::kMenuScene); };
+    const auto garage = [] { menu::MenuManager::instance->OnGarageBtnClick(); };
+    const auto simplestLevel = [level = parking.simplest] { LoadParking(level); };
+    const auto heaviestLevel = [level = parking.heaviest] { LoadParking(level); };
+
+    const auto frames = [](const std::string& name, std::function<void()> reach) {
+        benchmark::RegisterBenchmark(("SceneFrame/" + name).c_str(),
+                                     [reach](benchmark::State& state) { SceneFrames(state, reach); })
+            ->UseRealTime();
+    };
+    frames("MainMenu", [] {});
+    frames("Garage", garage);
+    frames(simplest, simplestLevel);
+    frames(heaviest, heaviestLevel);
+
+    const auto builds = [](const std::string& name, std::function<void()> request) {
+        benchmark::RegisterBenchmark(("SceneBuild/" + name).c_str(),
+                                     [request](benchmark::State& state) { SceneBuilds(state, request); })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    };
+    builds("MainMenu", menuScene);
+    builds(simplest, simplestLevel);
+    builds(heaviest, heaviestLevel);
+}
+
+[[maybe_unused]] const bool registered = (Register(), true);
+
+}  // namespace

@@ -1,0 +1,10 @@
+#include "puzzle/DelegateEventChannel.h"
+
+namespace puzzle {
+
+DelegateEventChannel& DelegateEventChannel::Shared() {
+    static DelegateEventChannel channel;
+    return channel;
+}
+
+}  // namespace puzzle

@@ -1,0 +1,71 @@
+#include "puzzle/GameData.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/JsonFile.h"
+#include "engine/core/PrefsStore.h"
+#include "puzzle/GamePlayerPrefKeys.h"
+
+namespace puzzle {
+namespace {
+
+using Keys = GamePlayerPrefKeys;
+
+constexpr int kFirstLevel = 1;
+constexpr int kFirstIndex = 1;
+constexpr int kFirstAttempt = 1;
+
+engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
+std::string VersionKey(int n) { return Keys::GameVersion + std::to_string(n); }
+
+}  // namespace
+
+engine::Ref<GameData> GameData::instance;
+
+void GameData::Awake() {
+    instance = this;
+    Initialization();
+}
+
+void GameData::Initialization() {
+    if (GameVersionHasKey(kGameVersion)) return;
+    SetGameVerionKey(kGameVersion, 1);
+    SetCoins(GetCoins());
+    SetLevelNumber(kFirstLevel);
+}
+
+bool GameData::GameVersionHasKey(int n) { return Prefs().HasKey(VersionKey(n)); }
+void GameData::SetGameVerionKey(int n, int value) { Prefs().SetInt(VersionKey(n), value); }
+int GameData::GetGameVersionKey(int n) { return Prefs().GetInt(VersionKey(n), 0); }
+void GameData::SetCoins(int coins) { Prefs().SetInt(Keys::Coins, coins); }
+int GameData::GetCoins() { return Prefs().GetInt(Keys::Coins, 0); }
+void GameData::SetLevelNumber(int level) { Prefs().SetInt(Keys::Level, level); }
+int GameData::GetLevelNumber() { return Prefs().GetInt(Keys::Level, kFirstLevel); }
+void GameData::SetLevelNumberIndex(int index) { Prefs().SetInt(Keys::LevelsIndex, index); }
+int GameData::GetLevelNumberIndex() { return Prefs().GetInt(Keys::LevelsIndex, kFirstIndex); }
+bool GameData::LevelRandomizationOrderHasKey() { return Prefs().HasKey(Keys::LevelsRandomizationOrder); }
+void GameData::SetLevelAttemptRate(int rate) { Prefs().SetInt(Keys::LevelAttemptRate, rate); }
+int GameData::GetLevelAttemptRate() { return Prefs().GetInt(Keys::LevelAttemptRate, kFirstAttempt); }
+
+void GameData::SetLevelRandomizationOrder(const LevelRandomization& record) {
+    const nlohmann::json document{{"order", record.order}};
+    Prefs().SetString(Keys::LevelsRandomizationOrder, document.dump());
+}
+
+LevelRandomization GameData::GetLevelRandomizationOrder() {
+    const auto document = nlohmann::json::parse(Prefs().GetString(Keys::LevelsRandomizationOrder), nullptr, false);
+    if (document.is_discarded() || !document.is_object())
+        throw std::runtime_error("the stored level order is not a JSON object");
+    const auto order = document.find("order");
+    if (order == document.end() || !order->is_array())
+        throw std::runtime_error("the stored level order has no \"order\" array");
+    LevelRandomization record;
+    for (const auto& entry : *order) {
+        if (!entry.is_number_integer()) throw std::runtime_error("the stored level order holds " + entry.dump());
+        record.order.push_back(entry.get<std::int32_t>());
+    }
+    return record;
+}
+
+}  // namespace puzzle

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector3.h"
+
+namespace puzzle {
+
+class DelegateEventChannel;
+
+// One lot: how many cars must leave it, how many have, and the celebration
+// when the last one does.
+class LevelInfo : public engine::Component {
+public:
+    static constexpr engine::Vector3 kConfettiPosition{1.7f, 64.9f, -26.3f};
+    static constexpr float kCompleteDelaySeconds = 1;
+
+    DelegateEventChannel* Couner = nullptr;
+    int Total_Cars = 0;
+    int Car_Crossed = 0;
+    engine::Ref<engine::GameObject> Confettii;
+
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    void add(int num);
+
+private:
+    void Celebrate();
+    engine::Routine CompleteLater();
+};
+
+}  // namespace puzzle

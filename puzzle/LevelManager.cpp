@@ -1,0 +1,136 @@
+#include "puzzle/LevelManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "puzzle/GameData.h"
+#include "puzzle/LevelInfo.h"
+#include "services/AdsManager.h"
+
+namespace puzzle {
+namespace {
+
+constexpr const char* kTag = "LevelManager";
+
+int NameAsNumber(const std::string& name) {
+    int number = 0;
+    for (const char c : name)
+        if (c >= '0' && c <= '9') number = number * 10 + (c - '0');
+    return number;
+}
+
+}  // namespace
+
+engine::Ref<LevelManager> LevelManager::instance;
+
+void LevelManager::Awake() {
+    engine::Application::Get().orientation = engine::ScreenOrientation::Portrait;
+    instance = this;
+    LevelParent = &gameObject().scene().CreateObject(kLevelParentName);
+}
+
+void LevelManager::Start() {
+    LevelStart();
+    services::AdsManager::Instance->LogEvent("levelno_" + std::to_string(GameData::GetLevelNumber()));
+}
+
+// A stored order that names a lot twice or one the scene does not have is
+// set back to the scene's own order: left as it is, it would hide some lots
+// at every start from now on.
+void LevelManager::ApplyStoredOrder() {
+    const int n = static_cast<int>(Levels.size());
+    try {
+        if (!GameData::LevelRandomizationOrderHasKey())
+            GameData::SetLevelRandomizationOrder(LevelRandomization::Identity(n));
+        LevelRandomization record = GameData::GetLevelRandomizationOrder();
+        if (n > static_cast<int>(record.order.size())) {
+            record = LevelRandomization::Identity(n);
+            GameData::SetLevelRandomizationOrder(record);
+        }
+        CheckOrder(record, n);
+        const auto own = Levels;
+        for (int i = 0; i < n; ++i) {
+            const int k = record.order[static_cast<std::size_t>(i)];
+            Levels[static_cast<std::size_t>(i)] = own[static_cast<std::size_t>(k)];
+            Levels[static_cast<std::size_t>(i)]->gameObject().SetName(std::to_string(k));
+        }
+    } catch (const std::exception& failure) {
+        engine::Log::Tagged(kTag, failure.what());
+        GameData::SetLevelRandomizationOrder(LevelRandomization::Identity(n));
+    }
+}
+
+void LevelManager::CheckOrder(const LevelRandomization& record, int n) {
+    std::vector<bool> seen(static_cast<std::size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+        const int k = record.order[static_cast<std::size_t>(i)];
+        if (k < 0 || k >= n) throw std::out_of_range("the stored level order names lot " + std::to_string(k));
+        if (seen[static_cast<std::size_t>(k)]) throw std::invalid_argument("the stored level order repeats lot " + std::to_string(k));
+        seen[static_cast<std::size_t>(k)] = true;
+    }
+}
+
+void LevelManager::LevelStart() {
+    ApplyStoredOrder();
+    const int n = static_cast<int>(Levels.size());
+    if (n == 0) {
+        engine::Log::Tagged(kTag, "the scene has no lots");
+        return;
+    }
+    const int shown = GameData::GetLevelNumber();
+    int p = GameData::GetLevelNumberIndex();
+    if (p > n) {
+        GameData::SetLevelNumberIndex(n);
+        p = n;
+    }
+    const int position = TestLevel ? levelnumber : p - 1;
+    const int number = TestLevel ? std::max(levelnumber + 1, 1) : std::max(shown, 1);
+    Place(*Levels[static_cast<std::size_t>(std::clamp(position, 0, n - 1))]);
+    levelCreateFuncEvent.Invoke(number);
+}
+
+void LevelManager::Place(LevelInfo& level) {
+    auto& object = level.gameObject();
+    object.SetActive(false);
+    object.transform().SetPosition({});
+    object.transform().SetRotation({});
+    object.SetActive(true);
+    object.transform().SetPosition({});
+    object.transform().SetRotation({});
+    object.transform().localScale = engine::Vector3::one();
+    CurrentLevel = &level;
+    object.SetParent(LevelParent.get());
+    object.SetActive(true);
+}
+
+void LevelManager::LevelsArrayReshuffle() {
+    const int n = static_cast<int>(Levels.size());
+    if (allowLevelsRandomizationOrderAfterAllLevelsPlayed) {
+        auto& random = engine::Random::Get();
+        for (int i = 0; i < n; ++i)
+            std::swap(Levels[static_cast<std::size_t>(i)], Levels[static_cast<std::size_t>(random.Range(i, n))]);
+        // The next pass must not open with the lot just played.
+        if (n > 1 && Levels.front() == CurrentLevel)
+            std::swap(Levels.front(), Levels[static_cast<std::size_t>(random.Range(1, n))]);
+    }
+    // A damaged stored record is rebuilt rather than read.
+    LevelRandomization record;
+    try {
+        record = GameData::GetLevelRandomizationOrder();
+    } catch (const std::exception& failure) {
+        engine::Log::Tagged(kTag, failure.what());
+    }
+    record.order.resize(std::max(record.order.size(), Levels.size()));
+    for (int i = 0; i < n; ++i)
+        record.order[static_cast<std::size_t>(i)] = NameAsNumber(Levels[static_cast<std::size_t>(i)]->gameObject().name());
+    GameData::SetLevelRandomizationOrder(record);
+}
+
+}  // namespace puzzle

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace puzzle {
+
+// How much ground a lot's picture must show round its origin: the lot and
+// its road, in metres.
+class LotFrame : public engine::Component {
+public:
+    float halfWidth = 0;
+    float halfDepth = 0;
+};
+
+}  // namespace puzzle

@@ -1,0 +1,220 @@
+#include "puzzle/PuzzleMeshes.h"
+
+#include <array>
+#include <map>
+
+#include "engine/core/Color.h"
+#include "engine/render/MeshBuilder.h"
+#include "puzzle/LotGeometry.h"
+
+namespace puzzle {
+namespace {
+
+using engine::Color;
+using engine::MeshBuilder;
+using engine::Vector2;
+using engine::Vector3;
+using G = LotGeometry;
+
+constexpr std::array<Color, PuzzleMeshes::kPaintCount> kPaints{{
+    {0.90f, 0.22f, 0.20f, 1}, {0.20f, 0.50f, 0.92f, 1}, {0.98f, 0.78f, 0.16f, 1},
+    {0.25f, 0.72f, 0.35f, 1}, {0.62f, 0.32f, 0.82f, 1}, {0.98f, 0.55f, 0.18f, 1},
+}};
+constexpr Color kGlass{0.18f, 0.24f, 0.32f, 1};
+constexpr Color kTyre{0.1f, 0.1f, 0.11f, 1};
+constexpr Color kAsphalt{0.32f, 0.33f, 0.36f, 1};
+constexpr Color kRoad{0.24f, 0.25f, 0.28f, 1};
+constexpr Color kPaintLine{0.95f, 0.95f, 0.95f, 1};
+constexpr Color kVerge{0.42f, 0.70f, 0.34f, 1};
+constexpr Color kCurb{0.80f, 0.80f, 0.78f, 1};
+constexpr Color kAmber{1.0f, 0.62f, 0.05f, 1};
+constexpr Color kOrange{1.0f, 0.45f, 0.08f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kBark{0.45f, 0.30f, 0.18f, 1};
+constexpr Color kLeaves{0.20f, 0.52f, 0.26f, 1};
+constexpr Color kExitGreen{0.15f, 0.75f, 0.35f, 1};
+
+constexpr float kCarHeight = 1.2f;
+constexpr float kVanHeight = 1.7f;
+constexpr float kBusHeight = 2.2f;
+constexpr float kCorner = 0.3f;
+constexpr float kWheelRadius = 0.32f;
+constexpr float kWheelWidth = 0.22f;
+constexpr float kLine = 0.12f;
+constexpr float kLayer = 0.01f;
+constexpr float kVergeMargin = 14;
+constexpr float kTreeSpacing = 6;
+constexpr float kTreeOffset = 9;
+
+std::map<std::string, std::shared_ptr<const engine::Mesh>>& Cache() {
+    static std::map<std::string, std::shared_ptr<const engine::Mesh>> meshes;
+    return meshes;
+}
+
+template <class Make>
+std::shared_ptr<const engine::Mesh> Cached(const std::string& key, Make make) {
+    auto& slot = Cache()[key];
+    if (!slot) slot = make();
+    return slot;
+}
+
+void Wheels(MeshBuilder& b, float length, float width, int axles) {
+    const float span = length - 2 * kWheelRadius - kCorner;
+    const auto side = engine::Quaternion::Euler(0, 0, 90);
+    for (int a = 0; a < axles; ++a) {
+        const float z = -span / 2 + span * static_cast<float>(a) / static_cast<float>(axles - 1);
+        for (const float x : {-width / 2, width / 2})
+            b.Cylinder({x, kWheelRadius, z}, kWheelRadius, kWheelWidth, kTyre, 8, side);
+    }
+}
+
+// A body, a cabin of glass and a roof; longer vehicles have glass the whole way.
+std::shared_ptr<const engine::Mesh> BuildVehicle(const std::string& kind, Color paint) {
+    const float length = G::CarLength(kind);
+    const float width = G::CarWidth();
+    const float height = PuzzleMeshes::Height(kind);
+    const float body = height * 0.55f;
+    MeshBuilder b;
+    b.RoundedBox({0, kWheelRadius + body / 2, 0}, {width, body, length}, kCorner, paint);
+    const float cabinLength = kind == "car" ? length * 0.5f : length * 0.85f;
+    const float cabinZ = kind == "car" ? -length * 0.05f : -length * 0.04f;
+    const float cabinHeight = height - body - kWheelRadius;
+    b.RoundedBox({0, kWheelRadius + body + cabinHeight / 2, cabinZ}, {width * 0.92f, cabinHeight, cabinLength},
+                 kCorner, kGlass);
+    b.Box({0, height + kLayer, cabinZ}, {width * 0.86f, 2 * kLayer, cabinLength * 0.9f}, paint);
+    // Headlamps show which way the vehicle faces.
+    for (const float x : {-width * 0.32f, width * 0.32f})
+        b.Box({x, kWheelRadius + body * 0.6f, length / 2}, {0.3f, 0.14f, 0.04f}, kWhite);
+    Wheels(b, length, width, kind == "bus" ? 3 : 2);
+    return b.Build();
+}
+
+void Rectangle(MeshBuilder& b, float xMin, float xMax, float zMin, float zMax, float y, Color color) {
+    b.Decal({(xMin + xMax) / 2, y, (zMin + zMax) / 2}, {xMax - xMin, zMax - zMin}, color);
+}
+
+void BayLines(MeshBuilder& b, const G& g) {
+    const float y = 2 * kLayer;
+    for (int c = 0; c <= g.columns; ++c) {
+        const float x = static_cast<float>(c) * G::kCell - g.halfWidth();
+        b.Decal({x, y, 0}, {kLine, 2 * g.halfDepth()}, kPaintLine);
+    }
+    for (int r = 0; r <= g.rows; ++r) {
+        const float z = static_cast<float>(r) * G::kCell - g.halfDepth();
+        b.Decal({0, y, z}, {2 * g.halfWidth(), kLine}, kPaintLine);
+    }
+}
+
+void Road(MeshBuilder& b, const G& g) {
+    const float w = g.halfWidth();
+    const float d = g.halfDepth();
+    const float out = G::kRoadWidth;
+    Rectangle(b, -w - out, w + out, d, d + out, kLayer, kRoad);
+    Rectangle(b, -w - out, w + out, -d - out, -d, kLayer, kRoad);
+    Rectangle(b, -w - out, -w, -d, d, kLayer, kRoad);
+    Rectangle(b, w, w + out, -d, d, kLayer, kRoad);
+    // The exit north from the north-west corner, its end marked green.
+    const float x = -w - G::kRoadLine;
+    Rectangle(b, x - out / 2, x + out / 2, d + out, d + G::kRoadLine + G::kExitRun, kLayer, kRoad);
+    b.Decal({x, 2 * kLayer, d + G::kRoadLine + G::kExitRun - 1}, {out, 2}, kExitGreen);
+    // The curb round the lot and the line between the lanes.
+    const float curb = 0.2f;
+    b.Box({0, curb / 2, d}, {2 * w, curb, curb}, kCurb);
+    b.Box({0, curb / 2, -d}, {2 * w, curb, curb}, kCurb);
+    b.Box({w, curb / 2, 0}, {curb, curb, 2 * d}, kCurb);
+    b.Box({-w, curb / 2, 0}, {curb, curb, 2 * d}, kCurb);
+    const float lane = G::kNearLane;
+    b.Decal({0, 2 * kLayer, d + lane}, {2 * (w + lane), kLine}, kAmber);
+    b.Decal({0, 2 * kLayer, -d - lane}, {2 * (w + lane), kLine}, kAmber);
+    b.Decal({w + lane, 2 * kLayer, 0}, {kLine, 2 * (d + lane)}, kAmber);
+    b.Decal({-w - lane, 2 * kLayer, 0}, {kLine, 2 * (d + lane)}, kAmber);
+}
+
+}  // namespace
+
+float PuzzleMeshes::Height(const std::string& kind) {
+    if (kind == "bus") return kBusHeight;
+    if (kind == "van") return kVanHeight;
+    return kCarHeight;
+}
+
+std::shared_ptr<const engine::Mesh> PuzzleMeshes::Vehicle(const std::string& kind, int paint) {
+    const int slot = ((paint % kPaintCount) + kPaintCount) % kPaintCount;
+    return Cached(kind + ":" + std::to_string(slot),
+                  [&] { return BuildVehicle(kind, kPaints[static_cast<std::size_t>(slot)]); });
+}
+
+std::shared_ptr<const engine::Mesh> PuzzleMeshes::HazardLights(const std::string& kind) {
+    return Cached("hazard:" + kind, [&] {
+        const float length = G::CarLength(kind);
+        const float width = G::CarWidth();
+        const float y = Height(kind) * 0.5f;
+        MeshBuilder b;
+        for (const float z : {-length / 2, length / 2})
+            for (const float x : {-width / 2, width / 2}) b.Box({x, y, z}, {0.16f, 0.16f, 0.16f}, kAmber);
+        return b.Build();
+    });
+}
+
+std::shared_ptr<const engine::Mesh> PuzzleMeshes::Cart() {
+    return Cached("cart", [] {
+        MeshBuilder b;
+        b.RoundedBox({0, 0.45f, 0}, {1.3f, 0.6f, 1.3f}, 0.2f, kOrange);
+        b.Box({0, 0.8f, 0}, {1.1f, 0.1f, 1.1f}, kWhite);
+        b.Cone({0, 0.85f, 0}, 0.35f, 0.05f, 0.8f, kOrange, 10);
+        b.Cylinder({0, 1.25f, 0}, 0.3f, 0.12f, kWhite, 10);
+        return b.Build();
+    });
+}
+
+namespace {
+
+std::string SizeKey(const char* what, const PuzzleLot& lot) {
+    return std::string(what) + ":" + std::to_string(lot.columns) + "x" + std::to_string(lot.rows);
+}
+
+std::shared_ptr<const engine::Mesh> BuildGround(const PuzzleLot& lot) {
+    const G g(lot);
+    MeshBuilder b;
+    const float margin = G::kRoadWidth + kVergeMargin;
+    Rectangle(b, -g.halfWidth() - margin, g.halfWidth() + margin, -g.halfDepth() - margin,
+              g.halfDepth() + margin + G::kExitRun, 0, kVerge);
+    Rectangle(b, -g.halfWidth(), g.halfWidth(), -g.halfDepth(), g.halfDepth(), kLayer, kAsphalt);
+    BayLines(b, g);
+    Road(b, g);
+    return b.Build();
+}
+
+// A row of trees along each side of the verge, leaving the exit open.
+std::shared_ptr<const engine::Mesh> BuildTrees(const PuzzleLot& lot) {
+    const G g(lot);
+    MeshBuilder b;
+    const float x = g.halfWidth() + kTreeOffset;
+    const float z = g.halfDepth() + kTreeOffset;
+    auto tree = [&](float tx, float tz) {
+        b.Cylinder({tx, 0.6f, tz}, 0.25f, 1.2f, kBark, 6);
+        b.Cone({tx, 1.1f, tz}, 1.3f, 0, 2.6f, kLeaves, 7);
+    };
+    for (float t = -z; t <= z; t += kTreeSpacing) {
+        tree(-x, t);
+        tree(x, t);
+    }
+    for (float t = -x + kTreeSpacing; t < x; t += kTreeSpacing) {
+        tree(t, -z);
+        if (t > -x + kTreeSpacing) tree(t, z);
+    }
+    return b.Build();
+}
+
+}  // namespace
+
+// Lots of one size share their ground and trees, and so do later loads.
+std::shared_ptr<const engine::Mesh> PuzzleMeshes::Ground(const PuzzleLot& lot) {
+    return Cached(SizeKey("ground", lot), [&] { return BuildGround(lot); });
+}
+
+std::shared_ptr<const engine::Mesh> PuzzleMeshes::Trees(const PuzzleLot& lot) {
+    return Cached(SizeKey("trees", lot), [&] { return BuildTrees(lot); });
+}
+
+}  // namespace puzzle

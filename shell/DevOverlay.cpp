@@ -1,0 +1,37 @@
+#include "shell/DevOverlay.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "shell/UiBuilder.h"
+
+namespace shell {
+namespace {
+
+constexpr float kSmoothing = 0.1f;
+constexpr engine::Vector2 kFpsPosition{0, 50};
+constexpr engine::Vector2 kFpsSize{260, 40};
+
+}  // namespace
+
+DevOverlay& DevOverlay::Build(UiBuilder& ui, engine::GameObject& canvas) {
+    auto& tools = ui.Group(canvas, "DevTools", {}, {});
+    auto& overlay = tools.AddComponent<DevOverlay>();
+    auto& panel = ui.Image(tools, "DevOverlay", UiTheme::Sprite::kCard, kPosition, kSize);
+    overlay.panel = &panel.gameObject();
+    overlay.fps = &ui.Label(panel.gameObject(), "FpsTxt", "", kFpsPosition, kFpsSize, UiTheme::kSmallSize);
+    panel.gameObject().SetActive(false);
+    return overlay;
+}
+
+void DevOverlay::Update() {
+    if (engine::Input::Get().GetKeyDown(engine::Key::F3) && panel) panel->SetActive(!panel->activeSelf());
+    const float delta = engine::Time::Get().unscaledDeltaTime();
+    smoothedDelta_ = smoothedDelta_ <= 0 ? delta : smoothedDelta_ + (delta - smoothedDelta_) * kSmoothing;
+    if (fps && smoothedDelta_ > 0) fps->text = fmt::format("{:.0f} fps", 1 / smoothedDelta_);
+}
+
+}  // namespace shell

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "app/CrashDump.h"
+#include "app/FlightRecorder.h"
+#include "app/GameSession.h"
+#include "app/ScenarioParser.h"
+#include "app/ScenarioRunner.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/PrefsStore.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using app::FlightRecorder;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr std::uint32_t kSeed = 5;
+
+app::GameOptions Options(const std::filesystem::path& dataDir) {
+    app::GameOptions options;
+    options.dataDir = dataDir;
+    options.seed = kSeed;
+    return options;
+}
+
+int Play(app::GameSession& game, const std::string& script) {
+    std::ostringstream out;
+    const int code = app::ScenarioRunner(game, out).Run(app::ScenarioParser::Parse(script).lines);
+    EXPECT_EQ(code, app::ScenarioRunner::kPassed) << out.str();
+    return code;
+}
+
+// What the player keeps and sees: every stored value, the scene, every
+// text on screen and where each object stands.
+std::string StoreAndScreen() {
+    std::string seen;
+    auto& prefs = engine::PrefsStore::Get();
+    for (const auto& key : prefs.Keys()) seen += fmt::format("pref {} {} {:g}\n", key, prefs.GetString(key), prefs.GetFloat(key, prefs.GetInt(key)));
+    auto& scene = engine::SceneManager::Get().GetActiveScene();
+    seen += "scene " + scene.name() + "\n";
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        const auto p = object->transform().position();
+        seen += fmt::format("{} at {:.3f} {:.3f} {:.3f}", object->path(), p.x, p.y, p.z);
+        if (const auto* text = object->GetComponent<engine::Text>()) seen += " \"" + text->text + "\"";
+        seen += '\n';
+    }
+    return seen;
+}
+
+// A player's way into parking level 1, driving a little: the recording holds
+// only raw input, and played back on a fresh folder it ends in the same store
+// and on the same screen.
+TEST(FlightRecorderTest, ARecordedSessionReplaysToTheSameStoreAndScreen) {
+    const testing_support::TempFolder folder("recorder");
+    std::string recorded;
+    std::string played;
+    {
+        app::GameSession game(Options(folder / "played"));
+        auto& recorder = game.Record(FlightRecorder::kWholeSession);
+        Play(game, R"(wait until scene MainMenu max 12s
+wait 2f
+tap MainPanel/OnPlayBtnClick
+wait 0.5s
+tap StorePanel/OnStorePlayBtnClick
+wait 2f
+tap ModePanel/SelectParkingMode
+wait 2f
+tap SelectLevel:0
+wait until scene GamePlay max 8s
+wait 1s
+hold up 1.5s
+hold left 0.5s
+wait 1s
+)");
+        recorded = recorder.Scenario();
+        played = StoreAndScreen();
+    }
+    EXPECT_THAT(recorded, HasSubstr("touch down "));
+    EXPECT_THAT(recorded, HasSubstr("key down up\n"));
+    EXPECT_THAT(recorded, Not(HasSubstr("tap "))) << "input, not commands";
+    EXPECT_THAT(played, HasSubstr("scene GamePlay\n"));
+
+    app::GameSession replay(Options(folder / "replayed"));
+    Play(replay, recorded);
+    EXPECT_EQ(StoreAndScreen(), played) << recorded;
+}
+
+TEST(FlightRecorderTest, TheWindowsRecorderKeepsOnlyTheLastFrames) {
+    const testing_support::TempFolder folder("recorder-window");
+    app::GameSession game(Options(folder / "data"));
+    auto& recorder = game.Record(60);
+    auto& input = engine::Input::Get();
+    input.QueueKey(engine::Key::Space, true);
+    for (int i = 0; i < 150; ++i) game.StepFrame();
+    input.QueueKey(engine::Key::Space, false);
+    for (int i = 0; i < 10; ++i) game.StepFrame();
+    EXPECT_EQ(recorder.Scenario(), fmt::format("# Recorded input. Replay: busline --headless --fresh --seed {} --script FILE\n"
+                                               "# (the first 100 frames were not kept)\n"
+                                               "wait 50f\nkey up space\nwait 10f\n",
+                                               kSeed));
+}
+
+TEST(FlightRecorderTest, ABrokenInvariantWritesTheRecentInputBesideTheLog) {
+    const testing_support::TempFolder folder("recorder-invariant");
+    app::GameSession game(Options(folder / "data"));
+    game.Record(FlightRecorder::kLastMinute);
+    engine::Input::Get().QueueKey(engine::Key::Escape, true);
+    game.StepFrame();
+    engine::PrefsStore::Get().SetInt("cash", -5);
+    game.StepFrame();
+    const auto file = folder / "data" / FlightRecorder::kInvariantFile;
+    EXPECT_TRUE(engine::Log::Get().Contains("[Invariants] broken: \"cash\" is -5, below 0; the recent input is in " +
+                                            file.string()));
+    const auto written = engine::ReadWholeFile(file);
+    ASSERT_TRUE(written);
+    EXPECT_THAT(*written, HasSubstr("key down escape\nwait 2f\n"));
+}
+
+// The child dies of the abort as it would have, having written its input.
+TEST(FlightRecorderTest, ACrashWritesTheRecentInputAndStillEndsTheProcess) {
+    const testing_support::TempFolder folder("recorder-crash");
+    const auto file = folder / "data" / FlightRecorder::kCrashFile;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        app::GameSession game(Options(folder / "data"));
+        app::CrashDump::Install(game.Record(FlightRecorder::kLastMinute), file);
+        engine::Input::Get().QueueKey(engine::Key::Space, true);
+        game.StepFrame();
+        std::abort();
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
+    const auto written = engine::ReadWholeFile(file);
+    ASSERT_TRUE(written);
+    EXPECT_THAT(*written, HasSubstr("key down space\nwait 1f\n"));
+}
+
+}  // namespace

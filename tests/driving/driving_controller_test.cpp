@@ -1,0 +1,234 @@
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/sdk/ProgressionAnalytics.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/vehicle/VehicleSettings.h"
+#include "driving/Respawn.h"
+#include "driving/RouteFlyover.h"
+#include "tests/driving/DrivingFixture.h"
+
+namespace {
+
+using driving_testing::DrivingFixture;
+
+class DrivingControllerTest : public DrivingFixture {
+protected:
+    int ProgressionCount(const std::string& name) {
+        const auto& events = engine::ProgressionAnalytics::Get().progressionEvents();
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; }));
+    }
+    std::string Text(const std::string& path) { return Find(path).GetComponent<engine::Text>()->text; }
+};
+
+TEST_F(DrivingControllerTest, ADrivingLevelStartsOnItsIntroWithTheBusAtTheStart) {
+    prefs.SetInt("currentPlayer", 2);
+    Play(0);
+    EXPECT_TRUE(Controller().levels.at(0)->activeSelf());
+    EXPECT_FALSE(Controller().levels.at(1)->activeSelf());
+    EXPECT_EQ(&Bus().gameObject(), Controller().players.at(2).get());
+    EXPECT_LT(engine::Vector3::Distance(Bus().transform().position(), levels[0].start), 0.5f);
+    EXPECT_EQ(Text("levelNumber"), "LEVEL <color=yellow>1</color>");
+    EXPECT_TRUE(Controller().levelNumber->gameObject().parent()->activeSelf());
+    EXPECT_EQ(ProgressionCount("level_start_taxi_mode_1"), 1);
+    EXPECT_EQ(Controller().num, 1);
+    EXPECT_TRUE(Active("skipAnimation"));
+    EXPECT_TRUE(Active("IntroCamera"));
+    EXPECT_FALSE(Controller().GameplayPanel->activeSelf());
+    EXPECT_FALSE(Controller().follow_Camera->activeSelf());
+    EXPECT_FALSE(Controller().currency_box->activeInHierarchy());
+}
+
+TEST_F(DrivingControllerTest, SkippingTheIntroHandsOverToTheMessageThenToPlay) {
+    Play(0);
+    Press("skipAnimation");
+    EXPECT_FALSE(Controller().skip->activeSelf());
+    EXPECT_TRUE(Controller().signMessage->activeSelf());
+    EXPECT_FALSE(Controller().introCamera->activeSelf());
+    EXPECT_TRUE(Controller().follow_Camera->activeSelf());
+    Press("signMessage/StartGame");
+    EXPECT_FALSE(Controller().signMessage->activeSelf());
+    EXPECT_TRUE(Controller().GameplayPanel->activeSelf());
+}
+
+TEST_F(DrivingControllerTest, TheFlyOverEndsByItselfAsTheSkipButtonWould) {
+    Play(0);
+    StepSeconds(driving::RouteFlyover::kDefaultSeconds + 0.5);
+    EXPECT_FALSE(Controller().introCamera->activeSelf());
+    EXPECT_TRUE(Controller().signMessage->activeSelf());
+    EXPECT_TRUE(Controller().follow_Camera->activeSelf());
+}
+
+TEST_F(DrivingControllerTest, FreeDriveStartsAtOnceWithCoinsAndNoLevel) {
+    prefs.SetInt("cash", 250);
+    Play(-1);
+    EXPECT_TRUE(engine::ProgressionAnalytics::Get().progressionEvents().empty());
+    EXPECT_EQ(Controller().num, 0);
+    EXPECT_TRUE(Controller().currency_box->activeInHierarchy());
+    EXPECT_EQ(Text("currency_text"), "250");
+    EXPECT_TRUE(Controller().GameplayPanel->activeSelf());
+    EXPECT_TRUE(Controller().follow_Camera->activeSelf());
+    EXPECT_TRUE(Controller().traffic_spwaner->activeSelf());
+    EXPECT_FALSE(Controller().skip->activeSelf());
+    for (const auto& level : Controller().levels) EXPECT_FALSE(level->activeSelf());
+    Controller().coin_addition();
+    EXPECT_EQ(prefs.GetInt("cash"), 350);
+    EXPECT_EQ(Text("currency_text"), "350");
+}
+
+// A damaged store or a stale session plays the nearest level and bus.
+TEST_F(DrivingControllerTest, IndicesOutsideTheScenePlayTheNearest) {
+    struct Case {
+        int level;
+        int bus;
+        int playedLevel;
+    };
+    for (const Case c : {Case{57, 99, 19}, Case{-3, -1, 0}}) {
+        prefs.SetInt("currentPlayer", c.bus);
+        menu::MenuManager::DrivingMode = true;
+        menu::MenuManager::LevelNum2 = c.level;
+        engine::SceneManager::Get().LoadScene(shell::kDrivingScene);
+        Step(2);
+        EXPECT_EQ(menu::MenuManager::LevelNum2, c.playedLevel);
+        EXPECT_TRUE(Controller().levels.at(static_cast<std::size_t>(c.playedLevel))->activeSelf());
+        EXPECT_EQ(Controller().num, c.playedLevel + 1);
+        ASSERT_NE(engine::Vehicle::ActivePlayer(), nullptr);
+    }
+}
+
+TEST_F(DrivingControllerTest, PlayStartSetsAudioSpeedReadoutAndAutomaticGear) {
+    prefs.SetInt("sound", 1);
+    prefs.SetFloat("music", 0.4f);
+    prefs.SetFloat("volume", 0.7f);
+    prefs.SetInt("gear", 1);
+    engine::VehicleSettings::Get().automaticGear = false;
+    Play(0);
+    SkipIntro();
+    EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), 0);
+    EXPECT_FLOAT_EQ(Controller().musicSlider->value(), 0.4f);
+    EXPECT_TRUE(Controller().musicSource->ignoreListenerVolume);
+    EXPECT_FALSE(engine::VehicleSettings::Get().automaticGear);
+    StepSeconds(2.1);
+    EXPECT_TRUE(engine::VehicleSettings::Get().automaticGear);
+    // No click with the sound off, but the engine start still plays.
+    const int clicks = Plays("button_click");
+    Press("changeCameraView");
+    EXPECT_EQ(Plays("button_click"), clicks);
+    Press("EngineOn");
+    EXPECT_EQ(Plays("engine_start"), 1);
+    EXPECT_TRUE(Bus().engineRunning());
+}
+
+TEST_F(DrivingControllerTest, TheSpeedReadoutRoundsToWholeKilometresAnHour) {
+    Play(0);
+    SkipIntro();
+    for (const auto& [speed, shown] : {std::pair{12.6f, "13"}, std::pair{9.4f, "9"}}) {
+        Bus().rigidbody().SetVelocity(Bus().transform().forward() * (speed / 3.6f));
+        Controller().speed();
+        EXPECT_EQ(Text("SpeedTxt"), shown);
+    }
+}
+
+TEST_F(DrivingControllerTest, PauseFreezesAndResumeRestoresTheStoredVolume) {
+    prefs.SetInt("sound", 1);
+    prefs.SetFloat("volume", 0.6f);
+    Play(0);
+    SkipIntro();
+    Press("OnPause");
+    StepSeconds(0.2);
+    EXPECT_TRUE(Controller().pausePanel->activeSelf());
+    EXPECT_FALSE(Controller().GameplayPanel->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 0);
+    EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), 0);
+    EXPECT_FALSE(Bus().engineSoundIdle->enabled());
+    EXPECT_FALSE(Controller().musicSource->enabled());
+    Press("pausePanel/onResume");
+    EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), 0.6f);
+    EXPECT_TRUE(Bus().engineSoundIdle->enabled());
+    EXPECT_TRUE(Controller().GameplayPanel->activeSelf());
+}
+
+TEST_F(DrivingControllerTest, TwoNotificationsHideTwoSecondsAfterTheFirst) {
+    Play(0);
+    Controller().ShowNotification();
+    StepSeconds(1);
+    Controller().ShowNotification();
+    StepSeconds(1.05);
+    EXPECT_FALSE(Controller().Notification->GetBool("show"));
+}
+
+TEST_F(DrivingControllerTest, TheFixedRespawnFreezesTheBusHalfASecondAtItsSpot) {
+    Play(3);
+    SkipIntro();
+    Bus().rigidbody().MovePosition({200, 0, 200});
+    Press("Respawn");
+    EXPECT_TRUE(Bus().rigidbody().isKinematic());
+    EXPECT_LT(engine::Vector3::Distance(Bus().transform().position(), Controller().TempPos), 0.01f);
+    StepSeconds(0.55);
+    EXPECT_FALSE(Bus().rigidbody().isKinematic());
+}
+
+// The bus's own respawn: with a single spot it always lands there.
+TEST_F(DrivingControllerTest, TheCheckpointRespawnButtonRunsTheBussRespawn) {
+    Play(3);
+    SkipIntro();
+    auto& second = InLevel("Point1");
+    Bus().gameObject().GetComponent<driving::Respawn>()->checkpoints = {&second};
+    Bus().rigidbody().MovePosition({200, 0, 200});
+    Press("respawn_player");
+    EXPECT_LT(engine::Vector3::Distance(Bus().transform().position(), second.transform().position()), 0.01f);
+}
+
+// The scheme and gearbox choices are on the pause panel; the shift buttons on the HUD.
+TEST_F(DrivingControllerTest, ControlAndGearButtonsApplyTheSchemes) {
+    Play(0);
+    SkipIntro();
+    const auto pause = [this] {
+        Press("OnPause");
+        StepSeconds(driving::Gameplay::kPauseDelaySeconds * 2);
+    };
+    const auto resume = [this] {
+        Press("onResume");
+        Step(2);
+    };
+    pause();
+    Press("Control:3");
+    EXPECT_EQ(engine::VehicleSettings::Get().mobileControlType, engine::MobileControlType::TouchScreen);
+    EXPECT_EQ(prefs.GetInt("Control"), 3);
+    for (int i = 0; i < 3; ++i) Press("changeControl");
+    EXPECT_EQ(engine::VehicleSettings::Get().mobileControlType, engine::MobileControlType::TouchScreen);
+    EXPECT_EQ(prefs.GetInt("Control"), 3);
+    Press("change_gear_system:1");
+    EXPECT_FALSE(engine::VehicleSettings::Get().automaticGear);
+    resume();
+    EXPECT_TRUE(Active("GearUp"));
+    // At a standstill the shift button puts the bus in reverse and shows the other button.
+    Press("GearUp");
+    EXPECT_EQ(Bus().direction(), -1);
+    EXPECT_TRUE(Active("GearDown"));
+    Press("GearDown");
+    EXPECT_EQ(Bus().direction(), 1);
+    EXPECT_TRUE(Active("GearUp"));
+    pause();
+    Press("change_gear_system:2");
+    EXPECT_TRUE(engine::VehicleSettings::Get().automaticGear);
+    resume();
+    EXPECT_FALSE(Active("GearUp"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrivingControllerTest, TheArrowOverTheBusPointsAtTheActiveRoutePoint) {
+    Play(3);
+    SkipIntro();
+    Step();
+    auto& arrow = *Bus().gameObject().Find("RouteArrow");
+    const engine::Vector3 toward = InLevel("Point0").transform().position() - arrow.transform().position();
+    EXPECT_GT(engine::Vector3::Dot(arrow.transform().forward(), toward.Normalized()), 0.99f);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "driving/DrivingFailRule.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collision.h"
+#include "engine/core/Transform.h"
+#include "engine/sdk/ProgressionAnalytics.h"
+#include "engine/ui/Image.h"
+#include "services/AdsManager.h"
+#include "tests/driving/DrivingFixture.h"
+
+namespace {
+
+using driving_testing::DrivingFixture;
+
+constexpr int kReward = 300;
+
+class DrivingLevelEndTest : public DrivingFixture {
+protected:
+    void PlayWithReward(int level) {
+        Play(level);
+        SkipIntro();
+        Controller().Levels_score[static_cast<std::size_t>(level)] = kReward;
+    }
+    void Complete() {
+        Controller().OnComplete();
+        StepSeconds(3.05);
+    }
+    std::string Text(const engine::Ref<engine::Text>& text) { return text->text; }
+    bool Sent(engine::ProgressionStatus status, const std::string& name) {
+        const auto& events = engine::ProgressionAnalytics::Get().progressionEvents();
+        return std::find(events.begin(), events.end(), engine::ProgressionEvent{status, name}) != events.end();
+    }
+};
+
+TEST_F(DrivingLevelEndTest, CompletingPaysOnceUnlocksTheNextAndOffersTheDouble) {
+    prefs.SetInt("cash", 1000);
+    prefs.SetInt("levels2", 4);
+    PlayWithReward(4);
+    Controller().OnComplete();
+    StepSeconds(2.9);
+    EXPECT_FALSE(Controller().completePanel->activeSelf());
+    StepSeconds(0.15);
+    EXPECT_TRUE(Controller().completePanel->activeSelf());
+    EXPECT_TRUE(Controller().StarEffect->activeSelf());
+    EXPECT_EQ(prefs.GetInt("cash"), 1300);
+    for (const auto& text : Controller().CashTxt) EXPECT_EQ(Text(text), "300");
+    EXPECT_EQ(Text(Controller().RewardTxt), "600");
+    EXPECT_EQ(prefs.GetInt("levels2"), 5);
+    EXPECT_EQ(Controller().Hud_Canvas->renderMode, engine::Canvas::RenderMode::ScreenSpaceCamera);
+    EXPECT_TRUE(Sent(engine::ProgressionStatus::Complete, "level_complete_taxi_mode_5"));
+    // A second completion in the same load shows the panel again and pays nothing.
+    Complete();
+    EXPECT_EQ(prefs.GetInt("cash"), 1300);
+    Controller().OnRewardDouble();
+    EXPECT_EQ(Text(Controller()._double_Levels_score), "600");
+    EXPECT_FALSE(Controller().RewardDoubleBtn->activeSelf());
+    EXPECT_FALSE(Controller().RewardArrow->enabled());
+    EXPECT_FLOAT_EQ(Controller().twoXReward->alpha, 0.48f);
+    EXPECT_EQ(prefs.GetInt("cash"), 1300);
+}
+
+TEST_F(DrivingLevelEndTest, ReplayingAnEarlierLevelPaysButUnlocksNothing) {
+    prefs.SetInt("cash", 1000);
+    prefs.SetInt("levels2", 5);
+    PlayWithReward(4);
+    Complete();
+    EXPECT_EQ(prefs.GetInt("cash"), 1300);
+    EXPECT_EQ(prefs.GetInt("levels2"), 5);
+}
+
+TEST_F(DrivingLevelEndTest, TheLastLevelNeverUnlocksPastItAndNextLeadsHome) {
+    prefs.SetInt("levels2", 19);
+    PlayWithReward(19);
+    Complete();
+    EXPECT_EQ(prefs.GetInt("levels2"), 19);
+    auto& next = Find("completePanel/onNext");
+    EXPECT_EQ(next.GetComponent<engine::Image>()->color, (engine::Color{0.6f, 0.6f, 0.6f, 0.6f}));
+    EXPECT_FALSE(next.GetComponent<engine::Animator>()->enabled());
+    Press("completePanel/onNext");
+    StepSeconds(2.5);
+    EXPECT_EQ(SceneName(), shell::kMenuScene);
+    EXPECT_EQ(menu::MenuManager::LevelNum2, 19);
+}
+
+TEST_F(DrivingLevelEndTest, OnlyTheFirstLevelAsksForAReviewAndOnlyOnce) {
+    for (const auto& [level, asks] : {std::pair{0, true}, std::pair{3, false}}) {
+        PlayWithReward(level);
+        services::AdsManager::Instance->NotshowApOpen = false;
+        Complete();
+        EXPECT_EQ(services::AdsManager::Instance->NotshowApOpen, asks) << level;
+        EXPECT_EQ(Controller().oncee, asks) << level;
+    }
+}
+
+TEST_F(DrivingLevelEndTest, NextGoesToTheFollowingLevelWithoutTheRetryPlacement) {
+    PlayWithReward(2);
+    Complete();
+    Press("completePanel/onNext");
+    EXPECT_TRUE(Controller().next);
+    StepSeconds(0.3);
+    EXPECT_EQ(menu::MenuManager::LevelNum2, 3);
+    EXPECT_TRUE(Controller().loadingPanel->activeSelf());
+    StepSeconds(2.1);
+    EXPECT_EQ(SceneName(), shell::kDrivingScene);
+    EXPECT_TRUE(Controller().levels.at(3)->activeSelf());
+    EXPECT_FALSE(Controller().next);
+}
+
+TEST_F(DrivingLevelEndTest, FailingFreezesTheGameUntilRetryReloadsIt) {
+    PlayWithReward(6);
+    Controller().Failed();
+    EXPECT_TRUE(Controller().failPanel->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 0);
+    for (const auto& text : Controller().CashTxt) EXPECT_EQ(Text(text), "0");
+    EXPECT_TRUE(Sent(engine::ProgressionStatus::Fail, "level_fail_taxi_mode_7"));
+    Press("failPanel/restart");
+    EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 1);
+    StepSeconds(1.9);
+    EXPECT_TRUE(Controller().loadingPanel->activeSelf());
+    StepSeconds(0.2);
+    EXPECT_TRUE(Controller().levels.at(6)->activeSelf());
+    EXPECT_FALSE(Controller().failPanel->activeSelf());
+}
+
+TEST_F(DrivingLevelEndTest, TheLevelSkipGoesHomeFromTheEleventhLevel) {
+    for (const auto& [level, scene, next] :
+         {std::tuple{10, shell::kMenuScene, 10}, std::tuple{9, shell::kDrivingScene, 10}}) {
+        PlayWithReward(level);
+        Controller().Test_Next();
+        StepSeconds(2.1);
+        EXPECT_EQ(SceneName(), scene) << level;
+        EXPECT_EQ(menu::MenuManager::LevelNum2, next) << level;
+    }
+}
+
+// What fails a level: a hard hit on a building, leaving the city; a touch does not.
+TEST_F(DrivingLevelEndTest, CrashingIntoABuildingOrLeavingTheCityFailsTheLevelAndSaysWhy) {
+    PlayWithReward(0);
+    {
+        // Gone before the next load replaces the scene it belongs to.
+        auto& rule = *Bus().gameObject().GetComponent<driving::DrivingFailRule>();
+        engine::GameObject building(scene(), "Office");
+        building.tag = driving::DrivingFailRule::kBuildingTag;
+        engine::Collision touch;
+        touch.gameObject = &building;
+        touch.relativeVelocity = {0, 0, 14 / 3.6f};
+        rule.OnCollisionEnter(touch);
+        EXPECT_FALSE(Controller().failPanel->activeSelf());
+        touch.relativeVelocity = {0, 0, 16 / 3.6f};
+        rule.OnCollisionEnter(touch);
+        EXPECT_TRUE(Controller().failPanel->activeSelf());
+        EXPECT_EQ(Text(Controller().failReason), driving::DrivingFailRule::kCrashReason);
+    }
+
+    PlayWithReward(0);
+    Bus().rigidbody().MovePosition(levels[0].start + engine::Vector3{-1000, 0, 0});
+    Step(2);
+    EXPECT_TRUE(Controller().failPanel->activeSelf());
+    EXPECT_EQ(Text(Controller().failReason), driving::DrivingFailRule::kLeftReason);
+}
+
+TEST_F(DrivingLevelEndTest, FreeDriveIsNeverFailed) {
+    Play(-1);
+    Bus().rigidbody().MovePosition({-1000, 0, 0});
+    Step(2);
+    EXPECT_FALSE(Controller().failPanel->activeSelf());
+}
+
+}  // namespace

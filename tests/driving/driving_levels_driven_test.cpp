@@ -1,0 +1,104 @@
+#include <fmt/format.h>
+
+#include "driving/Droping_Script.h"
+#include "driving/Sitting_Script.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "tests/driving/DrivingFixture.h"
+#include "tests/support/Autopilot.h"
+
+namespace {
+
+using testing_support::Autopilot;
+using testing_support::AutopilotPoint;
+
+// Time to drive a level: its length at a crawl, plus every stop's hold.
+constexpr double kMetresPerSecond = 4;
+constexpr double kSecondsPerPoint = 20;
+constexpr double kSpareSeconds = 60;
+constexpr float kHeldDrag = 1;
+
+std::vector<AutopilotPoint> PathOf(const driving::DrivingLevel& level) {
+    std::vector<AutopilotPoint> path;
+    for (const driving::RouteStep& step : level.route) path.push_back({step.position, false, std::max(step.speedKmh, 8.0f)});
+    return path;
+}
+
+class DrivingLevelDriven : public driving_testing::DrivingFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void TearDown() override {
+        Autopilot::Release(engine::Input::Get());
+        DrivingFixture::TearDown();
+    }
+
+    // Drives until the complete or fail panel shows; the reason when it is not completed.
+    std::string DriveToTheEnd(const driving::DrivingLevel& level) {
+        // The rear axle keeps to the lane centre, as a bus driver keeps the back wheels off the kerb.
+        Autopilot pilot(PathOf(level));
+        const double budget = level.length / kMetresPerSecond +
+                              kSecondsPerPoint * static_cast<double>(level.points.size()) + kSpareSeconds;
+        const int frames = static_cast<int>(budget / testing_support::kFrame);
+        for (int frame = 0; frame < frames; ++frame) {
+            if (Controller().completePanel->activeSelf()) return "";
+            if (Controller().failPanel->activeSelf()) return "failed: " + Controller().failReason->text;
+            if (auto* bus = engine::Vehicle::ActivePlayer()) {
+                const auto& body = bus->rigidbody();
+                pilot.Hold(body.drag() > kHeldDrag || body.isKinematic());
+                pilot.Drive(*bus, engine::Input::Get());
+            }
+            Step();
+        }
+        const engine::Vector3 at = Bus().transform().position();
+        return fmt::format("not complete after {:.0f} s, heading for route step {} at ({:.1f}, {:.1f})", budget,
+                           pilot.target(), at.x, at.z);
+    }
+
+    // Who boarded stayed on board; who got off is out on the pavement.
+    void ExpectEveryStopServed() {
+        for (auto* point : driving::DrivingLevelBuilder::Points(*Controller().levels[static_cast<std::size_t>(GetParam())])) {
+            auto* trigger = point->Find(driving::DrivingLevelBuilder::kTriggerName);
+            if (!trigger) continue;
+            if (auto* sitting = trigger->GetComponent<driving::Sitting_Script>()) {
+                for (const auto& passenger : sitting->Passengers)
+                    EXPECT_FALSE(passenger->gameObject().activeSelf()) << point->name() << " left someone waiting";
+            }
+            if (auto* drop = trigger->GetComponent<driving::Droping_Script>()) {
+                for (const auto& passenger : drop->Passengers)
+                    EXPECT_TRUE(passenger->gameObject().activeSelf()) << point->name() << " kept someone on board";
+            }
+        }
+    }
+};
+
+TEST_P(DrivingLevelDriven, ThroughEveryPointToTheCompletePanel) {
+    const driving::DrivingLevel& level = levels[static_cast<std::size_t>(GetParam())];
+    Play(GetParam());
+    SkipIntro();
+    EXPECT_EQ(DriveToTheEnd(level), "") << level.name;
+    ExpectEveryStopServed();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, DrivingLevelDriven, ::testing::Range(0, 20),
+                         [](const auto& info) { return "Level" + std::to_string(info.param + 1); });
+
+// The longest bus of the garage (18 m, articulated-length) makes the same
+// turns and stops: a short level and a long one.
+class DrivingLevelDrivenByTheLongestBus : public DrivingLevelDriven {};
+
+TEST_P(DrivingLevelDrivenByTheLongestBus, ThroughEveryPointToTheCompletePanel) {
+    const auto& buses = driving_testing::DrivingData::Get().buses;
+    const auto longest = std::max_element(buses.begin(), buses.end(),
+                                          [](const auto& a, const auto& b) { return a.length < b.length; });
+    prefs.SetInt("currentPlayer", static_cast<int>(longest - buses.begin()));
+    const driving::DrivingLevel& level = levels[static_cast<std::size_t>(GetParam())];
+    Play(GetParam());
+    SkipIntro();
+    ASSERT_EQ(Bus().model().name, longest->name);
+    EXPECT_EQ(DriveToTheEnd(level), "") << level.name;
+    ExpectEveryStopServed();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortAndLong, DrivingLevelDrivenByTheLongestBus, ::testing::Values(0, 10),
+                         [](const auto& info) { return "Level" + std::to_string(info.param + 1); });
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Text.h"
+#include "puzzle/GameData.h"
+#include "puzzle/LevelCompleteManager.h"
+#include "tests/puzzle/HandLots.h"
+
+namespace {
+
+using puzzle_testing::HandLotFixture;
+
+class LevelOrderTest : public HandLotFixture {
+protected:
+    puzzle::LevelManager& Levels() { return *puzzle::LevelManager::instance; }
+    std::string Played() { return Level().gameObject().name(); }
+    std::string Header() { return Find("GamePlayLevelNumberText").GetComponent<engine::Text>()->text; }
+    std::vector<int> StoredOrder() { return puzzle::GameData::GetLevelRandomizationOrder().order; }
+    // A player who has played before, at level number `level` and position `index`.
+    void Returning(int level, int index) {
+        prefs.SetInt("GameVersion1", 1);
+        prefs.SetInt("Level", level);
+        prefs.SetInt("LevelsIndex", index);
+    }
+    void CompleteTheLevel() {
+        puzzle::LevelCompleteManager::Instence->LevelComplete(0);
+        Step(2);
+    }
+    static bool IsPermutation(std::vector<int> order, int n) {
+        std::sort(order.begin(), order.end());
+        std::vector<int> identity(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) identity[static_cast<std::size_t>(i)] = i;
+        return order == identity;
+    }
+};
+
+TEST_F(LevelOrderTest, TheFirstRunStoresItsKeysAndPlaysTheFirstLot) {
+    Open();
+    EXPECT_EQ(prefs.GetString("LevelsRandomizationOrder"), "{\"order\":[0,1,2]}");
+    EXPECT_EQ(prefs.GetInt("GameVersion1"), 1);
+    EXPECT_TRUE(prefs.HasKey("cash"));
+    EXPECT_EQ(prefs.GetInt("Level"), 1);
+    EXPECT_FALSE(prefs.HasKey("LevelsIndex"));
+    EXPECT_EQ(Played(), "0");
+    EXPECT_EQ(Header(), "Level 1");
+    EXPECT_EQ(Level().gameObject().parent()->name(), puzzle::LevelManager::kLevelParentName);
+}
+
+// The last lot of a pass: a new order, the number going on, the position
+// back to the start; and the new pass does not open with the lot just played.
+TEST_F(LevelOrderTest, AFullPassReshufflesAndTheNumberGoesOn) {
+    Returning(3, 3);
+    Open();
+    const std::string last = Played();
+    CompleteTheLevel();
+    EXPECT_EQ(prefs.GetInt("Level"), 4);
+    EXPECT_EQ(prefs.GetInt("LevelsIndex"), 1);
+    const auto order = StoredOrder();
+    EXPECT_TRUE(IsPermutation(order, kLotCount));
+    EXPECT_NE(std::to_string(order.front()), last);
+    Open();
+    EXPECT_EQ(Played(), std::to_string(order.front()));
+    EXPECT_EQ(Header(), "Level 4");
+}
+
+TEST_F(LevelOrderTest, ALotBeforeTheLastKeepsTheOrder) {
+    Returning(2, 2);
+    Open();
+    CompleteTheLevel();
+    EXPECT_EQ(prefs.GetInt("Level"), 3);
+    EXPECT_EQ(prefs.GetInt("LevelsIndex"), 3);
+    EXPECT_EQ(StoredOrder(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(LevelOrderTest, WithoutTheShuffleAPassRewritesTheSameOrder) {
+    prefs.SetString("LevelsRandomizationOrder", "{\"order\":[2,0,1]}");
+    Returning(3, 3);
+    Open();
+    Levels().allowLevelsRandomizationOrderAfterAllLevelsPlayed = false;
+    CompleteTheLevel();
+    EXPECT_EQ(StoredOrder(), (std::vector<int>{2, 0, 1}));
+}
+
+TEST_F(LevelOrderTest, APositionBeyondTheListIsBroughtBack) {
+    prefs.SetString("LevelsRandomizationOrder", "{\"order\":[2,0,1]}");
+    prefs.SetInt("LevelsIndex", 40);
+    Open();
+    EXPECT_EQ(prefs.GetInt("LevelsIndex"), kLotCount);
+    EXPECT_EQ(Played(), "1");
+}
+
+TEST_F(LevelOrderTest, TheTestSettingPlaysItsPositionWhateverIsStored) {
+    prefs.SetString("LevelsRandomizationOrder", "{\"order\":[2,0,1]}");
+    Returning(9, 3);
+    testLevel = 1;
+    Open();
+    EXPECT_EQ(Played(), "0");
+    EXPECT_EQ(Header(), "Level 2");
+}
+
+TEST_F(LevelOrderTest, AShortOrderIsReplacedByTheListsOwn) {
+    prefs.SetString("LevelsRandomizationOrder", "{\"order\":[1]}");
+    Open();
+    EXPECT_EQ(StoredOrder(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Played(), "0");
+}
+
+// The number counts on without end while the position runs round the list.
+TEST_F(LevelOrderTest, TheNumberGrowsWhileThePositionWraps) {
+    Open();
+    std::vector<int> positions;
+    for (int i = 0; i < 7; ++i) {
+        Game().NextUnlock();
+        positions.push_back(prefs.GetInt("LevelsIndex"));
+    }
+    EXPECT_EQ(prefs.GetInt("Level"), 8);
+    EXPECT_EQ(positions, (std::vector<int>{2, 3, 1, 2, 3, 1, 2}));
+}
+
+TEST_F(LevelOrderTest, AReshuffleNeverOpensWithTheLotJustPlayed) {
+    Open();
+    auto& levels = Levels();
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+        engine::Random::Get().Seed(seed);
+        levels.CurrentLevel = levels.Levels.back();
+        levels.LevelsArrayReshuffle();
+        EXPECT_NE(levels.Levels.front(), levels.CurrentLevel) << "seed " << seed;
+    }
+}
+
+// A damaged stored order is logged and set back to the lots' own order; a
+// lot is still played, and the pass ends in a sound order.
+TEST_F(LevelOrderTest, ADamagedOrderNeverStopsTheGame) {
+    const char* damaged[] = {"not json", "[0,1,2]", "{\"order\":5}", "{\"order\":[0,\"one\",2]}",
+                             "{\"order\":[0,7,1]}", "{\"order\":[-1,0,1]}", "{}", "{\"order\":[2,2,2]}"};
+    for (const char* text : damaged) {
+        engine::Log::Get().Clear();
+        prefs.SetString("LevelsRandomizationOrder", text);
+        Returning(3, 3);
+        Open();
+        ASSERT_TRUE(puzzle::LevelManager::instance->CurrentLevel) << text;
+        const auto& lines = engine::Log::Get().lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("LevelManager") != std::string::npos; }))
+            << text;
+        EXPECT_EQ(StoredOrder(), (std::vector<int>{0, 1, 2})) << text;
+        CompleteTheLevel();
+        EXPECT_TRUE(IsPermutation(StoredOrder(), kLotCount)) << text;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/anim/PathMover.h"
+#include "engine/core/Transform.h"
+#include "puzzle/LotGeometry.h"
+#include "puzzle/LotSolver.h"
+#include "puzzle/PuzzleLotBuilder.h"
+#include "puzzle/PuzzleLotGenerator.h"
+#include "puzzle/PuzzleLotTable.h"
+#include "tests/puzzle/PuzzleGame.h"
+
+namespace {
+
+using puzzle::LotEdge;
+using puzzle::LotGeometry;
+
+constexpr double kJoinSeconds = 6;
+constexpr double kClearSeconds = 30;
+constexpr double kPatience = 20;
+constexpr double kLook = 0.05;
+// From the start of a swipe to the first push: the frames the finger needs
+// to pass the threshold.
+constexpr double kPushDelay = 0.06;
+constexpr double kMargin = 0.15;
+constexpr float kCartHalf = 0.65f;
+constexpr float kSideRoom = 0.5f;
+constexpr double kFrames = 60;
+
+// Seconds for a pushed car to cover `metres` from rest: each frame adds the
+// push speed, so it moves with constant acceleration.
+double SecondsFor(float metres) {
+    const double acceleration = puzzle::PuzzleLotBuilder::kPushSpeed * kFrames;
+    return std::sqrt(2 * std::max(0.0f, metres) / acceleration);
+}
+
+struct Crossing {
+    float across = 0;  // where the car crosses the cart's lane, along the lane
+    double from = 0;   // seconds after the swipe
+    double to = 0;
+};
+
+// When the car, leaving by `edge`, is in the near lane of that edge.
+Crossing CrossingOf(const puzzle::PuzzleLot& lot, const puzzle::PuzzleCar& parked, const puzzle::PlayerMove& car,
+                    LotEdge edge) {
+    const LotGeometry g(lot);
+    const auto p = car.transform().position();
+    const bool vertical = edge == LotEdge::North || edge == LotEdge::South;
+    const float toEdge = vertical ? g.halfDepth() - std::fabs(p.z) : g.halfWidth() - std::fabs(p.x);
+    const float front = toEdge - LotGeometry::CarLength(parked.kind) / 2;
+    return {vertical ? p.x : p.z, kPushDelay + SecondsFor(front) - kMargin,
+            kPushDelay + SecondsFor(front + LotGeometry::kNearLane) + kMargin};
+}
+
+// Whether the cart, going back and forth as it does now, stays clear of
+// the crossing for its whole length of time.
+bool CartClear(const engine::PathMover& cart, LotEdge edge, const Crossing& crossing) {
+    const bool vertical = edge == LotEdge::North || edge == LotEdge::South;
+    auto along = [&](engine::Vector3 v) { return vertical ? v.x : v.z; };
+    const float a = along(cart.points[0]);
+    const float b = along(cart.points[1]);
+    float u = along(cart.transform().position());
+    float heading = along(cart.points[static_cast<std::size_t>(1 - cart.currentIndex())]) > u ? 1.0f : -1.0f;
+    const float room = kCartHalf + LotGeometry::CarWidth() / 2 + kSideRoom;
+    for (double t = 0; t <= crossing.to; t += kLook) {
+        if (t >= crossing.from && std::fabs(u - crossing.across) < room) return false;
+        u += heading * cart.speed * static_cast<float>(kLook);
+        if (u > std::max(a, b) || u < std::min(a, b)) heading = -heading;
+    }
+    return true;
+}
+
+class PuzzleSolverTest : public puzzle_testing::PuzzleGame {
+protected:
+    // Waits until no cart patrolling `edge` will meet the car on its way out.
+    void WaitForTheCarts(const puzzle::PuzzleLot& lot, int index, const puzzle::PlayerMove& car, LotEdge edge) {
+        const Crossing crossing = CrossingOf(lot, lot.cars[static_cast<std::size_t>(index)], car, edge);
+        for (int i = 0; i < static_cast<int>(lot.hurdles.size()); ++i) {
+            if (lot.hurdles[static_cast<std::size_t>(i)].edge != edge) continue;
+            const auto& cart = *Find("Hurdle " + std::to_string(i + 1)).GetComponent<engine::PathMover>();
+            for (double waited = 0; !CartClear(cart, edge, crossing); waited += kLook) {
+                ASSERT_LT(waited, kPatience) << "the cart never leaves the way";
+                StepSeconds(kLook);
+            }
+        }
+    }
+
+    void WaitUntilOnRoad(const engine::Ref<puzzle::PlayerMove>& car) {
+        for (double t = 0; car && !car->onRoad; t += kLook) {
+            ASSERT_LT(t, kJoinSeconds) << car->gameObject().name() << " never reached the road";
+            ASSERT_FALSE(Game().IsGameOverState());
+            StepSeconds(kLook);
+        }
+    }
+
+    // Empties the lot at `position` by the solver's plan; returns the swipes made.
+    int Solve(const puzzle::PuzzleLot& lot, int position) {
+        Open(position);
+        EXPECT_EQ(Level().Total_Cars, lot.totalCars());
+        const auto plan = puzzle::LotSolver::Solve(lot);
+        EXPECT_TRUE(plan);
+        if (!plan) return -1;
+        int swipes = 0;
+        for (const auto& move : plan->moves) {
+            engine::Ref<puzzle::PlayerMove> car = &Car(move.car);
+            WaitForTheCarts(lot, move.car, *car, move.edge);
+            Swipe(*car, move.edge);
+            ++swipes;
+            WaitUntilOnRoad(car);
+            if (HasFatalFailure()) return -1;
+        }
+        for (double t = 0; !Game().IsLevelCompleteState(); t += kLook) {
+            EXPECT_LT(t, kClearSeconds) << "lot " << lot.index + 1 << " was not cleared";
+            EXPECT_FALSE(Game().IsGameOverState()) << "lot " << lot.index + 1;
+            if (t >= kClearSeconds || Game().IsGameOverState()) break;
+            StepSeconds(kLook);
+        }
+        EXPECT_EQ(Level().Car_Crossed, lot.totalCars());
+        return swipes;
+    }
+};
+
+// Every lot is played through the scene the way a player would: touch a car,
+// swipe it out, and wait for road-works carts; each empties with one swipe
+// per car, which is the fewest moves a lot can take.
+TEST_F(PuzzleSolverTest, EveryLotEmptiesInTheSceneWithTheFewestMoves) {
+    std::string error;
+    const auto lots = puzzle::PuzzleLotTable::Load(puzzle::PuzzleLotTable::DefaultFile(), error);
+    ASSERT_EQ(lots.size(), static_cast<std::size_t>(puzzle::PuzzleLotGenerator::kLotCount)) << error;
+    int previous = 0;
+    for (const auto& lot : lots) {
+        const int swipes = Solve(lot, lot.index);
+        ASSERT_FALSE(HasFatalFailure()) << "lot " << lot.index + 1;
+        EXPECT_EQ(swipes, lot.totalCars()) << "lot " << lot.index + 1;
+        EXPECT_GE(swipes, previous) << "lot " << lot.index + 1;
+        previous = swipes;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/PathMover.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "puzzle/CarCounter.h"
+#include "puzzle/GameOverManager.h"
+#include "puzzle/LotGeometry.h"
+#include "tests/puzzle/HandLots.h"
+
+namespace {
+
+using engine::TouchPhase;
+using engine::Vector2;
+using puzzle_testing::HandLotFixture;
+
+constexpr Vector2 kStart{360, 500};
+
+class SwipeTest : public HandLotFixture {
+protected:
+    void SetUp() override {
+        HandLotFixture::SetUp();
+        Fresh();
+    }
+    void Fresh() {
+        Open();
+        HandsOnly();
+    }
+    // Velocity along the car's own heading: positive when it drives forward.
+    float Ahead(int number) {
+        auto& car = Car(number);
+        return engine::Vector3::Dot(car.Car->velocity(), car.transform().forward());
+    }
+};
+
+// From the start point to where the finger is; which way car 1 (north-south)
+// then drives, 0 for not at all.
+TEST_F(SwipeTest, TheThresholdAndTheOrderOfTheTests) {
+    struct Case {
+        const char* name;
+        Vector2 move;
+        int drives;
+    };
+    const Case cases[] = {
+        {"exactly 20 up", {0, 20}, 1},          {"19 up is short", {0, 19}, 0},
+        {"diagonal counts as up", {25, 25}, 1}, {"down", {0, -20}, -1},
+        {"diagonal counts as down", {-30, -20}, -1}, {"right is across its axis", {20, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Select(1);
+        Touch(kStart, TouchPhase::Began);
+        Touch(kStart + c.move, TouchPhase::Moved);
+        Step();
+        const float ahead = Ahead(1);
+        EXPECT_EQ((ahead > 0) - (ahead < 0), c.drives) << c.name;
+        const bool recognized = c.drives != 0 || c.move.x >= 20;
+        EXPECT_EQ(Swipes().FingerDown, !recognized) << c.name;
+        Touch(kStart + c.move, TouchPhase::Ended);
+    }
+}
+
+TEST_F(SwipeTest, AcrossTheAxisMovesNothingButTakesAFrameOff) {
+    Select(1);
+    Touch(kStart, TouchPhase::Began);
+    engine::Input::Get().QueueTouch(0, kStart + Vector2{30, 0}, TouchPhase::Moved);
+    Step();
+    EXPECT_FALSE(Swipes().PlayerCanSwap);
+    EXPECT_FALSE(Swipes().FingerDown);
+    Step();
+    EXPECT_TRUE(Swipes().PlayerCanSwap);
+    EXPECT_FLOAT_EQ(Car(1).Car->velocity().Length(), 0);
+}
+
+TEST_F(SwipeTest, WithNoCarSelectedTheGestureEndsAndNothingMoves) {
+    Touch(kStart, TouchPhase::Began);
+    Touch(kStart + Vector2{0, 40}, TouchPhase::Moved);
+    EXPECT_FALSE(Swipes().FingerDown);
+    EXPECT_TRUE(Swipes().PlayerCanSwap);
+    EXPECT_TRUE(Car(1).Car->isKinematic());
+}
+
+TEST_F(SwipeTest, AShortTouchLeavesTheDetectorMeasuringFromItsStart) {
+    Touch(kStart, TouchPhase::Began);
+    Touch(kStart + Vector2{0, 10}, TouchPhase::Moved);
+    Touch(kStart + Vector2{0, 10}, TouchPhase::Ended);
+    Step(2);
+    EXPECT_TRUE(Swipes().FingerDown);
+    Select(1);
+    Touch(kStart + Vector2{0, 25}, TouchPhase::Began);
+    EXPECT_FALSE(Swipes().FingerDown);
+    Step();
+    EXPECT_GT(Ahead(1), 0);
+}
+
+// Car 4 is parked facing south: an up swipe drives it backward, north.
+TEST_F(SwipeTest, AFlippedCarBacksUpOnAnUpSwipe) {
+    Select(4);
+    Touch(kStart, TouchPhase::Began);
+    Touch(kStart + Vector2{0, 30}, TouchPhase::Moved);
+    Step();
+    EXPECT_LT(Ahead(4), 0);
+    EXPECT_GT(Car(4).Car->velocity().z, 0);
+    EXPECT_EQ(Car(4).mov_pos.z, 1);
+}
+
+// Car 1 drives north into car 2: it stops there, both stand firm, with the
+// bump's stars and sound.
+TEST_F(SwipeTest, APushedCarStopsAtTheCarItBumps) {
+    Select(1);
+    Car(1).moveRight();
+    StepSeconds(2);
+    auto& pushed = Car(1);
+    auto& parked = Car(2);
+    EXPECT_TRUE(pushed.Car->isKinematic());
+    EXPECT_TRUE(parked.Car->isKinematic());
+    EXPECT_FLOAT_EQ(pushed.Car->mass(), puzzle::PlayerMove::kStoppedMass);
+    EXPECT_FALSE(pushed.cor);
+    EXPECT_EQ(pushed.emoji->playCount(), 1);
+    EXPECT_EQ(Plays("hit_horn"), 1);
+    const float gap = parked.transform().position().z - pushed.transform().position().z;
+    EXPECT_NEAR(gap, puzzle::LotGeometry::CarLength("car"), 0.1f);
+    EXPECT_FALSE(pushed.onRoad);
+}
+
+// Car 4 leaves south: it joins the road, follows it to the exit and is
+// counted once.
+TEST_F(SwipeTest, ACarLeavesByTheRoadAndIsCountedOnce) {
+    Select(4);
+    Car(4).moveLeft();
+    engine::Ref<puzzle::PlayerMove> car = &Car(4);
+    for (int i = 0; i < 120 && !car->onRoad; ++i) Step();
+    ASSERT_TRUE(car->onRoad);
+    EXPECT_TRUE(car->Car->isKinematic());
+    EXPECT_TRUE(car->OnRoadDetection->activeSelf());
+    EXPECT_EQ(Plays("road_beep"), 1);
+    EXPECT_EQ(car->emojiCool->playCount(), 1);
+    StepSeconds(8);
+    EXPECT_FALSE(car);
+    EXPECT_EQ(Level().Car_Crossed, 1);
+    EXPECT_TRUE(Swipes().PlayerCanSwap);
+}
+
+TEST_F(SwipeTest, TheExitCountsACarReportedTwiceInAFrameOnce) {
+    auto& exit = *Find("CarCounter").GetComponent<puzzle::CarCounter>();
+    auto& collider = *Car(3).gameObject().GetComponent<engine::Collider>();
+    exit.OnTriggerEnter(collider);
+    exit.OnTriggerEnter(collider);
+    EXPECT_EQ(Level().Car_Crossed, 1);
+}
+
+// The lot is cleared when the last of its cars leaves, not before: the
+// confetti at once, the level complete a second of real time later.
+TEST_F(SwipeTest, TheLotCompletesWhenTheLastCarLeaves) {
+    for (int i = 0; i < 3; ++i) Level().add(1);
+    EXPECT_FALSE(engine::Log::Get().Contains("Level Complete"));
+    Level().add(1);
+    EXPECT_TRUE(engine::Log::Get().Contains("Level Complete"));
+    EXPECT_TRUE(Find("Confetti").activeInHierarchy());
+    StepSeconds(0.9);
+    EXPECT_TRUE(Game().IsMainMenuState());
+    StepSeconds(0.2);
+    EXPECT_TRUE(Game().IsLevelCompleteState());
+    EXPECT_TRUE(Find("LevelCompleteDialogue").activeInHierarchy());
+    Level().add(1);
+    EXPECT_EQ(Level().Car_Crossed, 5);
+}
+
+class HurdleTest : public HandLotFixture {
+protected:
+    void SetUp() override {
+        HandLotFixture::SetUp();
+        for (auto& lot : lots) lot.hurdles = {{puzzle::LotEdge::South, 0, 4, 2}};
+        Open();
+    }
+};
+
+// The cart is held in front of car 4, which drives into it.
+TEST_F(HurdleTest, TouchingTheCartEndsTheLevel) {
+    auto& cart = Find("Hurdle 1");
+    auto& path = *cart.GetComponent<engine::PathMover>();
+    path.Stop();
+    const puzzle::LotGeometry g(lots[0]);
+    cart.transform().SetPosition({g.columnX(4), 0, -g.halfDepth() - puzzle::LotGeometry::kNearLane / 2});
+    Step();
+    Select(4);
+    Car(4).moveLeft();
+    StepSeconds(3);
+    EXPECT_TRUE(Game().IsGameOverState());
+    EXPECT_TRUE(Car(4).Car->isKinematic());
+    EXPECT_FALSE(Car(4).onRoad);
+    EXPECT_EQ(prefs.GetInt("LevelAttemptRate"), 2);
+    EXPECT_TRUE(Find("GameOverDialogue").activeInHierarchy());
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/PrefsStore.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/ui/Button.h"
+#include "menu/MenuManager.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+class SplashTest : public testing_support::GameFixture {
+protected:
+    void TearDown() override { menu::MenuManager::ResetSession(); }
+};
+
+// An accept pressed in the splash's very first frame starts no second
+// loading sequence: one menu is built and stays, and a first launch shows no
+// app-open ad.
+TEST_F(SplashTest, AnEarlyAcceptLoadsTheMenuOnceAndOffersNoAdOnAFirstLaunch) {
+    ASSERT_TRUE(Find("PrivacyPanel/SubmitBtnClick").GetComponent<engine::Button>()->Click());
+    RunUntilScene("MainMenu");
+    auto* menu = menu::MenuManager::instance.get();
+    ASSERT_NE(menu, nullptr);
+    menu->OnSettingBtnClick();
+    StepSeconds(10);
+    EXPECT_EQ(menu::MenuManager::instance.get(), menu) << "the menu was not built again";
+    EXPECT_TRUE(Find("SettingsPanel").activeSelf());
+    EXPECT_EQ(engine::AdMediation::Get().showCount(engine::AdKind::AppOpen), 0);
+    EXPECT_EQ(engine::PrefsStore::Get().GetInt("Once"), 1);
+    EXPECT_EQ(engine::PrefsStore::Get().GetInt("scend"), 1);
+}
+
+}  // namespace
