@@ -28,8 +28,10 @@ constexpr engine::Color kYellowLamp{1, 0.75f, 0.1f, 1};
 constexpr engine::Color kGreenLamp{0.15f, 1, 0.35f, 1};
 constexpr float kLitProud = 0.01f;  // a lit lamp sits just in front of the dark one
 // Crossing arms of a junction: north-south lights run as set, east-west ones
-// one phase later (see TrafficSignal::startDelay).
-constexpr float kCrossArmDelay = TrafficSignal::kPhaseSeconds;
+// half a cycle later (see TrafficSignal::startDelay). Each arm's green then
+// ends 2.5 s before the other's begins, time for the last cars across to
+// clear the junction both ways.
+constexpr float kCrossArmDelay = 1.5f * TrafficSignal::kPhaseSeconds;
 constexpr float kAxisTolerance = 45;
 
 bool RunsNorthSouth(float heading) {

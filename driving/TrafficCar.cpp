@@ -35,7 +35,8 @@ void TrafficCar::Plan(const RoadGraph& graph, float stopLineBack) {
         const float lineAlong = here.length - stopLineBack;
         if (lineAlong > laneAlong_) track_.Append(graph.At(lane_, lineAlong), RoadGraph::kCruiseKmh);
         const RoadGraph::Lane& there = graph.lanes()[static_cast<std::size_t>(turnInto)];
-        Junction crossing{here.to, lane_, TurnOf(here.direction, there.direction), here.direction, track_.end(), 0};
+        Junction crossing{here.to, lane_, TurnOf(here.direction, there.direction), here.direction, there.direction,
+                          track_.end()};
         const float through = connection.arc.empty() ? RoadGraph::kCruiseKmh : RoadGraph::kTurnKmh;
         track_.Append(graph.At(lane_, connection.leave), through);
         for (const RouteStep& step : connection.arc) track_.Append(step.position, step.speedKmh);
@@ -52,10 +53,7 @@ void TrafficCar::Plan(const RoadGraph& graph, float stopLineBack) {
 void TrafficCar::Advance(float metres, float seconds) {
     along_ += metres;
     track_.DropBefore(along_);
-    while (!junctions_.empty() && junctions_.front().clear < along_) {
-        junctions_.pop_front();
-        stoppedAtSign = false;
-    }
+    while (!junctions_.empty() && junctions_.front().clear < along_) junctions_.pop_front();
     stoppedFor = speed_ < kStandstill ? stoppedFor + seconds : 0;
     const engine::Vector3 at = position();
     const engine::Quaternion facing = engine::Quaternion::LookRotation(heading());

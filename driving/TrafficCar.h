@@ -25,9 +25,13 @@ public:
         int lane = 0;
         Turn turn = Turn::Straight;
         engine::Vector3 arriving;  // the arriving lane's direction
+        engine::Vector3 leaving;   // the direction of the lane it turns into
         float line = 0;
         float clear = 0;
         bool entered = false;
+        // Under a stop sign, the order in which the car's stop there was
+        // done: cars go across in that order.
+        long stopTurn = 0;
     };
 
     static constexpr float kHalfLength = 2.3f;  // metres
@@ -58,7 +62,6 @@ public:
     const std::deque<Junction>& junctions() const { return junctions_; }
     std::deque<Junction>& junctions() { return junctions_; }
     float stoppedFor = 0;   // seconds standing still
-    bool stoppedAtSign = false;  // the stop sign of the next junction is done
 
 private:
     TrafficTrack track_;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "driving/CityGenerator.h"
+#include "driving/DrivingFailRule.h"
 #include "driving/LaneMath.h"
 #include "driving/TrafficSignal.h"
 #include "engine/core/GameObject.h"
@@ -29,7 +30,6 @@ namespace {
 
 using engine::Vector3;
 
-constexpr const char* kCarTag = "Car";
 constexpr float kMetresPerKmh = 1 / 3.6f;
 constexpr float kTurnShareOpposite = 0.9f;
 constexpr Vector3 kCarBody{1.9f, 1.5f, 2 * TrafficCar::kHalfLength};
@@ -115,7 +115,7 @@ void TrafficSystem::Drive(TrafficCar& car, float seconds) {
     car.Advance(std::clamp(speed * seconds, 0.0f, std::max(0.0f, free)), seconds);
 }
 
-float TrafficSystem::FreeDistance(TrafficCar& car) const {
+float TrafficSystem::FreeDistance(TrafficCar& car) {
     const float clear = ClearAhead(car);
     float free = clear - kStandingGap;
     for (TrafficCar::Junction& junction : car.junctions()) {
@@ -146,18 +146,15 @@ float TrafficSystem::ClearAhead(const TrafficCar& car) const {
     return clear;
 }
 
-bool TrafficSystem::MustWaitAt(TrafficCar& car, const TrafficCar::Junction& junction, float clearAhead) const {
+bool TrafficSystem::MustWaitAt(TrafficCar& car, TrafficCar::Junction& junction, float clearAhead) {
     const float toLine = junction.line - car.along() - TrafficCar::kHalfLength;
     const bool atLine = toLine < kAtLine;
     const auto& signal = laneSignal_[static_cast<std::size_t>(junction.lane)];
     // Too near to stop in comfort when the light changed: carry on through.
     if (signal && !signal->IsGreen && toLine > Braking(car.speed()) - kAtLine) return true;
-    if (!signal && !car.stoppedAtSign) {
-        if (atLine && car.speed() < TrafficCar::kStandstill && car.stoppedFor >= kSignWait) {
-            car.stoppedAtSign = true;
-        } else {
-            return true;
-        }
+    if (!signal && junction.stopTurn == 0) {
+        if (!atLine || car.speed() >= TrafficCar::kStandstill || car.stoppedFor < kSignWait) return true;
+        junction.stopTurn = ++stopTurns_;
     }
     // Never into a junction without room beyond it.
     const float room = junction.clear - car.along() + TrafficCar::kHalfLength + kStandingGap;
@@ -165,23 +162,31 @@ bool TrafficSystem::MustWaitAt(TrafficCar& car, const TrafficCar::Junction& junc
     return JunctionTaken(car, junction);
 }
 
+// Taken by a car crossing the way, or at a stop sign by a car whose stop
+// there was done first: without that order the car that looks first would
+// always win and another could wait for ever.
 bool TrafficSystem::JunctionTaken(const TrafficCar& car, const TrafficCar::Junction& junction) const {
     for (const auto& other : cars_) {
         if (!other || other.get() == &car) continue;
         for (const TrafficCar::Junction& theirs : std::as_const(*other).junctions()) {
-            if (theirs.junction == junction.junction && theirs.entered && Conflict(junction, theirs)) return true;
+            if (theirs.junction != junction.junction || !Conflict(junction, theirs)) continue;
+            if (theirs.entered) return true;
+            if (theirs.stopTurn > 0 && theirs.stopTurn < junction.stopTurn) return true;
         }
     }
     return false;
 }
 
-// Whether two ways across one junction meet: cars from the same arm follow
-// each other, and cars from opposite arms pass each other unless one turns
-// left across the other.
+// Whether two ways across one junction meet. Ways into one lane always do.
+// A right turn keeps to its corner and meets no other way; cars from one
+// arm follow each other; cars from opposite arms pass each other unless one
+// turns left across the other; crossing arms meet.
 bool TrafficSystem::Conflict(const TrafficCar::Junction& mine, const TrafficCar::Junction& theirs) {
     if (mine.lane == theirs.lane) return false;
-    const bool opposite = Vector3::Dot(mine.arriving, theirs.arriving) < -kTurnShareOpposite;
+    if (Vector3::Dot(mine.leaving, theirs.leaving) > kTurnShareOpposite) return true;
     using Turn = TrafficCar::Junction::Turn;
+    if (mine.turn == Turn::Right || theirs.turn == Turn::Right) return false;
+    const bool opposite = Vector3::Dot(mine.arriving, theirs.arriving) < -kTurnShareOpposite;
     return !opposite || mine.turn == Turn::Left || theirs.turn == Turn::Left;
 }
 
@@ -234,7 +239,7 @@ bool TrafficSystem::LaneClear(Vector3 at) const {
 
 TrafficCar& TrafficSystem::Spawn(int lane, float along) {
     auto& object = gameObject().scene().CreateObject("TrafficCar" + std::to_string(made_++), &gameObject());
-    object.tag = kCarTag;
+    object.tag = DrivingFailRule::kCarTag;
     auto& car = object.AddComponent<TrafficCar>();
     car.Place(*graph_, lane, along);
     object.transform().SetPosition(car.position());

@@ -22,7 +22,8 @@ class TrafficSignal;
 // lane, stopping at red and yellow lights and at stop signs (then going),
 // keeping a gap behind whatever is ahead of it on its way — another car, the
 // bus, a person on a crossing — and entering a junction only when nobody
-// from another arm is in it and there is room beyond. Cars appear out of
+// crossing its way is in it and there is room beyond; at stop signs cars go
+// in the order they stopped. Cars appear out of
 // the player's sight and go when far behind. Every choice comes from the
 // engine's seeded random source, so a run replays exactly. Steps with physics.
 class TrafficSystem : public engine::Component {
@@ -35,7 +36,7 @@ public:
     static constexpr float kSpawnGap = 18;        // clear lane around a new car
     static constexpr float kSpawnPeriod = 0.5f;   // seconds between spawns
     static constexpr int kSpawnTries = 8;
-    static constexpr float kAccel = 2.2f;         // m/s²
+    static constexpr float kAccel = 3;            // m/s²
     static constexpr float kComfortBrake = 3.5f;  // m/s²
     static constexpr float kHardBrake = 9;        // m/s²
     static constexpr float kStandingGap = 2.5f;   // metres left to what is ahead
@@ -73,9 +74,9 @@ private:
     void GatherObstacles();
     void Drive(TrafficCar& car, float seconds);
     // Metres the car's front may still go before it must stand.
-    float FreeDistance(TrafficCar& car) const;
+    float FreeDistance(TrafficCar& car);
     float ClearAhead(const TrafficCar& car) const;
-    bool MustWaitAt(TrafficCar& car, const TrafficCar::Junction& junction, float clearAhead) const;
+    bool MustWaitAt(TrafficCar& car, TrafficCar::Junction& junction, float clearAhead);
     bool JunctionTaken(const TrafficCar& car, const TrafficCar::Junction& junction) const;
     static bool Conflict(const TrafficCar::Junction& mine, const TrafficCar::Junction& theirs);
     float SpeedAllowed(const TrafficCar& car) const;
@@ -96,6 +97,7 @@ private:
     std::vector<Obstacle> obstacles_;
     float spawnTimer_ = 0;
     int made_ = 0;
+    long stopTurns_ = 0;  // stops done at stop signs so far
 };
 
 }  // namespace driving

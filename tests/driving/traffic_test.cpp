@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "driving/LaneMath.h"
 #include "driving/TrafficSignal.h"
@@ -9,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/vehicle/Vehicle.h"
 #include "menu/MenuManager.h"
 #include "tests/support/GameFixture.h"
@@ -21,16 +23,25 @@ using engine::Vector3;
 
 constexpr double kLightCycle = 3 * driving::TrafficSignal::kPhaseSeconds;
 constexpr float kPavementAlong = 40;
-// A car may wait through a whole cycle and then for the cars crossing on
-// the other arms; one standing through three cycles is stuck.
-constexpr double kStuckSeconds = 3 * kLightCycle;
-// Minutes of free drive the suite watches (the soak run watches ten).
-constexpr int kMinutes = 2;
+// A car may queue at a light whose green lasts a third of its cycle, behind
+// cars turning left across the oncoming stream, for a few cycles; one
+// standing longer is stuck.
+constexpr double kStuckSeconds = 4 * kLightCycle;
+// Minutes of free drive the suite watches; the soak run sets ten.
+constexpr int kSuiteMinutes = 2;
+
+int Minutes() {
+    const char* set = std::getenv("BUSLINE_TRAFFIC_MINUTES");
+    return set ? std::max(1, std::atoi(set)) : kSuiteMinutes;
+}
 
 // Free drive with its traffic, the bus parked where the test puts it.
 class TrafficTest : public testing_support::GameFixture {
 protected:
     void SetUp() override {
+        // A full-screen ad would send the game to the background and stop the traffic.
+        for (const auto kind : {engine::AdKind::Interstitial, engine::AdKind::Rewarded, engine::AdKind::AppOpen})
+            engine::AdMediation::Get().SetFill(kind, false);
         RunUntilScene("MainMenu");
         menu::MenuManager::DrivingMode = false;
         engine::SceneManager::Get().LoadScene("GamePlay2");
@@ -134,16 +145,16 @@ TEST_F(TrafficTest, FreeDriveTrafficNeverCrashesOrSticks) {
     ParkBus(junction + Vector3{kPavementAlong, 0.5f, traffic->city().laneWidth + traffic->city().pavementWidth / 2}, 90);
     double longestStand = 0;
     std::size_t most = 0;
-    for (int frame = 0; frame < kMinutes * 60 * 60; ++frame) {
+    for (int frame = 0; frame < Minutes() * 60 * 60; ++frame) {
         Step();
-        if (frame % 6) continue;
         const auto& cars = traffic->cars();
         most = std::max(most, cars.size());
         for (std::size_t i = 0; i < cars.size(); ++i) {
             if (!cars[i]) continue;
             longestStand = std::max<double>(longestStand, cars[i]->stoppedFor);
             for (std::size_t j = i + 1; j < cars.size(); ++j) {
-                if (cars[j]) ASSERT_FALSE(Overlap(*cars[i], *cars[j])) << "frame " << frame;
+                if (!cars[j]) continue;
+                ASSERT_FALSE(Overlap(*cars[i], *cars[j])) << "frame " << frame;
             }
         }
     }
