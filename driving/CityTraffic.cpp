@@ -7,6 +7,7 @@
 #include "driving/CoinPicker.h"
 #include "driving/CoinSoundPlayer.h"
 #include "driving/Gameplay.h"
+#include "driving/LaneMath.h"
 #include "driving/RuleZoneBuilder.h"
 #include "driving/TrafficSystem.h"
 #include "engine/anim/ParticleSystem.h"
@@ -57,6 +58,8 @@ void CityTraffic::AddCoins(engine::Scene& scene, const CityMap& city) {
                     .Build();
     auto& generation = root.AddComponent<CoinGeneration>();
     for (std::size_t i = 0; i < city.coinSpots.size(); ++i) {
+        // Free drive starts on a road too: no coin is paid before the bus moves.
+        if (LaneMath::Flat(city.coinSpots[i] - city.freeDriveStart).Length() < kCoinClearOfStart) continue;
         auto& spot = scene.CreateObject("CoinSpot" + std::to_string(i), &root);
         spot.transform().SetPosition(city.coinSpots[i]);
         generation.coin_points.emplace_back(&spot.transform());

@@ -20,6 +20,7 @@ public:
     static constexpr float kCoinSpin = 180;  // degrees per second
     static constexpr float kBurstSeconds = 0.6f;
     static constexpr float kCoinSoundSeconds = 0.3f;
+    static constexpr float kCoinClearOfStart = 20;  // metres round free drive's start
 
     static void Build(engine::Scene& scene, const CityMap& city, Gameplay& gameplay);
 

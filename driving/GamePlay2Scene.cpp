@@ -1,5 +1,6 @@
 #include "driving/GamePlay2Scene.h"
 
+#include "driving/BusBehaviours.h"
 #include "driving/CityBuilder.h"
 #include "driving/CityTraffic.h"
 #include "driving/CityFile.h"
@@ -179,6 +180,7 @@ void GamePlay2Scene::BuildBuses(engine::Scene& scene, const CityMap& city, const
         auto& rule = bus.AddComponent<DrivingFailRule>();
         rule.boundsMin = city.boundsMin;
         rule.boundsMax = city.boundsMax;
+        BusBehaviours::Add(scene, bus);
         auto& respawn = bus.AddComponent<Respawn>();
         for (auto* point : points) respawn.checkpoints.emplace_back(point);
         if (!points.empty()) AddRouteArrow(scene, bus, model);
