@@ -74,10 +74,12 @@ void CityTraffic::AddCoins(engine::Scene& scene, const CityMap& city) {
     generation.coin = [&scene, mesh, burst, ring, parent](engine::Vector3 at) -> engine::GameObject& {
         auto& coin = scene.CreateObject("RoadCoin", parent.get());
         coin.transform().SetPosition(at);
-        auto& renderer = coin.AddComponent<engine::MeshRenderer>();
+        // Only the look spins: a trigger that stays still costs the physics nothing.
+        auto& look = scene.CreateObject("Spin", &coin);
+        auto& renderer = look.AddComponent<engine::MeshRenderer>();
         renderer.shape = mesh;
         renderer.material.emission = kCoinGlow;
-        auto& spin = coin.AddComponent<utilities::RotateObject>();
+        auto& spin = look.AddComponent<utilities::RotateObject>();
         spin.Yaxis = spin.IsInUpdate = true;
         spin.speed = kCoinSpin;
         auto& trigger = coin.AddComponent<engine::SphereCollider>();

@@ -57,7 +57,8 @@ void TrafficCar::Advance(float metres, float seconds) {
     stoppedFor = speed_ < kStandstill ? stoppedFor + seconds : 0;
     const engine::Vector3 at = position();
     const engine::Quaternion facing = engine::Quaternion::LookRotation(heading());
-    if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) {
+    if (!body_) body_ = gameObject().GetComponent<engine::Rigidbody>();
+    if (auto* body = body_.get()) {
         body->MovePosition(at);
         body->MoveRotation(facing);
         return;

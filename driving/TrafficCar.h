@@ -4,6 +4,11 @@
 
 #include "driving/TrafficTrack.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Rigidbody;
+}
 
 namespace driving {
 
@@ -70,6 +75,7 @@ private:
     float laneAlong_ = 0;  // where on it
     float along_ = 0;
     float speed_ = 0;
+    engine::Ref<engine::Rigidbody> body_;  // found on the first move
 };
 
 }  // namespace driving

@@ -136,8 +136,12 @@ float TrafficSystem::FreeDistance(TrafficCar& car) {
 // Metres from the car's front to the nearest thing on its way ahead.
 float TrafficSystem::ClearAhead(const TrafficCar& car) const {
     float clear = kLookAhead;
+    const Vector3 front = car.position();
     for (const Obstacle& other : obstacles_) {
         if (other.car == &car) continue;
+        // Out of reach of the way ahead, however it turns.
+        const Vector3 apart = LaneMath::Flat(other.position - front);
+        if (Vector3::Dot(apart, apart) > kLookAhead * kLookAhead) continue;
         const auto seen = car.track().Project(other.position, car.along(), kLookAhead);
         if (seen.distance <= car.along() + 0.1f) continue;
         if (seen.offset > TrafficCar::kHalfWidth + other.halfWidth + kSideClearance) continue;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
+#include "driving/DrivingFailRule.h"
 #include "driving/LaneMath.h"
 #include "driving/TrafficSignal.h"
 #include "driving/TrafficSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/vehicle/Vehicle.h"
@@ -23,6 +26,8 @@ using engine::Vector3;
 
 constexpr double kLightCycle = 3 * driving::TrafficSignal::kPhaseSeconds;
 constexpr float kPavementAlong = 40;
+// Well above the rule's crash speed even if the car has pulled away a little.
+constexpr float kRammingKmh = 70;
 // A car may queue at a light whose green lasts a third of its cycle, behind
 // cars turning left across the oncoming stream, for a few cycles; one
 // standing longer is stuck.
@@ -34,6 +39,18 @@ int Minutes() {
     const char* set = std::getenv("BUSLINE_TRAFFIC_MINUTES");
     return set ? std::max(1, std::atoi(set)) : kSuiteMinutes;
 }
+
+// The first traffic car the bus hits, as the fail rule on it hears it.
+class HitProbe : public engine::Component {
+public:
+    std::string tag;
+    float kmh = 0;
+    void OnCollisionEnter(const engine::Collision& hit) override {
+        if (!hit.gameObject || hit.gameObject->tag != driving::DrivingFailRule::kCarTag || !tag.empty()) return;
+        tag = hit.gameObject->tag;
+        kmh = hit.relativeVelocity.Length() * 3.6f;
+    }
+};
 
 // Free drive with its traffic, the bus parked where the test puts it.
 class TrafficTest : public testing_support::GameFixture {
@@ -134,6 +151,25 @@ TEST_F(TrafficTest, CarQueuesBehindTheStoppedBusWithoutTouchingIt) {
     EXPECT_LT(car.speed(), 0.1f);
     EXPECT_GT(gap, 1);
     EXPECT_LT(gap, TrafficSystem::kStandingGap + 2);
+}
+
+// Cars are bodies the bus runs into, a crash the level's fail rule can judge.
+TEST_F(TrafficTest, BusDrivenIntoACarHitsItAsACar) {
+    EmptyRoads();
+    const int lane = LaneEndingUnderALight(false);
+    const auto& road = traffic->graph().lanes()[static_cast<std::size_t>(lane)];
+    const float carAlong = road.length / 2;
+    ParkBus(traffic->graph().At(lane, carAlong - 30) + Vector3{0, 0.5f, 0}, driving::LaneMath::Heading(road.direction));
+    auto& probe = engine::Vehicle::ActivePlayer()->gameObject().AddComponent<HitProbe>();
+    traffic->Spawn(lane, carAlong).SetSpeed(0);
+    auto* bus = engine::Vehicle::ActivePlayer();
+    bus->canControl = false;
+    for (int frame = 0; frame < 8 * 60 && probe.tag.empty(); ++frame) {
+        bus->rigidbody().SetVelocity(road.direction * (kRammingKmh / 3.6f));
+        Step();
+    }
+    EXPECT_EQ(probe.tag, driving::DrivingFailRule::kCarTag);
+    EXPECT_GE(probe.kmh, driving::DrivingFailRule::kCrashKmh);
 }
 
 TEST_F(TrafficTest, FreeDriveTrafficNeverCrashesOrSticks) {
