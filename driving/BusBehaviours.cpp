@@ -13,7 +13,7 @@
 namespace driving {
 namespace {
 
-constexpr engine::Color kBrakeGlow{0.9f, 0.08f, 0.05f, 1};
+constexpr engine::Color kBrakeGlow{1, 0.45f, 0.35f, 1};  // hotter than the red it lights
 constexpr engine::Color kIndicatorGlow{1, 0.55f, 0.05f, 1};
 
 // The light object under a lamp part, dark to begin with; null on a bus

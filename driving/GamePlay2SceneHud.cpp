@@ -41,10 +41,10 @@ constexpr float kSideRowStep = 96;
 constexpr Vector2 kSideCaptionSize{150, 76};
 constexpr float kSideCaptionColumn = 556;
 constexpr Vector2 kCoinBoxPosition{-380, 230};
-// Between the wheel and the pedals, above the gear and speed readouts.
-constexpr float kIndicatorRow = -226;
+// Across the top middle, over the sky and clear of the bus's tail lamps.
+constexpr float kIndicatorRow = 230;
 constexpr float kIndicatorStep = 120;
-constexpr Vector2 kHazardSize{110, 84};
+constexpr Vector2 kHazardSize{130, 84};
 constexpr Vector2 kCoinBoxSize{220, 60};
 constexpr Vector2 kNotificationPosition{0, 120};
 constexpr Vector2 kNotificationSize{700, 70};
