@@ -28,6 +28,7 @@ namespace {
 constexpr engine::Color kGold{1, 0.8f, 0.15f, 1};
 constexpr engine::Color kCoinGlow{0.35f, 0.25f, 0.02f, 1};
 constexpr float kSignSoundSeconds = 0.5f;
+constexpr int kCoinSegments = 16;
 
 engine::Text* BannerText(const Gameplay& gameplay) {
     return gameplay.Notification ? gameplay.Notification->gameObject().GetComponentInChildren<engine::Text>() : nullptr;
@@ -53,7 +54,7 @@ void CityTraffic::AddCoins(engine::Scene& scene, const CityMap& city) {
     player.Src = &sound;
     player.clip = engine::AudioClip::Named("coin_pickup", kCoinSoundSeconds);
     auto mesh = engine::MeshBuilder()
-                    .Cylinder({}, kCoinRadius, kCoinThickness, kGold, 16,
+                    .Cylinder({}, kCoinRadius, kCoinThickness, kGold, kCoinSegments,
                               engine::Quaternion::AngleAxis(90, engine::Vector3::right()))
                     .Build();
     auto& generation = root.AddComponent<CoinGeneration>();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -31,13 +30,12 @@ namespace {
 using engine::Vector3;
 
 constexpr float kMetresPerKmh = 1 / 3.6f;
-constexpr float kTurnShareOpposite = 0.9f;
+// Cosine above which two directions count as one way (or, negated, opposite).
+constexpr float kParallel = 0.9f;
 constexpr Vector3 kCarBody{1.9f, 1.5f, 2 * TrafficCar::kHalfLength};
 constexpr engine::Color kPaints[] = {{0.85f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.95f, 0.95f, 0.95f, 1},
                                      {0.15f, 0.15f, 0.17f, 1}, {0.95f, 0.75f, 0.1f, 1}, {0.2f, 0.6f, 0.3f, 1}};
 constexpr Vector3 kShapeSizes[] = {{1.8f, 1.5f, 4.1f}, {1.85f, 1.45f, 4.6f}, {2.0f, 2.1f, 4.6f}};
-
-float HeadingDegrees(Vector3 d) { return LaneMath::Heading(d); }
 
 float AngleBetween(float a, float b) {
     const float d = std::fmod(std::fabs(a - b), 360.0f);
@@ -54,7 +52,7 @@ void TrafficSystem::Configure(std::shared_ptr<const CityMap> city, std::vector<e
         const SignalPost& post = city_->signalPosts[i];
         for (std::size_t lane = 0; lane < graph_->lanes().size(); ++lane) {
             const RoadGraph::Lane& l = graph_->lanes()[lane];
-            if (l.to == post.junction && AngleBetween(HeadingDegrees(l.direction), post.heading) < 1)
+            if (l.to == post.junction && AngleBetween(LaneMath::Heading(l.direction), post.heading) < 1)
                 laneSignal_[lane] = signals[i];
         }
     }
@@ -187,10 +185,10 @@ bool TrafficSystem::JunctionTaken(const TrafficCar& car, const TrafficCar::Junct
 // turns left across the other; crossing arms meet.
 bool TrafficSystem::Conflict(const TrafficCar::Junction& mine, const TrafficCar::Junction& theirs) {
     if (mine.lane == theirs.lane) return false;
-    if (Vector3::Dot(mine.leaving, theirs.leaving) > kTurnShareOpposite) return true;
+    if (Vector3::Dot(mine.leaving, theirs.leaving) > kParallel) return true;
     using Turn = TrafficCar::Junction::Turn;
     if (mine.turn == Turn::Right || theirs.turn == Turn::Right) return false;
-    const bool opposite = Vector3::Dot(mine.arriving, theirs.arriving) < -kTurnShareOpposite;
+    const bool opposite = Vector3::Dot(mine.arriving, theirs.arriving) < -kParallel;
     return !opposite || mine.turn == Turn::Left || theirs.turn == Turn::Left;
 }
 

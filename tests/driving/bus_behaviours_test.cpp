@@ -121,6 +121,25 @@ TEST_F(BusBehavioursTest, BrakeLampsFollowTheBrakeAboveOneHundredthOnBigPhonesOn
     EXPECT_FALSE(Watch(BusModel::kRightIndicatorName).lit);
 }
 
+// The rate follows the speed once a second above 10 km/h; slower leaves it.
+TEST_F(BusBehavioursTest, FuelRateFollowsTheSpeedAboveTenKilometresAnHour) {
+    constexpr float kUntouched = 0.5f;
+    struct Case {
+        float kmh;
+        float rate;
+    };
+    for (const Case c : {Case{8, kUntouched}, Case{10.5f, 0.042f}, Case{50, 0.2f}}) {
+        FreeDriveOn(kBigPhoneMb);
+        Bus().fuelConsumptionRate = kUntouched;
+        const engine::Vector3 ahead = Bus().transform().forward();
+        for (int frame = 0; frame < Bus_Controls::kFuelCheckSeconds * 60 * 1.5; ++frame) {
+            Bus().rigidbody().SetVelocity(ahead * (c.kmh / 3.6f));
+            Step();
+        }
+        EXPECT_NEAR(Bus().fuelConsumptionRate, c.rate, 0.001f) << c.kmh << " km/h";
+    }
+}
+
 TEST_F(BusBehavioursTest, RoadCoinsLieOnlyInFreeDriveAndPayAHundredEach) {
     Play(0);
     EXPECT_TRUE(Find("CoinGeneration").GetComponentsInChildren<driving::CoinPicker>().empty());
