@@ -7,11 +7,14 @@
 #include "driving/DrivingLevelBuilder.h"
 #include "driving/Gameplay.h"
 #include "driving/Sitting_Script.h"
+#include "driving/TrafficSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/Vehicle.h"
 #include "menu/MenuManager.h"
 #include "shell/BuildList.h"
 
@@ -21,6 +24,9 @@ constexpr double kFrame = 1.0 / 60.0;
 // A level with a boarding stop first and a drop stop later.
 constexpr int kBenchLevel = 3;
 constexpr int kSettleFrames = 3;
+constexpr float kBenchThrottle = 0.6f;
+// The bus goes back to the start this often, so it keeps driving the road.
+constexpr int kDriveFrames = 600;
 
 void LoadDrivingLevel() {
     menu::MenuManager::DrivingMode = true;
@@ -79,6 +85,34 @@ void DrivingLevelFrameWithPassengersWalking(benchmark::State& state) {
     state.counters["walkers"] = static_cast<double>(walkers.size());
 }
 BENCHMARK(DrivingLevelFrameWithPassengersWalking);
+
+// Free drive with its full traffic and the bus driving down the road.
+void FreeDriveFrameWithTraffic(benchmark::State& state) {
+    engine::Engine engine;
+    app::RegisterSceneBuilders(engine::SceneManager::Get());
+    menu::MenuManager::DrivingMode = false;
+    auto& scenes = engine::SceneManager::Get();
+    scenes.LoadScene(shell::kDrivingScene);
+    scenes.ApplyPendingChanges();
+    for (int i = 0; i < kSettleFrames; ++i) engine::FrameLoop::Get().Step(kFrame);
+    auto& bus = *engine::Vehicle::ActivePlayer();
+    bus.canControl = false;
+    const engine::Vector3 start = bus.transform().position();
+    const engine::Quaternion facing = bus.transform().rotation();
+    const auto* traffic = driving::Gameplay::instance->traffic_spwaner->GetComponent<driving::TrafficSystem>();
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kDriveFrames == 0) {
+            bus.rigidbody().MovePosition(start);
+            bus.rigidbody().MoveRotation(facing);
+            bus.rigidbody().SetVelocity({});
+        }
+        bus.throttleInput = kBenchThrottle;
+        engine::FrameLoop::Get().Step(kFrame);
+    }
+    state.counters["cars"] = static_cast<double>(traffic->cars().size());
+}
+BENCHMARK(FreeDriveFrameWithTraffic);
 
 // The city, the level's route points and the navigation meshes of its stops.
 void DrivingSceneLoad(benchmark::State& state) {

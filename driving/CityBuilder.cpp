@@ -63,8 +63,6 @@ constexpr float kWindowProud = 0.08f;
 constexpr float kTrunkRadius = 0.25f;
 constexpr float kTrunkShare = 0.35f;
 constexpr float kPoleRadius = 0.08f;
-constexpr float kSignalHeight = 4.5f;
-constexpr Vector3 kSignalHead{0.4f, 1.2f, 0.35f};
 constexpr float kSignHeight = 2.6f;
 constexpr float kSignRadius = 0.45f;
 constexpr float kSignThickness = 0.05f;
@@ -256,6 +254,15 @@ void CityBuilder::AddRoads(engine::Scene& scene, engine::GameObject& root, const
     if (!signs.empty()) Renderer(scene.CreateObject("SpeedSigns", &root), signs);
 }
 
+Vector3 CityBuilder::SignalLamp(const SignalPost& post, float kerbHeight, int lamp) {
+    const Vector3 head{post.position.x, kerbHeight + kSignalHeight, post.position.z};
+    const Vector3 face = -LaneMath::Forward(post.heading) * (kSignalHead.z / 2);
+    const float spacing = kSignalHead.y / 3.2f;
+    return head + face + Vector3{0, (1 - lamp) * spacing, 0};
+}
+
+Quaternion CityBuilder::SignalFacing(float heading) { return Facing(heading); }
+
 void CityBuilder::AddJunctions(engine::Scene& scene, engine::GameObject& root, const CityMap& city) {
     for (std::size_t j = 0; j < city.junctions.size(); ++j) {
         const Vector3 centre = city.junctions[j];
@@ -280,12 +287,10 @@ void CityBuilder::AddJunctions(engine::Scene& scene, engine::GameObject& root, c
             if (post.junction != static_cast<int>(j)) continue;
             const Vector3 base{post.position.x, city.kerbHeight, post.position.z};
             b.Cylinder(base + Vector3{0, kSignalHeight / 2, 0}, kPoleRadius * 1.5f, kSignalHeight, kMetal, 6);
-            const Vector3 head = base + Vector3{0, kSignalHeight, 0};
-            b.Box(head, kSignalHead, kMetal, Yaw(post.heading));
-            const Vector3 face = -LaneMath::Forward(post.heading) * (kSignalHead.z / 2);
-            for (int lamp = -1; lamp <= 1; ++lamp)
-                b.Cylinder(head + face + Vector3{0, lamp * kSignalHead.y / 3.2f, 0}, 0.12f, 0.04f, kLampOff, 10,
-                           Facing(post.heading));
+            b.Box(base + Vector3{0, kSignalHeight, 0}, kSignalHead, kMetal, Yaw(post.heading));
+            for (int lamp = 0; lamp < kSignalLamps; ++lamp)
+                b.Cylinder(SignalLamp(post, city.kerbHeight, lamp), kSignalLampRadius, kSignalLampDepth, kLampOff, 10,
+                           SignalFacing(post.heading));
         }
         if (!b.empty()) Renderer(scene.CreateObject("Junction" + std::to_string(j), &root), b).castShadows = false;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "driving/CityMap.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavGeometry.h"
 
@@ -19,10 +20,19 @@ class CityBuilder {
 public:
     static constexpr const char* kRootName = "City";
     static constexpr float kGroundTile = 152;
+    static constexpr float kSignalHeight = 4.5f;
+    static constexpr engine::Vector3 kSignalHead{0.4f, 1.2f, 0.35f};
+    static constexpr int kSignalLamps = 3;
+    static constexpr float kSignalLampRadius = 0.12f;
+    static constexpr float kSignalLampDepth = 0.04f;
 
     static engine::GameObject& Build(engine::Scene& scene, const CityMap& city);
     // Where people may walk: every block's pavement ring, the verges and every zebra crossing.
     static std::shared_ptr<const engine::NavGeometry> Walkable(const CityMap& city);
+    // The centre of a signal head's lamp, top (0, red) to bottom (2, green).
+    static engine::Vector3 SignalLamp(const SignalPost& post, float kerbHeight, int lamp);
+    // Turns a lamp disc to face the traffic the post controls.
+    static engine::Quaternion SignalFacing(float heading);
     // A block's slab outline at height y, counter-clockwise seen from above.
     static std::vector<engine::Vector3> Outline(engine::Vector3 min, engine::Vector3 max, float radius, float y);
 

@@ -60,8 +60,7 @@ constexpr float kZoneStart = 28;
 constexpr float kZoneLength = 30;
 constexpr std::array<float, 3> kSpeedLimits{30, 40, 50};
 constexpr int kZoneEvery = 3;
-constexpr int kCoinEvery = 2;
-constexpr std::array<float, 2> kCoinAlong{40, 100};
+constexpr std::array<float, 4> kCoinAlong{30, 55, 80, 105};
 constexpr float kFreeDriveAlong = 35;
 constexpr std::array<int, 3> kParkCells{5, 10, 12};
 
@@ -288,7 +287,7 @@ void AddStop(CityMap& city, int road, Vector3 start, Vector3 d) {
 }
 
 // Per road and direction: a stop, a speed stretch on every third road and
-// coins on every second.
+// a row of coins.
 void AddLaneFeatures(CityMap& city) {
     for (std::size_t r = 0; r < city.roads.size(); ++r) {
         const CityRoad& road = city.roads[r];
@@ -302,8 +301,7 @@ void AddLaneFeatures(CityMap& city) {
                 city.speedZones.push_back({lane + dir * (kZoneStart + kZoneLength / 2) + Vector3{0, kZoneHeight / 2, 0},
                                            {CityGenerator::kLaneWidth, kZoneHeight, kZoneLength},
                                            LaneMath::Heading(dir), kSpeedLimits[(r / kZoneEvery) % kSpeedLimits.size()]});
-            if (r % kCoinEvery == 0)
-                for (float along : kCoinAlong) city.coinSpots.push_back(lane + dir * along + Vector3{0, kCoinHeight, 0});
+            for (float along : kCoinAlong) city.coinSpots.push_back(lane + dir * along + Vector3{0, kCoinHeight, 0});
         }
     }
     const CityRoad& first = city.roads.front();

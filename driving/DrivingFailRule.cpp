@@ -1,5 +1,7 @@
 #include "driving/DrivingFailRule.h"
 
+#include <string>
+
 #include "driving/Gameplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -21,9 +23,11 @@ void DrivingFailRule::Fail(const char* reason) {
 }
 
 void DrivingFailRule::OnCollisionEnter(const engine::Collision& collision) {
-    if (!collision.gameObject || collision.gameObject->tag != kBuildingTag) return;
+    if (!collision.gameObject) return;
+    const std::string& tag = collision.gameObject->tag;
+    if (tag != kBuildingTag && tag != kCarTag) return;
     if (collision.relativeVelocity.Length() * kKmhPerMetrePerSecond < kCrashKmh) return;
-    Fail(kCrashReason);
+    Fail(tag == kCarTag ? kCarCrashReason : kCrashReason);
 }
 
 void DrivingFailRule::Update() {

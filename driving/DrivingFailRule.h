@@ -6,7 +6,7 @@
 namespace driving {
 
 // What fails a driving level, on the bus: hitting a building (or the hedge
-// round the city) at 15 km/h or more, leaving the city, or lying on its
+// round the city) or a traffic car at 15 km/h or more, leaving the city, or lying on its
 // side or roof for 3 s. Each shows its reason on the fail panel. Free drive
 // and a finished level are never failed.
 class DrivingFailRule : public engine::Component {
@@ -15,7 +15,9 @@ public:
     static constexpr float kCrashKmh = 15;
     static constexpr float kUprightCosine = 0.3f;
     static constexpr float kOverturnedSeconds = 3;
+    static constexpr const char* kCarTag = "Car";
     static constexpr const char* kCrashReason = "You crashed into a building!";
+    static constexpr const char* kCarCrashReason = "You crashed into a car!";
     static constexpr const char* kLeftReason = "You left the city!";
     static constexpr const char* kOverturnedReason = "The bus turned over!";
 

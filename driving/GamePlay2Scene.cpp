@@ -1,6 +1,8 @@
 #include "driving/GamePlay2Scene.h"
 
+#include "driving/BusBehaviours.h"
 #include "driving/CityBuilder.h"
+#include "driving/CityTraffic.h"
 #include "driving/CityFile.h"
 #include "driving/DrivingFailRule.h"
 #include "driving/DrivingLevelBuilder.h"
@@ -112,6 +114,7 @@ void GamePlay2Scene::BuildWith(engine::Scene& scene, const CityMap& city, const 
     gameplay.traffic_spwaner = &traffic;
     BuildIntroEnd(scene, gameplay);
     CityBuilder::Build(scene, city);
+    CityTraffic::Build(scene, city, gameplay);
     BuildLevels(scene, city, levels, gameplay, played ? played->index : -1);
     const engine::Vector3 start = played ? played->start : city.freeDriveStart;
     gameplay.TempPos = start;
@@ -211,6 +214,7 @@ void GamePlay2Scene::BuildBuses(engine::Scene& scene, const CityMap& city, const
         auto& rule = bus.AddComponent<DrivingFailRule>();
         rule.boundsMin = city.boundsMin;
         rule.boundsMax = city.boundsMax;
+        BusBehaviours::Add(scene, bus);
         auto& respawn = bus.AddComponent<Respawn>();
         for (auto* point : points) respawn.checkpoints.emplace_back(point);
         if (!points.empty()) AddRouteArrow(scene, bus, model);

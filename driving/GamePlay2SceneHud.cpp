@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "driving/Bus_Controls.h"
 #include "driving/DrivingLevelBuilder.h"
 #include "driving/GamePlay2Scene.h"
 #include "driving/Gameplay.h"
@@ -47,6 +48,10 @@ constexpr float kSideRowStep = 96;
 constexpr Vector2 kSideCaptionSize{150, 76};
 constexpr float kSideCaptionColumn = 556;
 constexpr Vector2 kCoinBoxPosition{-380, 230};
+// Across the top middle, over the sky and clear of the bus's tail lamps.
+constexpr float kIndicatorRow = 230;
+constexpr float kIndicatorStep = 120;
+constexpr Vector2 kHazardSize{130, 84};
 constexpr Vector2 kCoinBoxSize{220, 60};
 constexpr Vector2 kNotificationPosition{0, 120};
 constexpr Vector2 kNotificationSize{700, 70};
@@ -82,6 +87,21 @@ void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string
 
 void CashText(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) { g.CashTxt.emplace_back(&ui.CoinBalance(panel)); }
 
+// The indicator buttons act on the bus being driven.
+void Indicate(Gameplay& g, void (Bus_Controls::*toggle)()) {
+    auto* controls = g.myPlayer ? g.myPlayer->gameObject().GetComponent<Bus_Controls>() : nullptr;
+    if (controls) (controls->*toggle)();
+}
+
+void IndicatorButtons(shell::UiBuilder& ui, engine::GameObject& hud, Gameplay& g) {
+    ui.IconButton(hud, "LeftIndecator", Icon::kLeft, {-kIndicatorStep, kIndicatorRow}, UiTheme::kIconButton,
+                  [&g] { Indicate(g, &Bus_Controls::LeftIndecator); });
+    ui.CaptionButton(hud, "HazardLights", "Hazard", {0, kIndicatorRow}, kHazardSize,
+                     [&g] { Indicate(g, &Bus_Controls::HazardLights); });
+    ui.IconButton(hud, "RightIndecator", Icon::kRight, {kIndicatorStep, kIndicatorRow}, UiTheme::kIconButton,
+                  [&g] { Indicate(g, &Bus_Controls::RightIndecator); });
+}
+
 // Wider than the stop's own trigger, so the hint shows before the bus is held there.
 constexpr engine::Vector3 kHintStopSize{12, 5, 12};
 constexpr Vector2 kHintOkPosition{0, -110};
@@ -113,6 +133,7 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
     ui.IconButton(hud, "changeCameraView", Icon::kCamera, {kRightColumn, kSideRow}, square, [&g] { g.changeCameraView(); });
     ui.CaptionButton(hud, "EngineOn", "Engine", {kSideCaptionColumn, kSideRow - kSideRowStep}, kSideCaptionSize,
                      [&g] { g.EngineOn(); });
+    IndicatorButtons(ui, hud, g);
     auto& coins = ui.Image(hud, "currency_box", UiTheme::Sprite::kCard, kCoinBoxPosition, kCoinBoxSize);
     coins.raycastTarget = false;
     g.currency_box = &coins.gameObject();

@@ -88,6 +88,13 @@ RoadGraph::Turn RoadGraph::TurnBetween(int a, int b) const {
             CityGenerator::kLeftTurnRadius};
 }
 
+RoadGraph::Connection RoadGraph::Connect(int a, int b) const {
+    const Turn turn = TurnBetween(a, b);
+    Connection connection{turn.leave, turn.join, {}};
+    if (turn.radius > 0) Arc(a, b, turn, connection.arc);
+    return connection;
+}
+
 void RoadGraph::Straight(int lane, float from, float to, float cruise, std::vector<RouteStep>& route) const {
     if (to - from < kMinStraight) return;
     const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / kStepLength)));

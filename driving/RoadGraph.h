@@ -47,6 +47,16 @@ public:
     void Drive(int fromLane, float fromAlong, int toLane, float toAlong, int point, bool stopping,
                std::vector<RouteStep>& route) const;
 
+    // The way from lane a on into lane b across their junction: where it
+    // leaves a and joins b (metres along each), and the turn's points between
+    // (none straight on). Traffic lays its way ahead with it.
+    struct Connection {
+        float leave = 0;
+        float join = 0;
+        std::vector<RouteStep> arc;
+    };
+    Connection Connect(int a, int b) const;
+
 private:
     // Where a turn from lane a into lane b leaves a and joins b, and its radius; 0 straight on.
     struct Turn {

@@ -9,12 +9,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder holds the data when it holds this file.
-const fs::path kMarker = fs::path("assets") / "buses.json";
+// A folder holds the data when it holds this file. Built on first use: the
+// folder may be asked for while other files' statics are being set up.
+const fs::path& Marker() {
+    static const fs::path marker = fs::path("assets") / "buses.json";
+    return marker;
+}
 
 bool HoldsData(const fs::path& folder) {
     std::error_code ec;
-    return fs::is_regular_file(folder / kMarker, ec);
+    return fs::is_regular_file(folder / Marker(), ec);
 }
 
 bool Inside(const fs::path& file, const fs::path& folder) {

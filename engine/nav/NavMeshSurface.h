@@ -33,6 +33,8 @@ public:
     // Whether a mesh was built (false before Awake, or when nothing walkable was inside the box).
     bool built() const;
     int polygonCount() const;
+    // The people walking on it (traffic brakes for them).
+    const std::vector<Ref<NavMeshAgent>>& agents() const { return agents_; }
     // The nearest point of the mesh within `reach` metres, or false.
     bool Nearest(Vector3 point, float reach, Vector3& onMesh) const;
 

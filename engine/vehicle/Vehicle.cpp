@@ -91,7 +91,13 @@ void Vehicle::Configure(const BusSpec& model) {
 
 Rigidbody& Vehicle::rigidbody() const { return *gameObject().GetComponent<Rigidbody>(); }
 
-float Vehicle::speed() const { return rigidbody().velocity().Length() * kMetresPerSecondToKmh; }
+// Along the bus's floor: the springs' bounce along its up axis is no motion
+// a driver would read (a bus at rest bounces close to 1 km/h).
+float Vehicle::speed() const {
+    const Vector3 velocity = rigidbody().velocity();
+    const Vector3 up = transform().up();
+    return (velocity - up * Vector3::Dot(velocity, up)).Length() * kMetresPerSecondToKmh;
+}
 
 float Vehicle::signedSpeed() const {
     return Vector3::Dot(rigidbody().velocity(), transform().forward()) * kMetresPerSecondToKmh;

@@ -65,6 +65,7 @@ public:
     // One per wheel, in wheel order; LateUpdate poses them as Bullet's wheels.
     void SetWheelObjects(std::vector<Ref<GameObject>> wheels) { wheelObjects_ = std::move(wheels); }
 
+    // km/h along the bus's floor, whichever way.
     float speed() const;
     // Positive moving forward, negative backwards.
     float signedSpeed() const;

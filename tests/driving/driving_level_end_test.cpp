@@ -1,4 +1,5 @@
 #include <limits>
+#include <utility>
 
 #include "driving/DrivingFailRule.h"
 #include "engine/core/Time.h"
@@ -167,23 +168,26 @@ TEST_F(DrivingLevelEndTest, TheLevelSkipGoesHomeFromTheEleventhLevel) {
     }
 }
 
-// What fails a level: a hard hit on a building, leaving the city; a touch does not.
+// What fails a level: a hard hit on a building or a traffic car, leaving the
+// city; a touch does not.
 TEST_F(DrivingLevelEndTest, CrashingIntoABuildingOrLeavingTheCityFailsTheLevelAndSaysWhy) {
-    PlayWithReward(0);
-    {
+    using driving::DrivingFailRule;
+    for (const auto& [tag, reason] : {std::pair{DrivingFailRule::kBuildingTag, DrivingFailRule::kCrashReason},
+                                      std::pair{DrivingFailRule::kCarTag, DrivingFailRule::kCarCrashReason}}) {
+        PlayWithReward(0);
         // Gone before the next load replaces the scene it belongs to.
-        auto& rule = *Bus().gameObject().GetComponent<driving::DrivingFailRule>();
-        engine::GameObject building(scene(), "Office");
-        building.tag = driving::DrivingFailRule::kBuildingTag;
+        auto& rule = *Bus().gameObject().GetComponent<DrivingFailRule>();
+        engine::GameObject struck(scene(), "Struck");
+        struck.tag = tag;
         engine::Collision touch;
-        touch.gameObject = &building;
+        touch.gameObject = &struck;
         touch.relativeVelocity = {0, 0, 14 / 3.6f};
         rule.OnCollisionEnter(touch);
-        EXPECT_FALSE(Controller().failPanel->activeSelf());
+        EXPECT_FALSE(Controller().failPanel->activeSelf()) << tag;
         touch.relativeVelocity = {0, 0, 16 / 3.6f};
         rule.OnCollisionEnter(touch);
-        EXPECT_TRUE(Controller().failPanel->activeSelf());
-        EXPECT_EQ(Text(Controller().failReason), driving::DrivingFailRule::kCrashReason);
+        EXPECT_TRUE(Controller().failPanel->activeSelf()) << tag;
+        EXPECT_EQ(Text(Controller().failReason), reason);
     }
 
     PlayWithReward(0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cmath>
 #include <fstream>
@@ -32,6 +33,8 @@ using engine::VehicleSettings;
 constexpr float kFloorSize = 600;
 constexpr float kSettleSeconds = 2;
 constexpr float kStoppedKmh = 1;
+// What a standing bus may read: a tenth of the stop rule's 1 km/h.
+constexpr float kStillKmh = 0.1f;
 constexpr float kCruiseKmh = 50;
 // Long enough for at least one physics step.
 constexpr double kOneFixedStep = 0.05;
@@ -83,6 +86,22 @@ TEST_F(VehicleTest, SettlesOnItsWheelsAndBecomesThePlayer) {
     for (int i = 0; i < bus.wheelCount(); ++i) EXPECT_TRUE(bus.wheelOnGround(i)) << i;
     EXPECT_LT(bus.speed(), kStoppedKmh);
     EXPECT_GT(bus.transform().position().y, -bus.model().suspension.restLength);
+}
+
+// The stop rule judges 1 km/h, so a bus standing on its springs must read
+// well under it; moving, the reading is its speed along the ground.
+TEST_F(VehicleTest, StandingReadsStillThroughSuspensionBounceAndMovingReadsGroundSpeed) {
+    Vehicle& bus = Spawn();
+    float standing = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        Step();
+        standing = std::max(standing, bus.speed());
+    }
+    EXPECT_LT(standing, kStillKmh);
+    SecondsToReach(bus, kCruiseKmh, 30);
+    const engine::Vector3 velocity = bus.rigidbody().velocity();
+    EXPECT_NEAR(bus.speed(), std::hypot(velocity.x, velocity.z) * 3.6f, 0.5f);
+    EXPECT_GT(bus.speed(), kCruiseKmh);
 }
 
 TEST_F(VehicleTest, AcceleratesSlowlyLikeABusAndStaysUnderTopSpeed) {

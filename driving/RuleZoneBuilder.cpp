@@ -1,0 +1,152 @@
+#include "driving/RuleZoneBuilder.h"
+
+#include <cmath>
+#include <string>
+
+#include "driving/CityBuilder.h"
+#include "driving/LaneMath.h"
+#include "driving/SignMessage.h"
+#include "driving/SpeedChecker.h"
+#include "driving/StopChecker.h"
+#include "driving/TrafficSignal.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+
+namespace driving {
+namespace {
+
+using engine::Vector3;
+
+constexpr engine::Color kRedLamp{1, 0.12f, 0.08f, 1};
+constexpr engine::Color kYellowLamp{1, 0.75f, 0.1f, 1};
+constexpr engine::Color kGreenLamp{0.15f, 1, 0.35f, 1};
+constexpr float kLitProud = 0.01f;  // a lit lamp sits just in front of the dark one
+// Crossing arms of a junction: north-south lights run as set, east-west ones
+// half a cycle later (see TrafficSignal::startDelay). Each arm's green then
+// ends 2.5 s before the other's begins, time for the last cars across to
+// clear the junction both ways.
+constexpr float kCrossArmDelay = 1.5f * TrafficSignal::kPhaseSeconds;
+constexpr float kAxisTolerance = 45;
+
+bool RunsNorthSouth(float heading) {
+    const float folded = std::fmod(std::fabs(heading), 180.0f);
+    return folded < kAxisTolerance || folded > 180 - kAxisTolerance;
+}
+
+engine::GameObject& Zone(engine::Scene& scene, engine::GameObject& root, const std::string& name, Vector3 centre,
+                         Vector3 size, float heading) {
+    auto& zone = scene.CreateObject(name, &root);
+    zone.transform().SetPosition(centre);
+    zone.transform().SetRotation(engine::Quaternion::Euler(0, heading, 0));
+    auto& box = zone.AddComponent<engine::BoxCollider>();
+    box.SetSize(size);
+    box.SetTrigger(true);
+    return zone;
+}
+
+// The zone over the last stretch of a lane before its stop line.
+Vector3 ApproachCentre(Vector3 line, float heading) {
+    return line - LaneMath::Forward(heading) * (RuleZoneBuilder::kApproachLength / 2) +
+           Vector3{0, RuleZoneBuilder::kZoneHeight / 2, 0};
+}
+
+// The stop line under a signal post: same junction, same traffic.
+const StopLine* LineOf(const CityMap& city, const SignalPost& post) {
+    for (const StopLine& line : city.stopLines) {
+        if (line.signal && line.junction == post.junction && std::fabs(line.heading - post.heading) < 1) return &line;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const engine::Mesh> LampMesh(engine::Color color) {
+    return engine::MeshBuilder()
+        .Cylinder({}, CityBuilder::kSignalLampRadius * 1.05f, CityBuilder::kSignalLampDepth, color, 10)
+        .Build();
+}
+
+}  // namespace
+
+RuleZoneBuilder::Built RuleZoneBuilder::Build(engine::Scene& scene, const CityMap& city, engine::Text* banner,
+                                              engine::AudioSource* signSound) {
+    Built built;
+    auto& root = scene.CreateObject(kRootName);
+    built.root = &root;
+    for (const SignalPost& post : city.signalPosts) built.signals.emplace_back(&AddSignal(scene, root, city, post, banner));
+    for (const StopLine& line : city.stopLines) {
+        if (!line.signal) AddStopCheck(scene, root, line, banner);
+    }
+    for (const SpeedZone& zone : city.speedZones) AddSpeedCheck(scene, root, zone, banner, signSound);
+    return built;
+}
+
+TrafficSignal& RuleZoneBuilder::AddSignal(engine::Scene& scene, engine::GameObject& root, const CityMap& city,
+                                          const SignalPost& post, engine::Text* banner) {
+    const std::string name = "TrafficSignal" + std::to_string(&post - city.signalPosts.data());
+    const StopLine* line = LineOf(city, post);
+    const Vector3 at = line ? line->center : post.position;
+    auto& zone = Zone(scene, root, name, ApproachCentre(at, post.heading), {city.laneWidth, kZoneHeight, kApproachLength},
+                      post.heading);
+    auto& signal = zone.AddComponent<TrafficSignal>();
+    signal.texttype = banner;
+    signal.startDelay = RunsNorthSouth(post.heading) ? 0 : kCrossArmDelay;
+    AddLamps(scene, signal, city, post);
+    return signal;
+}
+
+void RuleZoneBuilder::AddLamps(engine::Scene& scene, TrafficSignal& signal, const CityMap& city, const SignalPost& post) {
+    static const auto red = LampMesh(kRedLamp);
+    static const auto yellow = LampMesh(kYellowLamp);
+    static const auto green = LampMesh(kGreenLamp);
+    const struct {
+        const char* name;
+        const std::shared_ptr<const engine::Mesh>& mesh;
+        engine::Color glow;
+        engine::Ref<engine::GameObject>& slot;
+    } lamps[] = {{"Red", red, kRedLamp, signal.Red}, {"Yellow", yellow, kYellowLamp, signal.Yellow},
+                 {"Green", green, kGreenLamp, signal.Green}};
+    const Vector3 proud = -LaneMath::Forward(post.heading) * kLitProud;
+    for (int i = 0; i < CityBuilder::kSignalLamps; ++i) {
+        auto& lamp = scene.CreateObject(lamps[i].name, &signal.gameObject());
+        lamp.transform().SetPosition(CityBuilder::SignalLamp(post, city.kerbHeight, i) + proud);
+        lamp.transform().SetRotation(CityBuilder::SignalFacing(post.heading));
+        auto& renderer = lamp.AddComponent<engine::MeshRenderer>();
+        renderer.shape = lamps[i].mesh;
+        renderer.material.emission = lamps[i].glow;
+        renderer.castShadows = false;
+        // Every light starts red, as the cycle does.
+        lamp.SetActive(i == 0);
+        lamps[i].slot = &lamp;
+    }
+}
+
+void RuleZoneBuilder::AddStopCheck(engine::Scene& scene, engine::GameObject& root, const StopLine& line,
+                                   engine::Text* banner) {
+    auto& zone = Zone(scene, root, "StopChecker" + std::to_string(line.junction), ApproachCentre(line.center, line.heading),
+                      {line.width, kZoneHeight, kApproachLength}, line.heading);
+    zone.AddComponent<StopChecker>().texttype = banner;
+}
+
+void RuleZoneBuilder::AddSpeedCheck(engine::Scene& scene, engine::GameObject& root, const SpeedZone& zone,
+                                    engine::Text* banner, engine::AudioSource* signSound) {
+    const Vector3 d = LaneMath::Forward(zone.heading);
+    const Vector3 entry = zone.center - d * (zone.size.z / 2);
+    const std::string limit = std::to_string(static_cast<int>(std::lround(zone.limitKmh)));
+    auto& gate = Zone(scene, root, "SpeedChecker" + limit, entry, {zone.size.x, kZoneHeight, kGateDepth}, zone.heading);
+    auto& check = gate.AddComponent<SpeedChecker>();
+    check.Speed = zone.limitKmh;
+    check.Message = banner;
+    auto& warning = Zone(scene, root, "SignMessage" + limit, entry - d * kWarningAhead, {zone.size.x, kZoneHeight, kGateDepth},
+                         zone.heading);
+    auto& sign = warning.AddComponent<SignMessage>();
+    sign.textmessage = "Speed limit " + limit + " km/h ahead. Slow down.";
+    sign.texttype = banner;
+    sign.sound = signSound;
+}
+
+}  // namespace driving

@@ -1,0 +1,65 @@
+#include "driving/TrafficTrack.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace driving {
+namespace {
+
+engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
+
+}  // namespace
+
+void TrafficTrack::Append(engine::Vector3 position, float speedKmh) {
+    const float distance = points_.empty() ? 0 : end() + Flat(position - last()).Length();
+    if (!points_.empty() && distance - end() < 1e-3f) return;
+    points_.push_back({position, speedKmh, distance});
+}
+
+void TrafficTrack::DropBefore(float distance) {
+    while (points_.size() > 2 && points_[1].distance < distance) points_.pop_front();
+}
+
+std::size_t TrafficTrack::Segment(float distance) const {
+    std::size_t i = 0;
+    while (i + 2 < points_.size() && points_[i + 1].distance < distance) ++i;
+    return i;
+}
+
+engine::Vector3 TrafficTrack::At(float distance) const {
+    if (points_.size() < 2) return points_.empty() ? engine::Vector3{} : points_.front().position;
+    const std::size_t i = Segment(distance);
+    const Point& a = points_[i];
+    const Point& b = points_[i + 1];
+    const float span = b.distance - a.distance;
+    const float t = span > 0 ? std::clamp((distance - a.distance) / span, 0.0f, 1.0f) : 1;
+    return engine::Vector3::Lerp(a.position, b.position, t);
+}
+
+engine::Vector3 TrafficTrack::DirectionAt(float distance) const {
+    if (points_.size() < 2) return engine::Vector3::forward();
+    const std::size_t i = Segment(distance);
+    return Flat(points_[i + 1].position - points_[i].position).Normalized();
+}
+
+float TrafficTrack::SpeedAt(float distance) const {
+    if (points_.size() < 2) return 0;
+    return points_[Segment(distance) + 1].speedKmh;
+}
+
+TrafficTrack::Projection TrafficTrack::Project(engine::Vector3 position, float from, float reach) const {
+    Projection best{from, std::numeric_limits<float>::max()};
+    for (std::size_t i = Segment(from); i + 1 < points_.size() && points_[i].distance <= from + reach; ++i) {
+        const Point& a = points_[i];
+        const Point& b = points_[i + 1];
+        const engine::Vector3 ab = Flat(b.position - a.position);
+        const float length = b.distance - a.distance;
+        if (length <= 0) continue;
+        const float t = std::clamp(engine::Vector3::Dot(Flat(position - a.position), ab) / (length * length), 0.0f, 1.0f);
+        const float offset = Flat(position - (a.position + ab * t)).Length();
+        if (offset < best.offset) best = {a.distance + length * t, offset};
+    }
+    return best;
+}
+
+}  // namespace driving

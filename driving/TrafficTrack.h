@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/Vector3.h"
+
+namespace driving {
+
+// A traffic car's way ahead: lane-centre points, each with the speed allowed
+// on the way to it, measured by distance from where the car first joined.
+// Points behind the car are dropped as it goes, so the track stays short.
+class TrafficTrack {
+public:
+    struct Point {
+        engine::Vector3 position;
+        float speedKmh = 0;
+        float distance = 0;
+    };
+
+    void Append(engine::Vector3 position, float speedKmh);
+    // Forgets the points the car has fully passed, keeping the one it left last.
+    void DropBefore(float distance);
+
+    bool empty() const { return points_.empty(); }
+    float end() const { return points_.empty() ? 0 : points_.back().distance; }
+    engine::Vector3 last() const { return points_.back().position; }
+    engine::Vector3 At(float distance) const;
+    // Unit, on the ground plane.
+    engine::Vector3 DirectionAt(float distance) const;
+    float SpeedAt(float distance) const;
+    // The distance of the point of the track nearest `position` within the
+    // stretch [from, from + reach], and how far off the track it lies.
+    struct Projection {
+        float distance = 0;
+        float offset = 0;
+    };
+    Projection Project(engine::Vector3 position, float from, float reach) const;
+
+private:
+    // The index of the segment that holds `distance` (ending at index + 1).
+    std::size_t Segment(float distance) const;
+
+    std::deque<Point> points_;
+};
+
+}  // namespace driving
