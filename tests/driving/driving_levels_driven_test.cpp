@@ -2,6 +2,7 @@
 
 #include "driving/Droping_Script.h"
 #include "driving/Sitting_Script.h"
+#include "engine/core/Device.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "tests/driving/DrivingFixture.h"
@@ -17,6 +18,10 @@ constexpr double kMetresPerSecond = 4;
 constexpr double kSecondsPerPoint = 20;
 constexpr double kSpareSeconds = 60;
 constexpr float kHeldDrag = 1;
+// The autopilot keeps to the route but does not brake for cars, so the proof
+// drives as a low-memory device, which plays its levels without traffic; the
+// traffic's own tests show cars stopping for the bus.
+constexpr int kWithoutTrafficMemoryMb = 2048;
 
 std::vector<AutopilotPoint> PathOf(const driving::DrivingLevel& level) {
     std::vector<AutopilotPoint> path;
@@ -26,9 +31,14 @@ std::vector<AutopilotPoint> PathOf(const driving::DrivingLevel& level) {
 
 class DrivingLevelDriven : public driving_testing::DrivingFixture, public ::testing::WithParamInterface<int> {
 protected:
+    void SetUp() override {
+        engine::Device::Get().OverrideSystemMemory(kWithoutTrafficMemoryMb);
+        DrivingFixture::SetUp();
+    }
     void TearDown() override {
         Autopilot::Release(engine::Input::Get());
         DrivingFixture::TearDown();
+        engine::Device::Get().OverrideSystemMemory(engine::Device::kFallbackMemoryMb);
     }
 
     // Drives until the complete or fail panel shows; the reason when it is not completed.
