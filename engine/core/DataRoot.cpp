@@ -9,8 +9,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder holds the data when it holds this file.
-const fs::path kMarker = fs::path("assets") / "buses.json";
+// A folder holds the data when it holds this file. A plain string, so callers
+// during static initialisation (benchmark registration) find it set.
+constexpr const char* kMarker = "assets/buses.json";
 
 bool HoldsData(const fs::path& folder) {
     std::error_code ec;
