@@ -76,7 +76,8 @@ WorldRenderer::~WorldRenderer() {
 }
 
 void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView) {
-    items_ = list_.Gather(scenes);
+    list_.Gather(scenes, items_);
+    still_.Apply(items_);
     engine::Vector3 focus = mainView.eye + mainView.forward * kShadowFocusAhead;
     // Looking down from high up, the focus is the ground under the view.
     if (mainView.forward.y < 0) {
@@ -110,7 +111,7 @@ void WorldRenderer::DrawShadows(engine::Vector3 focus) {
     for (const auto& item : items_) {
         if (!item.castShadows || item.transparent || !Visible(planes, item)) continue;
         glUniformMatrix4fv(depth_->Uniform("model"), 1, GL_FALSE, item.model.data());
-        meshes_.Get(*item.mesh).Draw();
+        DrawMesh(item);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -139,8 +140,13 @@ void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items) {
         glUniformMatrix4fv(lit_->Uniform("model"), 1, GL_FALSE, item->model.data());
         glUniform4f(lit_->Uniform("tint"), item->tint.r, item->tint.g, item->tint.b, item->tint.a);
         glUniform3f(lit_->Uniform("emission"), item->emission.r, item->emission.g, item->emission.b);
-        meshes_.Get(*item->mesh).Draw();
+        DrawMesh(*item);
     }
+}
+
+void WorldRenderer::DrawMesh(const DrawItem& item) {
+    if (item.batch) return item.batch->DrawRange(item.first, item.count);
+    meshes_.Get(*item.mesh).Draw();
 }
 
 void WorldRenderer::DrawSky(const CameraView& view) {
@@ -169,15 +175,15 @@ void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const Camera
     glClear(GL_DEPTH_BUFFER_BIT);
 
     const auto planes = FrustumPlanes(view.viewProjection());
-    std::vector<const DrawItem*> opaque;
-    std::vector<const DrawItem*> translucent;
+    opaque_.clear();
+    translucent_.clear();
     for (const auto& item : items_)
-        if (Visible(planes, item)) (item.transparent ? translucent : opaque).push_back(&item);
+        if (Visible(planes, item)) (item.transparent ? translucent_ : opaque_).push_back(&item);
     // Nearest first, so hidden pixels fail the depth test before shading.
-    std::sort(opaque.begin(), opaque.end(), [&](const DrawItem* a, const DrawItem* b) {
+    std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem* a, const DrawItem* b) {
         return DistanceAlong(view, a->centre) - a->radius < DistanceAlong(view, b->centre) - b->radius;
     });
-    std::sort(translucent.begin(), translucent.end(), [&](const DrawItem* a, const DrawItem* b) {
+    std::sort(translucent_.begin(), translucent_.end(), [&](const DrawItem* a, const DrawItem* b) {
         return DistanceAlong(view, a->centre) > DistanceAlong(view, b->centre);
     });
 
@@ -190,7 +196,7 @@ void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const Camera
     // Outward faces wind clockwise on screen in a left-handed world; a mirror turns them.
     glFrontFace(view.mirrored ? GL_CCW : GL_CW);
     SetFrameUniforms(view);
-    DrawItems(opaque);
+    DrawItems(opaque_);
     DrawSky(view);
 
     glEnable(GL_BLEND);
@@ -198,7 +204,7 @@ void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const Camera
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     SetFrameUniforms(view);
-    DrawItems(translucent);
+    DrawItems(translucent_);
 
     const engine::Mesh sprites = ParticleBatch::Build(scenes, view);
     if (!sprites.indices.empty()) {

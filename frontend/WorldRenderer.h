@@ -8,6 +8,7 @@
 #include "frontend/GpuMesh.h"
 #include "frontend/MeshCache.h"
 #include "frontend/ShadowMap.h"
+#include "frontend/StaticBatches.h"
 
 namespace engine {
 class Scene;
@@ -36,11 +37,13 @@ public:
 private:
     void DrawShadows(engine::Vector3 focus);
     void DrawItems(const std::vector<const DrawItem*>& items);
+    void DrawMesh(const DrawItem& item);
     void DrawSky(const CameraView& view);
     void SetFrameUniforms(const CameraView& view);
 
     DrawList list_;
     MeshCache meshes_;
+    StaticBatches still_;
     ShadowMap shadows_;
     std::unique_ptr<ShaderProgram> lit_;
     std::unique_ptr<ShaderProgram> depth_;
@@ -49,6 +52,8 @@ private:
     unsigned skyVbo_ = 0;
     GpuMesh particles_;
     std::vector<DrawItem> items_;
+    std::vector<const DrawItem*> opaque_;
+    std::vector<const DrawItem*> translucent_;
     Matrix4 lightViewProjection_;
 };
 
