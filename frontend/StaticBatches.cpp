@@ -94,6 +94,7 @@ void StaticBatches::Track(const DrawItem& item, std::size_t order) {
 
 void StaticBatches::Rebuild() {
     dirty_ = false;
+    ++version_;
     struct Triangle {
         std::uint64_t key;
         const Member* member;

@@ -23,6 +23,8 @@ public:
     // Takes the merged items out of `items` and adds one item per cell and
     // look (emission, shadow casting) in their place.
     void Apply(std::vector<DrawItem>& items);
+    // Changes whenever the merged geometry is rebuilt.
+    std::uint64_t version() const { return version_; }
 
     static constexpr int kSettleFrames = 30;
     static constexpr float kCellSize = 64;
@@ -53,6 +55,7 @@ private:
     GpuMesh merged_;
     std::vector<DrawItem> cells_;
     long long frame_ = 0;
+    std::uint64_t version_ = 0;
     bool dirty_ = false;
 };
 

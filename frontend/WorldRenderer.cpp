@@ -3,9 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
+#include "frontend/Frustum.h"
 #include "frontend/ParticleBatch.h"
 #include "frontend/ShaderProgram.h"
 #include "frontend/WorldShaders.h"
@@ -26,28 +26,6 @@ constexpr float kPolygonOffsetUnits = 4;
 // How far ahead of the main camera the shadowed box is centred, in metres.
 constexpr float kShadowFocusAhead = 25;
 constexpr int kShadowUnit = 1;
-
-using Plane = std::array<float, 4>;
-
-// The six clip planes of a view-projection, normals inward, normalised.
-std::array<Plane, 6> FrustumPlanes(const Matrix4& m) {
-    std::array<Plane, 6> planes{};
-    for (int i = 0; i < 3; ++i)
-        for (int sign = 0; sign < 2; ++sign) {
-            Plane& p = planes[static_cast<std::size_t>(i * 2 + sign)];
-            const float s = sign == 0 ? 1.0f : -1.0f;
-            for (int c = 0; c < 4; ++c) p[static_cast<std::size_t>(c)] = m.at(3, c) + s * m.at(i, c);
-            const float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
-            for (float& v : p) v /= length;
-        }
-    return planes;
-}
-
-bool Visible(const std::array<Plane, 6>& planes, const DrawItem& item) {
-    return std::all_of(planes.begin(), planes.end(), [&](const Plane& p) {
-        return p[0] * item.centre.x + p[1] * item.centre.y + p[2] * item.centre.z + p[3] >= -item.radius;
-    });
-}
 
 void Set(ShaderProgram& shader, const char* name, engine::Vector3 v) { glUniform3f(shader.Uniform(name), v.x, v.y, v.z); }
 
@@ -91,12 +69,13 @@ void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const Cam
 }
 
 void WorldRenderer::DrawShadows(engine::Vector3 focus) {
+    lightViewProjection_ = ShadowMap::ViewProjection(focus, kTowardSun);
+    if (!casters_.Update(items_, lightViewProjection_, still_.version())) return;
     // The map must not stay bound for sampling while it is drawn into.
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
-    lightViewProjection_ = shadows_.Begin(focus, kTowardSun);
-    const auto planes = FrustumPlanes(lightViewProjection_);
+    shadows_.Begin();
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -108,10 +87,9 @@ void WorldRenderer::DrawShadows(engine::Vector3 focus) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     depth_->Use();
     glUniformMatrix4fv(depth_->Uniform("lightViewProjection"), 1, GL_FALSE, lightViewProjection_.data());
-    for (const auto& item : items_) {
-        if (!item.castShadows || item.transparent || !Visible(planes, item)) continue;
-        glUniformMatrix4fv(depth_->Uniform("model"), 1, GL_FALSE, item.model.data());
-        DrawMesh(item);
+    for (const auto* item : casters_.casters()) {
+        glUniformMatrix4fv(depth_->Uniform("model"), 1, GL_FALSE, item->model.data());
+        DrawMesh(*item);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -174,11 +152,11 @@ void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const Camera
     glScissor(x, y, w, h);
     glClear(GL_DEPTH_BUFFER_BIT);
 
-    const auto planes = FrustumPlanes(view.viewProjection());
+    const Frustum frustum(view.viewProjection());
     opaque_.clear();
     translucent_.clear();
     for (const auto& item : items_)
-        if (Visible(planes, item)) (item.transparent ? translucent_ : opaque_).push_back(&item);
+        if (frustum.Sees(item)) (item.transparent ? translucent_ : opaque_).push_back(&item);
     // Nearest first, so hidden pixels fail the depth test before shading.
     std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem* a, const DrawItem* b) {
         return DistanceAlong(view, a->centre) - a->radius < DistanceAlong(view, b->centre) - b->radius;

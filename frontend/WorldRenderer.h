@@ -7,6 +7,7 @@
 #include "frontend/DrawList.h"
 #include "frontend/GpuMesh.h"
 #include "frontend/MeshCache.h"
+#include "frontend/ShadowCasters.h"
 #include "frontend/ShadowMap.h"
 #include "frontend/StaticBatches.h"
 
@@ -20,7 +21,7 @@ class ShaderProgram;
 
 // Draws the 3D world of the loaded scenes through cameras, in GL. Prepare
 // gathers the frame's meshes once and draws the sun's shadow map around the
-// main view; each Draw then renders one view into its viewport of the bound
+// main view (again only when a caster or the sun's box moved); each Draw then renders one view into its viewport of the bound
 // canvas: opaque meshes front to back (lit by the sun and the sky, shadowed,
 // fogged), the sky behind them, then translucent meshes back to front and
 // the particles. Meshes outside a view's frustum are skipped.
@@ -45,6 +46,7 @@ private:
     MeshCache meshes_;
     StaticBatches still_;
     ShadowMap shadows_;
+    ShadowCasters casters_;
     std::unique_ptr<ShaderProgram> lit_;
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> sky_;
