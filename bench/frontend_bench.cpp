@@ -34,7 +34,10 @@ void Measure(benchmark::State& state) {
     frontend::RenderDevice& device = frontend::RenderDevice::Current();
     const frontend::AdOverlay ads(false);
     // A window draws every frame, so the still geometry is merged by the time a player looks.
-    for (int i = 0; i <= frontend::StaticBatches::kSettleFrames; ++i) device.DrawFrame(ads);
+    for (int i = 0; i <= frontend::StaticBatches::kSettleFrames; ++i) {
+        device.DrawFrame(ads);
+        device.Finish();
+    }
     for (auto _ : state) {
         device.DrawFrame(ads);
         device.Finish();
