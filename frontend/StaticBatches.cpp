@@ -14,13 +14,6 @@ constexpr std::uint64_t kCellMask = 0xffff;
 constexpr int kCellBits = 16;
 constexpr int kLookShift = 2 * kCellBits;
 
-struct Look {
-    engine::Color emission;
-    bool castShadows = true;
-
-    bool operator==(const Look&) const = default;
-};
-
 std::uint64_t CellOf(float metres) {
     const int cell = static_cast<int>(std::floor(metres / StaticBatches::kCellSize)) + kCellBias;
     return static_cast<std::uint64_t>(std::clamp(cell, 0, static_cast<int>(kCellMask)));
@@ -30,6 +23,7 @@ std::uint64_t Key(std::size_t look, engine::Vector3 centroid) {
     return (static_cast<std::uint64_t>(look) << kLookShift) | (CellOf(centroid.x) << kCellBits) | CellOf(centroid.z);
 }
 
+template <class Look>
 std::size_t LookIndex(std::vector<Look>& looks, const Look& look) {
     const auto it = std::find(looks.begin(), looks.end(), look);
     if (it != looks.end()) return static_cast<std::size_t>(it - looks.begin());
@@ -45,10 +39,17 @@ engine::Vector3 TurnNormal(const Matrix4& m, engine::Vector3 n) {
         .Normalized();
 }
 
-engine::Color Tinted(engine::Color c, engine::Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
+engine::Color Tinted(engine::Color c, engine::Color tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
 
-engine::Vector3 Min(engine::Vector3 a, engine::Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
-engine::Vector3 Max(engine::Vector3 a, engine::Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+engine::Vector3 Min(engine::Vector3 a, engine::Vector3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+
+engine::Vector3 Max(engine::Vector3 a, engine::Vector3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
 
 }  // namespace
 
@@ -95,17 +96,23 @@ void StaticBatches::Track(const DrawItem& item, std::size_t order) {
 void StaticBatches::Rebuild() {
     dirty_ = false;
     ++version_;
-    struct Triangle {
-        std::uint64_t key;
-        const Member* member;
-        std::size_t first;
-    };
     std::vector<Look> looks;
+    const std::vector<Triangle> triangles = SortedTriangles(looks);
+    engine::Mesh merged;
+    merged.vertices.reserve(3 * triangles.size());
+    merged.indices.reserve(3 * triangles.size());
+    cells_.clear();
+    for (std::size_t t = 0; t < triangles.size();)
+        t = AddCell(triangles, t, looks[static_cast<std::size_t>(triangles[t].key >> kLookShift)], merged);
+    merged_.Upload(merged);
+}
+
+std::vector<StaticBatches::Triangle> StaticBatches::SortedTriangles(std::vector<Look>& looks) {
     std::vector<Triangle> triangles;
     for (auto& [source, member] : members_) {
         member.merged = member.stillFrames >= kSettleFrames;
         if (!member.merged) continue;
-        const std::size_t look = LookIndex(looks, {member.emission, member.castShadows});
+        const std::size_t look = LookIndex(looks, Look{member.emission, member.castShadows});
         const bool cut = member.radius > kCellSize;
         const auto& v = member.mesh->vertices;
         const auto& i = member.mesh->indices;
@@ -114,42 +121,39 @@ void StaticBatches::Rebuild() {
             triangles.push_back({Key(look, cut ? member.model.TransformPoint(centroid) : member.centre), &member, k});
         }
     }
-    // By cell, then in the list's order, so overlapping faces keep the order they had.
+    // Overlapping faces of a cell then draw in the order they had.
     std::sort(triangles.begin(), triangles.end(), [](const Triangle& a, const Triangle& b) {
         return std::tie(a.key, a.member->order, a.first) < std::tie(b.key, b.member->order, b.first);
     });
+    return triangles;
+}
 
-    engine::Mesh merged;
-    merged.vertices.reserve(3 * triangles.size());
-    merged.indices.reserve(3 * triangles.size());
-    cells_.clear();
-    for (std::size_t t = 0; t < triangles.size();) {
-        const std::uint64_t key = triangles[t].key;
-        const Look& look = looks[static_cast<std::size_t>(key >> kLookShift)];
-        DrawItem cell;
-        cell.batch = &merged_;
-        cell.first = static_cast<int>(merged.indices.size());
-        cell.emission = look.emission;
-        cell.castShadows = look.castShadows;
-        engine::Vector3 low = engine::Vector3::one() * std::numeric_limits<float>::max();
-        engine::Vector3 high = low * -1;
-        for (; t < triangles.size() && triangles[t].key == key; ++t) {
-            const Member& member = *triangles[t].member;
-            for (std::size_t corner = 0; corner < 3; ++corner) {
-                const auto& vertex = member.mesh->vertices[member.mesh->indices[triangles[t].first + corner]];
-                const engine::Vector3 p = member.model.TransformPoint(vertex.position);
-                low = Min(low, p);
-                high = Max(high, p);
-                merged.indices.push_back(static_cast<std::uint32_t>(merged.vertices.size()));
-                merged.vertices.push_back({p, TurnNormal(member.model, vertex.normal), Tinted(vertex.color, member.tint)});
-            }
+std::size_t StaticBatches::AddCell(const std::vector<Triangle>& triangles, std::size_t t, const Look& look,
+                                   engine::Mesh& merged) {
+    DrawItem cell;
+    cell.batch = &merged_;
+    cell.first = static_cast<int>(merged.indices.size());
+    cell.emission = look.emission;
+    cell.castShadows = look.castShadows;
+    engine::Vector3 low = engine::Vector3::one() * std::numeric_limits<float>::max();
+    engine::Vector3 high = low * -1;
+    const std::uint64_t key = triangles[t].key;
+    for (; t < triangles.size() && triangles[t].key == key; ++t) {
+        const Member& member = *triangles[t].member;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const auto& vertex = member.mesh->vertices[member.mesh->indices[triangles[t].first + corner]];
+            const engine::Vector3 p = member.model.TransformPoint(vertex.position);
+            low = Min(low, p);
+            high = Max(high, p);
+            merged.indices.push_back(static_cast<std::uint32_t>(merged.vertices.size()));
+            merged.vertices.push_back({p, TurnNormal(member.model, vertex.normal), Tinted(vertex.color, member.tint)});
         }
-        cell.count = static_cast<int>(merged.indices.size()) - cell.first;
-        cell.centre = (low + high) * 0.5f;
-        cell.radius = ((high - low) * 0.5f).Length();
-        cells_.push_back(cell);
     }
-    merged_.Upload(merged);
+    cell.count = static_cast<int>(merged.indices.size()) - cell.first;
+    cell.centre = (low + high) * 0.5f;
+    cell.radius = ((high - low) * 0.5f).Length();
+    cells_.push_back(cell);
+    return t;
 }
 
 }  // namespace frontend

@@ -48,8 +48,25 @@ private:
         bool Same(const DrawItem& item) const;
     };
 
+    struct Look {
+        engine::Color emission;
+        bool castShadows = true;
+
+        bool operator==(const Look&) const = default;
+    };
+    struct Triangle {
+        std::uint64_t key;  // look and cell
+        const Member* member;
+        std::size_t first;  // its first index in the member's mesh
+    };
+
     void Track(const DrawItem& item, std::size_t order);
     void Rebuild();
+    // The merged members' triangles by look and cell, in the list's order within a cell.
+    std::vector<Triangle> SortedTriangles(std::vector<Look>& looks);
+    // Appends the triangles from `t` on that share its key to `merged` as one
+    // cell of `look`; returns where the next cell starts.
+    std::size_t AddCell(const std::vector<Triangle>& triangles, std::size_t t, const Look& look, engine::Mesh& merged);
 
     std::unordered_map<const void*, Member> members_;
     GpuMesh merged_;

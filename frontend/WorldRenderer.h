@@ -20,8 +20,9 @@ namespace frontend {
 class ShaderProgram;
 
 // Draws the 3D world of the loaded scenes through cameras, in GL. Prepare
-// gathers the frame's meshes once and draws the sun's shadow map around the
-// main view (again only when a caster or the sun's box moved); each Draw then renders one view into its viewport of the bound
+// gathers the frame's meshes once, merges the still ones (StaticBatches) and
+// draws the sun's shadow map around the main view when a caster or the sun's
+// box changed; each Draw then renders one view into its viewport of the bound
 // canvas: opaque meshes front to back (lit by the sun and the sky, shadowed,
 // fogged), the sky behind them, then translucent meshes back to front and
 // the particles. Meshes outside a view's frustum are skipped.
