@@ -61,6 +61,9 @@ void Bound(DrawItem& item, const engine::Mesh& mesh, engine::Vector3 scale) {
     item.radius = half.Scaled(scale).Length();
 }
 
+// Merged geometry bakes the tint into 8-bit vertex colours, which cannot hold more.
+bool WithinOne(engine::Color c) { return c.r <= 1 && c.g <= 1 && c.b <= 1; }
+
 Matrix4 ObjectPose(const engine::Transform& t) { return Matrix4::Pose(t.position(), t.rotation(), t.lossyScale()); }
 
 engine::Color CarColour(const engine::GameObject& object) {
@@ -88,8 +91,8 @@ const std::shared_ptr<const engine::Mesh>& DrawList::Primitive(const std::string
     return it != primitives_.end() ? it->second : primitives_.at(engine::MeshRenderer::kBoxMesh);
 }
 
-std::vector<DrawItem> DrawList::Gather(const std::vector<engine::Scene*>& scenes) {
-    std::vector<DrawItem> items;
+void DrawList::Gather(const std::vector<engine::Scene*>& scenes, std::vector<DrawItem>& items) {
+    items.clear();
     for (const auto* scene : scenes)
         for (const auto& owned : scene->objects()) {
             const engine::GameObject& object = *owned;
@@ -102,7 +105,6 @@ std::vector<DrawItem> DrawList::Gather(const std::vector<engine::Scene*>& scenes
             for (const auto* collider : object.GetComponents<engine::Collider>())
                 if (collider->enabled()) AddCollider(*collider, items);
         }
-    return items;
 }
 
 void DrawList::AddRenderer(const engine::MeshRenderer& renderer, std::vector<DrawItem>& items) const {
@@ -122,6 +124,10 @@ void DrawList::AddRenderer(const engine::MeshRenderer& renderer, std::vector<Dra
         item.reflection = renderer.material.reflection;
         item.reflectivity = renderer.material.reflectivity;
     }
+    item.source = &renderer;
+    // Textured and mirroring meshes keep a draw of their own: a merge has one look.
+    item.batchable = !item.transparent && !item.texture && !item.reflection && WithinOne(item.tint) &&
+                     !InVehicle(renderer.gameObject());
     Bound(item, **item.mesh, t.lossyScale().Scaled(size));
     items.push_back(item);
 }
@@ -208,6 +214,8 @@ void DrawList::AddCollider(const engine::Collider& collider, std::vector<DrawIte
         case Role::Car: item.tint = CarColour(object); break;
     }
     item.model = ObjectPose(t) * Matrix4::Pose(offset, {}, size);
+    item.source = &collider;
+    item.batchable = !item.transparent;
     Bound(item, **item.mesh, t.lossyScale().Scaled(size));
     items.push_back(item);
 }

@@ -19,10 +19,18 @@ class Scene;
 
 namespace frontend {
 
+class GpuMesh;
+
 // One mesh to draw this frame, posed in the world, with its world bounding
-// sphere for culling.
+// sphere for culling; or a range of merged still geometry (`batch`), already
+// in world space.
 struct DrawItem {
     const std::shared_ptr<const engine::Mesh>* mesh = nullptr;
+    const GpuMesh* batch = nullptr;
+    int first = 0;
+    int count = 0;
+    // The component it comes from, which names it from frame to frame.
+    const void* source = nullptr;
     Matrix4 model;
     engine::Color tint = engine::Color::white();
     engine::Color emission = engine::Color::clear();
@@ -30,6 +38,8 @@ struct DrawItem {
     std::shared_ptr<const engine::Texture> texture;
     bool castShadows = true;
     bool transparent = false;
+    // Opaque, untextured and not part of a vehicle: may be merged once still.
+    bool batchable = false;
     engine::Vector3 centre;
     float radius = 0;
     // The cube map it mirrors, and how much (0: none).
@@ -47,7 +57,8 @@ class DrawList {
 public:
     DrawList();
 
-    std::vector<DrawItem> Gather(const std::vector<engine::Scene*>& scenes);
+    // Fills `items` anew (its storage is kept from frame to frame).
+    void Gather(const std::vector<engine::Scene*>& scenes, std::vector<DrawItem>& items);
 
 private:
     enum class Role { Ground, Wall, Hurdle, Platform, Blocker, Trigger, Finish, Car };

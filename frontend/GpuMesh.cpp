@@ -72,4 +72,11 @@ void GpuMesh::Draw() const {
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
 }
 
+void GpuMesh::DrawRange(int first, int count) const {
+    if (count == 0) return;
+    glBindVertexArray(vao_);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+}
+
 }  // namespace frontend

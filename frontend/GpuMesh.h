@@ -15,6 +15,8 @@ public:
 
     void Upload(const engine::Mesh& mesh, bool everyFrame = false);
     void Draw() const;
+    // `count` indices from index `first`.
+    void DrawRange(int first, int count) const;
     int indexCount() const { return indexCount_; }
 
 private:

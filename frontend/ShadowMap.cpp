@@ -40,10 +40,13 @@ ShadowMap::~ShadowMap() {
     glDeleteTextures(1, &texture_);
 }
 
-Matrix4 ShadowMap::Begin(engine::Vector3 focus, engine::Vector3 towardSun) {
+void ShadowMap::Begin() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, kSize, kSize);
     glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+Matrix4 ShadowMap::ViewProjection(engine::Vector3 focus, engine::Vector3 towardSun) {
     const engine::Vector3 look = -towardSun.Normalized();
     // Whole texels of the map, so shadow edges do not crawl as the camera moves.
     const float texel = 2 * kHalfExtent / kSize;

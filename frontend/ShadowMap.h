@@ -19,9 +19,10 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    // Binds the map as the target and returns the sun's view-projection
-    // for a box centred on `focus`.
-    Matrix4 Begin(engine::Vector3 focus, engine::Vector3 towardSun);
+    // The sun's view-projection for a box centred on `focus`.
+    static Matrix4 ViewProjection(engine::Vector3 focus, engine::Vector3 towardSun);
+    // Binds the map as the target, cleared.
+    void Begin();
     unsigned texture() const { return texture_; }
 
 private:

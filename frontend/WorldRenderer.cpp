@@ -3,10 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
+#include "frontend/Frustum.h"
 #include "frontend/ParticleBatch.h"
 #include "frontend/ShaderProgram.h"
 #include "frontend/WorldShaders.h"
@@ -28,28 +28,6 @@ constexpr float kPolygonOffsetUnits = 4;
 constexpr float kShadowFocusAhead = 25;
 constexpr int kShadowUnit = 1;
 constexpr int kTextureUnit = 0;
-
-using Plane = std::array<float, 4>;
-
-// The six clip planes of a view-projection, normals inward, normalised.
-std::array<Plane, 6> FrustumPlanes(const Matrix4& m) {
-    std::array<Plane, 6> planes{};
-    for (int i = 0; i < 3; ++i)
-        for (int sign = 0; sign < 2; ++sign) {
-            Plane& p = planes[static_cast<std::size_t>(i * 2 + sign)];
-            const float s = sign == 0 ? 1.0f : -1.0f;
-            for (int c = 0; c < 4; ++c) p[static_cast<std::size_t>(c)] = m.at(3, c) + s * m.at(i, c);
-            const float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
-            for (float& v : p) v /= length;
-        }
-    return planes;
-}
-
-bool Visible(const std::array<Plane, 6>& planes, const DrawItem& item) {
-    return std::all_of(planes.begin(), planes.end(), [&](const Plane& p) {
-        return p[0] * item.centre.x + p[1] * item.centre.y + p[2] * item.centre.z + p[3] >= -item.radius;
-    });
-}
 
 void Set(ShaderProgram& shader, const char* name, engine::Vector3 v) { glUniform3f(shader.Uniform(name), v.x, v.y, v.z); }
 
@@ -80,7 +58,8 @@ WorldRenderer::~WorldRenderer() {
 }
 
 void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView) {
-    items_ = list_.Gather(scenes);
+    list_.Gather(scenes, items_);
+    still_.Apply(items_);
     engine::Vector3 focus = mainView.eye + mainView.forward * kShadowFocusAhead;
     // Looking down from high up, the focus is the ground under the view.
     if (mainView.forward.y < 0) {
@@ -101,12 +80,13 @@ void WorldRenderer::CaptureReflections(const std::vector<engine::Scene*>& scenes
 }
 
 void WorldRenderer::DrawShadows(engine::Vector3 focus) {
+    lightViewProjection_ = ShadowMap::ViewProjection(focus, kTowardSun);
+    if (!casters_.Update(items_, lightViewProjection_, still_.version())) return;
     // The map must not stay bound for sampling while it is drawn into.
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
-    lightViewProjection_ = shadows_.Begin(focus, kTowardSun);
-    const auto planes = FrustumPlanes(lightViewProjection_);
+    shadows_.Begin();
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -118,10 +98,9 @@ void WorldRenderer::DrawShadows(engine::Vector3 focus) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     depth_->Use();
     glUniformMatrix4fv(depth_->Uniform("lightViewProjection"), 1, GL_FALSE, lightViewProjection_.data());
-    for (const auto& item : items_) {
-        if (!item.castShadows || item.transparent || !Visible(planes, item)) continue;
-        glUniformMatrix4fv(depth_->Uniform("model"), 1, GL_FALSE, item.model.data());
-        meshes_.Get(*item.mesh).Draw();
+    for (const auto* item : casters_.casters()) {
+        glUniformMatrix4fv(depth_->Uniform("model"), 1, GL_FALSE, item->model.data());
+        DrawMesh(*item);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -165,8 +144,13 @@ void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items, const C
         glUniform4f(shader.Uniform("tint"), item->tint.r, item->tint.g, item->tint.b, item->tint.a);
         glUniform3f(shader.Uniform("emission"), item->emission.r, item->emission.g, item->emission.b);
         if (item->texture) BindTexture(*item);
-        meshes_.Get(*item->mesh).Draw();
+        DrawMesh(*item);
     }
+}
+
+void WorldRenderer::DrawMesh(const DrawItem& item) {
+    if (item.batch) return item.batch->DrawRange(item.first, item.count);
+    meshes_.Get(*item.mesh).Draw();
 }
 
 void WorldRenderer::BindTexture(const DrawItem& item) {
@@ -208,17 +192,17 @@ void WorldRenderer::DrawView(const std::vector<engine::Scene*>& scenes, const Ca
     glScissor(x, y, w, h);
     glClear(GL_DEPTH_BUFFER_BIT);
 
-    const auto planes = FrustumPlanes(view.viewProjection());
-    std::vector<const DrawItem*> opaque;
-    std::vector<const DrawItem*> translucent;
+    const Frustum frustum(view.viewProjection());
+    opaque_.clear();
+    translucent_.clear();
     for (const auto& item : items_)
-        if (Visible(planes, item) && (!without || item.reflection.get() != without))
-            (item.transparent ? translucent : opaque).push_back(&item);
+        if (frustum.Sees(item) && (!without || item.reflection.get() != without))
+            (item.transparent ? translucent_ : opaque_).push_back(&item);
     // Nearest first, so hidden pixels fail the depth test before shading.
-    std::sort(opaque.begin(), opaque.end(), [&](const DrawItem* a, const DrawItem* b) {
+    std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem* a, const DrawItem* b) {
         return DistanceAlong(view, a->centre) - a->radius < DistanceAlong(view, b->centre) - b->radius;
     });
-    std::sort(translucent.begin(), translucent.end(), [&](const DrawItem* a, const DrawItem* b) {
+    std::sort(translucent_.begin(), translucent_.end(), [&](const DrawItem* a, const DrawItem* b) {
         return DistanceAlong(view, a->centre) > DistanceAlong(view, b->centre);
     });
 
@@ -230,14 +214,14 @@ void WorldRenderer::DrawView(const std::vector<engine::Scene*>& scenes, const Ca
     glCullFace(GL_BACK);
     // Outward faces wind clockwise on screen in a left-handed world; a mirror turns them.
     glFrontFace(view.mirrored ? GL_CCW : GL_CW);
-    DrawItems(opaque, view);
+    DrawItems(opaque_, view);
     DrawSky(view);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
-    DrawItems(translucent, view);
+    DrawItems(translucent_, view);
     SetFrameUniforms(*lit_, view);
 
     const engine::Mesh sprites = ParticleBatch::Build(scenes, view);

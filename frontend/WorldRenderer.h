@@ -8,7 +8,9 @@
 #include "frontend/GpuMesh.h"
 #include "frontend/MeshCache.h"
 #include "frontend/ReflectionProbes.h"
+#include "frontend/ShadowCasters.h"
 #include "frontend/ShadowMap.h"
+#include "frontend/StaticBatches.h"
 #include "frontend/TextureCache.h"
 
 namespace engine {
@@ -20,8 +22,9 @@ namespace frontend {
 class ShaderProgram;
 
 // Draws the 3D world of the loaded scenes through cameras, in GL. Prepare
-// gathers the frame's meshes once and draws the sun's shadow map around the
-// main view; each Draw then renders one view into its viewport of the bound
+// gathers the frame's meshes once, merges the still ones (StaticBatches) and
+// draws the sun's shadow map around the main view when a caster or the sun's
+// box changed; each Draw then renders one view into its viewport of the bound
 // canvas: opaque meshes front to back (lit by the sun and the sky, shadowed,
 // fogged; textured ones by a program of their own), the sky behind them, then translucent meshes back to front and
 // the particles. Meshes outside a view's frustum are skipped. Cube maps that
@@ -47,6 +50,7 @@ private:
     // One view, leaving out the meshes that mirror `without`, if given.
     void DrawView(const std::vector<engine::Scene*>& scenes, const CameraView& view, const engine::RenderTexture* without);
     void DrawItems(const std::vector<const DrawItem*>& items, const CameraView& view);
+    void DrawMesh(const DrawItem& item);
     void BindTexture(const DrawItem& item);
     void DrawSky(const CameraView& view);
     void SetFrameUniforms(ShaderProgram& shader, const CameraView& view);
@@ -54,7 +58,9 @@ private:
     DrawList list_;
     MeshCache meshes_;
     TextureCache textures_;
+    StaticBatches still_;
     ShadowMap shadows_;
+    ShadowCasters casters_;
     ReflectionProbes probes_;
     std::unique_ptr<ShaderProgram> lit_;
     std::unique_ptr<ShaderProgram> textured_;
@@ -64,6 +70,8 @@ private:
     unsigned skyVbo_ = 0;
     GpuMesh particles_;
     std::vector<DrawItem> items_;
+    std::vector<const DrawItem*> opaque_;
+    std::vector<const DrawItem*> translucent_;
     Matrix4 lightViewProjection_;
 };
 

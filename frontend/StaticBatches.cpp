@@ -1,0 +1,159 @@
+#include "frontend/StaticBatches.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+namespace frontend {
+namespace {
+
+// Cell coordinates are stored offset by this, in 16 bits each.
+constexpr int kCellBias = 1 << 15;
+constexpr std::uint64_t kCellMask = 0xffff;
+constexpr int kCellBits = 16;
+constexpr int kLookShift = 2 * kCellBits;
+
+std::uint64_t CellOf(float metres) {
+    const int cell = static_cast<int>(std::floor(metres / StaticBatches::kCellSize)) + kCellBias;
+    return static_cast<std::uint64_t>(std::clamp(cell, 0, static_cast<int>(kCellMask)));
+}
+
+std::uint64_t Key(std::size_t look, engine::Vector3 centroid) {
+    return (static_cast<std::uint64_t>(look) << kLookShift) | (CellOf(centroid.x) << kCellBits) | CellOf(centroid.z);
+}
+
+template <class Look>
+std::size_t LookIndex(std::vector<Look>& looks, const Look& look) {
+    const auto it = std::find(looks.begin(), looks.end(), look);
+    if (it != looks.end()) return static_cast<std::size_t>(it - looks.begin());
+    looks.push_back(look);
+    return looks.size() - 1;
+}
+
+// What the lit shader does with an object's normal: the model's upper 3×3, normalised.
+engine::Vector3 TurnNormal(const Matrix4& m, engine::Vector3 n) {
+    return engine::Vector3{m.at(0, 0) * n.x + m.at(0, 1) * n.y + m.at(0, 2) * n.z,
+                           m.at(1, 0) * n.x + m.at(1, 1) * n.y + m.at(1, 2) * n.z,
+                           m.at(2, 0) * n.x + m.at(2, 1) * n.y + m.at(2, 2) * n.z}
+        .Normalized();
+}
+
+engine::Color Tinted(engine::Color c, engine::Color tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
+engine::Vector3 Min(engine::Vector3 a, engine::Vector3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+
+engine::Vector3 Max(engine::Vector3 a, engine::Vector3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
+
+}  // namespace
+
+bool StaticBatches::Member::Same(const DrawItem& item) const {
+    return mesh == *item.mesh && model.m == item.model.m && tint == item.tint && emission == item.emission &&
+           castShadows == item.castShadows;
+}
+
+void StaticBatches::Apply(std::vector<DrawItem>& items) {
+    ++frame_;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].batchable) Track(items[i], i);
+    std::erase_if(members_, [this](const auto& entry) {
+        const bool gone = entry.second.seen != frame_;
+        if (gone && entry.second.merged) dirty_ = true;
+        return gone;
+    });
+    if (dirty_) Rebuild();
+    std::erase_if(items, [this](const DrawItem& item) { return item.batchable && members_.at(item.source).merged; });
+    items.insert(items.end(), cells_.begin(), cells_.end());
+}
+
+void StaticBatches::Track(const DrawItem& item, std::size_t order) {
+    auto [it, added] = members_.try_emplace(item.source);
+    Member& member = it->second;
+    member.seen = frame_;
+    member.order = order;
+    if (!added && member.Same(item)) {
+        if (member.stillFrames < kSettleFrames && ++member.stillFrames == kSettleFrames) dirty_ = true;
+        return;
+    }
+    if (member.merged) dirty_ = true;
+    member.mesh = *item.mesh;
+    member.model = item.model;
+    member.tint = item.tint;
+    member.emission = item.emission;
+    member.castShadows = item.castShadows;
+    member.centre = item.centre;
+    member.radius = item.radius;
+    member.stillFrames = 1;
+    member.merged = false;
+}
+
+void StaticBatches::Rebuild() {
+    dirty_ = false;
+    ++version_;
+    std::vector<Look> looks;
+    const std::vector<Triangle> triangles = SortedTriangles(looks);
+    engine::Mesh merged;
+    merged.vertices.reserve(3 * triangles.size());
+    merged.indices.reserve(3 * triangles.size());
+    cells_.clear();
+    for (std::size_t t = 0; t < triangles.size();)
+        t = AddCell(triangles, t, looks[static_cast<std::size_t>(triangles[t].key >> kLookShift)], merged);
+    merged_.Upload(merged);
+}
+
+std::vector<StaticBatches::Triangle> StaticBatches::SortedTriangles(std::vector<Look>& looks) {
+    std::vector<Triangle> triangles;
+    for (auto& [source, member] : members_) {
+        member.merged = member.stillFrames >= kSettleFrames;
+        if (!member.merged) continue;
+        const std::size_t look = LookIndex(looks, Look{member.emission, member.castShadows});
+        const bool cut = member.radius > kCellSize;
+        const auto& v = member.mesh->vertices;
+        const auto& i = member.mesh->indices;
+        for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
+            const engine::Vector3 centroid = (v[i[k]].position + v[i[k + 1]].position + v[i[k + 2]].position) / 3;
+            triangles.push_back({Key(look, cut ? member.model.TransformPoint(centroid) : member.centre), &member, k});
+        }
+    }
+    // Overlapping faces of a cell then draw in the order they had.
+    std::sort(triangles.begin(), triangles.end(), [](const Triangle& a, const Triangle& b) {
+        return std::tie(a.key, a.member->order, a.first) < std::tie(b.key, b.member->order, b.first);
+    });
+    return triangles;
+}
+
+std::size_t StaticBatches::AddCell(const std::vector<Triangle>& triangles, std::size_t t, const Look& look,
+                                   engine::Mesh& merged) {
+    DrawItem cell;
+    cell.batch = &merged_;
+    cell.first = static_cast<int>(merged.indices.size());
+    cell.emission = look.emission;
+    cell.castShadows = look.castShadows;
+    engine::Vector3 low = engine::Vector3::one() * std::numeric_limits<float>::max();
+    engine::Vector3 high = low * -1;
+    const std::uint64_t key = triangles[t].key;
+    for (; t < triangles.size() && triangles[t].key == key; ++t) {
+        const Member& member = *triangles[t].member;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const auto& vertex = member.mesh->vertices[member.mesh->indices[triangles[t].first + corner]];
+            const engine::Vector3 p = member.model.TransformPoint(vertex.position);
+            low = Min(low, p);
+            high = Max(high, p);
+            merged.indices.push_back(static_cast<std::uint32_t>(merged.vertices.size()));
+            merged.vertices.push_back({p, TurnNormal(member.model, vertex.normal), Tinted(vertex.color, member.tint)});
+        }
+    }
+    cell.count = static_cast<int>(merged.indices.size()) - cell.first;
+    cell.centre = (low + high) * 0.5f;
+    cell.radius = ((high - low) * 0.5f).Length();
+    cells_.push_back(cell);
+    return t;
+}
+
+}  // namespace frontend

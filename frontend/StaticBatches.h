@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "frontend/DrawList.h"
+#include "frontend/GpuMesh.h"
+
+namespace frontend {
+
+// The world's still geometry merged into one GPU buffer in world space, cut
+// into ground cells so that a view or the shadow map draws only the cells it
+// sees: an item falls in the cell of its centre, one larger than a cell (the
+// ground, the scenery around a lot) is cut up triangle by triangle. An
+// opaque, untextured item joins the merge once it has been drawn unchanged
+// (mesh, pose, colour) for kSettleFrames frames; when a merged item moves,
+// changes or goes, or a new one settles, the merge is rebuilt. What moves
+// stays one draw per object.
+class StaticBatches {
+public:
+    // Takes the merged items out of `items` and adds one item per cell and
+    // look (emission, shadow casting) in their place.
+    void Apply(std::vector<DrawItem>& items);
+    // Changes whenever the merged geometry is rebuilt.
+    std::uint64_t version() const { return version_; }
+
+    static constexpr int kSettleFrames = 30;
+    static constexpr float kCellSize = 64;
+
+private:
+    struct Member {
+        // Held so that the mesh's address cannot be reused while it is tracked.
+        std::shared_ptr<const engine::Mesh> mesh;
+        Matrix4 model;
+        engine::Color tint;
+        engine::Color emission;
+        bool castShadows = true;
+        engine::Vector3 centre;
+        float radius = 0;
+        int stillFrames = 0;
+        long long seen = 0;
+        // Its place in this frame's list: the merge keeps the list's order.
+        std::size_t order = 0;
+        bool merged = false;
+
+        bool Same(const DrawItem& item) const;
+    };
+
+    struct Look {
+        engine::Color emission;
+        bool castShadows = true;
+
+        bool operator==(const Look&) const = default;
+    };
+    struct Triangle {
+        std::uint64_t key;  // look and cell
+        const Member* member;
+        std::size_t first;  // its first index in the member's mesh
+    };
+
+    void Track(const DrawItem& item, std::size_t order);
+    void Rebuild();
+    // The merged members' triangles by look and cell, in the list's order within a cell.
+    std::vector<Triangle> SortedTriangles(std::vector<Look>& looks);
+    // Appends the triangles from `t` on that share its key to `merged` as one
+    // cell of `look`; returns where the next cell starts.
+    std::size_t AddCell(const std::vector<Triangle>& triangles, std::size_t t, const Look& look, engine::Mesh& merged);
+
+    std::unordered_map<const void*, Member> members_;
+    GpuMesh merged_;
+    std::vector<DrawItem> cells_;
+    long long frame_ = 0;
+    std::uint64_t version_ = 0;
+    bool dirty_ = false;
+};
+
+}  // namespace frontend
