@@ -2,6 +2,7 @@
 
 #include "driving/JsonRounding.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/KeptFile.h"
 
 namespace driving {
 namespace {
@@ -79,5 +80,10 @@ std::vector<DrivingLevel> DrivingLevelFile::Load(const std::filesystem::path& fi
 }
 
 std::filesystem::path DrivingLevelFile::DefaultFile() { return engine::FindDataFile(kRelativeFile); }
+
+std::shared_ptr<const std::vector<DrivingLevel>> DrivingLevelFile::Kept(std::string& error) {
+    static engine::KeptFile<std::vector<DrivingLevel>> kept;
+    return kept.Get(DefaultFile(), error, Load);
+}
 
 }  // namespace driving

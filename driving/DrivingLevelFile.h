@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class DrivingLevelFile {
 public:
     static std::string ToJson(const std::vector<DrivingLevel>& levels);
     static std::vector<DrivingLevel> Load(const std::filesystem::path& file, std::string& error);
+    // The default file, parsed once per run and shared (engine::KeptFile).
+    static std::shared_ptr<const std::vector<DrivingLevel>> Kept(std::string& error);
     static std::filesystem::path DefaultFile();
 };
 

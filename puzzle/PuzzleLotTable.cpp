@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/JsonFile.h"
+#include "engine/core/KeptFile.h"
 
 namespace puzzle {
 namespace {
@@ -81,6 +82,11 @@ std::string PuzzleLotTable::ToJson(const std::vector<PuzzleLot>& lots) {
 }
 
 std::filesystem::path PuzzleLotTable::DefaultFile() { return engine::FindDataFile(kRelativeFile); }
+
+std::shared_ptr<const std::vector<PuzzleLot>> PuzzleLotTable::Kept(std::string& error) {
+    static engine::KeptFile<std::vector<PuzzleLot>> kept;
+    return kept.Get(DefaultFile(), error, Load);
+}
 std::filesystem::path PuzzleLotTable::MovesFile() { return engine::FindDataFile(kRelativeMoves); }
 
 }  // namespace puzzle
