@@ -1,13 +1,17 @@
 // The game's own scenes, headless: what one frame of each costs once it has
 // settled, and what building it costs. The parking figures take the level
-// table's simplest and heaviest levels (fewest and most hurdles).
+// table's simplest and heaviest levels (fewest and most hurdles), the driving
+// figure the level with the most route points; free drive is the driving
+// scene with no level; the puzzle plays the first lot of a first run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/GameSession.h"
+#include "driving/DrivingLevelFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sdk/AdMediation.h"
 #include "menu/MenuManager.h"
@@ -26,11 +30,19 @@ struct ParkingExtremes {
 
 ParkingExtremes FindParkingExtremes() {
     std::string error;
-    const auto levels = parking::ParkingLevelTable::Load(parking::ParkingLevelTable::DefaultFile(), error);
-    if (levels.empty()) return {};
+    const auto levels = parking::ParkingLevelTable::Kept(error);
+    if (levels->empty()) return {};
     const auto byHurdles = [](const auto& a, const auto& b) { return a.hurdles.size() < b.hurdles.size(); };
-    const auto [fewest, most] = std::minmax_element(levels.begin(), levels.end(), byHurdles);
-    return {static_cast<int>(fewest - levels.begin()), static_cast<int>(most - levels.begin())};
+    const auto [fewest, most] = std::minmax_element(levels->begin(), levels->end(), byHurdles);
+    return {static_cast<int>(fewest - levels->begin()), static_cast<int>(most - levels->begin())};
+}
+
+int FindLongestDrivingLevel() {
+    std::string error;
+    const auto levels = driving::DrivingLevelFile::Kept(error);
+    if (levels->empty()) return 0;
+    const auto byPoints = [](const auto& a, const auto& b) { return a.points.size() < b.points.size(); };
+    return static_cast<int>(std::max_element(levels->begin(), levels->end(), byPoints) - levels->begin());
 }
 
 // The game past its splash, on the main menu, with no full-screen ad to
@@ -51,6 +63,13 @@ struct MenuGame {
 void LoadParking(int level) {
     menu::MenuManager::LevelNum = level;
     engine::SceneManager::Get().LoadScene(shell::kParkingScene);
+}
+
+// A driving level, or free drive for none.
+void LoadDriving(std::optional<int> level) {
+    menu::MenuManager::DrivingMode = level.has_value();
+    menu::MenuManager::LevelNum2 = level.value_or(0);
+    engine::SceneManager::Get().LoadScene(shell::kDrivingScene);
 }
 
 // Frames of a scene reached by `reach` from the menu.
@@ -81,6 +100,11 @@ void Register() {
     const auto garage = [] { menu::MenuManager::instance->OnGarageBtnClick(); };
     const auto simplestLevel = [level = parking.simplest] { LoadParking(level); };
     const auto heaviestLevel = [level = parking.heaviest] { LoadParking(level); };
+    const int longest = FindLongestDrivingLevel();
+    const std::string driving = "Driving(level " + std::to_string(longest) + ")";
+    const auto drivingLevel = [longest] { LoadDriving(longest); };
+    const auto freeDrive = [] { LoadDriving(std::nullopt); };
+    const auto puzzle = [] { engine::SceneManager::Get().LoadScene(shell::kPuzzleScene); };
 
     const auto frames = [](const std::string& name, std::function<void()> reach) {
         benchmark::RegisterBenchmark(("SceneFrame/" + name).c_str(),
@@ -91,6 +115,9 @@ void Register() {
     frames("Garage", garage);
     frames(simplest, simplestLevel);
     frames(heaviest, heaviestLevel);
+    frames(driving, drivingLevel);
+    frames("FreeDrive", freeDrive);
+    frames("Puzzle", puzzle);
 
     const auto builds = [](const std::string& name, std::function<void()> request) {
         benchmark::RegisterBenchmark(("SceneBuild/" + name).c_str(),
@@ -101,6 +128,9 @@ void Register() {
     builds("MainMenu", menuScene);
     builds(simplest, simplestLevel);
     builds(heaviest, heaviestLevel);
+    builds(driving, drivingLevel);
+    builds("FreeDrive", freeDrive);
+    builds("Puzzle", puzzle);
 }
 
 [[maybe_unused]] const bool registered = (Register(), true);
