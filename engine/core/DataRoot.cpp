@@ -9,8 +9,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder holds the data when it holds this file.
-const fs::path kMarker = fs::path("assets") / "buses.json";
+// A folder holds the data when it holds this file. Plain text, so a data
+// file looked up during another file's static start-up finds it made.
+constexpr const char* kMarker = "assets/buses.json";
 
 bool HoldsData(const fs::path& folder) {
     std::error_code ec;
