@@ -81,7 +81,9 @@ void SceneFrames(benchmark::State& state, const std::function<void()>& reach) {
     for (auto _ : state) menu.game.StepFrame();
 }
 
-// Each iteration loads the scene anew, the previous one torn down first.
+// Each iteration loads the scene anew, the previous one torn down first,
+// and runs its first frame, where its components start (the puzzle builds
+// its lot there).
 void SceneBuilds(benchmark::State& state, const std::function<void()>& request) {
     MenuGame menu;
     if (!MenuGame::onMenu()) return state.SkipWithError("the menu never showed");
@@ -89,7 +91,11 @@ void SceneBuilds(benchmark::State& state, const std::function<void()>& request) 
     for (auto _ : state) {
         request();
         scenes.ApplyPendingChanges();
+        menu.game.StepFrame();
     }
+    // What a build makes, so the figure shows it timed the scene it names.
+    state.counters["objects"] = static_cast<double>(scenes.GetActiveScene().objects().size());
+    state.SetLabel(scenes.GetActiveScene().name());
 }
 
 void Register() {
