@@ -15,8 +15,6 @@ constexpr int kBusyObjects = 10000;
 constexpr char kEmptyFrame[] = "EmptyFrame";
 // The baseline of every ratio: run several times and taken by its median.
 constexpr int kBaselineRuns = 5;
-// How far a dragged slider moves in one frame.
-constexpr float kSliderStep = 1.0f / 256;
 
 struct Spinner : engine::Component {
     float angle = 0;
@@ -51,26 +49,6 @@ void StoreWriteAndFrameCommit(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(StoreWriteAndFrameCommit);
-
-// The main thread's share of the store while a slider is dragged: a new
-// value every frame, handed to the writer thread at the frame's end.
-void StoreSliderDragOnTheMainThread(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "busline-bench-slider";
-    std::filesystem::remove_all(folder);
-    {
-        engine::Engine engine(engine::EngineOptions{folder});
-        auto& prefs = engine::PrefsStore::Get();
-        float volume = 0;
-        for (auto _ : state) {
-            volume = volume < 1 ? volume + kSliderStep : 0;
-            prefs.SetFloat("volume", volume);
-            prefs.CommitFrame();
-        }
-        prefs.WaitForWriter();
-    }
-    std::filesystem::remove_all(folder);
-}
-BENCHMARK(StoreSliderDragOnTheMainThread)->UseRealTime();
 
 }  // namespace
 

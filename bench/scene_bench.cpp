@@ -2,7 +2,9 @@
 // settled, and what building it costs. The parking figures take the level
 // table's simplest and heaviest levels (fewest and most hurdles), the driving
 // figure the level with the most route points; free drive is the driving
-// scene with no level; the puzzle plays the first lot of a first run.
+// scene with no level; the puzzle plays the first lot of a first run. The
+// paused parking figures, with and without a dragged volume slider, show the
+// store's share of a frame that commits a change.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/sdk/AdMediation.h"
 #include "menu/MenuManager.h"
+#include "parking/GamePlay_Manager.h"
 #include "parking/ParkingLevelTable.h"
 #include "shell/BuildList.h"
 
@@ -22,6 +25,8 @@ namespace {
 
 constexpr int kSplashFrames = 20 * 60;
 constexpr int kSettleFrames = 120;
+// How far a dragged slider moves in one frame.
+constexpr float kSliderStep = 1.0f / 256;
 
 struct ParkingExtremes {
     int simplest = 0;
@@ -30,19 +35,19 @@ struct ParkingExtremes {
 
 ParkingExtremes FindParkingExtremes() {
     std::string error;
-    const auto levels = parking::ParkingLevelTable::Kept(error);
-    if (levels->empty()) return {};
+    const auto levels = parking::ParkingLevelTable::Load(parking::ParkingLevelTable::DefaultFile(), error);
+    if (levels.empty()) return {};
     const auto byHurdles = [](const auto& a, const auto& b) { return a.hurdles.size() < b.hurdles.size(); };
-    const auto [fewest, most] = std::minmax_element(levels->begin(), levels->end(), byHurdles);
-    return {static_cast<int>(fewest - levels->begin()), static_cast<int>(most - levels->begin())};
+    const auto [fewest, most] = std::minmax_element(levels.begin(), levels.end(), byHurdles);
+    return {static_cast<int>(fewest - levels.begin()), static_cast<int>(most - levels.begin())};
 }
 
 int FindLongestDrivingLevel() {
     std::string error;
-    const auto levels = driving::DrivingLevelFile::Kept(error);
-    if (levels->empty()) return 0;
+    const auto levels = driving::DrivingLevelFile::Load(driving::DrivingLevelFile::DefaultFile(), error);
+    if (levels.empty()) return 0;
     const auto byPoints = [](const auto& a, const auto& b) { return a.points.size() < b.points.size(); };
-    return static_cast<int>(std::max_element(levels->begin(), levels->end(), byPoints) - levels->begin());
+    return static_cast<int>(std::max_element(levels.begin(), levels.end(), byPoints) - levels.begin());
 }
 
 // The game past its splash, on the main menu, with no full-screen ad to
@@ -79,6 +84,27 @@ void SceneFrames(benchmark::State& state, const std::function<void()>& reach) {
     reach();
     menu.Settle();
     for (auto _ : state) menu.game.StepFrame();
+}
+
+// The parking level paused, its volume slider dragged or not: the pause
+// panel writes the sliders to the store every frame, so a dragged slider
+// makes every frame commit a change.
+void PausedFrames(benchmark::State& state, int level, bool dragged) {
+    MenuGame menu;
+    if (!MenuGame::onMenu()) return state.SkipWithError("the menu never showed");
+    LoadParking(level);
+    menu.Settle();
+    auto& manager = *parking::GamePlay_Manager::Instance;
+    manager.OnPause();
+    menu.Settle();
+    float volume = 0;
+    for (auto _ : state) {
+        if (dragged) {
+            volume = volume < 1 ? volume + kSliderStep : 0;
+            manager.vol->SetValue(volume);
+        }
+        menu.game.StepFrame();
+    }
 }
 
 // Each iteration loads the scene anew, the previous one torn down first,
@@ -124,6 +150,11 @@ void Register() {
     frames(driving, drivingLevel);
     frames("FreeDrive", freeDrive);
     frames("Puzzle", puzzle);
+    for (const bool dragged : {false, true})
+        benchmark::RegisterBenchmark(
+            (std::string("SceneFrame/ParkingPaused") + (dragged ? "VolumeDragged" : "")).c_str(),
+            [level = parking.simplest, dragged](benchmark::State& state) { PausedFrames(state, level, dragged); })
+            ->UseRealTime();
 
     const auto builds = [](const std::string& name, std::function<void()> request) {
         benchmark::RegisterBenchmark(("SceneBuild/" + name).c_str(),
