@@ -16,6 +16,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrefsWriter.h"
 
 namespace engine {
 namespace {
@@ -191,7 +192,7 @@ void PrefsStore::CommitFrame() {
         return;
     }
     if (dirty_.empty() && !wipePending_ && !writer_->failing()) return;
-    writer_->Hand(TakeBatch());
+    HandPending();
     LogWriteFailure();
 }
 
@@ -206,7 +207,7 @@ void PrefsStore::Commit() {
     WaitForWriter();
 }
 
-PrefsWriter::Batch PrefsStore::TakeBatch() {
+void PrefsStore::HandPending() {
     PrefsWriter::Batch batch;
     batch.wipe = std::exchange(wipePending_, false);
     batch.writes.reserve(dirty_.size());
@@ -215,7 +216,7 @@ PrefsWriter::Batch PrefsStore::TakeBatch() {
         batch.writes.emplace_back(key, found == values_.end() ? std::nullopt : std::optional<Value>(found->second));
     }
     dirty_.clear();
-    return batch;
+    writer_->Hand(std::move(batch));
 }
 
 void PrefsStore::LogWriteFailure() {

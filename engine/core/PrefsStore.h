@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/PrefsWriter.h"
+#include "engine/core/PrefValue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,6 +17,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class Log;
+class PrefsWriter;
 
 enum class PrefType { Int, Float, String };
 
@@ -97,7 +98,8 @@ private:
     void MoveAsideAndStartFresh(const std::string& why);
     std::filesystem::path AsideName() const;
 
-    PrefsWriter::Batch TakeBatch();
+    // Hands the changes since the last hand-off to the writer.
+    void HandPending();
     void LogWriteFailure();
 
     std::filesystem::path file_;

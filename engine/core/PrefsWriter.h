@@ -9,16 +9,14 @@
 #include <string>
 #include <thread>
 #include <utility>
-#include <variant>
 #include <vector>
+
+#include "engine/core/PrefValue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
-
-// A stored value; the alternatives are in PrefType's order.
-using PrefValue = std::variant<int, float, std::string>;
 
 // Writes the store's changes to its open SQLite file on a thread of its own,
 // so a frame never waits on the disk (nor on the write-ahead log's
