@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "SceneBenchmarks.h"
 #include "app/GameSession.h"
 #include "driving/DrivingLevelFile.h"
 #include "engine/core/SceneManager.h"
@@ -124,7 +125,9 @@ void SceneBuilds(benchmark::State& state, const std::function<void()>& request) 
     state.SetLabel(scenes.GetActiveScene().name());
 }
 
-void Register() {
+}  // namespace
+
+void RegisterSceneBenchmarks() {
     const ParkingExtremes parking = FindParkingExtremes();
     const std::string simplest = "ParkingSimplest(level " + std::to_string(parking.simplest) + ")";
     const std::string heaviest = "ParkingHeaviest(level " + std::to_string(parking.heaviest) + ")";
@@ -169,7 +172,3 @@ void Register() {
     builds("FreeDrive", freeDrive);
     builds("Puzzle", puzzle);
 }
-
-[[maybe_unused]] const bool registered = (Register(), true);
-
-}  // namespace
