@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,11 +55,17 @@ int FindLongestDrivingLevel() {
 // The game past its splash, on the main menu, with no full-screen ad to
 // take the app away mid-measure.
 struct MenuGame {
-    app::GameSession game{app::GameOptions{}};
-    MenuGame() {
+    app::GameSession game;
+    // No data folder keeps the store in memory.
+    explicit MenuGame(const std::filesystem::path& dataDir = {}) : game(Options(dataDir)) {
         engine::AdMediation::Get().SetFillAll(false);
         for (int i = 0; i < kSplashFrames && !onMenu(); ++i) game.StepFrame();
         game.StepFrame();  // the menu's components start
+    }
+    static app::GameOptions Options(const std::filesystem::path& dataDir) {
+        app::GameOptions options;
+        options.dataDir = dataDir;
+        return options;
     }
     static bool onMenu() { return engine::SceneManager::Get().GetActiveScene().name() == shell::kMenuScene; }
     void Settle() {
@@ -87,11 +94,13 @@ void SceneFrames(benchmark::State& state, const std::function<void()>& reach) {
     for (auto _ : state) menu.game.StepFrame();
 }
 
-// The parking level paused, its volume slider dragged or not: the pause
-// panel writes the sliders to the store every frame, so a dragged slider
-// makes every frame commit a change.
+// The parking level paused, its volume slider dragged or not, with the store
+// on disk: the pause panel writes the sliders to the store every frame, so a
+// dragged slider makes every frame commit a change.
 void PausedFrames(benchmark::State& state, int level, bool dragged) {
-    MenuGame menu;
+    const auto folder = std::filesystem::temp_directory_path() / "busline-bench-paused";
+    std::filesystem::remove_all(folder);
+    MenuGame menu(folder);
     if (!MenuGame::onMenu()) return state.SkipWithError("the menu never showed");
     LoadParking(level);
     menu.Settle();
@@ -106,6 +115,7 @@ void PausedFrames(benchmark::State& state, int level, bool dragged) {
         }
         menu.game.StepFrame();
     }
+    std::filesystem::remove_all(folder);
 }
 
 // Each iteration loads the scene anew, the previous one torn down first,
