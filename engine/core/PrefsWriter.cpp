@@ -73,10 +73,7 @@ void PrefsWriter::Drain() {
     tried_.wait(lock, [this] { return triedCount_ == handedCount_; });
 }
 
-bool PrefsWriter::failing() const {
-    std::lock_guard lock(mutex_);
-    return failing_;
-}
+bool PrefsWriter::failing() const { return failing_; }
 
 std::string PrefsWriter::TakeFailure() {
     std::lock_guard lock(mutex_);

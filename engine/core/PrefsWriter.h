@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -79,7 +80,8 @@ private:
     std::vector<Batch> queue_;
     std::uint64_t handedCount_ = 0;
     std::uint64_t triedCount_ = 0;
-    bool failing_ = false;
+    // Read every frame without the lock.
+    std::atomic<bool> failing_ = false;
     std::string failure_;
     bool stopping_ = false;
     std::thread thread_;
