@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "RatioReporter.h"
+#include "SceneBenchmarks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/PrefsStore.h"
@@ -53,6 +54,7 @@ BENCHMARK(StoreWriteAndFrameCommit);
 }  // namespace
 
 int main(int argc, char** argv) {
+    RegisterSceneBenchmarks();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(kEmptyFrame);
     benchmark::RunSpecifiedBenchmarks(&reporter);

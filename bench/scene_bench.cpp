@@ -1,16 +1,25 @@
 // The game's own scenes, headless: what one frame of each costs once it has
 // settled, and what building it costs. The parking figures take the level
-// table's simplest and heaviest levels (fewest and most hurdles).
+// table's simplest and heaviest levels (fewest and most hurdles), the driving
+// figure the level with the most route points; free drive is the driving
+// scene with no level; the puzzle plays the first lot of a first run. The
+// paused parking figures, with and without a dragged volume slider, show the
+// store's share of a frame that commits a change.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "SceneBenchmarks.h"
 #include "app/GameSession.h"
+#include "driving/DrivingLevelFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sdk/AdMediation.h"
 #include "menu/MenuManager.h"
+#include "parking/GamePlay_Manager.h"
 #include "parking/ParkingLevelTable.h"
 #include "shell/BuildList.h"
 
@@ -18,6 +27,8 @@ namespace {
 
 constexpr int kSplashFrames = 20 * 60;
 constexpr int kSettleFrames = 120;
+// How far a dragged slider moves in one frame.
+constexpr float kSliderStep = 1.0f / 256;
 
 struct ParkingExtremes {
     int simplest = 0;
@@ -33,14 +44,28 @@ ParkingExtremes FindParkingExtremes() {
     return {static_cast<int>(fewest - levels.begin()), static_cast<int>(most - levels.begin())};
 }
 
+int FindLongestDrivingLevel() {
+    std::string error;
+    const auto levels = driving::DrivingLevelFile::Load(driving::DrivingLevelFile::DefaultFile(), error);
+    if (levels.empty()) return 0;
+    const auto byPoints = [](const auto& a, const auto& b) { return a.points.size() < b.points.size(); };
+    return static_cast<int>(std::max_element(levels.begin(), levels.end(), byPoints) - levels.begin());
+}
+
 // The game past its splash, on the main menu, with no full-screen ad to
 // take the app away mid-measure.
 struct MenuGame {
-    app::GameSession game{app::GameOptions{}};
-    MenuGame() {
+    app::GameSession game;
+    // No data folder keeps the store in memory.
+    explicit MenuGame(const std::filesystem::path& dataDir = {}) : game(Options(dataDir)) {
         engine::AdMediation::Get().SetFillAll(false);
         for (int i = 0; i < kSplashFrames && !onMenu(); ++i) game.StepFrame();
         game.StepFrame();  // the menu's components start
+    }
+    static app::GameOptions Options(const std::filesystem::path& dataDir) {
+        app::GameOptions options;
+        options.dataDir = dataDir;
+        return options;
     }
     static bool onMenu() { return engine::SceneManager::Get().GetActiveScene().name() == shell::kMenuScene; }
     void Settle() {
@@ -53,6 +78,13 @@ void LoadParking(int level) {
     engine::SceneManager::Get().LoadScene(shell::kParkingScene);
 }
 
+// A driving level, or free drive for none.
+void LoadDriving(std::optional<int> level) {
+    menu::MenuManager::DrivingMode = level.has_value();
+    menu::MenuManager::LevelNum2 = level.value_or(0);
+    engine::SceneManager::Get().LoadScene(shell::kDrivingScene);
+}
+
 // Frames of a scene reached by `reach` from the menu.
 void SceneFrames(benchmark::State& state, const std::function<void()>& reach) {
     MenuGame menu;
@@ -62,7 +94,33 @@ void SceneFrames(benchmark::State& state, const std::function<void()>& reach) {
     for (auto _ : state) menu.game.StepFrame();
 }
 
-// Each iteration loads the scene anew, the previous one torn down first.
+// The parking level paused, its volume slider dragged or not, with the store
+// on disk: the pause panel writes the sliders to the store every frame, so a
+// dragged slider makes every frame commit a change.
+void PausedFrames(benchmark::State& state, int level, bool dragged) {
+    const auto folder = std::filesystem::temp_directory_path() / "busline-bench-paused";
+    std::filesystem::remove_all(folder);
+    MenuGame menu(folder);
+    if (!MenuGame::onMenu()) return state.SkipWithError("the menu never showed");
+    LoadParking(level);
+    menu.Settle();
+    auto& manager = *parking::GamePlay_Manager::Instance;
+    manager.OnPause();
+    menu.Settle();
+    float volume = 0;
+    for (auto _ : state) {
+        if (dragged) {
+            volume = volume < 1 ? volume + kSliderStep : 0;
+            manager.vol->SetValue(volume);
+        }
+        menu.game.StepFrame();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Each iteration loads the scene anew, the previous one torn down first,
+// and runs its first frame, where its components start (the puzzle builds
+// its lot there).
 void SceneBuilds(benchmark::State& state, const std::function<void()>& request) {
     MenuGame menu;
     if (!MenuGame::onMenu()) return state.SkipWithError("the menu never showed");
@@ -70,10 +128,16 @@ void SceneBuilds(benchmark::State& state, const std::function<void()>& request) 
     for (auto _ : state) {
         request();
         scenes.ApplyPendingChanges();
+        menu.game.StepFrame();
     }
+    // What a build makes, so the figure shows it timed the scene it names.
+    state.counters["objects"] = static_cast<double>(scenes.GetActiveScene().objects().size());
+    state.SetLabel(scenes.GetActiveScene().name());
 }
 
-void Register() {
+}  // namespace
+
+void RegisterSceneBenchmarks() {
     const ParkingExtremes parking = FindParkingExtremes();
     const std::string simplest = "ParkingSimplest(level " + std::to_string(parking.simplest) + ")";
     const std::string heaviest = "ParkingHeaviest(level " + std::to_string(parking.heaviest) + ")";
@@ -81,6 +145,11 @@ void Register() {
     const auto garage = [] { menu::MenuManager::instance->OnGarageBtnClick(); };
     const auto simplestLevel = [level = parking.simplest] { LoadParking(level); };
     const auto heaviestLevel = [level = parking.heaviest] { LoadParking(level); };
+    const int longest = FindLongestDrivingLevel();
+    const std::string driving = "Driving(level " + std::to_string(longest) + ")";
+    const auto drivingLevel = [longest] { LoadDriving(longest); };
+    const auto freeDrive = [] { LoadDriving(std::nullopt); };
+    const auto puzzle = [] { engine::SceneManager::Get().LoadScene(shell::kPuzzleScene); };
 
     const auto frames = [](const std::string& name, std::function<void()> reach) {
         benchmark::RegisterBenchmark(("SceneFrame/" + name).c_str(),
@@ -91,6 +160,14 @@ void Register() {
     frames("Garage", garage);
     frames(simplest, simplestLevel);
     frames(heaviest, heaviestLevel);
+    frames(driving, drivingLevel);
+    frames("FreeDrive", freeDrive);
+    frames("Puzzle", puzzle);
+    for (const bool dragged : {false, true})
+        benchmark::RegisterBenchmark(
+            (std::string("SceneFrame/ParkingPaused") + (dragged ? "VolumeDragged" : "")).c_str(),
+            [level = parking.simplest, dragged](benchmark::State& state) { PausedFrames(state, level, dragged); })
+            ->UseRealTime();
 
     const auto builds = [](const std::string& name, std::function<void()> request) {
         benchmark::RegisterBenchmark(("SceneBuild/" + name).c_str(),
@@ -101,8 +178,7 @@ void Register() {
     builds("MainMenu", menuScene);
     builds(simplest, simplestLevel);
     builds(heaviest, heaviestLevel);
+    builds(driving, drivingLevel);
+    builds("FreeDrive", freeDrive);
+    builds("Puzzle", puzzle);
 }
-
-[[maybe_unused]] const bool registered = (Register(), true);
-
-}  // namespace

@@ -7,6 +7,7 @@
 #include "driving/JsonRounding.h"
 #include "engine/core/DataCheck.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/KeptFile.h"
 
 namespace driving {
 namespace {
@@ -201,5 +202,10 @@ std::optional<CityMap> CityFile::Load(const std::filesystem::path& file, std::st
 }
 
 std::filesystem::path CityFile::DefaultFile() { return engine::FindDataFile(kRelativeFile); }
+
+std::shared_ptr<const std::optional<CityMap>> CityFile::Kept(std::string& error) {
+    static engine::KeptFile<std::optional<CityMap>> kept;
+    return kept.Get(DefaultFile(), error, Load);
+}
 
 }  // namespace driving

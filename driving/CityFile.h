@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ class CityFile {
 public:
     static std::string ToJson(const CityMap& city);
     static std::optional<CityMap> Load(const std::filesystem::path& file, std::string& error);
+    // The default file, parsed once per run and shared (engine::KeptFile).
+    static std::shared_ptr<const std::optional<CityMap>> Kept(std::string& error);
     static std::filesystem::path DefaultFile();
 };
 

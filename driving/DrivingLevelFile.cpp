@@ -5,6 +5,7 @@
 #include "driving/JsonRounding.h"
 #include "engine/core/DataCheck.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/KeptFile.h"
 
 namespace driving {
 namespace {
@@ -97,5 +98,12 @@ std::vector<DrivingLevel> DrivingLevelFile::Load(const std::filesystem::path& fi
 }
 
 std::filesystem::path DrivingLevelFile::DefaultFile() { return engine::FindDataFile(kRelativeFile); }
+
+// A run has one city, so the stops of the first ask stand for every later one.
+std::shared_ptr<const std::vector<DrivingLevel>> DrivingLevelFile::Kept(std::string& error, int cityStops) {
+    static engine::KeptFile<std::vector<DrivingLevel>> kept;
+    return kept.Get(DefaultFile(), error,
+                    [cityStops](const std::filesystem::path& file, std::string& why) { return Load(file, why, cityStops); });
+}
 
 }  // namespace driving

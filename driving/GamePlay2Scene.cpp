@@ -81,20 +81,25 @@ void AddRouteArrow(engine::Scene& scene, engine::GameObject& bus, const engine::
 
 void GamePlay2Scene::Build(engine::Scene& scene) {
     std::string error;
-    const auto city = CityFile::Load(CityFile::DefaultFile(), error);
-    if (!city) {
+    const auto city = CityFile::Kept(error);
+    if (!*city) {
         engine::Log::Get().Write("[GamePlay2Scene] no city: " + error);
         return;
     }
-    const auto levels = DrivingLevelFile::Load(DrivingLevelFile::DefaultFile(), error, static_cast<int>(city->stops.size()));
-    if (levels.empty()) engine::Log::Get().Write("[GamePlay2Scene] no driving levels: " + error);
-    const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
-    if (buses.empty()) engine::Log::Get().Write("[GamePlay2Scene] no buses: " + error);
-    BuildWith(scene, *city, levels, buses);
+    const auto levels = DrivingLevelFile::Kept(error, static_cast<int>(city->stops.size()));
+    if (levels->empty()) engine::Log::Get().Write("[GamePlay2Scene] no driving levels: " + error);
+    const auto buses = engine::BusTable::Kept(error);
+    if (buses->empty()) engine::Log::Get().Write("[GamePlay2Scene] no buses: " + error);
+    BuildWith(scene, City(city, &**city), levels, buses);
 }
 
 void GamePlay2Scene::BuildWith(engine::Scene& scene, const CityMap& city, const std::vector<DrivingLevel>& levels,
                                const std::vector<engine::BusSpec>& buses) {
+    BuildWith(scene, std::make_shared<const CityMap>(city), std::make_shared<const std::vector<DrivingLevel>>(levels),
+              std::make_shared<const std::vector<engine::BusSpec>>(buses));
+}
+
+void GamePlay2Scene::BuildWith(engine::Scene& scene, const City& city, const Levels& levels, const Buses& buses) {
     auto& gameplay = scene.CreateObject("Gameplay").AddComponent<Gameplay>();
     scene.CreateObject("RManager").AddComponent<utilities::RManager>();
     shell::UiBuilder ui(scene);
@@ -107,22 +112,22 @@ void GamePlay2Scene::BuildWith(engine::Scene& scene, const CityMap& city, const 
     BuildCompletePanel(ui, canvas, gameplay);
     BuildLoadingPanel(ui, canvas, gameplay);
     BuildSounds(scene, gameplay);
-    const DrivingLevel* played = Played(levels);
+    const DrivingLevel* played = Played(*levels);
     BuildCameras(scene, gameplay, played);
     auto& traffic = scene.CreateObject("traffic_spwaner");
     traffic.SetActive(false);
     gameplay.traffic_spwaner = &traffic;
     BuildIntroEnd(scene, gameplay);
-    CityBuilder::Build(scene, city);
-    CityTraffic::Build(scene, city, gameplay);
-    BuildLevels(scene, city, levels, gameplay, played ? played->index : -1);
-    const engine::Vector3 start = played ? played->start : city.freeDriveStart;
+    CityBuilder::Build(scene, *city);
+    CityTraffic::Build(scene, *city, gameplay);
+    BuildLevels(city, levels, gameplay, played ? played->index : -1);
+    const engine::Vector3 start = played ? played->start : city->freeDriveStart;
     gameplay.TempPos = start;
-    gameplay.TempRot = {0, played ? played->startYaw : city.freeDriveYaw, 0};
-    std::vector<engine::GameObject*> points;
-    if (played) points = DrivingLevelBuilder::Points(*gameplay.levels[static_cast<std::size_t>(played->index)]);
-    if (played && played->index == kHintLevel) BuildFirstStopHint(ui, canvas, points);
-    BuildBuses(scene, city, buses, points, gameplay);
+    gameplay.TempRot = {0, played ? played->startYaw : city->freeDriveYaw, 0};
+    const engine::LazyRef<engine::GameObject> level =
+        played ? gameplay.levels[static_cast<std::size_t>(played->index)] : engine::LazyRef<engine::GameObject>{};
+    if (played && played->index == kHintLevel) BuildFirstStopHint(ui, canvas, DrivingLevelBuilder::Points(*level));
+    BuildBuses(city, buses, level, gameplay);
 }
 
 void GamePlay2Scene::BuildSounds(engine::Scene& scene, Gameplay& gameplay) {
@@ -194,33 +199,51 @@ void GamePlay2Scene::BuildIntroEnd(engine::Scene& scene, Gameplay& gameplay) {
     checker._camera = gameplay.follow_Camera->GetComponent<engine::Camera>();
 }
 
-void GamePlay2Scene::BuildLevels(engine::Scene& scene, const CityMap& city, const std::vector<DrivingLevel>& levels,
-                                 Gameplay& gameplay, int played) {
-    const auto walkable = CityBuilder::Walkable(city);
-    for (const DrivingLevel& level : levels) {
-        gameplay.levels.emplace_back(&DrivingLevelBuilder::Build(scene, level, city, walkable, level.index == played));
-        gameplay.Levels_score.push_back(level.reward);
+// Each level is built when the controller first reaches for it; only the
+// played one is filled.
+void GamePlay2Scene::BuildLevels(const City& city, const Levels& levels, Gameplay& gameplay, int played) {
+    for (std::size_t i = 0; i < levels->size(); ++i) {
+        gameplay.levels.push_back(engine::LazyRef<engine::GameObject>::InSceneOf(
+            gameplay, [city, levels, i, played](engine::Scene& scene) {
+                const DrivingLevel& level = (*levels)[i];
+                const bool filled = level.index == played;
+                return &DrivingLevelBuilder::Build(scene, level, *city, filled ? CityBuilder::Walkable(*city) : nullptr,
+                                                   filled);
+            }));
+        gameplay.Levels_score.push_back((*levels)[i].reward);
     }
 }
 
-// Every bus may respawn on the played level's route points.
-void GamePlay2Scene::BuildBuses(engine::Scene& scene, const CityMap& city, const std::vector<engine::BusSpec>& buses,
-                                const std::vector<engine::GameObject*>& points, Gameplay& gameplay) {
-    for (const auto& model : buses) {
-        auto& bus = engine::BusFactory::Build(scene, model);
-        menu::CarCustom::Get().Wear(bus, static_cast<int>(gameplay.players.size()));
-        bus.transform().SetPosition(gameplay.TempPos);
-        bus.transform().SetEulerAngles(gameplay.TempRot);
-        auto& rule = bus.AddComponent<DrivingFailRule>();
-        rule.boundsMin = city.boundsMin;
-        rule.boundsMax = city.boundsMax;
-        BusBehaviours::Add(scene, bus);
-        auto& respawn = bus.AddComponent<Respawn>();
-        for (auto* point : points) respawn.checkpoints.emplace_back(point);
-        if (!points.empty()) AddRouteArrow(scene, bus, model);
-        bus.SetActive(false);
-        gameplay.players.emplace_back(&bus);
-    }
+// Every bus, built when first reached for, may respawn on the played level's
+// route points.
+void GamePlay2Scene::BuildBuses(const City& city, const Buses& buses, const engine::LazyRef<engine::GameObject>& level,
+                                Gameplay& gameplay) {
+    const engine::Vector3 position = gameplay.TempPos;
+    const engine::Vector3 angles = gameplay.TempRot;
+    for (std::size_t i = 0; i < buses->size(); ++i)
+        gameplay.players.push_back(engine::LazyRef<engine::GameObject>::InSceneOf(
+            gameplay, [city, buses, i, level, position, angles](engine::Scene& scene) {
+                auto& bus = BuildBus(scene, *city, (*buses)[i], static_cast<int>(i),
+                                     level ? DrivingLevelBuilder::Points(*level) : std::vector<engine::GameObject*>{});
+                bus.transform().SetPosition(position);
+                bus.transform().SetEulerAngles(angles);
+                return &bus;
+            }));
+}
+
+engine::GameObject& GamePlay2Scene::BuildBus(engine::Scene& scene, const CityMap& city, const engine::BusSpec& model,
+                                             int index, const std::vector<engine::GameObject*>& points) {
+    auto& bus = engine::BusFactory::Build(scene, model);
+    menu::CarCustom::Get().Wear(bus, index);
+    auto& rule = bus.AddComponent<DrivingFailRule>();
+    rule.boundsMin = city.boundsMin;
+    rule.boundsMax = city.boundsMax;
+    BusBehaviours::Add(scene, bus);
+    auto& respawn = bus.AddComponent<Respawn>();
+    for (auto* point : points) respawn.checkpoints.emplace_back(point);
+    if (!points.empty()) AddRouteArrow(scene, bus, model);
+    bus.SetActive(false);
+    return bus;
 }
 
 }  // namespace driving

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LazyRef.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/Canvas.h"
@@ -53,8 +54,9 @@ public:
     engine::Ref<engine::GameObject> signMessage;
     engine::Ref<engine::GameObject> skip;
     engine::Ref<engine::GameObject> loadingPanel;
-    std::vector<engine::Ref<engine::GameObject>> players;
-    std::vector<engine::Ref<engine::GameObject>> levels;
+    // Built when first reached for (see GamePlay2Scene).
+    std::vector<engine::LazyRef<engine::GameObject>> players;
+    std::vector<engine::LazyRef<engine::GameObject>> levels;
     std::vector<int> Levels_score;
     engine::Ref<engine::GameObject> fadeOutImg;
     engine::Ref<engine::Vehicle> myPlayer;

@@ -268,7 +268,8 @@ void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas
                                 const MenuAssets& assets) {
     shell::UiBuilder ui(scene);
     std::string error;
-    const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
+    const auto kept = engine::BusTable::Kept(error);
+    const auto& buses = *kept;
     if (!error.empty()) engine::Log::Tagged(kTag, error);
 
     auto& panel = ui.Panel(canvas, "StorePanel", false, "Garage");

@@ -51,15 +51,20 @@ engine::AudioSource& Source(engine::Scene& scene, const char* name) {
 
 void GamePlayScene::Build(engine::Scene& scene) {
     std::string error;
-    const auto levels = ParkingLevelTable::Load(ParkingLevelTable::DefaultFile(), error);
-    if (levels.empty()) engine::Log::Get().Write("[GamePlayScene] no parking levels: " + error);
-    const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
-    if (buses.empty()) engine::Log::Get().Write("[GamePlayScene] no buses: " + error);
+    const auto levels = ParkingLevelTable::Kept(error);
+    if (levels->empty()) engine::Log::Get().Write("[GamePlayScene] no parking levels: " + error);
+    const auto buses = engine::BusTable::Kept(error);
+    if (buses->empty()) engine::Log::Get().Write("[GamePlayScene] no buses: " + error);
     BuildWith(scene, levels, buses);
 }
 
 void GamePlayScene::BuildWith(engine::Scene& scene, const std::vector<ParkingLevel>& levels,
                               const std::vector<engine::BusSpec>& buses) {
+    BuildWith(scene, std::make_shared<const std::vector<ParkingLevel>>(levels),
+              std::make_shared<const std::vector<engine::BusSpec>>(buses));
+}
+
+void GamePlayScene::BuildWith(engine::Scene& scene, const Levels& levels, const Buses& buses) {
     auto& manager = scene.CreateObject("GamePlay_Manager").AddComponent<GamePlay_Manager>();
     scene.CreateObject("RManager").AddComponent<utilities::RManager>();
     shell::UiBuilder ui(scene);
@@ -72,8 +77,8 @@ void GamePlayScene::BuildWith(engine::Scene& scene, const std::vector<ParkingLev
     BuildLoadingPanel(ui, canvas, manager);
     BuildSounds(scene, manager);
     BuildCamera(scene, manager);
-    BuildLevels(scene, levels, manager);
-    BuildBuses(scene, buses, levels, manager);
+    BuildLevels(levels, manager);
+    BuildBuses(buses, levels, manager);
 }
 
 void GamePlayScene::BuildSounds(engine::Scene& scene, GamePlay_Manager& manager) {
@@ -99,11 +104,15 @@ void GamePlayScene::BuildCamera(engine::Scene& scene, GamePlay_Manager& manager)
     manager.vehicleCam = &camera.AddComponent<engine::FollowCamera>();
 }
 
-void GamePlayScene::BuildLevels(engine::Scene& scene, const std::vector<ParkingLevel>& levels,
-                                GamePlay_Manager& manager) {
+// Each level is built when the controller first reaches for it.
+void GamePlayScene::BuildLevels(const Levels& levels, GamePlay_Manager& manager) {
     const engine::Ref<engine::GameObject> controls = manager.GamePlayPanel->Find("controlsBtn");
-    for (const auto& level : levels) {
-        manager.Levels.emplace_back(&ParkingLevelBuilder::Build(scene, level, controls));
+    for (std::size_t i = 0; i < levels->size(); ++i) {
+        const ParkingLevel& level = (*levels)[i];
+        manager.Levels.push_back(engine::LazyRef<engine::GameObject>::InSceneOf(
+            manager, [levels, i, controls](engine::Scene& scene) {
+                return &ParkingLevelBuilder::Build(scene, (*levels)[i], controls);
+            }));
         manager.Levels_score.push_back(level.reward);
         if (level.reverseTutorial) manager.reverseTutorialLvl = level.index;
     }
@@ -128,24 +137,31 @@ void AddExtraLights(engine::Scene& scene, engine::GameObject& bus, const engine:
 
 }  // namespace
 
-// Every bus stands at the start of the level the session will play.
-void GamePlayScene::BuildBuses(engine::Scene& scene, const std::vector<engine::BusSpec>& buses,
-                               const std::vector<ParkingLevel>& levels, GamePlay_Manager& manager) {
-    const int played = GamePlay_Manager::NearestIndex(menu::MenuManager::LevelNum, static_cast<int>(levels.size()));
-    for (const auto& model : buses) {
-        auto& bus = engine::BusFactory::Build(scene, model);
-        menu::CarCustom::Get().Wear(bus, static_cast<int>(manager.Players.size()));
-        if (played >= 0) {
-            const ParkingLevel& level = levels[static_cast<std::size_t>(played)];
-            bus.transform().SetPosition(level.start);
-            bus.transform().SetRotation(engine::Quaternion::Euler(0, level.startYaw, 0));
-        }
-        bus.AddComponent<Collision_Handler>();
-        AddRearCamera(scene, bus, model);
-        AddExtraLights(scene, bus, model);
-        bus.SetActive(false);
-        manager.Players.emplace_back(&bus);
+// Every bus, built when first reached for, stands at the start of the level
+// the session will play.
+void GamePlayScene::BuildBuses(const Buses& buses, const Levels& levels, GamePlay_Manager& manager) {
+    const int played = GamePlay_Manager::NearestIndex(menu::MenuManager::LevelNum, static_cast<int>(levels->size()));
+    for (std::size_t i = 0; i < buses->size(); ++i)
+        manager.Players.push_back(engine::LazyRef<engine::GameObject>::InSceneOf(
+            manager, [buses, i, levels, played](engine::Scene& scene) {
+                const ParkingLevel* start = played >= 0 ? &(*levels)[static_cast<std::size_t>(played)] : nullptr;
+                return &BuildBus(scene, (*buses)[i], static_cast<int>(i), start);
+            }));
+}
+
+engine::GameObject& GamePlayScene::BuildBus(engine::Scene& scene, const engine::BusSpec& model, int index,
+                                            const ParkingLevel* start) {
+    auto& bus = engine::BusFactory::Build(scene, model);
+    menu::CarCustom::Get().Wear(bus, index);
+    if (start) {
+        bus.transform().SetPosition(start->start);
+        bus.transform().SetRotation(engine::Quaternion::Euler(0, start->startYaw, 0));
     }
+    bus.AddComponent<Collision_Handler>();
+    AddRearCamera(scene, bus, model);
+    AddExtraLights(scene, bus, model);
+    bus.SetActive(false);
+    return bus;
 }
 
 void GamePlayScene::AddRearCamera(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& model) {

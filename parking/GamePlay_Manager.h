@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LazyRef.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -55,10 +56,11 @@ public:
     engine::Ref<engine::GameObject> RaceToturial;
     engine::Ref<engine::GameObject> GearToturial;
     int reverseTutorialLvl = -1;
-    std::vector<engine::Ref<engine::GameObject>> Levels;
+    // Built when first reached for (see GamePlayScene).
+    std::vector<engine::LazyRef<engine::GameObject>> Levels;
     std::vector<int> Levels_score;
     engine::Ref<engine::Text> _double_Levels_score;
-    std::vector<engine::Ref<engine::GameObject>> Players;
+    std::vector<engine::LazyRef<engine::GameObject>> Players;
     engine::Ref<engine::GameObject> ReverseCamImg;
     engine::Ref<engine::Camera> ReverseCam;
     engine::Ref<engine::GameObject> RewardDoubleBtn;

@@ -7,6 +7,7 @@
 
 #include "engine/core/DataCheck.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/KeptFile.h"
 #include "parking/ParkingTriggers.h"
 
 namespace parking {
@@ -116,5 +117,10 @@ std::vector<ParkingLevel> ParkingLevelTable::Load(const std::filesystem::path& f
 }
 
 std::filesystem::path ParkingLevelTable::DefaultFile() { return engine::FindDataFile(kRelativeFile); }
+
+std::shared_ptr<const std::vector<ParkingLevel>> ParkingLevelTable::Kept(std::string& error) {
+    static engine::KeptFile<std::vector<ParkingLevel>> kept;
+    return kept.Get(DefaultFile(), error, Load);
+}
 
 }  // namespace parking

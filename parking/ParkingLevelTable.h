@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace parking {
 class ParkingLevelTable {
 public:
     static std::vector<ParkingLevel> Load(const std::filesystem::path& file, std::string& error);
+    // The default file, parsed once per run and shared (engine::KeptFile).
+    static std::shared_ptr<const std::vector<ParkingLevel>> Kept(std::string& error);
     // assets/parking/levels.json in the game data (engine::DataRoot).
     static std::filesystem::path DefaultFile();
 };

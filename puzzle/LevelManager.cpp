@@ -19,13 +19,6 @@ namespace {
 
 constexpr const char* kTag = "LevelManager";
 
-int NameAsNumber(const std::string& name) {
-    int number = 0;
-    for (const char c : name)
-        if (c >= '0' && c <= '9') number = number * 10 + (c - '0');
-    return number;
-}
-
 }  // namespace
 
 engine::Ref<LevelManager> LevelManager::instance;
@@ -55,12 +48,9 @@ void LevelManager::ApplyStoredOrder() {
             GameData::SetLevelRandomizationOrder(record);
         }
         CheckOrder(record, n);
-        const auto own = Levels;
-        for (int i = 0; i < n; ++i) {
-            const int k = record.order[static_cast<std::size_t>(i)];
-            Levels[static_cast<std::size_t>(i)] = own[static_cast<std::size_t>(k)];
-            Levels[static_cast<std::size_t>(i)]->gameObject().SetName(std::to_string(k));
-        }
+        const auto& own = SceneOrder();
+        for (int i = 0; i < n; ++i)
+            Levels[static_cast<std::size_t>(i)] = own[static_cast<std::size_t>(record.order[static_cast<std::size_t>(i)])];
     } catch (const std::exception& failure) {
         engine::Log::Tagged(kTag, failure.what());
         GameData::SetLevelRandomizationOrder(LevelRandomization::Identity(n));
@@ -92,12 +82,28 @@ void LevelManager::LevelStart() {
     }
     const int position = TestLevel ? levelnumber : p - 1;
     const int number = TestLevel ? std::max(levelnumber + 1, 1) : std::max(shown, 1);
-    Place(*Levels[static_cast<std::size_t>(std::clamp(position, 0, n - 1))]);
+    const auto& chosen = Levels[static_cast<std::size_t>(std::clamp(position, 0, n - 1))];
+    if (!chosen) {
+        engine::Log::Tagged(kTag, "the chosen lot could not be built");
+        return;
+    }
+    Place(*chosen, NumberOf(chosen));
     levelCreateFuncEvent.Invoke(number);
 }
 
-void LevelManager::Place(LevelInfo& level) {
+const std::vector<engine::LazyRef<LevelInfo>>& LevelManager::SceneOrder() {
+    if (sceneOrder_.empty()) sceneOrder_ = Levels;
+    return sceneOrder_;
+}
+
+int LevelManager::NumberOf(const engine::LazyRef<LevelInfo>& level) {
+    const auto& own = SceneOrder();
+    return static_cast<int>(std::find(own.begin(), own.end(), level) - own.begin());
+}
+
+void LevelManager::Place(LevelInfo& level, int number) {
     auto& object = level.gameObject();
+    object.SetName(std::to_string(number));
     object.SetActive(false);
     object.transform().SetPosition({});
     object.transform().SetRotation({});
@@ -129,7 +135,7 @@ void LevelManager::LevelsArrayReshuffle() {
     }
     record.order.resize(std::max(record.order.size(), Levels.size()));
     for (int i = 0; i < n; ++i)
-        record.order[static_cast<std::size_t>(i)] = NameAsNumber(Levels[static_cast<std::size_t>(i)]->gameObject().name());
+        record.order[static_cast<std::size_t>(i)] = NumberOf(Levels[static_cast<std::size_t>(i)]);
     GameData::SetLevelRandomizationOrder(record);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LazyRef.h"
 #include "engine/core/Ref.h"
 #include "puzzle/LevelRandomization.h"
 #include "puzzle/Multicast.h"
@@ -13,16 +14,18 @@ namespace puzzle {
 class LevelInfo;
 
 // Chooses and places the lot of this load: applies the stored level order to
-// the scene's list of lots, then activates the one at the stored position
-// under "Level Parent" and announces its number. Every lot is in the scene
-// from the start; choosing one only activates it.
+// the scene's list of lots, then builds and activates the one at the stored
+// position under "Level Parent", named by its number (its place in the
+// scene's own order), and announces the level number. The lots not played
+// are never built.
 class LevelManager : public engine::Component {
 public:
     static constexpr const char* kLevelParentName = "Level Parent";
     static engine::Ref<LevelManager> instance;
 
     engine::Ref<LevelInfo> CurrentLevel;
-    std::vector<engine::Ref<LevelInfo>> Levels;
+    // Built when first reached for (see ParkingJamScene).
+    std::vector<engine::LazyRef<LevelInfo>> Levels;
     engine::Ref<engine::GameObject> LevelParent;
     bool TestLevel = false;
     int levelnumber = 1;
@@ -41,7 +44,13 @@ private:
     void ApplyStoredOrder();
     // Throws unless the first n entries name each lot once.
     static void CheckOrder(const LevelRandomization& record, int n);
-    void Place(LevelInfo& level);
+    // The lots in the scene's own order, as they were before any reordering.
+    const std::vector<engine::LazyRef<LevelInfo>>& SceneOrder();
+    // A lot's number: its place in the scene's own order.
+    int NumberOf(const engine::LazyRef<LevelInfo>& level);
+    void Place(LevelInfo& level, int number);
+
+    std::vector<engine::LazyRef<LevelInfo>> sceneOrder_;
 };
 
 }  // namespace puzzle

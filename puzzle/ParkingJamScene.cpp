@@ -37,15 +37,19 @@ std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds =
 
 void ParkingJamScene::Build(engine::Scene& scene) {
     std::string error;
-    const auto lots = PuzzleLotTable::Load(PuzzleLotTable::DefaultFile(), error);
-    if (lots.empty()) engine::Log::Tagged("ParkingJamScene", "no puzzle lots: " + error);
+    const auto lots = PuzzleLotTable::Kept(error);
+    if (lots->empty()) engine::Log::Tagged("ParkingJamScene", "no puzzle lots: " + error);
     BuildWith(scene, lots);
+}
+
+void ParkingJamScene::BuildWith(engine::Scene& scene, const std::vector<PuzzleLot>& lots) {
+    BuildWith(scene, std::make_shared<const std::vector<PuzzleLot>>(lots));
 }
 
 // Creation order is start order: the UI subscribes to the level manager's
 // event at its start, so the level manager, which raises it at its own
 // start, comes last.
-void ParkingJamScene::BuildWith(engine::Scene& scene, const std::vector<PuzzleLot>& lots) {
+void ParkingJamScene::BuildWith(engine::Scene& scene, const Lots& lots) {
     auto& game = scene.CreateObject("GameManager").AddComponent<GameManager>();
     game.gameOverManager = &scene.CreateObject("GameOverManager").AddComponent<GameOverManager>();
     game.levelCompleteManager = &scene.CreateObject("LevelCompleteManager").AddComponent<LevelCompleteManager>();
@@ -86,17 +90,21 @@ void ParkingJamScene::BuildCamera(engine::Scene& scene) {
     camera.AddComponent<LotCamera>();
 }
 
-void ParkingJamScene::BuildLevels(engine::Scene& scene, const std::vector<PuzzleLot>& lots) {
+// Each lot is built when the level manager first reaches for it.
+void ParkingJamScene::BuildLevels(engine::Scene& scene, const Lots& lots) {
     auto& confetti = scene.CreateObject("Confetti");
     auto& burst = confetti.AddComponent<engine::ParticleSystem>();
     burst.kind = engine::ParticleKind::Confetti;
     burst.duration = kConfettiSeconds;
     confetti.SetActive(false);
-    std::vector<engine::Ref<LevelInfo>> levels;
-    for (const PuzzleLot& lot : lots)
-        levels.emplace_back(
-            PuzzleLotBuilder::Build(scene, lot, DelegateEventChannel::Shared(), confetti).GetComponent<LevelInfo>());
-    scene.CreateObject("LevelManager").AddComponent<LevelManager>().Levels = std::move(levels);
+    auto& manager = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
+    const engine::Ref<engine::GameObject> burstAt(&confetti);
+    for (std::size_t i = 0; i < lots->size(); ++i)
+        manager.Levels.push_back(engine::LazyRef<LevelInfo>::InSceneOf(manager, [lots, i, burstAt](engine::Scene& scene) {
+            if (!burstAt) return static_cast<LevelInfo*>(nullptr);
+            auto& lot = PuzzleLotBuilder::Build(scene, (*lots)[i], DelegateEventChannel::Shared(), *burstAt);
+            return lot.GetComponent<LevelInfo>();
+        }));
 }
 
 }  // namespace puzzle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -15,8 +16,9 @@ class GameManager;
 class UIManager;
 
 // Builds the portrait puzzle scene "ParkingJam": the game, level and data
-// controllers, the sounds, the swipe and touch handling, the camera, every
-// lot (inactive until the level manager picks one) and the panels.
+// controllers, the sounds, the swipe and touch handling, the camera, an entry
+// per lot (built, inactive, only when the level manager picks it) and the
+// panels.
 //
 // Split by what its parts do: the world (ParkingJamScene.cpp), the panels
 // and headers (ParkingJamSceneUi.cpp).
@@ -27,9 +29,13 @@ public:
     static void BuildWith(engine::Scene& scene, const std::vector<PuzzleLot>& lots);
 
 private:
+    // Shared with the entries that build from it later.
+    using Lots = std::shared_ptr<const std::vector<PuzzleLot>>;
+
+    static void BuildWith(engine::Scene& scene, const Lots& lots);
     static void BuildSounds(engine::Scene& scene);
     static void BuildCamera(engine::Scene& scene);
-    static void BuildLevels(engine::Scene& scene, const std::vector<PuzzleLot>& lots);
+    static void BuildLevels(engine::Scene& scene, const Lots& lots);
 
     // ParkingJamSceneUi.cpp
     static void BuildUi(engine::Scene& scene, GameManager& game);

@@ -7,6 +7,7 @@
 
 #include "engine/core/DataCheck.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/KeptFile.h"
 #include "puzzle/LotGrid.h"
 #include "puzzle/PuzzleMeshes.h"
 
@@ -112,6 +113,11 @@ std::string PuzzleLotTable::ToJson(const std::vector<PuzzleLot>& lots) {
 }
 
 std::filesystem::path PuzzleLotTable::DefaultFile() { return engine::FindDataFile(kRelativeFile); }
+
+std::shared_ptr<const std::vector<PuzzleLot>> PuzzleLotTable::Kept(std::string& error) {
+    static engine::KeptFile<std::vector<PuzzleLot>> kept;
+    return kept.Get(DefaultFile(), error, Load);
+}
 std::filesystem::path PuzzleLotTable::MovesFile() { return engine::FindDataFile(kRelativeMoves); }
 
 }  // namespace puzzle

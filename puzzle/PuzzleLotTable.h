@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace puzzle {
 class PuzzleLotTable {
 public:
     static std::vector<PuzzleLot> Load(const std::filesystem::path& file, std::string& error);
+    // The default file, parsed once per run and shared (engine::KeptFile).
+    static std::shared_ptr<const std::vector<PuzzleLot>> Kept(std::string& error);
     static std::string ToJson(const std::vector<PuzzleLot>& lots);
     static std::filesystem::path DefaultFile();
     // The published table of fewest moves beside it.

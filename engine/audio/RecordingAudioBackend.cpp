@@ -8,7 +8,7 @@ namespace engine {
 
 void RecordingAudioBackend::Play(const AudioSource& source, const AudioClip& clip, bool oneShot,
                                  float volume) {
-    events_.push_back({oneShot ? Kind::PlayOneShot : Kind::Play, source.gameObject().name(), clip.name, volume});
+    Append(source, {oneShot ? Kind::PlayOneShot : Kind::Play, source.gameObject().name(), clip.name, volume});
 }
 
 void RecordingAudioBackend::Stop(const AudioSource& source) { Record(Kind::Stop, source); }
@@ -18,6 +18,15 @@ void RecordingAudioBackend::Pause(const AudioSource& source) { Record(Kind::Paus
 void RecordingAudioBackend::Resume(const AudioSource& source) { Record(Kind::Resume, source); }
 
 void RecordingAudioBackend::SetVolume(const AudioSource& source, float volume) {
+    const auto last = lastEventOf_.find(&source);
+    if (last != lastEventOf_.end()) {
+        Event& event = events_[last->second];
+        // The name guards against another source born at the same address.
+        if (event.kind == Kind::SetVolume && event.sourceObjectName == source.gameObject().name()) {
+            event.volume = volume;
+            return;
+        }
+    }
     Record(Kind::SetVolume, source, volume);
 }
 
@@ -26,7 +35,12 @@ void RecordingAudioBackend::ListenerChanged(float volume, bool paused) {
 }
 
 void RecordingAudioBackend::Record(Kind kind, const AudioSource& source, float volume) {
-    events_.push_back({kind, source.gameObject().name(), {}, volume});
+    Append(source, {kind, source.gameObject().name(), {}, volume});
+}
+
+void RecordingAudioBackend::Append(const AudioSource& source, Event event) {
+    lastEventOf_.insert_or_assign(&source, events_.size());
+    events_.push_back(std::move(event));
 }
 
 }  // namespace engine

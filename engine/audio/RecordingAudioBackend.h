@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
 namespace engine {
 
-// Keeps every call as an event, for tests and headless runs.
+// Keeps every call as an event, for tests and headless runs. A source whose
+// volume is set again before anything else happens to it (an engine sound
+// following the throttle every frame) keeps one SetVolume event holding the
+// latest volume, so a long headless drive does not grow the record.
 class RecordingAudioBackend : public AudioBackend {
 public:
     enum class Kind { Play, PlayOneShot, Stop, Pause, Resume, SetVolume, ListenerChanged };
@@ -28,12 +33,18 @@ public:
     void ListenerChanged(float volume, bool paused) override;
 
     const std::vector<Event>& events() const { return events_; }
-    void Clear() { events_.clear(); }
+    void Clear() {
+        events_.clear();
+        lastEventOf_.clear();
+    }
 
 private:
     void Record(Kind kind, const AudioSource& source, float volume = 0);
+    void Append(const AudioSource& source, Event event);
 
     std::vector<Event> events_;
+    // Each source's latest event, by its place in events_.
+    std::unordered_map<const AudioSource*, std::size_t> lastEventOf_;
 };
 
 }  // namespace engine

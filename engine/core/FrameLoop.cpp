@@ -26,7 +26,7 @@ void FrameLoop::Step(double realDelta) {
     if (Application::Get().inBackground()) {
         time.AdvanceRealtimeOnly(realDelta);
         for (auto* system : systems_) system->RealtimeStep(realDelta);
-        PrefsStore::Get().Commit();
+        PrefsStore::Get().CommitFrame();
         return;
     }
     time.BeginFrame(realDelta);
@@ -44,7 +44,7 @@ void FrameLoop::Step(double realDelta) {
     RoutineScheduler::Get().ResumeEndOfFrame();
     for (auto* system : systems_) system->Render();
     scenes.ApplyPendingChanges();
-    PrefsStore::Get().Commit();
+    PrefsStore::Get().CommitFrame();
 }
 
 void FrameLoop::RunFixedSteps() {

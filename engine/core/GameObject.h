@@ -36,6 +36,8 @@ public:
 
     Transform& transform() const { return *transform_; }
     Scene& scene() const { return *scene_; }
+    // Its place in its scene: later objects have larger numbers.
+    std::uint64_t order() const { return order_; }
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
     GameObject& root();

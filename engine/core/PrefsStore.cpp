@@ -12,9 +12,11 @@
 #include <ctime>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrefsWriter.h"
 
 namespace engine {
 namespace {
@@ -28,10 +30,7 @@ constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY NO
 constexpr std::array<std::string_view, 3> kColumns = {"key", "type", "value"};
 constexpr std::array<std::string_view, 2> kCompanionSuffixes = {"-wal", "-shm"};
 constexpr int kFirstAsideSuffix = 2;
-// Statement parameters and result columns, in kColumns' order.
-constexpr int kKeyParam = 1;
-constexpr int kTypeParam = 2;
-constexpr int kValueParam = 3;
+// Result columns, in kColumns' order.
 constexpr int kKeyColumn = 0;
 constexpr int kTypeColumn = 1;
 constexpr int kValueColumn = 2;
@@ -42,21 +41,6 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     if (!text) return {};
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
-
-bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
-}
-
-bool Bind(sqlite3_stmt* statement, int index, int value) {
-    return sqlite3_bind_int(statement, index, value) == SQLITE_OK;
-}
-
-// Widening is exact, so the float reads back bit for bit.
-bool Bind(sqlite3_stmt* statement, int index, float value) {
-    return sqlite3_bind_double(statement, index, value) == SQLITE_OK;
-}
-
-bool Bind(sqlite3_stmt* statement, int index, const std::string& value) { return BindText(statement, index, value); }
 
 bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt** statement) {
     return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
@@ -201,56 +185,50 @@ void PrefsStore::DeleteAll() {
     wipePending_ = true;
 }
 
-void PrefsStore::Commit() {
-    if (dirty_.empty() && !wipePending_) return;
-    if (db_ && !WritePending()) {
-        const std::string why = sqlite3_errmsg(db_);
-        Step(rollback_);
-        if (!commitFailing_) log_.WriteTagged(kTag, fmt::format("cannot write the store ({}); will retry", why));
-        commitFailing_ = true;
+void PrefsStore::CommitFrame() {
+    if (!writer_) {
+        dirty_.clear();
+        wipePending_ = false;
         return;
     }
+    if (dirty_.empty() && !wipePending_ && !writer_->failing()) return;
+    HandPending();
+    LogWriteFailure();
+}
+
+void PrefsStore::WaitForWriter() {
+    if (!writer_) return;
+    writer_->Drain();
+    LogWriteFailure();
+}
+
+void PrefsStore::Commit() {
+    CommitFrame();
+    WaitForWriter();
+}
+
+void PrefsStore::HandPending() {
+    PrefsWriter::Batch batch;
+    batch.wipe = std::exchange(wipePending_, false);
+    batch.writes.reserve(dirty_.size());
+    for (const auto& key : dirty_) {
+        const auto found = values_.find(key);
+        batch.writes.emplace_back(key, found == values_.end() ? std::nullopt : std::optional<Value>(found->second));
+    }
     dirty_.clear();
-    wipePending_ = false;
-    commitFailing_ = false;
+    writer_->Hand(std::move(batch));
 }
 
-bool PrefsStore::WritePending() {
-    if (!Step(begin_)) return false;
-    if (wipePending_ && !Step(removeAll_)) return false;
-    for (const auto& key : dirty_)
-        if (!WriteKey(key)) return false;
-    return Step(commit_);
-}
-
-bool PrefsStore::WriteKey(const std::string& key) {
-    const auto found = values_.find(key);
-    sqlite3_stmt* statement = found == values_.end() ? remove_ : upsert_;
-    bool bound = BindText(statement, kKeyParam, key);
-    if (found != values_.end()) {
-        const Value& value = found->second;
-        bound = bound && Bind(upsert_, kTypeParam, static_cast<int>(value.index())) &&
-                std::visit([&](const auto& v) { return Bind(upsert_, kValueParam, v); }, value);
-    }
-    if (!bound) {
-        sqlite3_clear_bindings(statement);
-        return false;
-    }
-    return Step(statement);
-}
-
-bool PrefsStore::Step(sqlite3_stmt* statement) {
-    const int result = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    return result == SQLITE_DONE;
+void PrefsStore::LogWriteFailure() {
+    const std::string why = writer_->TakeFailure();
+    if (!why.empty()) log_.WriteTagged(kTag, fmt::format("cannot write the store ({}); will retry", why));
 }
 
 PrefsStore::OpenResult PrefsStore::Open(std::string& why) {
     const int opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // Checked before anything is written, so a damaged file is moved aside byte for byte.
     const bool ready = opened == SQLITE_OK && Writable(why) && PassesQuickCheck() && EnsureTable(why) &&
-                       UseWriteAheadLog(why) && Load() && PrepareStatements();
+                       UseWriteAheadLog(why) && Load() && StartWriter();
     if (ready) return OpenResult::Opened;
     values_.clear();
     if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
@@ -365,19 +343,13 @@ std::optional<PrefsStore::Value> PrefsStore::ReadValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
-bool PrefsStore::PrepareStatements() {
-    return Prepare(db_, "BEGIN", &begin_) && Prepare(db_, "COMMIT", &commit_) &&
-           Prepare(db_, "ROLLBACK", &rollback_) &&
-           Prepare(db_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", &upsert_) &&
-           Prepare(db_, "DELETE FROM prefs WHERE key = ?1", &remove_) &&
-           Prepare(db_, "DELETE FROM prefs", &removeAll_);
+bool PrefsStore::StartWriter() {
+    writer_ = PrefsWriter::Start(db_);
+    return writer_ != nullptr;
 }
 
 void PrefsStore::Close() {
-    for (sqlite3_stmt** statement : {&begin_, &commit_, &rollback_, &upsert_, &remove_, &removeAll_}) {
-        sqlite3_finalize(*statement);
-        *statement = nullptr;
-    }
+    writer_.reset();
     sqlite3_close(db_);
     db_ = nullptr;
 }

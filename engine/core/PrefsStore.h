@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
 #include <variant>
 #include <vector>
+
+#include "engine/core/PrefValue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,14 +17,17 @@ struct sqlite3_stmt;
 namespace engine {
 
 class Log;
+class PrefsWriter;
 
 enum class PrefType { Int, Float, String };
 
 // The persisted key-value store: one flat, case-sensitive namespace of keys,
 // each holding a 32-bit int, a 32-bit float or a string. Reads and writes hit
-// the in-memory table at once; Commit, called by the frame loop at the end of
-// every frame, writes that frame's changes to SQLite in one transaction, so a
-// crash loses at most the last frame. The whole file is loaded at open.
+// the in-memory table at once; CommitFrame, called by the frame loop at the
+// end of every frame, hands that frame's changes to a writer thread that
+// commits them to SQLite in one transaction (PrefsWriter), so the frame never
+// waits on the disk and a crash loses at most the last frame or two. The
+// whole file is loaded at open.
 //
 // A store file that cannot be read is never deleted: it is renamed aside to
 // "<name>.corrupt-<YYYYmmdd-HHMMSS>" with one log line, and a new empty store
@@ -32,7 +38,7 @@ class PrefsStore {
 public:
     // An empty file keeps the store in memory only. Missing folders are created.
     PrefsStore(std::filesystem::path file, Log& log);
-    // Commits what is pending.
+    // Commits what is pending and waits for it.
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -54,8 +60,13 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the changes since the last commit in one transaction; nothing
-    // to do when nothing changed. A failed write is kept and retried.
+    // Hands the changes since the last commit to the writer thread, which
+    // writes them in one transaction, and returns at once; nothing to do when
+    // nothing changed. A failed write is kept and retried at the next call.
+    void CommitFrame();
+    // Waits until the writer has tried everything handed so far.
+    void WaitForWriter();
+    // CommitFrame, then WaitForWriter.
     void Commit();
     // False when the store runs in memory only.
     bool persistent() const { return db_ != nullptr; }
@@ -63,8 +74,7 @@ public:
     bool losesProgress() const { return !file_.empty() && !db_; }
 
 private:
-    // Alternatives in PrefType's order.
-    using Value = std::variant<int, float, std::string>;
+    using Value = PrefValue;
     enum class OpenResult { Opened, Busy, Failed };
     enum class Table { Absent, Ours, Foreign, Unreadable };
 
@@ -83,29 +93,24 @@ private:
     bool LoadTable();
     bool Load();
     static std::optional<Value> ReadValue(sqlite3_stmt* row);
-    bool PrepareStatements();
+    bool StartWriter();
     void Close();
     void MoveAsideAndStartFresh(const std::string& why);
     std::filesystem::path AsideName() const;
 
-    bool WritePending();
-    bool WriteKey(const std::string& key);
-    bool Step(sqlite3_stmt* statement);
+    // Hands the changes since the last hand-off to the writer.
+    void HandPending();
+    void LogWriteFailure();
 
     std::filesystem::path file_;
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
     std::unordered_set<std::string> dirty_;
     bool wipePending_ = false;
-    bool commitFailing_ = false;
 
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* begin_ = nullptr;
-    sqlite3_stmt* commit_ = nullptr;
-    sqlite3_stmt* rollback_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* remove_ = nullptr;
-    sqlite3_stmt* removeAll_ = nullptr;
+    // Runs while db_ is open for writing.
+    std::unique_ptr<PrefsWriter> writer_;
 };
 
 }  // namespace engine

@@ -37,13 +37,22 @@ public:
     // any of them is awoken, as a prefab instance would be.
     template <class Fill>
     GameObject& Spawn(std::string name, GameObject* parent, Fill fill) {
+        return *SpawnGroup([&] {
+            GameObject& object = CreateObject(std::move(name), parent);
+            fill(object);
+            return &object;
+        });
+    }
+    // Runs `make`, which creates any number of objects, and awakes them only
+    // once it has returned; gives what `make` gives.
+    template <class Make>
+    auto SpawnGroup(Make make) {
         const std::size_t first = objects_.size();
         ++spawnDepth_;
-        GameObject& object = CreateObject(std::move(name), parent);
-        fill(object);
+        auto made = make();
         --spawnDepth_;
         ActivateFrom(first);
-        return object;
+        return made;
     }
     void Destroy(GameObject& object);
     void Destroy(Component& component);

@@ -20,8 +20,14 @@ public:
     int depth = 0;
     Rect viewport{0, 0, 1, 1};
 
+    ~Camera() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     // The first active, enabled camera tagged MainCamera, else the first
-    // active, enabled camera; null when there is none.
+    // active, enabled camera (in the order of the loaded scenes, then of
+    // their objects); null when there is none. Asked every frame, so it
+    // looks only at the cameras that are live, not at every object.
     static Camera* main();
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/DataCheck.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/KeptFile.h"
 
 namespace engine {
 namespace {
@@ -118,5 +119,10 @@ std::vector<BusSpec> BusTable::Load(const std::filesystem::path& file, std::stri
 }
 
 std::filesystem::path BusTable::DefaultFile() { return FindDataFile(kRelativeFile); }
+
+std::shared_ptr<const std::vector<BusSpec>> BusTable::Kept(std::string& error) {
+    static KeptFile<std::vector<BusSpec>> kept;
+    return kept.Get(DefaultFile(), error, Load);
+}
 
 }  // namespace engine

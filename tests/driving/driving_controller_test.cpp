@@ -60,6 +60,24 @@ TEST_F(DrivingControllerTest, TheFlyOverEndsByItselfAsTheSkipButtonWould) {
     EXPECT_TRUE(Controller().follow_Camera->activeSelf());
 }
 
+// A load builds the level it plays (none in free drive) and the bus it
+// drives, nothing else.
+TEST_F(DrivingControllerTest, ALoadBuildsOnlyThePlayedLevelAndTheChosenBus) {
+    struct Case {
+        int level;
+        std::vector<int> built;
+    };
+    for (const Case& c : {Case{4, {4}}, Case{-1, {}}}) {
+        prefs.SetInt("currentPlayer", 1);
+        Play(c.level);
+        EXPECT_EQ(testing_support::BuiltEntries(Controller().levels), c.built) << c.level;
+        EXPECT_EQ(testing_support::BuiltEntries(Controller().players), std::vector<int>{1}) << c.level;
+        EXPECT_EQ(CountWith<engine::Vehicle>(), 1) << c.level;
+        EXPECT_EQ(CountWith<driving::Respawn>(), 1) << c.level;
+        EXPECT_EQ(Controller().Levels_score.size(), levels.size()) << c.level;
+    }
+}
+
 TEST_F(DrivingControllerTest, FreeDriveStartsAtOnceWithCoinsAndNoLevel) {
     prefs.SetInt("cash", 250);
     Play(-1);

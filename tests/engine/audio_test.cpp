@@ -174,6 +174,36 @@ TEST_F(AudioTest, ListenerVolumeReachesPlayingSourcesAtOnce) {
     EXPECT_FLOAT_EQ(AudioListener::Get().volume(), 1);
 }
 
+// A volume followed every frame keeps one event per run of settings with the
+// latest value, whatever other sources do meanwhile; anything else that
+// happens to the source starts a new run.
+TEST_F(AudioTest, AVolumeSetEveryFrameKeepsOneEventWithTheLatestValue) {
+    AudioSource& engineSound = AddSource("Engine", 5);
+    AudioSource& music = AddSource("Music", 5);
+    engineSound.Play();
+    music.Play();
+    auto& recording = *AudioListener::Get().recording();
+    for (int frame = 1; frame <= 600; ++frame) {
+        recording.SetVolume(engineSound, static_cast<float>(frame) / 600);
+        recording.SetVolume(music, 0.5f);
+    }
+    ASSERT_EQ(Count(Kind::SetVolume, "Engine"), 1);
+    EXPECT_EQ(Count(Kind::SetVolume, "Music"), 1);
+    const auto volumeOf = [&](const std::string& name) {
+        return std::ranges::find_if(events(), [&](const auto& e) {
+                   return e.kind == Kind::SetVolume && e.sourceObjectName == name;
+               })->volume;
+    };
+    EXPECT_FLOAT_EQ(volumeOf("Engine"), 1);
+
+    engineSound.Pause();
+    recording.SetVolume(engineSound, 0.25f);
+    EXPECT_EQ(Count(Kind::SetVolume, "Engine"), 2);
+    EXPECT_EQ(events().back().kind, Kind::SetVolume);
+    EXPECT_FLOAT_EQ(events().back().volume, 0.25f);
+    EXPECT_EQ(events().size(), 6u);
+}
+
 TEST_F(AudioTest, MutingAPlayingSourceSilencesItNextFrame) {
     AudioSource& music = AddSource("Music", 5);
     music.Play();

@@ -446,7 +446,55 @@ TEST_F(PrefsStoreTest, TheFrameLoopCommitsEachFramesWrites) {
     RawDb reader(file());
     EXPECT_EQ(reader.Scalar("SELECT count(*) FROM prefs"), 0);
     engine::FrameLoop::Get().Step(kFrame);
+    PrefsStore::Get().WaitForWriter();
     EXPECT_EQ(reader.Scalar("SELECT value FROM prefs WHERE key = 'Coins'"), 77);
+}
+
+// What a frame hands over lands whole while the next frames run: a reader
+// at any moment finds both keys of one frame's write, never one without
+// the other.
+TEST_F(PrefsStoreTest, FramesHandedToTheWriterLandWholeWhileTheGameRuns) {
+    auto store = Open();
+    RawDb reader(file());
+    int torn = 0;
+    constexpr int kFrames = 500;
+    for (int i = 1; i <= kFrames; ++i) {
+        store->SetInt("a", i);
+        store->SetInt("b", i);
+        store->CommitFrame();
+        // One statement, so one snapshot of the file.
+        torn += reader.Scalar("SELECT count(DISTINCT value) FROM prefs WHERE key IN ('a', 'b')") > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(torn, 0);
+    store->WaitForWriter();
+    EXPECT_EQ(reader.Scalar("SELECT value FROM prefs WHERE key = 'a'"), kFrames);
+    EXPECT_EQ(reader.Scalar("SELECT value FROM prefs WHERE key = 'b'"), kFrames);
+}
+
+// A write the disk refuses (another program holds the write lock) is logged
+// once, kept, and written at the next frame once the lock is gone, with the
+// frames' later changes merged in.
+TEST_F(PrefsStoreTest, AWriteThatFailsIsKeptAndWrittenWhenTheFileFrees) {
+    auto store = Open();
+    store->SetInt("kept", 1);
+    store->SetInt("gone", 1);
+    store->Commit();
+    {
+        RawDb holder(file());
+        holder.Exec("BEGIN IMMEDIATE");
+        store->SetInt("kept", 2);
+        store->DeleteKey("gone");
+        store->Commit();
+        ASSERT_EQ(log_.lines().size(), 1u);
+        EXPECT_THAT(log_.lines()[0], HasSubstr("cannot write the store ("));
+        EXPECT_THAT(log_.lines()[0], HasSubstr("will retry"));
+        holder.Exec("ROLLBACK");
+    }
+    store->Commit();
+    RawDb reader(file());
+    EXPECT_EQ(reader.Scalar("SELECT value FROM prefs WHERE key = 'kept'"), 2) << "retried with nothing new handed";
+    EXPECT_EQ(reader.Scalar("SELECT count(*) FROM prefs WHERE key = 'gone'"), 0);
+    EXPECT_EQ(log_.lines().size(), 1u);
 }
 
 }  // namespace

@@ -33,6 +33,25 @@ TEST_F(RenderTest, MainCameraPrefersTheTaggedOneThenAnyActiveOne) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+// The order is the objects', not the order cameras were switched on in; a
+// tagged camera in a later scene wins over an untagged one in the kept objects.
+TEST_F(RenderTest, MainCameraFollowsTheSceneAndObjectOrder) {
+    Camera& first = AddCamera("First");
+    Camera& second = AddCamera("Second");
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    EXPECT_EQ(Camera::main(), &first);
+
+    Camera& kept = AddCamera("Kept");
+    engine::SceneManager::Get().DontDestroyOnLoad(kept.gameObject());
+    EXPECT_EQ(Camera::main(), &kept) << "the kept objects come first";
+    second.gameObject().tag = Camera::kMainCameraTag;
+    EXPECT_EQ(Camera::main(), &second);
+    engine::SceneManager::Get().GetActiveScene().Destroy(second.gameObject());
+    engine::SceneManager::Get().GetActiveScene().FlushDestroyed();
+    EXPECT_EQ(Camera::main(), &kept);
+}
+
 TEST_F(RenderTest, MeshIsVisibleOnlyWhenEnabledAndActive) {
     auto& object = engine::SceneManager::Get().GetActiveScene().CreateObject("Cone");
     auto& mesh = object.AddComponent<engine::MeshRenderer>();

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/VehicleSettings.h"
+#include "parking/ParkingLevelBuilder.h"
 #include "tests/parking/ParkingFixture.h"
 
 namespace {
@@ -31,6 +32,24 @@ TEST_F(ParkingControllerTest, CreationStartsTheChosenLevelAndBus) {
     EXPECT_EQ(Manager().ReverseCam->gameObject().parent(), &Bus().gameObject());
     EXPECT_FALSE(Manager().ReverseCam->enabled());
     EXPECT_FALSE(Bus().gearShiftingSound->enabled());
+}
+
+// A load builds the level it plays and the bus it drives, nothing else; an
+// entry reached for later is built then, inactive.
+TEST_F(ParkingControllerTest, ALoadBuildsOnlyThePlayedLevelAndTheChosenBus) {
+    prefs.SetInt("currentPlayer", 2);
+    Play(3);
+    EXPECT_EQ(testing_support::BuiltEntries(Manager().Levels), std::vector<int>{3});
+    EXPECT_EQ(testing_support::BuiltEntries(Manager().Players), std::vector<int>{2});
+    EXPECT_EQ(CountWith<engine::Vehicle>(), 1);
+    for (const auto& level : levels)
+        EXPECT_EQ(scene().Find(parking::ParkingLevelBuilder::RootName(level)) != nullptr, level.index == 3)
+            << level.index;
+    EXPECT_EQ(Manager().Levels_score.size(), levels.size()) << "every level's reward is known without building it";
+
+    EXPECT_FALSE(Manager().Players.at(0)->activeSelf());
+    EXPECT_EQ(CountWith<engine::Vehicle>(), 2);
+    EXPECT_EQ(engine::Vehicle::ActivePlayer(), Manager().Players.at(2)->GetComponent<engine::Vehicle>());
 }
 
 TEST_F(ParkingControllerTest, DamagedIndicesPlayTheNearestLevelAndBus) {

@@ -54,6 +54,20 @@ TEST_F(LevelOrderTest, TheFirstRunStoresItsKeysAndPlaysTheFirstLot) {
 
 // The last lot of a pass: a new order, the number going on, the position
 // back to the start; and the new pass does not open with the lot just played.
+// Only the lot played is built: choosing it by the stored order and
+// shuffling a new order at the end of a pass build none of the others.
+TEST_F(LevelOrderTest, OnlyThePlayedLotIsBuilt) {
+    prefs.SetString("LevelsRandomizationOrder", "{\"order\":[2,0,1]}");
+    Returning(3, 3);
+    Open();
+    EXPECT_EQ(Played(), "1");
+    EXPECT_EQ(testing_support::BuiltEntries(Levels().Levels), std::vector<int>{2});
+    EXPECT_EQ(CountWith<puzzle::LevelInfo>(), 1);
+    CompleteTheLevel();
+    EXPECT_TRUE(IsPermutation(StoredOrder(), kLotCount));
+    EXPECT_EQ(CountWith<puzzle::LevelInfo>(), 1);
+}
+
 TEST_F(LevelOrderTest, AFullPassReshufflesAndTheNumberGoesOn) {
     Returning(3, 3);
     Open();

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LazyRef.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -31,7 +32,23 @@ protected:
         for (int i = 0; i < frames; ++i) engine::FrameLoop::Get().Step(kFrame);
     }
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+    // How many objects of the active scene, active or not, carry a T.
+    template <class T>
+    int CountWith() {
+        int count = 0;
+        for (const auto& object : scene().objects()) count += object->GetComponent<T>() ? 1 : 0;
+        return count;
+    }
 };
+
+// The places of the entries built so far.
+template <class T>
+std::vector<int> BuiltEntries(const std::vector<engine::LazyRef<T>>& entries) {
+    std::vector<int> built;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].built()) built.push_back(static_cast<int>(i));
+    return built;
+}
 
 // Writes "<label>.<Hook>" to a shared journal for every lifecycle call.
 class Recorder : public engine::Component {
