@@ -86,7 +86,7 @@ void GamePlay2Scene::Build(engine::Scene& scene) {
         engine::Log::Get().Write("[GamePlay2Scene] no city: " + error);
         return;
     }
-    const auto levels = DrivingLevelFile::Kept(error, static_cast<int>(city->stops.size()));
+    const auto levels = DrivingLevelFile::Kept(error, static_cast<int>((*city)->stops.size()));
     if (levels->empty()) engine::Log::Get().Write("[GamePlay2Scene] no driving levels: " + error);
     const auto buses = engine::BusTable::Kept(error);
     if (buses->empty()) engine::Log::Get().Write("[GamePlay2Scene] no buses: " + error);

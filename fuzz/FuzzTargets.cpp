@@ -145,10 +145,11 @@ void PuzzleOrder(const std::uint8_t* data, std::size_t size) {
     prefs.SetInt(puzzle::GamePlayerPrefKeys::LevelsIndex, static_cast<std::int8_t>(data[1]));
     prefs.SetString(puzzle::GamePlayerPrefKeys::LevelsRandomizationOrder,
                     std::string(reinterpret_cast<const char*>(data + kOrderHeader), size - kOrderHeader));
-    // The lots as the scene names them: by their place in its own list.
+    // The lots in the scene's own order, which numbers them.
     auto& scene = engine::SceneManager::Get().GetActiveScene();
-    std::vector<engine::Ref<puzzle::LevelInfo>> own;
-    for (std::size_t i = 0; i < lots; ++i) own.emplace_back(&scene.CreateObject(std::to_string(i)).AddComponent<puzzle::LevelInfo>());
+    std::vector<engine::LazyRef<puzzle::LevelInfo>> own;
+    for (std::size_t i = 0; i < lots; ++i)
+        own.emplace_back(&scene.CreateObject("Lot" + std::to_string(i)).AddComponent<puzzle::LevelInfo>());
     auto& manager = scene.CreateObject("LevelManager").AddComponent<puzzle::LevelManager>();
     manager.Levels = own;
     manager.LevelStart();
