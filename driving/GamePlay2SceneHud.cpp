@@ -141,13 +141,14 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
         .raycastTarget = false;
     g.currency_text = &ui.Label(coins.gameObject(), "currency_text", "0", {kArrowSize.x / 2, 0},
                                 {kCoinBoxSize.x - kArrowSize.x, kCoinBoxSize.y});
-    auto& notification = ui.Label(canvas, "Notification", "", kNotificationPosition, kNotificationSize);
-    g.Notification = &notification.gameObject().AddComponent<engine::Animator>();
-    auto& banner = ui.Image(notification.gameObject(), "Banner", UiTheme::Sprite::kCard, {}, kNotificationSize);
+    // A plain holder: its only text is the banner's, which shows and hides with the card.
+    auto& notification = ui.Group(canvas, "Notification", kNotificationPosition, kNotificationSize);
+    g.Notification = &notification.AddComponent<engine::Animator>();
+    auto& banner = ui.Image(notification, "Banner", UiTheme::Sprite::kCard, {}, kNotificationSize);
     banner.raycastTarget = false;
     ui.Label(banner.gameObject(), "NotificationText", "", {}, kNotificationSize);
     banner.gameObject().SetActive(false);
-    notification.gameObject().AddComponent<NotificationBanner>().banner = &banner.gameObject();
+    notification.AddComponent<NotificationBanner>().banner = &banner.gameObject();
 
     auto& controls = ui.Group(hud, "controlsBtn", {}, {});
     auto* area = controls.GetComponent<engine::RectTransform>();

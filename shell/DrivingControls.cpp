@@ -86,6 +86,8 @@ DrivingControlsView& DrivingControls::Build(UiBuilder& ui, engine::GameObject& p
         UiTheme::kMuted;
     view.gearIndicator = &Readout(ui, parent, "GearIndicator", kGearIndicatorPosition, UiTheme::kTitleSize);
     view.speed = &Readout(ui, parent, "SpeedTxt", kSpeedPosition, UiTheme::kBodySize);
+    ui.Label(parent, "SpeedUnit", "km/h", kSpeedUnitPosition, kCaptionBox, UiTheme::kSmallSize).color =
+        UiTheme::kMuted;
     return view;
 }
 

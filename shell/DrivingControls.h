@@ -33,7 +33,8 @@ public:
     static constexpr engine::Vector2 kGearHintPosition{398, -36};
     static constexpr engine::Vector2 kGearCaptionPosition{-130, -316};
     static constexpr engine::Vector2 kGearIndicatorPosition{-50, -316};
-    static constexpr engine::Vector2 kSpeedPosition{90, -316};
+    static constexpr engine::Vector2 kSpeedPosition{80, -316};
+    static constexpr engine::Vector2 kSpeedUnitPosition{150, -316};
     static constexpr engine::Vector2 kLeftPosition{-540, -250};
     static constexpr engine::Vector2 kRightPosition{-380, -250};
     static constexpr engine::Vector2 kSteerSize{140, 140};

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -49,7 +47,8 @@ void DrivingControlsView::Update() {
     if (!bus) return;
     Wire(*bus);
     if (gearIndicator) gearIndicator->text = GearName(*bus, engine::VehicleSettings::Get().automaticGear);
-    if (speed) speed->text = fmt::format("{} km/h", static_cast<int>(std::lround(bus->speed())));
+    // Whole km/h, as the driving controller's own readout writes it; the unit is a caption beside it.
+    if (speed) speed->text = std::to_string(std::lround(bus->speed()));
 }
 
 void DrivingControlsView::ShowScheme() {
