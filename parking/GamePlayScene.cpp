@@ -47,6 +47,21 @@ engine::AudioSource& Source(engine::Scene& scene, const char* name) {
     return scene.CreateObject(name).AddComponent<engine::AudioSource>();
 }
 
+// Off as built; VehicleOptimized switches them on where memory allows.
+void AddExtraLights(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& model) {
+    auto& lights = scene.CreateObject("ExtraLights", &bus);
+    engine::MeshBuilder pool;
+    pool.Decal({0, kLightPoolLift, model.length / 2 + kLightPoolLength / 2}, {model.width * kLightPoolWidthShare, kLightPoolLength},
+               kLightPool);
+    auto& renderer = lights.AddComponent<engine::MeshRenderer>();
+    renderer.shape = pool.Build();
+    renderer.material.color = kLightPool;
+    renderer.material.emission = kLightPoolGlow;
+    renderer.castShadows = false;
+    lights.SetActive(false);
+    bus.AddComponent<utilities::VehicleOptimized>().lights = &lights;
+}
+
 }  // namespace
 
 void GamePlayScene::Build(engine::Scene& scene) {
@@ -117,25 +132,6 @@ void GamePlayScene::BuildLevels(const Levels& levels, GamePlay_Manager& manager)
         if (level.reverseTutorial) manager.reverseTutorialLvl = level.index;
     }
 }
-
-namespace {
-
-// Off as built; VehicleOptimized switches them on where memory allows.
-void AddExtraLights(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& model) {
-    auto& lights = scene.CreateObject("ExtraLights", &bus);
-    engine::MeshBuilder pool;
-    pool.Decal({0, kLightPoolLift, model.length / 2 + kLightPoolLength / 2}, {model.width * kLightPoolWidthShare, kLightPoolLength},
-               kLightPool);
-    auto& renderer = lights.AddComponent<engine::MeshRenderer>();
-    renderer.shape = pool.Build();
-    renderer.material.color = kLightPool;
-    renderer.material.emission = kLightPoolGlow;
-    renderer.castShadows = false;
-    lights.SetActive(false);
-    bus.AddComponent<utilities::VehicleOptimized>().lights = &lights;
-}
-
-}  // namespace
 
 // Every bus, built when first reached for, stands at the start of the level
 // the session will play.
