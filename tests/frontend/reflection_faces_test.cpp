@@ -8,7 +8,7 @@ namespace {
 
 using engine::Vector3;
 
-// GL's cube-map lookup, as its specification tabulates it: the face of the
+// GL's cube-map lookup, as OpenGL's own table gives it: the face of the
 // largest component and the (s, t) in 0..1 on that face.
 struct Lookup {
     int face;
