@@ -143,8 +143,6 @@ public:
     void OnComplete();
     void OnRewardDouble();
     // The in-level look rewards: the flag is cleared and the bus's look unlocked.
-    void OnDecalReward();
-    void OnWrapReward();
     void WatchVideo();
     void Failed();
     // Failed, with the reason shown on the fail panel.

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "driving/Gameplay.h"
 #include "engine/vehicle/Vehicle.h"
@@ -27,21 +28,10 @@ void Gameplay::RegisterAdHooks() {
     services::SceneAdHooks hooks;
     hooks.rewardRows = {
         {[this] { return IsUp(completePanel); }, [this] { OnRewardDouble(); }},
-        {[this] { return decal; }, [this] { OnDecalReward(); }},
-        {[this] { return wrap; }, [this] { OnWrapReward(); }},
     };
+    for (auto& row : menu::ChangerCar::LookRewardRows(decal, wrap)) hooks.rewardRows.push_back(std::move(row));
     hooks.mrecPanelUp = [this] { return IsUp(pausePanel) || IsUp(completePanel) || IsUp(failPanel); };
     ads->RegisterScene(*this, std::move(hooks));
-}
-
-void Gameplay::OnDecalReward() {
-    decal = false;
-    if (auto* changer = menu::ChangerCar::instance.get()) changer->ad_reward_decal();
-}
-
-void Gameplay::OnWrapReward() {
-    wrap = false;
-    if (auto* changer = menu::ChangerCar::instance.get()) changer->ad_reward_wrap();
 }
 
 void Gameplay::hidePanels() {

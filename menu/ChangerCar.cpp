@@ -121,6 +121,16 @@ void ChangerCar::ad_reward_decal() { Reward(menu::CarData::kDecalState); }
 
 void ChangerCar::ad_reward_wrap() { Reward(menu::CarData::kWrapState); }
 
+std::vector<services::RewardRow> ChangerCar::LookRewardRows(bool& decal, bool& wrap) {
+    const auto pay = [](bool& flag, void (ChangerCar::*reward)()) {
+        return services::RewardRow{[&flag] { return flag; }, [&flag, reward] {
+                                       flag = false;
+                                       if (auto* changer = instance.get()) (changer->*reward)();
+                                   }};
+    };
+    return {pay(decal, &ChangerCar::ad_reward_decal), pay(wrap, &ChangerCar::ad_reward_wrap)};
+}
+
 void ChangerCar::check_car_state() {
     if (!Covers(Record())) return;
     const std::string& state = Record().car_state[static_cast<std::size_t>(Bus())];

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "menu/CarCustom.h"
+#include "services/RewardRow.h"
 #include "shell/PauseControls.h"
 
 namespace menu {
@@ -41,6 +43,9 @@ public:
     void Load();
     void ad_reward_decal();
     void ad_reward_wrap();
+    // A gameplay controller's rows for the looks' rewarded ads: each pays the
+    // scene's ChangerCar once while its flag (the controller's) is up.
+    static std::vector<services::RewardRow> LookRewardRows(bool& decal, bool& wrap);
     void check_car_state();
 
     // The pause panel's look row, bound to this component, and its badges back.

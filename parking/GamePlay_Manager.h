@@ -125,8 +125,6 @@ public:
     void OnFail();
     void OnRewardDouble();
     // The in-level look rewards: the flag is cleared and the bus's look unlocked.
-    void OnDecalReward();
-    void OnWrapReward();
     // The failure panel's rewarded ad: the next level opens (within the cap)
     // and the player lands on the menu's level list at once.
     void SkipLevel();

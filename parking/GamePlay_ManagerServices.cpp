@@ -1,4 +1,5 @@
 #include <initializer_list>
+#include <utility>
 
 #include "engine/core/PrefsStore.h"
 #include "engine/vehicle/Vehicle.h"
@@ -27,21 +28,10 @@ void GamePlay_Manager::RegisterAdHooks() {
     hooks.rewardRows = {
         {[this] { return IsUp(FailPanel); }, [this] { SkipLevel(); }},
         {[this] { return IsUp(CompletePanel); }, [this] { OnRewardDouble(); }},
-        {[this] { return decal; }, [this] { OnDecalReward(); }},
-        {[this] { return wrap; }, [this] { OnWrapReward(); }},
     };
+    for (auto& row : menu::ChangerCar::LookRewardRows(decal, wrap)) hooks.rewardRows.push_back(std::move(row));
     hooks.mrecPanelUp = [this] { return IsUp(PausePanel) || IsUp(CompletePanel) || IsUp(FailPanel); };
     ads->RegisterScene(*this, std::move(hooks));
-}
-
-void GamePlay_Manager::OnDecalReward() {
-    decal = false;
-    if (auto* changer = menu::ChangerCar::instance.get()) changer->ad_reward_decal();
-}
-
-void GamePlay_Manager::OnWrapReward() {
-    wrap = false;
-    if (auto* changer = menu::ChangerCar::instance.get()) changer->ad_reward_wrap();
 }
 
 void GamePlay_Manager::Ads_call(const std::string& placement) {
