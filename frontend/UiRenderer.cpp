@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
@@ -63,11 +64,13 @@ void UiRenderer::Draw(const std::vector<engine::Scene*>& scenes, bool overWorld)
         painter_.Clip({});
     }
     painter_.SetAlpha(1);
+    targets_.EndFrame();
 }
 
 void UiRenderer::DrawObject(const engine::GameObject& object, const engine::RectTransform& rect) {
     if (!DrawTouchControl(object, rect)) {
         DrawImage(object, rect);
+        DrawRawImage(object, rect);
         DrawValueControl(object, rect);
     }
     DrawText(object, rect);
@@ -124,6 +127,16 @@ void UiRenderer::DrawImage(const engine::GameObject& object, const engine::RectT
     if (filled) painter_.Clip({});
     if (const auto* pedal = object.GetComponent<engine::TouchButton>(); Live(pedal) && pedal->held())
         painter_.FillRoundedRect(r, std::min(r.width, r.height) / 4, kHeldGlow);
+}
+
+void UiRenderer::DrawRawImage(const engine::GameObject& object, const engine::RectTransform& rect) {
+    const auto* raw = object.GetComponent<engine::RawImage>();
+    if (!Live(raw) || !raw->texture) return;
+    // What is batched goes first: the target may be drawn into before it shows.
+    painter_.Flush();
+    const engine::Rect& uv = raw->uvRect;
+    // Target rows run bottom up, so the picture's top is the rect's top.
+    painter_.Texture({targets_.Show(raw->texture), uv.x, uv.yMax(), uv.xMax(), uv.y}, rect.rect(), raw->color);
 }
 
 void UiRenderer::DrawValueControl(const engine::GameObject& object, const engine::RectTransform& rect) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "frontend/RenderTargets.h"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -15,7 +17,8 @@ class SpritePainter;
 class TextPainter;
 
 // Draws the screen-space UI of the loaded scenes in UiDrawOrder::Collect
-// order (back to front): images by sprite and fill, texts, buttons with their
+// order (back to front): images by sprite and fill, raw images with the
+// render targets they show (drawn first if asked), texts, buttons with their
 // pressed and disabled looks, sliders, scroll bars and the vehicle's touch
 // controls, each faded by its CanvasGroups.
 class UiRenderer {
@@ -31,6 +34,7 @@ private:
     void DrawObject(const engine::GameObject& object, const engine::RectTransform& rect);
     bool DrawTouchControl(const engine::GameObject& object, const engine::RectTransform& rect);
     void DrawImage(const engine::GameObject& object, const engine::RectTransform& rect);
+    void DrawRawImage(const engine::GameObject& object, const engine::RectTransform& rect);
     void DrawValueControl(const engine::GameObject& object, const engine::RectTransform& rect);
     void DrawText(const engine::GameObject& object, const engine::RectTransform& rect);
     bool HudFrame(const engine::GameObject& object, const engine::RectTransform& rect) const;
@@ -38,6 +42,7 @@ private:
     Painter& painter_;
     SpritePainter& sprites_;
     TextPainter& text_;
+    RenderTargets targets_;
     bool overWorld_ = false;
 };
 

@@ -50,6 +50,8 @@ private:
     // (an object that stays active, so its start runs with the menu's).
     static void BuildLooks(shell::UiBuilder& ui, engine::GameObject& looks, engine::GameObject& owner, MenuManager& menu,
                            std::size_t buses);
+    // The card beside the bus with a flat sample of the look it wears.
+    static void BuildLookSwatch(shell::UiBuilder& ui, engine::GameObject& panel);
 
     // Helpers the builder files share.
     static void BackButton(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& menu);

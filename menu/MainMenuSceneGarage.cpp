@@ -302,6 +302,7 @@ void MainMenuScene::BuildGarage(engine::Scene& scene, engine::GameObject& canvas
     menu.CarData = &CarCustom::Get();
     for (int i = 0; i < static_cast<int>(buses.size()); ++i) menu.CarData->Wear(*menu.carInfo[i].carModel, i);
     BuildLooks(ui, Group(scene, panel, "LooksPanel", kLooksPosition, kLooksSize), garage, menu, buses.size());
+    BuildLookSwatch(ui, panel);
     CashLabel(ui, panel, menu);
     BackButton(ui, panel, menu);
 }

@@ -1,9 +1,14 @@
 #include <functional>
+#include <memory>
 
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "menu/Customization.h"
+#include "menu/LookSwatch.h"
 #include "menu/MainMenuScene.h"
 #include "menu/MenuManager.h"
 #include "shell/UiBuilder.h"
@@ -31,6 +36,13 @@ constexpr Vector2 kMarkPosition{0, -52};
 constexpr Vector2 kMarkSize{300, 64};
 constexpr engine::Color kChosenInk = UiTheme::kDarkInk;
 constexpr engine::Color kOtherInk{0.2f, 0.1f, 0.02f, 0.6f};
+// Above the horn, clear of the banner: the bus's right side as a strip.
+constexpr Vector2 kSwatchCardPosition{400, 150};
+constexpr Vector2 kSwatchCardSize{240, 110};
+constexpr Vector2 kSwatchPosition{0, 14};
+constexpr Vector2 kSwatchSize{216, 54};
+constexpr Vector2 kSwatchCaptionPosition{0, -34};
+constexpr Vector2 kSwatchCaptionSize{200, 28};
 
 struct LookParts {
     engine::Button* button;
@@ -121,6 +133,23 @@ void MainMenuScene::BuildLooks(shell::UiBuilder& ui, engine::GameObject& looks, 
                        .gameObject();
     c._decal_btn->SetActive(false);
     c._wrap_btn->SetActive(false);
+}
+
+void MainMenuScene::BuildLookSwatch(shell::UiBuilder& ui, engine::GameObject& panel) {
+    auto& card = ui.Image(panel, "LookSwatch", UiTheme::Sprite::kCard, kSwatchCardPosition, kSwatchCardSize);
+    card.raycastTarget = false;
+    auto& strip = ui.Group(card.gameObject(), "LookPreview", kSwatchPosition, kSwatchSize);
+    auto& copier = strip.AddComponent<utilities::RenderToImage>();
+    // The whole body texture is copied, one of its bands shown: a target pixel per shown pixel.
+    copier.RTex = std::make_shared<engine::RenderTexture>(static_cast<int>(kSwatchSize.x),
+                                                          static_cast<int>(kSwatchSize.y) * engine::Texture::kBands, 0);
+    auto& shown = strip.AddComponent<engine::RawImage>();
+    shown.texture = copier.RTex;
+    shown.uvRect = {0, 0, 1, 1.0f / engine::Texture::kBands};
+    auto& swatch = card.gameObject().AddComponent<LookSwatch>();
+    swatch.copier = &copier;
+    swatch.caption = &ui.Label(card.gameObject(), "Caption", LookSwatch::kPaintName, kSwatchCaptionPosition,
+                               kSwatchCaptionSize, UiTheme::kSmallSize);
 }
 
 }  // namespace menu

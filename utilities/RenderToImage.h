@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 class RenderTexture;
@@ -17,7 +17,7 @@ namespace utilities {
 class RenderToImage : public engine::Component {
 public:
     std::shared_ptr<engine::RenderTexture> RTex;
-    std::string tex;  // the source texture asset
+    std::shared_ptr<const engine::Texture> tex;
     engine::Material mat;
 
     void Update() override;

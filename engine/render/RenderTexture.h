@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <string>
 
 #include "engine/core/Vector3.h"
 #include "engine/render/Material.h"
@@ -27,9 +27,11 @@ public:
         float farClip = 0;
         int faceMask = kAllFaces;
     };
-    // A texture asset copied over the whole target through a material's shader.
+    // A texture copied over the whole target through a material: each pixel
+    // is the source's times the material's colour, plus its emission. With
+    // no source the target is filled with the material's colour.
     struct Blit {
-        std::string source;
+        std::shared_ptr<const Texture> source;
         Material material;
     };
 

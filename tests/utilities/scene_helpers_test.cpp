@@ -188,12 +188,13 @@ TEST_F(SceneHelpersTest, RenderToImageAsksForAFullTargetCopyEachFrame) {
     auto& copier = Create("Screen").AddComponent<utilities::RenderToImage>();
     Step();
     copier.RTex = std::make_shared<engine::RenderTexture>(128, 64, 0);
-    copier.tex = "paint_preview";
+    const auto paint = std::make_shared<const engine::Texture>(4, 3, engine::Color{0, 0, 1, 1});
+    copier.tex = paint;
     copier.mat.color = {1, 0, 0, 1};
     Step(2);
     EXPECT_EQ(copier.RTex->requests(), 2u);
     ASSERT_TRUE(copier.RTex->pendingBlit());
-    EXPECT_EQ(copier.RTex->pendingBlit()->source, "paint_preview");
+    EXPECT_EQ(copier.RTex->pendingBlit()->source, paint);
     EXPECT_EQ(copier.RTex->pendingBlit()->material.color, (engine::Color{1, 0, 0, 1}));
     copier.RTex->MarkDrawn();
     EXPECT_FALSE(copier.RTex->pendingBlit());
