@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,7 @@
 #include "menu/MainMenuScene.h"
 #include "menu/MenuAssets.h"
 #include "menu/MenuManager.h"
+#include "menu/PlatformArrival.h"
 #include "menu/ScrollContent.h"
 #include "menu/ShowroomStage.h"
 #include "menu/Store_Script.h"
@@ -31,6 +33,7 @@
 #include "utilities/RenderCubemap.h"
 #include "utilities/RotateObject.h"
 #include "utilities/SoundControl.h"
+#include "utilities/seconanimation.h"
 
 namespace menu {
 namespace {
@@ -121,12 +124,23 @@ engine::GameObject& AddModel(engine::Scene& scene, engine::GameObject& platform,
     auto& model = scene.CreateObject(fmt::format("carModel:{}", index), &platform);
     model.transform().localPosition = {0, kPlatformHeight, 0};
     engine::BusModel::Dress(scene, model, bus, {});
+    PlatformArrival::Equip(model, bus.wheelRadius);
     if (auto* body = model.Find(engine::BusModel::kBodyName))
         for (auto* paint : body->GetComponentsInChildren<engine::MeshRenderer>(true)) {
             paint->material.reflection = reflections.cubemap;
             paint->material.reflectivity = kPaintReflectivity;
         }
     return model;
+}
+
+// Where a bus rolling on reaches the middle of the platform: every bus of the garage moves on to its second state.
+void AddPlatformGate(engine::Scene& scene, engine::GameObject& platform) {
+    auto& gate = scene.CreateObject("PlatformGate", &platform);
+    auto& volume = gate.AddComponent<engine::BoxCollider>();
+    volume.SetTrigger(true);
+    volume.SetSize({PlatformArrival::kSensorSize, 2 * PlatformArrival::kSensorHeight, PlatformArrival::kSensorSize});
+    volume.SetCenter({0, PlatformArrival::kSensorHeight, 0});
+    gate.AddComponent<utilities::seconanimation>();
 }
 
 // A camera that never draws to the screen, filming the room for the bus's reflections.
@@ -174,6 +188,7 @@ engine::GameObject& BuildStage(engine::Scene& scene, engine::GameObject& garage,
     auto& deck = platform.AddComponent<engine::MeshRenderer>();
     deck.shape = builder.Cylinder({0, kPlatformHeight / 2, 0}, kPlatformRadius, kPlatformHeight, kPlatformColor, 40).Build();
     deck.castShadows = false;
+    AddPlatformGate(scene, platform);
     builder.Cylinder({0, kPlatformHeight / 2, 0}, kPlatformRadius + kRingWidth, kPlatformHeight * 0.8f, kRingColor, 40);
     AddShape(scene, garage, "TurntableRing", builder.Build(), kRingGlow).castShadows = false;
 

@@ -4,7 +4,7 @@
 
 namespace utilities {
 
-// A trigger that moves every bus of the store on to its second animation
+// A trigger that moves every bus of the garage on to its second animation
 // (animator integer "state" = 1) when the player's bus drives in.
 class seconanimation : public engine::Component {
 public:

@@ -43,8 +43,17 @@ void Apply(const AnimationClip::Track& track, float time) {
 void Animator::SetBool(const std::string& name, bool value) {
     const bool changed = GetBool(name) != value;
     bools_[name] = value;
-    if (!changed) return;
-    for (const auto& binding : boolBindings_)
+    if (changed) PlayBound(boolBindings_, name, value ? 1 : 0);
+}
+
+void Animator::SetInteger(const std::string& name, int value) {
+    const bool changed = GetInteger(name) != value;
+    ints_[name] = value;
+    if (changed) PlayBound(intBindings_, name, value);
+}
+
+void Animator::PlayBound(const std::vector<Binding>& bindings, const std::string& name, int value) {
+    for (const auto& binding : bindings)
         if (binding.parameter == name && binding.value == value) Play(binding.clip);
 }
 
@@ -76,7 +85,11 @@ void Animator::BindTrigger(const std::string& trigger, const std::string& clipNa
 }
 
 void Animator::BindBool(const std::string& parameter, bool value, const std::string& clipName) {
-    boolBindings_.push_back({parameter, value, clipName});
+    boolBindings_.push_back({parameter, value ? 1 : 0, clipName});
+}
+
+void Animator::BindInteger(const std::string& parameter, int value, const std::string& clipName) {
+    intBindings_.push_back({parameter, value, clipName});
 }
 
 void Animator::Play(const std::string& clipName) {

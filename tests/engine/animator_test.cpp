@@ -86,6 +86,24 @@ TEST_F(AnimatorTest, BoolBindingPlaysWhenTheValueIsEntered) {
     EXPECT_TRUE(animator.GetBool("open"));
 }
 
+TEST_F(AnimatorTest, IntegerBindingPlaysOnlyWhenItsValueIsEntered) {
+    animator.BindInteger("state", 1, "spin");
+    animator.BindInteger("state", 2, "bounce");
+    animator.SetInteger("state", 0);
+    EXPECT_FALSE(animator.isPlaying()) << "0 is where it starts";
+    animator.SetInteger("state", 1);
+    EXPECT_EQ(animator.currentClip(), "spin");
+    StepSeconds(0.5);
+    animator.SetInteger("state", 1);
+    EXPECT_NEAR(animator.clipTime(), 0.5f, 0.02f) << "the same value does not restart the clip";
+    animator.SetInteger("state", 2);
+    EXPECT_EQ(animator.currentClip(), "bounce");
+    animator.SetInteger("state", 0);
+    animator.SetInteger("state", 1);
+    EXPECT_EQ(animator.currentClip(), "spin") << "entered again after leaving";
+    EXPECT_NEAR(animator.clipTime(), 0, 1e-6f);
+}
+
 TEST_F(AnimatorTest, LoopingClipWraps) {
     animator.Play("spin");
     StepSeconds(1.25);

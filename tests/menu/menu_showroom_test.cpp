@@ -2,20 +2,29 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Texture.h"
+#include "engine/vehicle/BusModel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/AdOverlay.h"
 #include "frontend/Screenshot.h"
 #include "menu/CarCustom.h"
 #include "menu/LookSwatch.h"
+#include "menu/PlatformArrival.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/TempFolder.h"
 #include "utilities/RenderToImage.h"
+#include "utilities/seconanimation.h"
 
 namespace {
 
@@ -66,6 +75,16 @@ class MenuShowroomTest : public menu_testing::MenuFixture {
 protected:
     testing_support::TempFolder folder{"showroom"};
 
+    // Every bus of the garage back at its first state.
+    void ResetStates() {
+        for (const auto& car : Menu().carInfo) car.carModel->GetComponent<engine::Animator>()->SetInteger("state", 0);
+    }
+    std::vector<int> States() {
+        std::vector<int> states;
+        for (const auto& car : Menu().carInfo) states.push_back(car.carModel->GetComponent<engine::Animator>()->GetInteger("state"));
+        return states;
+    }
+
     void OpenGarage() {
         NoFullScreenAds();
         Menu().OnGarageBtnClick();
@@ -98,6 +117,52 @@ TEST_F(MenuShowroomTest, TheLookSwatchShowsTheSideOfTheLookTheBusWears) {
         const Rgb wanted = BandMean(*look.texture, kEdgeInset / shown.width, kEdgeInset / shown.height);
         for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(seen[c], wanted[c], kChannelSlack) << "channel " << c;
     }
+}
+
+TEST_F(MenuShowroomTest, TheShownBusRollsOnAndAtTheMiddleEveryGarageBusTakesItsSecondState) {
+    NoFullScreenAds();
+    ResetStates();
+    Menu().OnGarageBtnClick();
+    StepSeconds(0.3);
+    auto& model = *Menu().carInfo[static_cast<std::size_t>(menu::MenuManager::currentItemIndex)].carModel;
+    ASSERT_TRUE(model.activeSelf());
+    const auto& arrival = *model.GetComponent<menu::PlatformArrival>();
+    const auto& animator = *model.GetComponent<engine::Animator>();
+    EXPECT_EQ(model.tag, utilities::seconanimation::kPlayerTag);
+    EXPECT_EQ(animator.currentClip(), menu::PlatformArrival::kRollClip);
+    EXPECT_LT(model.transform().localPosition.z, arrival.rest.z - 1) << "still rolling on";
+    EXPECT_NE(model.Find(engine::BusModel::kWheelModelName)->transform().localEulerAngles().x, 0) << "on turning wheels";
+    EXPECT_EQ(States(), std::vector<int>(Menu().carInfo.size(), 0)) << "before it reaches the middle";
+
+    // The settle shows as the body pitching nose down, then back to level.
+    const auto& body = model.Find(engine::BusModel::kBodyName)->transform();
+    float deepest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        deepest = std::max(deepest, body.localEulerAngles().x < 180 ? body.localEulerAngles().x : 0.0f);
+    }
+    EXPECT_EQ(States(), std::vector<int>(Menu().carInfo.size(), 1)) << "every bus of the garage";
+    EXPECT_EQ(animator.currentClip(), menu::PlatformArrival::kSettleClip);
+    EXPECT_GT(deepest, 2);
+    EXPECT_NEAR(body.localEulerAngles().x, 0, 1e-3f);
+    EXPECT_NEAR((model.transform().localPosition - arrival.rest).Length(), 0, 1e-4f);
+}
+
+TEST_F(MenuShowroomTest, OnlyTheBusOpensThePlatformsGate) {
+    OpenGarage();
+    ResetStates();
+    auto& cart = engine::SceneManager::Get().GetActiveScene().CreateObject("Cart");
+    cart.transform().SetPosition(Find("PlatformGate").transform().position());
+    cart.AddComponent<engine::BoxCollider>();
+    cart.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    Step(5);
+    EXPECT_EQ(States(), std::vector<int>(Menu().carInfo.size(), 0)) << "an untagged body drove in";
+    cart.tag = utilities::seconanimation::kPlayerTag;
+    cart.transform().Translate({0, 0, -5});
+    Step(2);
+    cart.transform().Translate({0, 0, 5});
+    Step(2);
+    EXPECT_EQ(States(), std::vector<int>(Menu().carInfo.size(), 1)) << "and anything tagged Player does";
 }
 
 }  // namespace

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +11,6 @@
 #include "engine/vehicle/FollowCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "menu/Store_Script.h"
 #include "tests/support/EngineFixture.h"
 #include "utilities/CameraValue.h"
 #include "utilities/PanelMotion.h"
@@ -21,7 +18,6 @@
 #include "utilities/RenderToImage.h"
 #include "utilities/Snister.h"
 #include "utilities/TweenAnimationSystem.h"
-#include "utilities/seconanimation.h"
 
 namespace {
 
@@ -58,27 +54,6 @@ TEST_F(SceneHelpersTest, CameraValueSetsTheGivenOrItsOwnFollowCamera) {
             EXPECT_EQ(own->distance, engine::FollowCamera::kDefaultDistance);
         }
     }
-}
-
-TEST_F(SceneHelpersTest, SecondAnimationStartsOnEveryStoreBusWhenThePlayerDrivesIn) {
-    auto& store = Create("Store").AddComponent<menu::Store_Script>();
-    std::vector<engine::Animator*> animators;
-    for (const char* name : {"player:0", "player:1"}) {
-        auto& bus = Create(name);
-        animators.push_back(&bus.AddComponent<engine::Animator>());
-        store.players.emplace_back(&bus);
-    }
-    Step();
-    auto& trigger = Create("Gate").AddComponent<utilities::seconanimation>();
-    auto& car = Create("Car").AddComponent<engine::BoxCollider>();
-    auto& busObject = Create("Bus");
-    busObject.tag = utilities::seconanimation::kPlayerTag;
-    auto& bus = busObject.AddComponent<engine::BoxCollider>();
-
-    trigger.OnTriggerEnter(car);
-    for (auto* animator : animators) EXPECT_EQ(animator->GetInteger("state"), 0);
-    trigger.OnTriggerEnter(bus);
-    for (auto* animator : animators) EXPECT_EQ(animator->GetInteger("state"), 1);
 }
 
 // A level opened by a rewarded ad while its grid shows must read again.
