@@ -12,8 +12,8 @@
 namespace frontend {
 namespace {
 
-constexpr engine::Vector2 kBannerSize{640, 64};
-constexpr engine::Vector2 kMrecSize{300, 250};
+constexpr engine::Vector2 kBannerSize = engine::BannerSlot::kBannerSize;
+constexpr engine::Vector2 kMrecSize = engine::BannerSlot::kMrecSize;
 constexpr engine::Color kCard{0.96f, 0.96f, 0.98f, 1};
 constexpr engine::Color kCardEdge{0.3f, 0.3f, 0.35f, 1};
 constexpr engine::Color kInk{0.15f, 0.15f, 0.2f, 1};

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "menu/BannerBar.h"
 #include "menu/MenuAssets.h"
 #include "menu/MenuManager.h"
 #include "shell/ControlScheme.h"
@@ -120,6 +121,8 @@ void MainMenuScene::Build(engine::Scene& scene) {
     BuildLoading(ui, canvas, menu);
     BuildPopups(ui, canvas, menu);
     BuildSounds(scene, menu);
+    // The menu is the first scene to show the banner.
+    BannerBar::Place(scene);
 }
 
 void MainMenuScene::BuildMainPanel(shell::UiBuilder& ui, engine::GameObject& canvas, MenuManager& menu) {

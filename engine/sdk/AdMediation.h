@@ -11,6 +11,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/FrameSystem.h"
+#include "engine/core/Vector2.h"
 #include "engine/sdk/AdCallbacks.h"
 #include "engine/sdk/AdKind.h"
 
@@ -39,6 +40,10 @@ struct AdEvent {
 };
 
 struct BannerSlot {
+    // What a banner and an MREC cover of the canvas, in canvas pixels.
+    static constexpr Vector2 kBannerSize{640, 64};
+    static constexpr Vector2 kMrecSize{300, 250};
+
     BannerPosition position = BannerPosition::BottomCenter;
     Color background = Color::clear();
     // A show was asked last; drawn as a card whether or not an ad filled it.
