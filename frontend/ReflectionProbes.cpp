@@ -53,10 +53,7 @@ ReflectionProbes::ReflectionProbes() {
     glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
 }
 
-ReflectionProbes::~ReflectionProbes() {
-    for (auto& entry : probes_) Release(entry.second);
-    glDeleteTextures(1, &black_);
-}
+ReflectionProbes::~ReflectionProbes() { glDeleteTextures(1, &black_); }
 
 void ReflectionProbes::Release(Probe& probe) {
     glDeleteFramebuffers(1, &probe.framebuffer);
@@ -64,17 +61,9 @@ void ReflectionProbes::Release(Probe& probe) {
     glDeleteTextures(1, &probe.texture);
 }
 
-ReflectionProbes::Probe& ReflectionProbes::ProbeFor(const std::shared_ptr<engine::RenderTexture>& target) {
-    auto found = probes_.find(target.get());
-    // An address reused by a new target after the old one died starts over.
-    if (found != probes_.end() && found->second.target.lock() == target) return found->second;
-    if (found != probes_.end()) {
-        Release(found->second);
-        probes_.erase(found);
-    }
+ReflectionProbes::Probe ReflectionProbes::Make(const engine::RenderTexture& target) {
     Probe probe;
-    probe.target = target;
-    const int size = std::max(1, target->width());
+    const int size = std::max(1, target.width());
     glGenTextures(1, &probe.texture);
     glBindTexture(GL_TEXTURE_CUBE_MAP, probe.texture);
     AllocateFaces(size, nullptr);
@@ -86,7 +75,7 @@ ReflectionProbes::Probe& ReflectionProbes::ProbeFor(const std::shared_ptr<engine
     glGenFramebuffers(1, &probe.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, probe.framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, probe.depth);
-    return probes_.emplace(target.get(), probe).first->second;
+    return probe;
 }
 
 CameraView ReflectionProbes::FaceView(engine::Vector3 eye, int face, int size, float nearPlane, float farPlane) {
@@ -118,7 +107,7 @@ void ReflectionProbes::Capture(const std::shared_ptr<engine::RenderTexture>& tar
     const auto& pending = target->pendingCapture();
     if (!pending || target->dimension != engine::RenderTexture::Dimension::Cube) return;
     const engine::RenderTexture::CubeCapture request = *pending;
-    Probe& probe = ProbeFor(target);
+    const Probe& probe = probes_.Get(target, Make);
     glBindFramebuffer(GL_FRAMEBUFFER, probe.framebuffer);
     const int size = std::max(1, target->width());
     for (int face = 0; face < kFaces; ++face) {
@@ -131,21 +120,12 @@ void ReflectionProbes::Capture(const std::shared_ptr<engine::RenderTexture>& tar
 }
 
 void ReflectionProbes::Bind(const engine::RenderTexture* target) const {
-    const auto found = target ? probes_.find(target) : probes_.end();
+    const Probe* probe = probes_.Find(target);
     glActiveTexture(GL_TEXTURE0 + kUnit);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, found != probes_.end() ? found->second.texture : black_);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, probe ? probe->texture : black_);
     glActiveTexture(GL_TEXTURE0);
 }
 
-void ReflectionProbes::EndFrame() {
-    for (auto it = probes_.begin(); it != probes_.end();) {
-        if (!it->second.target.expired()) {
-            ++it;
-            continue;
-        }
-        Release(it->second);
-        it = probes_.erase(it);
-    }
-}
+void ReflectionProbes::EndFrame() { probes_.ReleaseExpired(); }
 
 }  // namespace frontend

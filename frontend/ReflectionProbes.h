@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "frontend/CameraView.h"
+#include "frontend/TargetTable.h"
 
 namespace engine {
 class RenderTexture;
@@ -44,16 +44,15 @@ public:
 
 private:
     struct Probe {
-        std::weak_ptr<engine::RenderTexture> target;
         unsigned texture = 0;
         unsigned depth = 0;
         unsigned framebuffer = 0;
     };
 
-    Probe& ProbeFor(const std::shared_ptr<engine::RenderTexture>& target);
+    static Probe Make(const engine::RenderTexture& target);
     static void Release(Probe& probe);
 
-    std::map<const engine::RenderTexture*, Probe> probes_;
+    TargetTable<Probe> probes_{Release};
     unsigned black_ = 0;
 };
 

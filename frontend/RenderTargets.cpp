@@ -38,14 +38,16 @@ void SetFlatParameters() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-// The canvas's framebuffer and scissor, put back after drawing elsewhere.
+// The canvas's framebuffer, viewport and scissor, put back after drawing elsewhere.
 class CanvasState {
 public:
     CanvasState() : scissor_(glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE) {
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
+        glGetIntegerv(GL_VIEWPORT, viewport_.data());
     }
     ~CanvasState() {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer_));
+        glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
         if (scissor_) glEnable(GL_SCISSOR_TEST);
     }
     CanvasState(const CanvasState&) = delete;
@@ -53,6 +55,7 @@ public:
 
 private:
     GLint framebuffer_ = 0;
+    std::array<GLint, 4> viewport_{};
     bool scissor_;
 };
 
@@ -69,7 +72,6 @@ RenderTargets::RenderTargets() : blit_(std::make_unique<ShaderProgram>(kBlitVert
 }
 
 RenderTargets::~RenderTargets() {
-    for (auto& entry : targets_) Release(entry.second);
     glDeleteTextures(1, &white_);
     glDeleteVertexArrays(1, &vao_);
 }
@@ -80,18 +82,10 @@ void RenderTargets::Release(Target& target) {
     glDeleteTextures(1, &target.colour);
 }
 
-RenderTargets::Target& RenderTargets::TargetFor(const std::shared_ptr<engine::RenderTexture>& target) {
-    auto found = targets_.find(target.get());
-    // An address reused by a new target after the old one died starts over.
-    if (found != targets_.end() && found->second.owner.lock() == target) return found->second;
-    if (found != targets_.end()) {
-        Release(found->second);
-        targets_.erase(found);
-    }
+RenderTargets::Target RenderTargets::Make(const engine::RenderTexture& target) {
     Target gl;
-    gl.owner = target;
-    const int width = std::max(1, target->width());
-    const int height = std::max(1, target->height());
+    const int width = std::max(1, target.width());
+    const int height = std::max(1, target.height());
     glGenTextures(1, &gl.colour);
     glBindTexture(GL_TEXTURE_2D, gl.colour);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -100,7 +94,7 @@ RenderTargets::Target& RenderTargets::TargetFor(const std::shared_ptr<engine::Re
     glGenFramebuffers(1, &gl.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, gl.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gl.colour, 0);
-    if (target->depthBits() > 0) {
+    if (target.depthBits() > 0) {
         glGenRenderbuffers(1, &gl.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, gl.depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
@@ -110,12 +104,12 @@ RenderTargets::Target& RenderTargets::TargetFor(const std::shared_ptr<engine::Re
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | (gl.depth ? GL_DEPTH_BUFFER_BIT : 0));
-    return targets_.emplace(target.get(), gl).first->second;
+    return gl;
 }
 
 unsigned RenderTargets::Show(const std::shared_ptr<engine::RenderTexture>& target) {
     const CanvasState canvas;
-    const Target& gl = TargetFor(target);
+    const Target& gl = targets_.Get(target, Make);
     if (target->pendingBlit()) Blit(*target, gl);
     return gl.colour;
 }
@@ -144,14 +138,7 @@ void RenderTargets::Blit(engine::RenderTexture& target, const Target& gl) {
 
 void RenderTargets::EndFrame() {
     sources_.EndFrame();
-    for (auto it = targets_.begin(); it != targets_.end();) {
-        if (!it->second.owner.expired()) {
-            ++it;
-            continue;
-        }
-        Release(it->second);
-        it = targets_.erase(it);
-    }
+    targets_.ReleaseExpired();
 }
 
 }  // namespace frontend

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
+#include "frontend/TargetTable.h"
 #include "frontend/TextureCache.h"
 
 namespace engine {
@@ -25,25 +25,25 @@ public:
     RenderTargets& operator=(const RenderTargets&) = delete;
 
     // The target's colour texture (GL rows bottom up), after drawing its
-    // pending blit. Leaves the drawing state of the canvas as it found it,
-    // so the caller only flushes what it batched before.
+    // pending blit. Puts the canvas's framebuffer, viewport and scissor back;
+    // the caller flushes what it batched before, and sets its own program,
+    // blending and bindings again when it next draws (as Painter does).
     unsigned Show(const std::shared_ptr<engine::RenderTexture>& target);
     // Lets go of the pictures of targets nothing holds any more.
     void EndFrame();
 
 private:
     struct Target {
-        std::weak_ptr<engine::RenderTexture> owner;
         unsigned colour = 0;
         unsigned depth = 0;
         unsigned framebuffer = 0;
     };
 
-    Target& TargetFor(const std::shared_ptr<engine::RenderTexture>& target);
-    void Blit(engine::RenderTexture& target, const Target& gl);
+    static Target Make(const engine::RenderTexture& target);
     static void Release(Target& target);
+    void Blit(engine::RenderTexture& target, const Target& gl);
 
-    std::map<const engine::RenderTexture*, Target> targets_;
+    TargetTable<Target> targets_{Release};
     TextureCache sources_;
     std::unique_ptr<ShaderProgram> blit_;
     unsigned vao_ = 0;

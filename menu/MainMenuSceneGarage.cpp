@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
