@@ -1,6 +1,7 @@
 #include "menu/PlatformArrival.h"
 
 #include <numbers>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Ease.h"
