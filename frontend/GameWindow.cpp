@@ -35,7 +35,7 @@ constexpr int kDepthBits = 24;
 }  // namespace
 
 GameWindow::GameWindow(engine::EventSystem& pointer, std::function<void()> stepGame, Options options)
-    : options_(std::move(options)), stepGame_(std::move(stepGame)), ads_(options_.drivesAds) {
+    : options_(std::move(options)), stepGame_(std::move(stepGame)), ads_(options_.drivesAds), scale_(kFrameSeconds) {
     // SDL would turn any SIGINT/SIGTERM reaching the process group (a child
     // such as the browser launcher ending) into a quit; Ctrl-C still ends the run.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -112,6 +112,8 @@ void GameWindow::Frame() {
     Present();
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
+    if (scale_.Record(spent))
+        engine::Log::Get().Write(fmt::format("[Render] drawing at {:.0f}% of the canvas's resolution", scale_.value() * 100));
     if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * kMillisecondsPerSecond));
     frameStart_ = SDL_GetPerformanceCounter();
 }
@@ -119,7 +121,7 @@ void GameWindow::Frame() {
 void GameWindow::RealtimeStep(double realDelta) { ads_.Step(realDelta); }
 
 void GameWindow::Render() {
-    device_->DrawFrame(ads_);
+    device_->DrawFrame(ads_, scale_.value());
     drawn_ = true;
 }
 

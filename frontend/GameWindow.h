@@ -8,6 +8,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Vector2.h"
 #include "frontend/AdOverlay.h"
+#include "frontend/RenderScale.h"
 
 struct SDL_Window;
 
@@ -24,7 +25,8 @@ class MixerAudioBackend;
 // The game's window on a GL 3.3 core context. Frame() is one frame at real
 // speed: the window's events become input, the game steps (its render step
 // draws the frame into the offscreen canvas), the canvas is letterboxed into
-// the window, and the loop waits out the rest of 1/60 s. The letterbox is
+// the window, and the loop waits out the rest of 1/60 s. Frames that take
+// longer than that are drawn at a lower resolution (RenderScale). The letterbox is
 // worked out from the window's size of the moment, for drawing and for
 // pointer input alike, so a size change (F11 with no window manager) needs no
 // resize event to land right. F11 toggles fullscreen, F12 saves a screenshot to
@@ -62,6 +64,7 @@ private:
     AdOverlay ads_;
     std::unique_ptr<InputMapper> input_;
     MixerAudioBackend* audio_ = nullptr;
+    RenderScale scale_;
     bool drawn_ = false;
     unsigned long long frameStart_ = 0;
     int shots_ = 0;
