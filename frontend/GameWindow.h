@@ -14,7 +14,8 @@ struct SDL_Window;
 
 namespace engine {
 class EventSystem;
-}
+class Scene;
+}  // namespace engine
 
 namespace frontend {
 
@@ -26,7 +27,10 @@ class MixerAudioBackend;
 // speed: the window's events become input, the game steps (its render step
 // draws the frame into the offscreen canvas), the canvas is letterboxed into
 // the window, and the loop waits out the rest of 1/60 s. Frames that take
-// longer than that are drawn at a lower resolution (RenderScale). The letterbox is
+// longer than that are drawn at a lower resolution (RenderScale). A window
+// of the canvas's own size at full resolution is drawn into directly, since
+// on a software rasteriser the copy out of the canvas costs as much as a
+// simple frame. The letterbox is
 // worked out from the window's size of the moment, for drawing and for
 // pointer input alike, so a size change (F11 with no window manager) needs no
 // resize event to land right. F11 toggles fullscreen, F12 saves a screenshot to
@@ -53,6 +57,8 @@ private:
     void PumpEvents();
     void ToggleFullscreen();
     void Present();
+    void CopyCanvas(int width, int height);
+    void JudgeScale(double frameSeconds);
     void SaveScreenshot();
     engine::Vector2 WindowSize() const;
 
@@ -65,7 +71,9 @@ private:
     std::unique_ptr<InputMapper> input_;
     MixerAudioBackend* audio_ = nullptr;
     RenderScale scale_;
+    const engine::Scene* scene_ = nullptr;
     bool drawn_ = false;
+    bool direct_ = false;
     unsigned long long frameStart_ = 0;
     int shots_ = 0;
 };

@@ -73,6 +73,13 @@ void RenderDevice::DrawFrame(const AdOverlay& ads, float scale) {
 
 void RenderDevice::Finish() const { glFinish(); }
 
+void RenderDevice::DrawFrameToWindow(const AdOverlay& ads) {
+    EnsureCanvas(1);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(size_.x), static_cast<GLsizei>(size_.y));
+    frame_->Draw(ads, size_);
+}
+
 std::vector<unsigned char> RenderDevice::ReadPixels() const {
     Finish();
     return canvas_->ReadPixels();

@@ -32,6 +32,9 @@ public:
     // Draws the current frame into the canvas at `scale` of its pixels along
     // each side, resizing it when the orientation or the scale changed.
     void DrawFrame(const AdOverlay& ads, float scale = 1);
+    // Draws the current frame straight into the window's own buffer of the
+    // canvas's size, sparing the copy out of the canvas.
+    void DrawFrameToWindow(const AdOverlay& ads);
     const Framebuffer& canvas() const { return *canvas_; }
     // Waits until the frame is drawn.
     void Finish() const;

@@ -10,8 +10,25 @@ bool RenderScale::Record(double seconds) {
     count_ = 0;
     const auto middle = frames_.begin() + kJudgedFrames / 2;
     std::nth_element(frames_.begin(), middle, frames_.end());
-    const double median = *middle;
-    if (median > budget_ && step_ + 1 < kSteps.size()) {
+    return Judge(*middle);
+}
+
+void RenderScale::Forget() {
+    lowest_ = kSteps.size() - 1;
+    beforeStepDown_ = 0;
+    count_ = 0;
+}
+
+bool RenderScale::Judge(double median) {
+    const double before = beforeStepDown_;
+    beforeStepDown_ = 0;
+    if (before > 0 && median >= before) {
+        lowest_ = --step_;
+        return true;
+    }
+    if (median > budget_) {
+        if (step_ >= lowest_) return false;
+        beforeStepDown_ = median;
         ++step_;
         return true;
     }

@@ -20,9 +20,13 @@ float JudgedRun(RenderScale& scale, double seconds, std::size_t spikes = 0) {
 
 TEST(RenderScaleTest, StepsDownOneStepPerSlowRunToTheFloorAndNoFurther) {
     RenderScale scale(kBudget);
-    for (std::size_t step = 1; step < RenderScale::kSteps.size(); ++step)
-        EXPECT_FLOAT_EQ(JudgedRun(scale, 2 * kBudget), RenderScale::kSteps[step]) << "after slow run " << step;
-    EXPECT_FLOAT_EQ(JudgedRun(scale, 2 * kBudget), RenderScale::kSteps.back());
+    // Each step down pays a little, so none is undone.
+    double seconds = 3 * kBudget;
+    for (std::size_t step = 1; step < RenderScale::kSteps.size(); ++step) {
+        EXPECT_FLOAT_EQ(JudgedRun(scale, seconds), RenderScale::kSteps[step]) << "after slow run " << step;
+        seconds *= 0.9;
+    }
+    EXPECT_FLOAT_EQ(JudgedRun(scale, seconds), RenderScale::kSteps.back());
 }
 
 TEST(RenderScaleTest, JudgesEachRunByItsMedianFrame) {
@@ -47,7 +51,7 @@ TEST(RenderScaleTest, JudgesEachRunByItsMedianFrame) {
 TEST(RenderScaleTest, StepsBackUpOnlyWhenTheBiggerPictureWouldStillFit) {
     RenderScale scale(kBudget);
     JudgedRun(scale, 2 * kBudget);
-    JudgedRun(scale, 2 * kBudget);
+    JudgedRun(scale, 1.8 * kBudget);
     ASSERT_FLOAT_EQ(scale.value(), RenderScale::kSteps[2]);
     const double growth = RenderScale::kSteps[1] / RenderScale::kSteps[2];
     const double fits = kBudget * RenderScale::kRoomToGrow / (growth * growth);
@@ -56,6 +60,19 @@ TEST(RenderScaleTest, StepsBackUpOnlyWhenTheBiggerPictureWouldStillFit) {
     EXPECT_FLOAT_EQ(JudgedRun(scale, fits * 0.95), RenderScale::kSteps[1]);
     EXPECT_FLOAT_EQ(JudgedRun(scale, kBudget / 10), 1.0f);
     EXPECT_FLOAT_EQ(JudgedRun(scale, kBudget / 10), 1.0f) << "nothing above full resolution";
+}
+
+TEST(RenderScaleTest, AStepDownThatDidNotPayIsUndoneUntilForgotten) {
+    RenderScale scale(kBudget);
+    JudgedRun(scale, 2 * kBudget);
+    ASSERT_FLOAT_EQ(scale.value(), RenderScale::kSteps[1]);
+    JudgedRun(scale, 2.5 * kBudget);
+    EXPECT_FLOAT_EQ(scale.value(), 1.0f) << "dearer at fewer pixels: back to full";
+    EXPECT_FLOAT_EQ(JudgedRun(scale, 2 * kBudget), 1.0f) << "and no lower while the scene lasts";
+
+    scale.Forget();
+    EXPECT_FLOAT_EQ(JudgedRun(scale, 2 * kBudget), RenderScale::kSteps[1]) << "a new scene tries again";
+    EXPECT_FLOAT_EQ(JudgedRun(scale, 1.5 * kBudget), RenderScale::kSteps[2]) << "a step that paid goes on";
 }
 
 TEST(RenderScaleTest, RecordSaysWhenTheScaleChanged) {
