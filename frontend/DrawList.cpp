@@ -175,6 +175,8 @@ void DrawList::AddCollider(const engine::Collider& collider, std::vector<DrawIte
     const auto& object = collider.gameObject();
     const auto& t = object.transform();
     const Role role = RoleOf(collider);
+    // A pickup or a gate with a look of its own (a coin, a glowing path) needs no painted mark.
+    if (role == Role::Trigger && object.GetComponentInChildren<engine::MeshRenderer>()) return;
     DrawItem item;
     engine::Vector3 size = engine::Vector3::one();
     engine::Vector3 offset = collider.center();

@@ -25,16 +25,16 @@ engine::Vector2 FrameRenderer::CanvasSize() {
                                                                                           : engine::Canvas::kLandscapeSize;
 }
 
-void FrameRenderer::Draw(const AdOverlay& ads) {
-    painter_.Clear(kBackdrop);
+void FrameRenderer::Draw(const AdOverlay& ads, engine::Vector2 pixels) {
+    painter_.Begin(pixels, kBackdrop);
     auto scenes = engine::SceneManager::Get().loadedScenes();
     const auto* camera = engine::Camera::main();
     const bool world = camera && camera->gameObject().tag != engine::Camera::kRearViewTag;
     if (world) {
-        const CameraView view = CameraView::ForCamera(*camera, canvasSize_, false);
-        world_.Prepare(scenes, view);
+        const CameraView view = CameraView::ForCamera(*camera, pixels, false);
+        world_.Prepare(scenes, view, pixels.x / canvasSize_.x);
         world_.Draw(scenes, view);
-        DrawRearView(scenes);
+        DrawRearView(scenes, pixels);
     }
     ui_.Draw(scenes, world);
     ads.Draw(painter_, text_);
@@ -42,16 +42,15 @@ void FrameRenderer::Draw(const AdOverlay& ads) {
     world_.Finish();
 }
 
-void FrameRenderer::DrawRearView(const std::vector<engine::Scene*>& scenes) {
+void FrameRenderer::DrawRearView(const std::vector<engine::Scene*>& scenes, engine::Vector2 pixels) {
     auto* object = engine::SceneManager::Get().FindWithTag(engine::Camera::kRearViewTag);
     const auto* camera = object ? object->GetComponent<engine::Camera>() : nullptr;
     if (!camera || !camera->isActiveAndEnabled()) return;
-    const CameraView view = CameraView::ForCamera(*camera, canvasSize_, true);
-    const auto& r = view.viewport;
+    const engine::Rect r = CameraView::ForCamera(*camera, canvasSize_, true).viewport;
     painter_.OutlineRect({r.x - kMirrorFrameWidth, r.y - kMirrorFrameWidth, r.width + 2 * kMirrorFrameWidth,
                           r.height + 2 * kMirrorFrameWidth}, kMirrorFrame, kMirrorFrameWidth);
     painter_.Flush();
-    world_.Draw(scenes, view);
+    world_.Draw(scenes, CameraView::ForCamera(*camera, pixels, true));
 }
 
 }  // namespace frontend

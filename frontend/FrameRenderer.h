@@ -20,13 +20,14 @@ class FrameRenderer {
 public:
     explicit FrameRenderer(engine::Vector2 canvasSize);
 
-    void Draw(const AdOverlay& ads);
+    // Onto a target of `pixels`, the canvas's shape at any resolution.
+    void Draw(const AdOverlay& ads, engine::Vector2 pixels);
     // The canvas of the scene's orientation: 1280×720, or 720×1280 in portrait.
     static engine::Vector2 CanvasSize();
     GlyphCache& glyphs() { return glyphs_; }
 
 private:
-    void DrawRearView(const std::vector<engine::Scene*>& scenes);
+    void DrawRearView(const std::vector<engine::Scene*>& scenes, engine::Vector2 pixels);
 
     engine::Vector2 canvasSize_;
     Painter painter_;

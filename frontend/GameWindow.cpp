@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/Framebuffer.h"
 #include "frontend/InputMapper.h"
@@ -35,7 +36,7 @@ constexpr int kDepthBits = 24;
 }  // namespace
 
 GameWindow::GameWindow(engine::EventSystem& pointer, std::function<void()> stepGame, Options options)
-    : options_(std::move(options)), stepGame_(std::move(stepGame)), ads_(options_.drivesAds) {
+    : options_(std::move(options)), stepGame_(std::move(stepGame)), ads_(options_.drivesAds), scale_(kFrameSeconds) {
     // SDL would turn any SIGINT/SIGTERM reaching the process group (a child
     // such as the browser launcher ending) into a quit; Ctrl-C still ends the run.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -44,8 +45,8 @@ GameWindow::GameWindow(engine::EventSystem& pointer, std::function<void()> stepG
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // The window's own buffer only receives the finished canvas.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Drawn into directly when it has the canvas's size.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
     const engine::Vector2 canvas = FrameRenderer::CanvasSize();
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(canvas.x), static_cast<int>(canvas.y),
@@ -112,20 +113,44 @@ void GameWindow::Frame() {
     Present();
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
+    JudgeScale(spent);
     if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * kMillisecondsPerSecond));
     frameStart_ = SDL_GetPerformanceCounter();
+}
+
+void GameWindow::JudgeScale(double frameSeconds) {
+    // Another scene costs what it costs: it is judged afresh.
+    const engine::Scene* scene = &engine::SceneManager::Get().GetActiveScene();
+    if (scene != scene_) {
+        scene_ = scene;
+        scale_.Forget();
+    }
+    if (scale_.Record(frameSeconds))
+        engine::Log::Get().Write(fmt::format("[Render] drawing at {:.0f}% of the canvas's resolution", scale_.value() * 100));
 }
 
 void GameWindow::RealtimeStep(double realDelta) { ads_.Step(realDelta); }
 
 void GameWindow::Render() {
-    device_->DrawFrame(ads_);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    const engine::Vector2 canvas = FrameRenderer::CanvasSize();
+    direct_ = scale_.value() == 1 && static_cast<float>(w) == canvas.x && static_cast<float>(h) == canvas.y;
+    if (direct_)
+        device_->DrawFrameToWindow(ads_);
+    else
+        device_->DrawFrame(ads_, scale_.value());
     drawn_ = true;
 }
 
 void GameWindow::Present() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (!direct_) CopyCanvas(w, h);
+    SDL_GL_SwapWindow(window_);
+}
+
+void GameWindow::CopyCanvas(int w, int h) {
     const Framebuffer& canvas = device_->canvas();
     const Letterbox box({static_cast<float>(canvas.width()), static_cast<float>(canvas.height())},
                         {static_cast<float>(w), static_cast<float>(h)});
@@ -141,7 +166,6 @@ void GameWindow::Present() {
     const auto y0 = static_cast<GLint>(static_cast<float>(h) - d.y - d.height);
     glBlitFramebuffer(0, 0, canvas.width(), canvas.height(), x0, y0, x0 + static_cast<GLint>(d.width),
                       y0 + static_cast<GLint>(d.height), GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    SDL_GL_SwapWindow(window_);
 }
 
 void GameWindow::SaveScreenshot() {

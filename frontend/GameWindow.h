@@ -8,12 +8,14 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Vector2.h"
 #include "frontend/AdOverlay.h"
+#include "frontend/RenderScale.h"
 
 struct SDL_Window;
 
 namespace engine {
 class EventSystem;
-}
+class Scene;
+}  // namespace engine
 
 namespace frontend {
 
@@ -24,7 +26,11 @@ class MixerAudioBackend;
 // The game's window on a GL 3.3 core context. Frame() is one frame at real
 // speed: the window's events become input, the game steps (its render step
 // draws the frame into the offscreen canvas), the canvas is letterboxed into
-// the window, and the loop waits out the rest of 1/60 s. The letterbox is
+// the window, and the loop waits out the rest of 1/60 s. Frames that take
+// longer than that are drawn at a lower resolution (RenderScale). A window
+// of the canvas's own size at full resolution is drawn into directly, since
+// on a software rasteriser the copy out of the canvas costs as much as a
+// simple frame. The letterbox is
 // worked out from the window's size of the moment, for drawing and for
 // pointer input alike, so a size change (F11 with no window manager) needs no
 // resize event to land right. F11 toggles fullscreen, F12 saves a screenshot to
@@ -51,6 +57,8 @@ private:
     void PumpEvents();
     void ToggleFullscreen();
     void Present();
+    void CopyCanvas(int width, int height);
+    void JudgeScale(double frameSeconds);
     void SaveScreenshot();
     engine::Vector2 WindowSize() const;
 
@@ -62,7 +70,10 @@ private:
     AdOverlay ads_;
     std::unique_ptr<InputMapper> input_;
     MixerAudioBackend* audio_ = nullptr;
+    RenderScale scale_;
+    const engine::Scene* scene_ = nullptr;
     bool drawn_ = false;
+    bool direct_ = false;
     unsigned long long frameStart_ = 0;
     int shots_ = 0;
 };

@@ -15,6 +15,8 @@ namespace {
 constexpr float kChannelMax = 255;
 constexpr int kCircleSegments = 40;
 constexpr int kCornerSegments = 6;
+// Quarter turns anticlockwise from +x, in canvas pixels (y up).
+enum Quarter { kUpperRight, kUpperLeft, kLowerLeft, kLowerRight, kQuarters };
 
 constexpr const char* kVertexShader = R"(
 uniform vec2 canvas;
@@ -54,6 +56,7 @@ unsigned char Channel(float value) {
 
 Painter::Painter(engine::Vector2 canvasSize)
     : canvasSize_(canvasSize),
+      pixels_(canvasSize),
       textured_(std::make_unique<ShaderProgram>(kVertexShader, kTexturedFragment)),
       plain_(std::make_unique<ShaderProgram>(kVertexShader, kPlainFragment)) {
     glGenVertexArrays(1, &vao_);
@@ -79,7 +82,7 @@ Painter::~Painter() {
 
 void Painter::Flush() {
     if (vertices_.empty()) return;
-    glViewport(0, 0, static_cast<GLsizei>(canvasSize_.x), static_cast<GLsizei>(canvasSize_.y));
+    glViewport(0, 0, static_cast<GLsizei>(pixels_.x), static_cast<GLsizei>(pixels_.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -124,7 +127,8 @@ void Painter::Push(engine::Vector2 p, float u, float v, engine::Color color) {
     vertices_.push_back({p.x, p.y, u, v, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * alpha_)});
 }
 
-void Painter::Clear(engine::Color color) {
+void Painter::Begin(engine::Vector2 pixels, engine::Color color) {
+    pixels_ = pixels;
     vertices_.clear();
     // A new frame: the last frame's batches have been drawn from their buffers.
     nextBuffer_ = 0;
@@ -135,6 +139,7 @@ void Painter::Clear(engine::Color color) {
 }
 
 void Painter::FillRect(const engine::Rect& rect, engine::Color color) {
+    if (rect.width <= 0 || rect.height <= 0) return;
     const engine::Vector2 quad[] = {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
     FillPolygon(quad, color);
 }
@@ -146,21 +151,19 @@ void Painter::OutlineRect(const engine::Rect& rect, engine::Color color, float t
     FillRect({rect.xMax() - thickness, rect.y + thickness, thickness, rect.height - 2 * thickness}, color);
 }
 
+// A software rasteriser pays for every partly covered tile of every triangle,
+// so a rounded rect is three rectangles and four small corner fans rather
+// than one fan of slivers reaching across the whole shape.
 void Painter::FillRoundedRect(const engine::Rect& rect, float radius, engine::Color color) {
     const float r = std::min({radius, rect.width / 2, rect.height / 2});
     if (r <= 0) return FillRect(rect, color);
-    // One convex outline around the four corner arcs: no seams, no overlaps.
-    const engine::Vector2 corners[] = {
-        {rect.xMax() - r, rect.yMax() - r}, {rect.x + r, rect.yMax() - r}, {rect.x + r, rect.y + r}, {rect.xMax() - r, rect.y + r}};
-    std::vector<engine::Vector2> outline;
-    outline.reserve(4 * (kCornerSegments + 1));
-    for (int corner = 0; corner < 4; ++corner)
-        for (int i = 0; i <= kCornerSegments; ++i) {
-            const float angle = (static_cast<float>(corner) + static_cast<float>(i) / kCornerSegments) *
-                                std::numbers::pi_v<float> / 2;
-            outline.push_back({corners[corner].x + r * std::cos(angle), corners[corner].y + r * std::sin(angle)});
-        }
-    FillPolygon(outline, color);
+    FillRect({rect.x + r, rect.y, rect.width - 2 * r, rect.height}, color);
+    FillRect({rect.x, rect.y + r, r, rect.height - 2 * r}, color);
+    FillRect({rect.xMax() - r, rect.y + r, r, rect.height - 2 * r}, color);
+    FillQuarters({rect.xMax() - r, rect.yMax() - r}, r, kUpperRight, 1, kCornerSegments, color);
+    FillQuarters({rect.x + r, rect.yMax() - r}, r, kUpperLeft, 1, kCornerSegments, color);
+    FillQuarters({rect.x + r, rect.y + r}, r, kLowerLeft, 1, kCornerSegments, color);
+    FillQuarters({rect.xMax() - r, rect.y + r}, r, kLowerRight, 1, kCornerSegments, color);
 }
 
 void Painter::FillPolygon(std::span<const engine::Vector2> points, engine::Color color) {
@@ -174,13 +177,32 @@ void Painter::FillPolygon(std::span<const engine::Vector2> points, engine::Color
 }
 
 void Painter::FillCircle(engine::Vector2 centre, float radius, engine::Color color) {
-    std::vector<engine::Vector2> points;
-    points.reserve(kCircleSegments);
-    for (int i = 0; i < kCircleSegments; ++i) {
-        const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kCircleSegments;
-        points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+    FillQuarters(centre, radius, kUpperRight, kQuarters, kCircleSegments / kQuarters, color);
+}
+
+// A fan around its centre over `count` quarter turns from `first`; each
+// quarter's ends lie exactly on the axes, so the fans meet the rectangles
+// beside them without a seam.
+void Painter::FillQuarters(engine::Vector2 centre, float radius, int first, int count, int segments, engine::Color color) {
+    if (radius <= 0 || color.a * alpha_ <= 0) return;
+    UseTexture(white_);
+    const auto axis = [&](int quarter) {
+        const engine::Vector2 directions[] = {{radius, 0}, {0, radius}, {-radius, 0}, {0, -radius}};
+        return directions[quarter % kQuarters];
+    };
+    for (int quarter = first; quarter < first + count; ++quarter) {
+        const engine::Vector2 from = axis(quarter);
+        const engine::Vector2 to = axis(quarter + 1);
+        engine::Vector2 previous = centre + from;
+        for (int i = 1; i <= segments; ++i) {
+            const float angle = static_cast<float>(i) / static_cast<float>(segments) * std::numbers::pi_v<float> / 2;
+            const engine::Vector2 next = i == segments ? centre + to : centre + from * std::cos(angle) + to * std::sin(angle);
+            Push(centre, 0, 0, color);
+            Push(previous, 0, 0, color);
+            Push(next, 0, 0, color);
+            previous = next;
+        }
     }
-    FillPolygon(points, color);
 }
 
 void Painter::Ring(engine::Vector2 centre, float radius, float thickness, engine::Color color) {
@@ -235,8 +257,14 @@ void Painter::Clip(const engine::Rect& rect) {
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(std::floor(rect.x)), static_cast<GLint>(std::floor(rect.y)),
-              static_cast<GLsizei>(std::ceil(rect.width)), static_cast<GLsizei>(std::ceil(rect.height)));
+    // Every pixel the rectangle touches, on a target of any resolution.
+    const float sx = pixels_.x / canvasSize_.x;
+    const float sy = pixels_.y / canvasSize_.y;
+    const auto x0 = static_cast<GLint>(std::floor(rect.x * sx));
+    const auto y0 = static_cast<GLint>(std::floor(rect.y * sy));
+    const auto x1 = static_cast<GLint>(std::ceil(rect.xMax() * sx));
+    const auto y1 = static_cast<GLint>(std::ceil(rect.yMax() * sy));
+    glScissor(x0, y0, x1 - x0, y1 - y0);
 }
 
 }  // namespace frontend

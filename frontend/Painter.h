@@ -13,11 +13,13 @@ namespace frontend {
 
 class ShaderProgram;
 
-// Draws shapes in canvas pixels (origin bottom-left, y up) through one GL
+// Draws shapes in canvas units (origin bottom-left, y up) through one GL
 // batch of textured, coloured triangles: shapes pile up and go to the GPU in
-// one draw per texture or clip change, or at Flush. Every colour is
-// multiplied by the current alpha (a CanvasGroup's fade). Polygons must be
-// convex. Needs a current GL context for its whole life.
+// one draw per texture or clip change, or at Flush. The target may have
+// fewer pixels than the canvas has units (a frame drawn at a lower
+// resolution). Every colour is multiplied by the current alpha (a
+// CanvasGroup's fade). Polygons must be convex. Needs a current GL context
+// for its whole life.
 class Painter {
 public:
     explicit Painter(engine::Vector2 canvasSize);
@@ -29,7 +31,8 @@ public:
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
 
-    void Clear(engine::Color color);
+    // Starts a frame on a target of `pixels`, cleared to the colour.
+    void Begin(engine::Vector2 pixels, engine::Color color);
     void FillRect(const engine::Rect& rect, engine::Color color);
     void OutlineRect(const engine::Rect& rect, engine::Color color, float thickness);
     void FillRoundedRect(const engine::Rect& rect, float radius, engine::Color color);
@@ -55,8 +58,10 @@ private:
     void UseTexture(unsigned texture);
     unsigned NextBuffer();
     void Push(engine::Vector2 p, float u, float v, engine::Color color);
+    void FillQuarters(engine::Vector2 centre, float radius, int first, int count, int segments, engine::Color color);
 
     engine::Vector2 canvasSize_;
+    engine::Vector2 pixels_;
     float alpha_ = 1;
     std::unique_ptr<ShaderProgram> textured_;
     std::unique_ptr<ShaderProgram> plain_;

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -30,7 +31,7 @@ void RequireVersion() {
 
 RenderDevice::RenderDevice(std::unique_ptr<HeadlessGlContext> context) : context_(std::move(context)) {
     RequireVersion();
-    EnsureCanvas();
+    EnsureCanvas(1);
     previous_ = current;
     current = this;
 }
@@ -49,23 +50,35 @@ RenderDevice& RenderDevice::Current() {
     return headless;
 }
 
-void RenderDevice::EnsureCanvas() {
+// The frame renderer (its shaders and uploads) is kept when only the scale changes.
+void RenderDevice::EnsureCanvas(float scale) {
     const engine::Vector2 wanted = FrameRenderer::CanvasSize();
-    if (canvas_ && wanted == size_) return;
-    frame_.reset();
-    size_ = wanted;
-    canvas_ = std::make_unique<Framebuffer>(static_cast<int>(size_.x), static_cast<int>(size_.y));
-    frame_ = std::make_unique<FrameRenderer>(size_);
+    if (!frame_ || wanted != size_) {
+        frame_.reset();
+        size_ = wanted;
+        frame_ = std::make_unique<FrameRenderer>(size_);
+    }
+    const int width = static_cast<int>(std::lround(size_.x * scale));
+    const int height = static_cast<int>(std::lround(size_.y * scale));
+    if (canvas_ && canvas_->width() == width && canvas_->height() == height) return;
+    canvas_ = std::make_unique<Framebuffer>(width, height);
 }
 
-void RenderDevice::DrawFrame(const AdOverlay& ads) {
+void RenderDevice::DrawFrame(const AdOverlay& ads, float scale) {
     if (context_) context_->MakeCurrent();
-    EnsureCanvas();
+    EnsureCanvas(scale);
     canvas_->Bind();
-    frame_->Draw(ads);
+    frame_->Draw(ads, {static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())});
 }
 
 void RenderDevice::Finish() const { glFinish(); }
+
+void RenderDevice::DrawFrameToWindow(const AdOverlay& ads) {
+    EnsureCanvas(1);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(size_.x), static_cast<GLsizei>(size_.y));
+    frame_->Draw(ads, size_);
+}
 
 std::vector<unsigned char> RenderDevice::ReadPixels() const {
     Finish();

@@ -29,8 +29,12 @@ public:
     // The window's device while there is one, else the headless one.
     static RenderDevice& Current();
 
-    // Draws the current frame into the canvas, resizing it when the orientation changed.
-    void DrawFrame(const AdOverlay& ads);
+    // Draws the current frame into the canvas at `scale` of its pixels along
+    // each side, resizing it when the orientation or the scale changed.
+    void DrawFrame(const AdOverlay& ads, float scale = 1);
+    // Draws the current frame straight into the window's own buffer of the
+    // canvas's size, sparing the copy out of the canvas.
+    void DrawFrameToWindow(const AdOverlay& ads);
     const Framebuffer& canvas() const { return *canvas_; }
     // Waits until the frame is drawn.
     void Finish() const;
@@ -38,7 +42,7 @@ public:
     std::vector<unsigned char> ReadPixels() const;
 
 private:
-    void EnsureCanvas();
+    void EnsureCanvas(float scale);
 
     std::unique_ptr<HeadlessGlContext> context_;
     std::unique_ptr<Framebuffer> canvas_;

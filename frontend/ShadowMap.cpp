@@ -17,8 +17,7 @@ constexpr float kFar = 2 * ShadowMap::kSunDistance;
 
 ShadowMap::ShadowMap() {
     glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    Allocate();
     // One comparison per pixel: filtering would cost four on a software rasteriser.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -35,6 +34,19 @@ ShadowMap::ShadowMap() {
         throw std::runtime_error("the shadow framebuffer is incomplete");
 }
 
+void ShadowMap::Allocate() {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+}
+
+bool ShadowMap::Fit(float scale) {
+    const int size = static_cast<int>(std::lround(kSize * scale));
+    if (size == size_) return false;
+    size_ = size;
+    Allocate();
+    return true;
+}
+
 ShadowMap::~ShadowMap() {
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &texture_);
@@ -42,14 +54,14 @@ ShadowMap::~ShadowMap() {
 
 void ShadowMap::Begin() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, kSize, kSize);
+    glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-Matrix4 ShadowMap::ViewProjection(engine::Vector3 focus, engine::Vector3 towardSun) {
+Matrix4 ShadowMap::ViewProjection(engine::Vector3 focus, engine::Vector3 towardSun, int size) {
     const engine::Vector3 look = -towardSun.Normalized();
     // Whole texels of the map, so shadow edges do not crawl as the camera moves.
-    const float texel = 2 * kHalfExtent / kSize;
+    const float texel = 2 * kHalfExtent / static_cast<float>(size);
     const engine::Vector3 snapped{std::round(focus.x / texel) * texel, std::round(focus.y / texel) * texel,
                                   std::round(focus.z / texel) * texel};
     const engine::Quaternion rotation =

@@ -78,10 +78,15 @@ void StaticBatches::Track(const DrawItem& item, std::size_t order) {
     member.seen = frame_;
     member.order = order;
     if (!added && member.Same(item)) {
-        if (member.stillFrames < kSettleFrames && ++member.stillFrames == kSettleFrames) dirty_ = true;
+        if (!member.restless && member.stillFrames < kSettleFrames && ++member.stillFrames == kSettleFrames) dirty_ = true;
         return;
     }
-    if (member.merged) dirty_ = true;
+    // What changed once after settling (a lamp, a platform) will change again,
+    // and every return to the merge would rebuild it: it keeps its own draw.
+    if (member.merged) {
+        dirty_ = true;
+        member.restless = true;
+    }
     member.mesh = *item.mesh;
     member.model = item.model;
     member.tint = item.tint;

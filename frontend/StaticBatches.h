@@ -17,7 +17,8 @@ namespace frontend {
 // opaque, untextured item joins the merge once it has been drawn unchanged
 // (mesh, pose, colour) for kSettleFrames frames; when a merged item moves,
 // changes or goes, or a new one settles, the merge is rebuilt. What moves
-// stays one draw per object.
+// stays one draw per object, and so does a merged item once it has moved or
+// changed: a lamp that blinks would otherwise rebuild the merge each time.
 class StaticBatches {
 public:
     // Takes the merged items out of `items` and adds one item per cell and
@@ -44,6 +45,7 @@ private:
         // Its place in this frame's list: the merge keeps the list's order.
         std::size_t order = 0;
         bool merged = false;
+        bool restless = false;
 
         bool Same(const DrawItem& item) const;
     };

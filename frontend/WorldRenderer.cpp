@@ -36,11 +36,14 @@ float DistanceAlong(const CameraView& view, engine::Vector3 p) { return engine::
 }  // namespace
 
 WorldRenderer::WorldRenderer()
-    : lit_(std::make_unique<ShaderProgram>(WorldShaders::kLitVertex, std::string(WorldShaders::kGloss) + WorldShaders::kLitFragment)),
-      textured_(std::make_unique<ShaderProgram>(WorldShaders::kTexturedVertex,
-                                                 std::string(WorldShaders::kGloss) + WorldShaders::kTexturedFragment)),
-      depth_(std::make_unique<ShaderProgram>(WorldShaders::kDepthVertex, WorldShaders::kDepthFragment)),
+    : depth_(std::make_unique<ShaderProgram>(WorldShaders::kDepthVertex, WorldShaders::kDepthFragment)),
       sky_(std::make_unique<ShaderProgram>(WorldShaders::kSkyVertex, WorldShaders::kSkyFragment)) {
+    for (const bool glossy : {false, true}) {
+        const std::string coat = glossy ? WorldShaders::kGloss : WorldShaders::kMatte;
+        lit_[glossy] = std::make_unique<ShaderProgram>(WorldShaders::kLitVertex, coat + WorldShaders::kLitFragment);
+        textured_[glossy] =
+            std::make_unique<ShaderProgram>(WorldShaders::kTexturedVertex, coat + WorldShaders::kTexturedFragment);
+    }
     const float corners[] = {-1, -1, 3, -1, -1, 3};
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &skyVbo_);
@@ -57,7 +60,7 @@ WorldRenderer::~WorldRenderer() {
     glDeleteVertexArrays(1, &skyVao_);
 }
 
-void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView) {
+void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView, float scale) {
     list_.Gather(scenes, items_);
     still_.Apply(items_);
     engine::Vector3 focus = mainView.eye + mainView.forward * kShadowFocusAhead;
@@ -68,7 +71,7 @@ void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const Cam
     }
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    DrawShadows(focus);
+    DrawShadows(focus, scale);
     CaptureReflections(scenes);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
@@ -79,9 +82,10 @@ void WorldRenderer::CaptureReflections(const std::vector<engine::Scene*>& scenes
         if (item.reflection) probes_.Capture(item.reflection, drawFace);
 }
 
-void WorldRenderer::DrawShadows(engine::Vector3 focus) {
-    lightViewProjection_ = ShadowMap::ViewProjection(focus, kTowardSun);
-    if (!casters_.Update(items_, lightViewProjection_, still_.version())) return;
+void WorldRenderer::DrawShadows(engine::Vector3 focus, float scale) {
+    const bool resized = shadows_.Fit(scale);
+    lightViewProjection_ = ShadowMap::ViewProjection(focus, kTowardSun, shadows_.size());
+    if (!casters_.Update(items_, lightViewProjection_, still_.version()) && !resized) return;
     // The map must not stay bound for sampling while it is drawn into.
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -132,7 +136,8 @@ void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items, const C
     const engine::RenderTexture* bound = nullptr;
     probes_.Bind(nullptr);
     for (const auto* item : items) {
-        ShaderProgram& shader = item->texture ? *textured_ : *lit_;
+        const bool glossy = item->reflection != nullptr;
+        ShaderProgram& shader = item->texture ? *textured_[glossy] : *lit_[glossy];
         if (&shader != current) SetFrameUniforms(shader, view);
         current = &shader;
         if (item->reflection.get() != bound) {
@@ -143,7 +148,7 @@ void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items, const C
         glUniformMatrix4fv(shader.Uniform("model"), 1, GL_FALSE, item->model.data());
         glUniform4f(shader.Uniform("tint"), item->tint.r, item->tint.g, item->tint.b, item->tint.a);
         glUniform3f(shader.Uniform("emission"), item->emission.r, item->emission.g, item->emission.b);
-        if (item->texture) BindTexture(*item);
+        if (item->texture) BindTexture(shader, *item);
         DrawMesh(*item);
     }
 }
@@ -153,12 +158,12 @@ void WorldRenderer::DrawMesh(const DrawItem& item) {
     meshes_.Get(*item.mesh).Draw();
 }
 
-void WorldRenderer::BindTexture(const DrawItem& item) {
+void WorldRenderer::BindTexture(ShaderProgram& shader, const DrawItem& item) {
     const engine::Mesh& mesh = **item.mesh;
-    Set(*textured_, "boundsMin", mesh.boundsMin);
-    Set(*textured_, "boundsMax", mesh.boundsMax);
-    glUniform1f(textured_->Uniform("bandTexel"), 0.5f / static_cast<float>(item.texture->bandHeight()));
-    glUniform1i(textured_->Uniform("mainTexture"), kTextureUnit);
+    Set(shader, "boundsMin", mesh.boundsMin);
+    Set(shader, "boundsMax", mesh.boundsMax);
+    glUniform1f(shader.Uniform("bandTexel"), 0.5f / static_cast<float>(item.texture->bandHeight()));
+    glUniform1i(shader.Uniform("mainTexture"), kTextureUnit);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(item.texture));
 }
 
@@ -222,15 +227,15 @@ void WorldRenderer::DrawView(const std::vector<engine::Scene*>& scenes, const Ca
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     DrawItems(translucent_, view);
-    SetFrameUniforms(*lit_, view);
+    ShaderProgram& matte = *lit_[false];
+    SetFrameUniforms(matte, view);
 
     const engine::Mesh sprites = ParticleBatch::Build(scenes, view);
     if (!sprites.indices.empty()) {
         particles_.Upload(sprites, true);
-        glUniformMatrix4fv(lit_->Uniform("model"), 1, GL_FALSE, Matrix4{}.data());
-        glUniform4f(lit_->Uniform("tint"), 1, 1, 1, 1);
-        glUniform3f(lit_->Uniform("emission"), 0, 0, 0);
-        glUniform1f(lit_->Uniform("reflectivity"), 0);
+        glUniformMatrix4fv(matte.Uniform("model"), 1, GL_FALSE, Matrix4{}.data());
+        glUniform4f(matte.Uniform("tint"), 1, 1, 1, 1);
+        glUniform3f(matte.Uniform("emission"), 0, 0, 0);
         particles_.Draw();
     }
     glDepthMask(GL_TRUE);

@@ -35,7 +35,8 @@ public:
     WorldRenderer();
     ~WorldRenderer();
 
-    void Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView);
+    // `scale`: the picture's share of full resolution, which the shadow map follows.
+    void Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView, float scale);
     void Draw(const std::vector<engine::Scene*>& scenes, const CameraView& view);
     // Ends the frame for the mesh cache.
     void Finish() {
@@ -45,13 +46,13 @@ public:
     }
 
 private:
-    void DrawShadows(engine::Vector3 focus);
+    void DrawShadows(engine::Vector3 focus, float scale);
     void CaptureReflections(const std::vector<engine::Scene*>& scenes);
     // One view, leaving out the meshes that mirror `without`, if given.
     void DrawView(const std::vector<engine::Scene*>& scenes, const CameraView& view, const engine::RenderTexture* without);
     void DrawItems(const std::vector<const DrawItem*>& items, const CameraView& view);
     void DrawMesh(const DrawItem& item);
-    void BindTexture(const DrawItem& item);
+    void BindTexture(ShaderProgram& shader, const DrawItem& item);
     void DrawSky(const CameraView& view);
     void SetFrameUniforms(ShaderProgram& shader, const CameraView& view);
 
@@ -62,8 +63,9 @@ private:
     ShadowMap shadows_;
     ShadowCasters casters_;
     ReflectionProbes probes_;
-    std::unique_ptr<ShaderProgram> lit_;
-    std::unique_ptr<ShaderProgram> textured_;
+    // Indexed by whether the mesh is glossy (mirrors a cube map).
+    std::unique_ptr<ShaderProgram> lit_[2];
+    std::unique_ptr<ShaderProgram> textured_[2];
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> sky_;
     unsigned skyVao_ = 0;

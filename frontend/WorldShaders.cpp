@@ -4,9 +4,9 @@ namespace frontend {
 
 // Meshes are flat-shaded, so light and fog are worked out per vertex; only
 // the shadow and a reflective material's mirror image are looked up per pixel. A software rasteriser is fill-bound.
-// Prepended to the lit fragment programs: a glossy coat that adds the
-// mirrored room on top of the lit colour (so bright paint stays bright), a
-// little more of it at grazing angles.
+// Prepended to the lit fragment programs of reflective meshes: a glossy coat
+// that adds the mirrored room on top of the lit colour (so bright paint stays
+// bright), a little more of it at grazing angles.
 const char* const WorldShaders::kGloss = R"(
 uniform samplerCube reflectionMap;
 uniform float reflectivity;
@@ -18,6 +18,12 @@ vec3 Gloss(vec3 colour, vec3 world, vec3 normal) {
     float grazing = pow(1.0 - max(dot(-view, n), 0.0), 3.0);
     return colour + texture(reflectionMap, reflect(view, n)).rgb * reflectivity * mix(0.6, 1.0, grazing);
 }
+)";
+
+// Every other mesh gets this in its place. A software rasteriser runs both
+// sides of a branch, so a reflectivity of 0 would still pay for the cube lookup.
+const char* const WorldShaders::kMatte = R"(
+vec3 Gloss(vec3 colour, vec3 world, vec3 normal) { return colour; }
 )";
 
 const char* const WorldShaders::kLitVertex = R"(

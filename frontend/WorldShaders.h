@@ -5,8 +5,10 @@ namespace frontend {
 // GLSL of the world passes, in the dialect GL 3.3 core and GLES 3.0 share.
 struct WorldShaders {
     // Lit, shadowed, fogged meshes: vertex colour × tint, sun and sky light, emission.
-    // The reflection both lit fragment programs share, prepended to them.
+    // The reflection both lit fragment programs share, prepended to them for
+    // reflective meshes; kMatte, the same function without it, for the rest.
     static const char* const kGloss;
+    static const char* const kMatte;
     static const char* const kLitVertex;
     static const char* const kLitFragment;
     // The same with a texture projected onto the mesh's bounding box (the

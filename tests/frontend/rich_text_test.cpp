@@ -43,7 +43,7 @@ TEST(RichText, ColourTagsDrawInTheirColours) {
     frontend::Painter painter({400, 100});
     frontend::GlyphCache glyphs;
     frontend::TextPainter text(painter, glyphs);
-    painter.Clear(engine::Color::black());
+    painter.Begin({400, 100}, engine::Color::black());
     text.Draw("WW<color=#00FF00>WW</color><color=#0000FF>WW</color>", {0, 0, 400, 100}, {1, 0, 0, 1}, 40,
               engine::Text::Alignment::MiddleCenter);
     painter.Flush();

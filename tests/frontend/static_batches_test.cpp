@@ -107,8 +107,12 @@ TEST_F(StaticBatchesTest, StillItemsAreMergedOnceSettledAndLeaveTheMergeWhenThey
     EXPECT_EQ(MergedIndices(drawn), 0) << "a gone item leaves the merge";
 
     drawn = Settle({near, loose});
-    EXPECT_EQ(PerObject(drawn), std::set<int>{2});
-    EXPECT_EQ(MergedIndices(drawn), kIndicesPerBox) << "settled again where it stopped";
+    EXPECT_EQ(PerObject(drawn), (std::set<int>{0, 2})) << "what moved once keeps its own draw";
+    EXPECT_EQ(MergedIndices(drawn), 0);
+
+    const DrawItem later = Box(4, {2, 0, 0});
+    drawn = Settle({near, loose, later});
+    EXPECT_EQ(MergedIndices(drawn), kIndicesPerBox) << "an item that came later settles as the first ones did";
 }
 
 TEST_F(StaticBatchesTest, AnyChangeOfLookTakesAnItemOutOfTheMerge) {
