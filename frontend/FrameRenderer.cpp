@@ -14,6 +14,10 @@ constexpr engine::Color kBackdrop{0.08f, 0.1f, 0.16f, 1};
 constexpr engine::Color kMirrorFrame{0.05f, 0.05f, 0.05f, 1};
 constexpr float kMirrorFrameWidth = 4;
 
+bool Covers(const engine::Rect& viewport, engine::Vector2 pixels) {
+    return viewport.x <= 0 && viewport.y <= 0 && viewport.xMax() >= pixels.x && viewport.yMax() >= pixels.y;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(engine::Vector2 canvasSize)
@@ -26,12 +30,16 @@ engine::Vector2 FrameRenderer::CanvasSize() {
 }
 
 void FrameRenderer::Draw(const AdOverlay& ads, engine::Vector2 pixels) {
-    painter_.Begin(pixels, kBackdrop);
     auto scenes = engine::SceneManager::Get().loadedScenes();
     const auto* camera = engine::Camera::main();
     const bool world = camera && camera->gameObject().tag != engine::Camera::kRearViewTag;
-    if (world) {
+    if (!world) {
+        painter_.Begin(pixels, kBackdrop);
+    } else {
         const CameraView view = CameraView::ForCamera(*camera, pixels, false);
+        // The sky fills whatever the world leaves of its view, so a backdrop
+        // under a view of the whole target would be one more unseen pass.
+        painter_.Begin(pixels, Covers(view.viewport, pixels) ? std::nullopt : std::optional(kBackdrop));
         world_.Prepare(scenes, view, pixels.x / canvasSize_.x);
         world_.Draw(scenes, view);
         DrawRearView(scenes, pixels);

@@ -127,15 +127,15 @@ void Painter::Push(engine::Vector2 p, float u, float v, engine::Color color) {
     vertices_.push_back({p.x, p.y, u, v, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * alpha_)});
 }
 
-void Painter::Begin(engine::Vector2 pixels, engine::Color color) {
+void Painter::Begin(engine::Vector2 pixels, std::optional<engine::Color> backdrop) {
     pixels_ = pixels;
     vertices_.clear();
     // A new frame: the last frame's batches have been drawn from their buffers.
     nextBuffer_ = 0;
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(color.r, color.g, color.b, 1);
-    glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!backdrop) return;
+    glClearColor(backdrop->r, backdrop->g, backdrop->b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Painter::FillRect(const engine::Rect& rect, engine::Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,8 +32,8 @@ public:
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
 
-    // Starts a frame on a target of `pixels`, cleared to the colour.
-    void Begin(engine::Vector2 pixels, engine::Color color);
+    // Starts a frame on a target of `pixels`, filled with `backdrop` if given.
+    void Begin(engine::Vector2 pixels, std::optional<engine::Color> backdrop);
     void FillRect(const engine::Rect& rect, engine::Color color);
     void OutlineRect(const engine::Rect& rect, engine::Color color, float thickness);
     void FillRoundedRect(const engine::Rect& rect, float radius, engine::Color color);
