@@ -15,7 +15,7 @@ namespace {
 constexpr float kChannelMax = 255;
 constexpr int kCircleSegments = 40;
 constexpr int kCornerSegments = 6;
-// Quarter turns anticlockwise from +x, in canvas pixels (y up).
+// Quarter turns anticlockwise from +x, in canvas units (y up).
 enum Quarter { kUpperRight, kUpperLeft, kLowerLeft, kLowerRight, kQuarters };
 
 constexpr const char* kVertexShader = R"(
