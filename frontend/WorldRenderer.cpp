@@ -40,9 +40,10 @@ WorldRenderer::WorldRenderer()
       sky_(std::make_unique<ShaderProgram>(WorldShaders::kSkyVertex, WorldShaders::kSkyFragment)) {
     for (const bool glossy : {false, true}) {
         const std::string coat = glossy ? WorldShaders::kGloss : WorldShaders::kMatte;
-        lit_[glossy] = std::make_unique<ShaderProgram>(WorldShaders::kLitVertex, coat + WorldShaders::kLitFragment);
-        textured_[glossy] =
-            std::make_unique<ShaderProgram>(WorldShaders::kTexturedVertex, coat + WorldShaders::kTexturedFragment);
+        const std::string place = WorldShaders::kPlaceVertex;
+        lit_[glossy] = std::make_unique<ShaderProgram>(place + WorldShaders::kLitVertex, coat + WorldShaders::kLitFragment);
+        textured_[glossy] = std::make_unique<ShaderProgram>(place + WorldShaders::kTexturedVertex,
+                                                             coat + WorldShaders::kTexturedFragment);
     }
     const float corners[] = {-1, -1, 3, -1, -1, 3};
     glGenVertexArrays(1, &skyVao_);

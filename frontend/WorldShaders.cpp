@@ -26,7 +26,9 @@ const char* const WorldShaders::kMatte = R"(
 vec3 Gloss(vec3 colour, vec3 world, vec3 normal) { return colour; }
 )";
 
-const char* const WorldShaders::kLitVertex = R"(
+// Prepended to both lit vertex programs: the pose, the light before the
+// surface's colour, the fog's depth, the alpha and the place in the sun's map.
+const char* const WorldShaders::kPlaceVertex = R"(
 uniform mat4 viewProjection;
 uniform mat4 lightViewProjection;
 uniform mat4 model;
@@ -37,32 +39,45 @@ uniform vec3 groundAmbient;
 uniform float fogDensity;
 uniform vec3 eye;
 uniform vec4 tint;
-uniform vec3 emission;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 colour;
-out vec3 vAmbient;
-out vec3 vSun;
-out float vFog;
 out float vAlpha;
 out vec3 vLight;
 out vec3 vWorld;
 out vec3 vNormal;
-void main() {
+void PlaceVertex(out vec3 sky, out vec3 sun, out float fog) {
     vec4 world = model * vec4(position, 1.0);
     vec3 n = normalize(mat3(model) * normal);
     vWorld = world.xyz;
     vNormal = n;
-    vec3 base = colour.rgb * tint.rgb;
-    vAmbient = base * mix(groundAmbient, skyAmbient, 0.5 + 0.5 * n.y) + emission;
-    vSun = base * sunColour * max(dot(n, towardSun), 0.0);
+    sky = mix(groundAmbient, skyAmbient, 0.5 + 0.5 * n.y);
+    sun = sunColour * max(dot(n, towardSun), 0.0);
     float distance = length(world.xyz - eye) * fogDensity;
-    float glow = clamp(max(emission.r, max(emission.g, emission.b)), 0.0, 1.0);
-    vFog = (1.0 - exp(-distance * distance)) * (1.0 - 0.7 * glow);
+    fog = 1.0 - exp(-distance * distance);
     vAlpha = colour.a * tint.a;
     vec4 light = lightViewProjection * world;
     vLight = light.xyz / light.w * 0.5 + 0.5;
     gl_Position = viewProjection * world;
+}
+)";
+
+// Glowing parts show through the fog.
+const char* const WorldShaders::kLitVertex = R"(
+uniform vec3 emission;
+out vec3 vAmbient;
+out vec3 vSun;
+out float vFog;
+void main() {
+    vec3 sky;
+    vec3 sun;
+    float fog;
+    PlaceVertex(sky, sun, fog);
+    vec3 base = colour.rgb * tint.rgb;
+    vAmbient = base * sky + emission;
+    vSun = base * sun;
+    float glow = clamp(max(emission.r, max(emission.g, emission.b)), 0.0, 1.0);
+    vFog = fog * (1.0 - 0.7 * glow);
 }
 )";
 
@@ -90,45 +105,17 @@ void main() {
 // Each band's rows are kept half a texel in from its edges so the filter
 // never reads the band next to it.
 const char* const WorldShaders::kTexturedVertex = R"(
-uniform mat4 viewProjection;
-uniform mat4 lightViewProjection;
-uniform mat4 model;
-uniform vec3 towardSun;
-uniform vec3 sunColour;
-uniform vec3 skyAmbient;
-uniform vec3 groundAmbient;
-uniform float fogDensity;
-uniform vec3 eye;
-uniform vec4 tint;
 uniform vec3 boundsMin;
 uniform vec3 boundsMax;
 uniform float bandTexel;
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec4 colour;
 out vec3 vBase;
 out vec3 vAmbient;
 out vec3 vSun;
 out float vFog;
-out float vAlpha;
-out vec3 vLight;
 out vec2 vUv;
-out vec3 vWorld;
-out vec3 vNormal;
 void main() {
-    vec4 world = model * vec4(position, 1.0);
-    vec3 n = normalize(mat3(model) * normal);
-    vWorld = world.xyz;
-    vNormal = n;
+    PlaceVertex(vAmbient, vSun, vFog);
     vBase = colour.rgb * tint.rgb;
-    vAmbient = mix(groundAmbient, skyAmbient, 0.5 + 0.5 * n.y);
-    vSun = sunColour * max(dot(n, towardSun), 0.0);
-    float distance = length(world.xyz - eye) * fogDensity;
-    vFog = 1.0 - exp(-distance * distance);
-    vAlpha = colour.a * tint.a;
-    vec4 light = lightViewProjection * world;
-    vLight = light.xyz / light.w * 0.5 + 0.5;
-
     vec3 s = (position - boundsMin) / max(boundsMax - boundsMin, vec3(0.0001));
     vec3 a = abs(normal);
     vec2 uv;
@@ -145,7 +132,6 @@ void main() {
     }
     float v = clamp(uv.y, bandTexel, 1.0 - bandTexel);
     vUv = vec2(uv.x, (band + v) / 3.0);
-    gl_Position = viewProjection * world;
 }
 )";
 

@@ -9,6 +9,8 @@ struct WorldShaders {
     // reflective meshes; kMatte, the same function without it, for the rest.
     static const char* const kGloss;
     static const char* const kMatte;
+    // The vertex work both lit programs share, prepended to their vertex programs.
+    static const char* const kPlaceVertex;
     static const char* const kLitVertex;
     static const char* const kLitFragment;
     // The same with a texture projected onto the mesh's bounding box (the
