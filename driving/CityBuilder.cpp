@@ -1,6 +1,7 @@
 #include "driving/CityBuilder.h"
 
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 #include "driving/CityGenerator.h"
@@ -135,17 +136,25 @@ void AddSlab(MeshBuilder& b, const CityBlock& block, float height, Color top) {
 }
 
 // One static triangle collider for many solids: the physics syncs every collider each step.
-void AddCollider(engine::GameObject& object, const engine::Mesh& mesh) {
-    std::vector<Vector3> vertices;
-    for (const auto& v : mesh.vertices) vertices.push_back(v.position);
-    std::vector<int> indices(mesh.indices.begin(), mesh.indices.end());
-    object.AddComponent<engine::MeshCollider>().SetMesh(std::move(vertices), std::move(indices), false);
+std::shared_ptr<const engine::ColliderMesh> Triangles(const engine::Mesh& mesh) {
+    auto triangles = std::make_shared<engine::ColliderMesh>();
+    for (const auto& v : mesh.vertices) triangles->vertices.push_back(v.position);
+    triangles->indices.assign(mesh.indices.begin(), mesh.indices.end());
+    return triangles;
 }
 
-engine::MeshRenderer& Renderer(engine::GameObject& object, MeshBuilder& builder) {
+void AddCollider(engine::GameObject& object, const std::shared_ptr<const engine::ColliderMesh>& triangles) {
+    object.AddComponent<engine::MeshCollider>().SetMesh(triangles, false);
+}
+
+engine::MeshRenderer& Renderer(engine::GameObject& object, const std::shared_ptr<const engine::Mesh>& mesh) {
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.shape = builder.Build();
+    renderer.shape = mesh;
     return renderer;
+}
+
+std::shared_ptr<const engine::Mesh> BuiltOrNull(MeshBuilder& builder) {
+    return builder.empty() ? nullptr : builder.Build();
 }
 
 void AddStopFurniture(MeshBuilder& b, const BusStop& stop, float kerb) {
@@ -182,7 +191,139 @@ void AddSpeedSign(MeshBuilder& b, const SpeedZone& zone, float kerb) {
                 zone.heading);
 }
 
+std::shared_ptr<const engine::Mesh> GroundTile() {
+    const Vector3 size{CityBuilder::kGroundTile, kGroundDepth, CityBuilder::kGroundTile};
+    return MeshBuilder().Box({0, -kGroundDepth / 2, 0}, size, kAsphalt).Build();
+}
+
+// Its markings, bus shelters and stop signs.
+std::shared_ptr<const engine::Mesh> RoadMesh(const CityMap& city, std::size_t r) {
+    const float clear = CityGenerator::kCornerRadius + city.laneWidth;
+    const Vector3 a = city.junctions[static_cast<std::size_t>(city.roads[r].from)];
+    const Vector3 bEnd = city.junctions[static_cast<std::size_t>(city.roads[r].to)];
+    const Vector3 d = (bEnd - a).Normalized();
+    const float heading = LaneMath::Heading(d);
+    const float length = Vector3::Distance(a, bEnd) - 2 * clear;
+    const Vector3 middle = (a + bEnd) * 0.5f + Vector3{0, kPaintLift, 0};
+    MeshBuilder b;
+    for (float at = 0; at + kDashLength <= length; at += kDashPeriod) {
+        const Vector3 dash = a + d * (clear + at + kDashLength / 2);
+        b.Decal({dash.x, kPaintLift, dash.z}, {kLineWidth, kDashLength}, kPaint, heading);
+    }
+    for (float side : {-1.0f, 1.0f})
+        b.Decal(middle + LaneMath::Right(d) * (side * (city.laneWidth - kEdgeLineInset)), {kLineWidth, length}, kPaint,
+                heading);
+    for (const BusStop& stop : city.stops)
+        if (stop.road == static_cast<int>(r)) AddStopFurniture(b, stop, city.kerbHeight);
+    return b.Build();
+}
+
+std::shared_ptr<const engine::Mesh> SpeedSignsMesh(const CityMap& city) {
+    MeshBuilder signs;
+    for (const SpeedZone& zone : city.speedZones) AddSpeedSign(signs, zone, city.kerbHeight);
+    return BuiltOrNull(signs);
+}
+
+// Its crossings, stop lines, stop signs and signal posts.
+std::shared_ptr<const engine::Mesh> JunctionMesh(const CityMap& city, std::size_t j) {
+    const Vector3 centre = city.junctions[j];
+    MeshBuilder b;
+    for (const Crossing& crossing : city.crossings) {
+        if (Vector3::Distance(LaneMath::Flat(crossing.center), centre) > kCrossingMargin) continue;
+        const Vector3 across = LaneMath::Right(LaneMath::Forward(crossing.yaw));
+        for (float x = -crossing.size.x / 2 + kZebraBar; x < crossing.size.x / 2; x += 2 * kZebraBar)
+            b.Decal(crossing.center + across * x, {kZebraBar, crossing.size.z}, kPaint, crossing.yaw);
+    }
+    for (const StopLine& line : city.stopLines) {
+        if (line.junction != static_cast<int>(j)) continue;
+        b.Decal({line.center.x, kPaintLift, line.center.z}, {line.width, kStopLineDepth}, kPaint, line.heading);
+        if (line.signal) continue;
+        const Vector3 d = LaneMath::Forward(line.heading);
+        const Vector3 post = line.center + LaneMath::Right(d) * (city.laneWidth / 2 + 0.8f);
+        const Vector3 base{post.x, city.kerbHeight, post.z};
+        b.Cylinder(base + Vector3{0, kSignHeight / 2, 0}, kPoleRadius, kSignHeight, kMetal, 6);
+        b.Cylinder(base + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, kSignRed, 8, Facing(line.heading));
+    }
+    for (const SignalPost& post : city.signalPosts) {
+        if (post.junction != static_cast<int>(j)) continue;
+        const Vector3 base{post.position.x, city.kerbHeight, post.position.z};
+        b.Cylinder(base + Vector3{0, CityBuilder::kSignalHeight / 2, 0}, kPoleRadius * 1.5f, CityBuilder::kSignalHeight,
+                   kMetal, 6);
+        b.Box(base + Vector3{0, CityBuilder::kSignalHeight, 0}, CityBuilder::kSignalHead, kMetal, Yaw(post.heading));
+        for (int lamp = 0; lamp < CityBuilder::kSignalLamps; ++lamp)
+            b.Cylinder(CityBuilder::SignalLamp(post, city.kerbHeight, lamp), CityBuilder::kSignalLampRadius,
+                       CityBuilder::kSignalLampDepth, kLampOff, 10, CityBuilder::SignalFacing(post.heading));
+    }
+    return BuiltOrNull(b);
+}
+
+CityLook::Block BlockLook(const CityMap& city, const CityBlock& block) {
+    const bool verge = block.cornerRadius <= 0;
+    MeshBuilder slab;
+    AddSlab(slab, block, city.kerbHeight, verge ? kGrass : kPavement);
+    const auto slabMesh = slab.Build();
+    MeshBuilder look;
+    look.Append(*slabMesh);
+    if (block.park && !verge) {
+        CityBlock lawn = block;
+        lawn.min = block.min + Vector3{city.pavementWidth, 0, city.pavementWidth};
+        lawn.max = block.max - Vector3{city.pavementWidth, 0, city.pavementWidth};
+        lawn.cornerRadius = block.cornerRadius - city.pavementWidth;
+        AddSlab(look, lawn, city.kerbHeight + kPaintLift * 2, kGrass);
+    }
+    for (const CityBox& building : block.buildings) AddBuilding(look, building);
+    for (const CityBox& prop : block.props) AddProp(look, prop);
+    MeshBuilder ground;
+    ground.Append(*slabMesh);
+    for (const CityBox& prop : block.props)
+        if (IsSolidProp(prop.kind)) ground.Box(prop.center, SolidSize(prop), kMetal);
+    MeshBuilder solid;
+    for (const CityBox& building : block.buildings) solid.Box(building.center, building.size, kHouse);
+    const auto buildings = BuiltOrNull(solid);
+    return {look.Build(), Triangles(*ground.Build()), buildings ? Triangles(*buildings) : nullptr};
+}
+
+std::vector<CityLook::Box> HedgeSides(const CityMap& city) {
+    const Vector3 min = city.boundsMin;
+    const Vector3 max = city.boundsMax;
+    const Vector3 mid = (min + max) * 0.5f;
+    const float y = kHedgeHeight / 2;
+    const float spanX = max.x - min.x + 2 * kHedgeThickness;
+    const float spanZ = max.z - min.z;
+    return {
+        {{mid.x, y, min.z - kHedgeThickness / 2}, {spanX, kHedgeHeight, kHedgeThickness}},
+        {{mid.x, y, max.z + kHedgeThickness / 2}, {spanX, kHedgeHeight, kHedgeThickness}},
+        {{min.x - kHedgeThickness / 2, y, mid.z}, {kHedgeThickness, kHedgeHeight, spanZ}},
+        {{max.x + kHedgeThickness / 2, y, mid.z}, {kHedgeThickness, kHedgeHeight, spanZ}},
+    };
+}
+
+std::shared_ptr<const CityLook> MakeLook(const CityMap& city) {
+    auto look = std::make_shared<CityLook>();
+    look->groundTile = GroundTile();
+    for (std::size_t r = 0; r < city.roads.size(); ++r) look->roads.push_back(RoadMesh(city, r));
+    look->speedSigns = SpeedSignsMesh(city);
+    for (std::size_t j = 0; j < city.junctions.size(); ++j) look->junctions.push_back(JunctionMesh(city, j));
+    for (const CityBlock& block : city.blocks) look->blocks.push_back(BlockLook(city, block));
+    look->hedgeSides = HedgeSides(city);
+    MeshBuilder hedge;
+    for (const CityLook::Box& side : look->hedgeSides) hedge.Box(side.center, side.size, kHedge);
+    look->hedge = hedge.Build();
+    return look;
+}
+
 }  // namespace
+
+std::shared_ptr<const CityLook> CityBuilder::LookOf(const std::shared_ptr<const CityMap>& city) {
+    static std::mutex mutex;
+    static std::weak_ptr<const CityMap> keptCity;
+    static std::shared_ptr<const CityLook> kept;
+    std::lock_guard lock(mutex);
+    if (kept && keptCity.lock() == city) return kept;
+    kept = MakeLook(*city);
+    keptCity = city;
+    return kept;
+}
 
 std::vector<Vector3> CityBuilder::Outline(Vector3 min, Vector3 max, float radius, float y) {
     const Vector3 centre = (min + max) * 0.5f;
@@ -199,20 +340,18 @@ std::vector<Vector3> CityBuilder::Outline(Vector3 min, Vector3 max, float radius
     return loop;
 }
 
-engine::GameObject& CityBuilder::Build(engine::Scene& scene, const CityMap& city) {
+engine::GameObject& CityBuilder::Build(engine::Scene& scene, const std::shared_ptr<const CityMap>& city) {
+    const auto look = LookOf(city);
     auto& root = scene.CreateObject(kRootName);
-    AddGround(scene, root, city);
-    AddRoads(scene, root, city);
-    AddJunctions(scene, root, city);
-    AddBlocks(scene, root, city);
-    AddHedge(scene, root, city);
+    AddGround(scene, root, *city, *look);
+    AddRoads(scene, root, *look);
+    AddJunctions(scene, root, *look);
+    AddBlocks(scene, root, *look);
+    AddHedge(scene, root, *look);
     return root;
 }
 
-void CityBuilder::AddGround(engine::Scene& scene, engine::GameObject& root, const CityMap& city) {
-    MeshBuilder tile;
-    tile.Box({0, -kGroundDepth / 2, 0}, {kGroundTile, kGroundDepth, kGroundTile}, kAsphalt);
-    const auto mesh = tile.Build();
+void CityBuilder::AddGround(engine::Scene& scene, engine::GameObject& root, const CityMap& city, const CityLook& look) {
     int n = 0;
     for (float x = city.boundsMin.x; x < city.boundsMax.x; x += kGroundTile)
         for (float z = city.boundsMin.z; z < city.boundsMax.z; z += kGroundTile) {
@@ -221,37 +360,14 @@ void CityBuilder::AddGround(engine::Scene& scene, engine::GameObject& root, cons
             auto& box = ground.AddComponent<engine::BoxCollider>();
             box.SetSize({kGroundTile, kGroundDepth, kGroundTile});
             box.SetCenter({0, -kGroundDepth / 2, 0});
-            auto& renderer = ground.AddComponent<engine::MeshRenderer>();
-            renderer.shape = mesh;
-            renderer.castShadows = false;
+            Renderer(ground, look.groundTile).castShadows = false;
         }
 }
 
-void CityBuilder::AddRoads(engine::Scene& scene, engine::GameObject& root, const CityMap& city) {
-    const float clear = CityGenerator::kCornerRadius + city.laneWidth;
-    for (std::size_t r = 0; r < city.roads.size(); ++r) {
-        const Vector3 a = city.junctions[static_cast<std::size_t>(city.roads[r].from)];
-        const Vector3 bEnd = city.junctions[static_cast<std::size_t>(city.roads[r].to)];
-        const Vector3 d = (bEnd - a).Normalized();
-        const float heading = LaneMath::Heading(d);
-        const float length = Vector3::Distance(a, bEnd) - 2 * clear;
-        const Vector3 middle = (a + bEnd) * 0.5f + Vector3{0, kPaintLift, 0};
-        MeshBuilder b;
-        for (float at = 0; at + kDashLength <= length; at += kDashPeriod) {
-            const Vector3 dash = a + d * (clear + at + kDashLength / 2);
-            b.Decal({dash.x, kPaintLift, dash.z}, {kLineWidth, kDashLength}, kPaint, heading);
-        }
-        for (float side : {-1.0f, 1.0f})
-            b.Decal(middle + LaneMath::Right(d) * (side * (city.laneWidth - kEdgeLineInset)), {kLineWidth, length}, kPaint,
-                    heading);
-        for (const BusStop& stop : city.stops)
-            if (stop.road == static_cast<int>(r)) AddStopFurniture(b, stop, city.kerbHeight);
-        auto& road = scene.CreateObject("Road" + std::to_string(r), &root);
-        Renderer(road, b).castShadows = false;
-    }
-    MeshBuilder signs;
-    for (const SpeedZone& zone : city.speedZones) AddSpeedSign(signs, zone, city.kerbHeight);
-    if (!signs.empty()) Renderer(scene.CreateObject("SpeedSigns", &root), signs);
+void CityBuilder::AddRoads(engine::Scene& scene, engine::GameObject& root, const CityLook& look) {
+    for (std::size_t r = 0; r < look.roads.size(); ++r)
+        Renderer(scene.CreateObject("Road" + std::to_string(r), &root), look.roads[r]).castShadows = false;
+    if (look.speedSigns) Renderer(scene.CreateObject("SpeedSigns", &root), look.speedSigns);
 }
 
 Vector3 CityBuilder::SignalLamp(const SignalPost& post, float kerbHeight, int lamp) {
@@ -263,99 +379,34 @@ Vector3 CityBuilder::SignalLamp(const SignalPost& post, float kerbHeight, int la
 
 Quaternion CityBuilder::SignalFacing(float heading) { return Facing(heading); }
 
-void CityBuilder::AddJunctions(engine::Scene& scene, engine::GameObject& root, const CityMap& city) {
-    for (std::size_t j = 0; j < city.junctions.size(); ++j) {
-        const Vector3 centre = city.junctions[j];
-        MeshBuilder b;
-        for (const Crossing& crossing : city.crossings) {
-            if (Vector3::Distance(LaneMath::Flat(crossing.center), centre) > kCrossingMargin) continue;
-            const Vector3 across = LaneMath::Right(LaneMath::Forward(crossing.yaw));
-            for (float x = -crossing.size.x / 2 + kZebraBar; x < crossing.size.x / 2; x += 2 * kZebraBar)
-                b.Decal(crossing.center + across * x, {kZebraBar, crossing.size.z}, kPaint, crossing.yaw);
-        }
-        for (const StopLine& line : city.stopLines) {
-            if (line.junction != static_cast<int>(j)) continue;
-            b.Decal({line.center.x, kPaintLift, line.center.z}, {line.width, kStopLineDepth}, kPaint, line.heading);
-            if (line.signal) continue;
-            const Vector3 d = LaneMath::Forward(line.heading);
-            const Vector3 post = line.center + LaneMath::Right(d) * (city.laneWidth / 2 + 0.8f);
-            const Vector3 base{post.x, city.kerbHeight, post.z};
-            b.Cylinder(base + Vector3{0, kSignHeight / 2, 0}, kPoleRadius, kSignHeight, kMetal, 6);
-            b.Cylinder(base + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, kSignRed, 8, Facing(line.heading));
-        }
-        for (const SignalPost& post : city.signalPosts) {
-            if (post.junction != static_cast<int>(j)) continue;
-            const Vector3 base{post.position.x, city.kerbHeight, post.position.z};
-            b.Cylinder(base + Vector3{0, kSignalHeight / 2, 0}, kPoleRadius * 1.5f, kSignalHeight, kMetal, 6);
-            b.Box(base + Vector3{0, kSignalHeight, 0}, kSignalHead, kMetal, Yaw(post.heading));
-            for (int lamp = 0; lamp < kSignalLamps; ++lamp)
-                b.Cylinder(SignalLamp(post, city.kerbHeight, lamp), kSignalLampRadius, kSignalLampDepth, kLampOff, 10,
-                           SignalFacing(post.heading));
-        }
-        if (!b.empty()) Renderer(scene.CreateObject("Junction" + std::to_string(j), &root), b).castShadows = false;
-    }
+void CityBuilder::AddJunctions(engine::Scene& scene, engine::GameObject& root, const CityLook& look) {
+    for (std::size_t j = 0; j < look.junctions.size(); ++j)
+        if (look.junctions[j])
+            Renderer(scene.CreateObject("Junction" + std::to_string(j), &root), look.junctions[j]).castShadows = false;
 }
 
-void CityBuilder::AddBlocks(engine::Scene& scene, engine::GameObject& root, const CityMap& city) {
-    for (std::size_t i = 0; i < city.blocks.size(); ++i) {
-        const CityBlock& block = city.blocks[i];
+void CityBuilder::AddBlocks(engine::Scene& scene, engine::GameObject& root, const CityLook& look) {
+    for (std::size_t i = 0; i < look.blocks.size(); ++i) {
+        const CityLook::Block& block = look.blocks[i];
         auto& object = scene.CreateObject("Block" + std::to_string(i), &root);
-        const bool verge = block.cornerRadius <= 0;
-        MeshBuilder slab;
-        AddSlab(slab, block, city.kerbHeight, verge ? kGrass : kPavement);
-        const auto slabMesh = slab.Build();
-        MeshBuilder look;
-        look.Append(*slabMesh);
-        if (block.park && !verge) {
-            CityBlock lawn = block;
-            lawn.min = block.min + Vector3{city.pavementWidth, 0, city.pavementWidth};
-            lawn.max = block.max - Vector3{city.pavementWidth, 0, city.pavementWidth};
-            lawn.cornerRadius = block.cornerRadius - city.pavementWidth;
-            AddSlab(look, lawn, city.kerbHeight + kPaintLift * 2, kGrass);
-        }
-        for (const CityBox& building : block.buildings) AddBuilding(look, building);
-        for (const CityBox& prop : block.props) AddProp(look, prop);
-        Renderer(object, look);
-
-        // The kerb, trees, lamps and fountains in one collider; buildings apart, for the crash rule.
-        MeshBuilder ground;
-        ground.Append(*slabMesh);
-        for (const CityBox& prop : block.props)
-            if (IsSolidProp(prop.kind)) ground.Box(prop.center, SolidSize(prop), kMetal);
-        AddCollider(scene.CreateObject("Kerb", &object), *ground.Build());
-        if (!block.buildings.empty()) {
-            MeshBuilder solid;
-            for (const CityBox& building : block.buildings) solid.Box(building.center, building.size, kHouse);
-            auto& buildings = scene.CreateObject("Buildings", &object);
-            buildings.tag = DrivingFailRule::kBuildingTag;
-            AddCollider(buildings, *solid.Build());
-        }
+        Renderer(object, block.look);
+        AddCollider(scene.CreateObject("Kerb", &object), block.kerb);
+        if (!block.buildings) continue;
+        auto& buildings = scene.CreateObject("Buildings", &object);
+        buildings.tag = DrivingFailRule::kBuildingTag;
+        AddCollider(buildings, block.buildings);
     }
 }
 
-void CityBuilder::AddHedge(engine::Scene& scene, engine::GameObject& root, const CityMap& city) {
+void CityBuilder::AddHedge(engine::Scene& scene, engine::GameObject& root, const CityLook& look) {
     auto& hedge = scene.CreateObject("Hedge", &root);
     hedge.tag = DrivingFailRule::kBuildingTag;
-    const Vector3 min = city.boundsMin;
-    const Vector3 max = city.boundsMax;
-    const Vector3 mid = (min + max) * 0.5f;
-    const float y = kHedgeHeight / 2;
-    const float spanX = max.x - min.x + 2 * kHedgeThickness;
-    const float spanZ = max.z - min.z;
-    const std::pair<Vector3, Vector3> sides[] = {
-        {{mid.x, y, min.z - kHedgeThickness / 2}, {spanX, kHedgeHeight, kHedgeThickness}},
-        {{mid.x, y, max.z + kHedgeThickness / 2}, {spanX, kHedgeHeight, kHedgeThickness}},
-        {{min.x - kHedgeThickness / 2, y, mid.z}, {kHedgeThickness, kHedgeHeight, spanZ}},
-        {{max.x + kHedgeThickness / 2, y, mid.z}, {kHedgeThickness, kHedgeHeight, spanZ}},
-    };
-    MeshBuilder b;
-    for (const auto& [centre, size] : sides) {
-        b.Box(centre, size, kHedge);
+    for (const CityLook::Box& side : look.hedgeSides) {
         auto& box = hedge.AddComponent<engine::BoxCollider>();
-        box.SetSize(size);
-        box.SetCenter(centre);
+        box.SetSize(side.size);
+        box.SetCenter(side.center);
     }
-    Renderer(hedge, b);
+    Renderer(hedge, look.hedge);
 }
 
 std::shared_ptr<const engine::NavGeometry> CityBuilder::Walkable(const CityMap& city) {

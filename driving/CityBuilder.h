@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "driving/CityLook.h"
 #include "driving/CityMap.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Scene.h"
@@ -26,7 +27,9 @@ public:
     static constexpr float kSignalLampRadius = 0.12f;
     static constexpr float kSignalLampDepth = 0.04f;
 
-    static engine::GameObject& Build(engine::Scene& scene, const CityMap& city);
+    static engine::GameObject& Build(engine::Scene& scene, const std::shared_ptr<const CityMap>& city);
+    // The city's meshes, made at the first ask and kept while the city lives.
+    static std::shared_ptr<const CityLook> LookOf(const std::shared_ptr<const CityMap>& city);
     // Where people may walk: every block's pavement ring, the verges and every zebra crossing.
     static std::shared_ptr<const engine::NavGeometry> Walkable(const CityMap& city);
     // The centre of a signal head's lamp, top (0, red) to bottom (2, green).
@@ -37,11 +40,11 @@ public:
     static std::vector<engine::Vector3> Outline(engine::Vector3 min, engine::Vector3 max, float radius, float y);
 
 private:
-    static void AddGround(engine::Scene& scene, engine::GameObject& root, const CityMap& city);
-    static void AddRoads(engine::Scene& scene, engine::GameObject& root, const CityMap& city);
-    static void AddJunctions(engine::Scene& scene, engine::GameObject& root, const CityMap& city);
-    static void AddBlocks(engine::Scene& scene, engine::GameObject& root, const CityMap& city);
-    static void AddHedge(engine::Scene& scene, engine::GameObject& root, const CityMap& city);
+    static void AddGround(engine::Scene& scene, engine::GameObject& root, const CityMap& city, const CityLook& look);
+    static void AddRoads(engine::Scene& scene, engine::GameObject& root, const CityLook& look);
+    static void AddJunctions(engine::Scene& scene, engine::GameObject& root, const CityLook& look);
+    static void AddBlocks(engine::Scene& scene, engine::GameObject& root, const CityLook& look);
+    static void AddHedge(engine::Scene& scene, engine::GameObject& root, const CityLook& look);
 };
 
 }  // namespace driving

@@ -36,15 +36,13 @@ engine::Text* BannerText(const Gameplay& gameplay) {
 
 }  // namespace
 
-void CityTraffic::Build(engine::Scene& scene, const CityMap& city, Gameplay& gameplay) {
+void CityTraffic::Build(engine::Scene& scene, const std::shared_ptr<const CityMap>& city, Gameplay& gameplay) {
     auto& signSound = scene.CreateObject("SignSound").AddComponent<engine::AudioSource>();
     signSound.clip = engine::AudioClip::Named("sign_chime", kSignSoundSeconds);
-    const auto zones = RuleZoneBuilder::Build(scene, city, BannerText(gameplay), &signSound);
-    if (gameplay.traffic_spwaner) {
-        gameplay.traffic_spwaner->AddComponent<TrafficSystem>().Configure(std::make_shared<const CityMap>(city),
-                                                                          zones.signals);
-    }
-    AddCoins(scene, city);
+    const auto zones = RuleZoneBuilder::Build(scene, *city, BannerText(gameplay), &signSound);
+    if (gameplay.traffic_spwaner)
+        gameplay.traffic_spwaner->AddComponent<TrafficSystem>().Configure(city, zones.signals);
+    AddCoins(scene, *city);
 }
 
 void CityTraffic::AddCoins(engine::Scene& scene, const CityMap& city) {

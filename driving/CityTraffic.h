@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "driving/CityMap.h"
 
 namespace engine {
@@ -22,7 +24,7 @@ public:
     static constexpr float kCoinSoundSeconds = 0.3f;
     static constexpr float kCoinClearOfStart = 20;  // metres round free drive's start
 
-    static void Build(engine::Scene& scene, const CityMap& city, Gameplay& gameplay);
+    static void Build(engine::Scene& scene, const std::shared_ptr<const CityMap>& city, Gameplay& gameplay);
 
 private:
     static void AddCoins(engine::Scene& scene, const CityMap& city);

@@ -118,8 +118,8 @@ void GamePlay2Scene::BuildWith(engine::Scene& scene, const City& city, const Lev
     traffic.SetActive(false);
     gameplay.traffic_spwaner = &traffic;
     BuildIntroEnd(scene, gameplay);
-    CityBuilder::Build(scene, *city);
-    CityTraffic::Build(scene, *city, gameplay);
+    CityBuilder::Build(scene, city);
+    CityTraffic::Build(scene, city, gameplay);
     BuildLevels(city, levels, gameplay, played ? played->index : -1);
     const engine::Vector3 start = played ? played->start : city->freeDriveStart;
     gameplay.TempPos = start;

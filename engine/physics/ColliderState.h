@@ -12,10 +12,10 @@ namespace engine {
 class Collider;
 class Rigidbody;
 
-// The Bullet state of one enabled collider: its shape (and the triangles a
-// mesh shape reads from), the body it belongs to, and — when it is static or a
-// trigger — its own mass-0 btRigidBody. A body's solid colliders have no
-// object of their own; they are children of the body's compound.
+// The Bullet state of one enabled collider: its shape, the body it belongs
+// to, and — when it is static or a trigger — its own mass-0 btRigidBody. A
+// body's solid colliders have no object of their own; they are children of
+// the body's compound.
 class ColliderState {
 public:
     explicit ColliderState(Collider& owner) : collider(owner) {}
@@ -24,8 +24,8 @@ public:
 
     Collider& collider;
     Rigidbody* owner = nullptr;
-    std::unique_ptr<btTriangleMesh> triangles;
-    std::unique_ptr<btCollisionShape> shape;
+    // Shared with other colliders of the same triangle mesh.
+    std::shared_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> object;
     PhysicsPose lastPose;
     Vector3 lastScale;

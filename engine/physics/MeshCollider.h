@@ -1,23 +1,25 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/physics/ColliderMesh.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
-// Triangles in local space (three indices each). Static or kinematic only
-// unless convex, when its hull is used.
+// Triangles in local space. Static or kinematic only unless convex, when its
+// hull is used.
 class MeshCollider : public Collider {
 public:
-    void SetMesh(std::vector<Vector3> vertices, std::vector<int> indices, bool convex);
-    const std::vector<Vector3>& vertices() const { return vertices_; }
-    const std::vector<int>& indices() const { return indices_; }
+    void SetMesh(std::shared_ptr<const ColliderMesh> mesh, bool convex);
+    const std::shared_ptr<const ColliderMesh>& mesh() const { return mesh_; }
+    const std::vector<Vector3>& vertices() const;
+    const std::vector<int>& indices() const;
     bool convex() const { return convex_; }
 
 private:
-    std::vector<Vector3> vertices_;
-    std::vector<int> indices_;
+    std::shared_ptr<const ColliderMesh> mesh_;
     bool convex_ = false;
 };
 

@@ -11,13 +11,13 @@
 #include "engine/physics/ColliderState.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/TriangleShapeCache.h"
 
 namespace engine {
 namespace {
 
 constexpr int kAxisX = 0;
 constexpr int kAxisZ = 2;
-constexpr int kVerticesPerTriangle = 3;
 
 Vector3 Abs(Vector3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
@@ -52,36 +52,19 @@ std::unique_ptr<btCollisionShape> HullShape(const MeshCollider& mesh, Vector3 sc
     return hull;
 }
 
-std::unique_ptr<btTriangleMesh> Triangles(const MeshCollider& mesh, Vector3 scale) {
-    const auto& vertices = mesh.vertices();
-    const auto& indices = mesh.indices();
-    const auto count = static_cast<int>(vertices.size());
-    auto triangles = std::make_unique<btTriangleMesh>();
-    for (std::size_t i = 0; i + kVerticesPerTriangle <= indices.size(); i += kVerticesPerTriangle) {
-        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= count) continue;
-        triangles->addTriangle(ToBt(vertices[a].Scaled(scale)), ToBt(vertices[b].Scaled(scale)),
-                               ToBt(vertices[c].Scaled(scale)));
-    }
-    return triangles;
-}
-
 void BuildMesh(ColliderState& state, const MeshCollider& mesh, Vector3 scale, bool movedByPhysics) {
     if (mesh.vertices().empty()) return;
     if (mesh.convex() || movedByPhysics) {
         state.shape = HullShape(mesh, scale);
         return;
     }
-    state.triangles = Triangles(mesh, scale);
-    if (state.triangles->getNumTriangles() == 0) return;
-    state.shape = std::make_unique<btBvhTriangleMeshShape>(state.triangles.get(), true);
+    state.shape = TriangleShapeCache::Get().ShapeOf(mesh.mesh(), scale);
 }
 
 }  // namespace
 
 void ShapeBuilder::Build(ColliderState& state, bool movedByPhysics) {
     state.shape.reset();
-    state.triangles.reset();
     const Collider& collider = state.collider;
     const Vector3 scale = Abs(collider.transform().lossyScale());
     state.lastScale = collider.transform().lossyScale();
