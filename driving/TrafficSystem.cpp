@@ -37,6 +37,20 @@ constexpr engine::Color kPaints[] = {{0.85f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 
                                      {0.15f, 0.15f, 0.17f, 1}, {0.95f, 0.75f, 0.1f, 1}, {0.2f, 0.6f, 0.3f, 1}};
 constexpr Vector3 kShapeSizes[] = {{1.8f, 1.5f, 4.1f}, {1.85f, 1.45f, 4.6f}, {2.0f, 2.1f, 4.6f}};
 
+// Every shape in every paint, built once per run: each drive's traffic shares them.
+const std::vector<std::shared_ptr<const engine::Mesh>>& CarModels() {
+    static const auto models = [] {
+        std::vector<std::shared_ptr<const engine::Mesh>> built;
+        for (const auto& shape : {engine::CarModel::Shape::Hatchback, engine::CarModel::Shape::Saloon,
+                                  engine::CarModel::Shape::Van}) {
+            for (engine::Color paint : kPaints)
+                built.push_back(engine::CarModel::Build(shape, kShapeSizes[static_cast<int>(shape)], paint));
+        }
+        return built;
+    }();
+    return models;
+}
+
 float AngleBetween(float a, float b) {
     const float d = std::fmod(std::fabs(a - b), 360.0f);
     return d > 180 ? 360 - d : d;
@@ -55,11 +69,6 @@ void TrafficSystem::Configure(std::shared_ptr<const CityMap> city, std::vector<e
             if (l.to == post.junction && AngleBetween(LaneMath::Heading(l.direction), post.heading) < 1)
                 laneSignal_[lane] = signals[i];
         }
-    }
-    for (const auto& shape : {engine::CarModel::Shape::Hatchback, engine::CarModel::Shape::Saloon,
-                              engine::CarModel::Shape::Van}) {
-        for (engine::Color paint : kPaints)
-            models_.push_back(engine::CarModel::Build(shape, kShapeSizes[static_cast<int>(shape)], paint));
     }
 }
 
@@ -247,7 +256,8 @@ TrafficCar& TrafficSystem::Spawn(int lane, float along) {
     object.transform().SetPosition(car.position());
     object.transform().SetRotation(engine::Quaternion::LookRotation(graph_->lanes()[static_cast<std::size_t>(lane)].direction));
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.shape = models_[static_cast<std::size_t>(engine::Random::Get().Range(0, static_cast<int>(models_.size())))];
+    const auto& models = CarModels();
+    renderer.shape = models[static_cast<std::size_t>(engine::Random::Get().Range(0, static_cast<int>(models.size())))];
     object.AddComponent<engine::Rigidbody>().SetKinematic(true);
     auto& body = object.AddComponent<engine::BoxCollider>();
     body.SetSize(kCarBody);

@@ -8,7 +8,6 @@
 #include "driving/TrafficCar.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Mesh.h"
 
 namespace engine {
 class NavMeshSurface;
@@ -92,7 +91,6 @@ private:
     std::unique_ptr<RoadGraph> graph_;
     std::vector<engine::Ref<TrafficSignal>> laneSignal_;  // per lane, for the junction it runs into
     std::vector<engine::Ref<TrafficCar>> cars_;
-    std::vector<std::shared_ptr<const engine::Mesh>> models_;
     std::vector<engine::Ref<engine::NavMeshSurface>> walkways_;
     std::vector<Obstacle> obstacles_;
     float spawnTimer_ = 0;
