@@ -24,12 +24,17 @@ void LiveList::Insert(Component& component, Key key) {
 void LiveList::Remove(const Component& component, Key key) {
     const auto at = Seek(key);
     if (at == entries_.end() || at->component != &component) return;
-    if (!walking_) {
+    if (!walking_ && holds_ == 0) {
         entries_.erase(at);
         return;
     }
     at->component = nullptr;
     holes_ = true;
+}
+
+void LiveList::Release() {
+    --holds_;
+    if (!walking_ && holds_ == 0) CloseHoles();
 }
 
 void LiveList::CloseHoles() {

@@ -26,6 +26,11 @@ public:
     // Does nothing when the component is not in the list.
     void Remove(const Component& component, Key key);
     bool walking() const { return walking_; }
+    // While held, a removal leaves a hole instead of closing the gap, and all
+    // holes close in one sweep at the last release: a scene torn down takes
+    // out every component without moving the rest once per component.
+    void Hold() { ++holds_; }
+    void Release();
 
     template <class Call>
     void ForEach(Call call) {
@@ -49,6 +54,7 @@ private:
     std::size_t cursor_ = 0;
     bool walking_ = false;
     bool holes_ = false;
+    int holds_ = 0;
 };
 
 }  // namespace engine

@@ -80,8 +80,10 @@ void Scene::FlushDestroyed() {
 void Scene::DestroyNow(std::vector<GameObject*> doomed) {
     std::vector<GameObject*> subtree;
     for (auto* object : doomed) CollectSubtree(*object, subtree);
+    for (auto& list : passes_) list.Hold();
     for (auto* object : subtree)
         for (std::size_t i = 0; i < object->components_.size(); ++i) object->components_[i]->RunDestroy();
+    for (auto& list : passes_) list.Release();
     for (auto* object : doomed) object->DetachFromParent();
     // A queued object may have moved to another scene (kept across loads) since.
     std::unordered_set<Scene*> owners;

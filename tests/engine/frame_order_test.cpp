@@ -105,6 +105,27 @@ TEST_F(FrameOrderTest, ReactivatedAndReEnabledComponentsKeepTheirCreationPlace) 
     EXPECT_THAT(UpdatesOfNextFrame(), ElementsAre("first.Update", "second.Update", "third.Update"));
 }
 
+// A scene torn down takes out many components at once: the rest keep their
+// order in every pass, and components added afterwards take their places.
+TEST_F(FrameOrderTest, ObjectsDestroyedTogetherLeaveTheRestInOrder) {
+    ActorOn("a", "a");
+    auto& b = ActorOn("b", "b");
+    ActorOn("c", "c", &b.gameObject());
+    auto& d = ActorOn("d", "d");
+    ActorOn("e", "e");
+    Step();
+    scene().Destroy(b.gameObject());
+    scene().Destroy(d.gameObject());
+    Step();
+    ActorOn("f", "f");
+    AddActor(*scene().Find("a"), "a2");
+    journal.clear();
+    engine::Time::Get().SetTimeScale(0);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("a.Update", "a2.Update", "e.Update", "f.Update", "a.LateUpdate", "a2.LateUpdate",
+                                     "e.LateUpdate", "f.LateUpdate"));
+}
+
 // One change made from inside first's Update, and the Update entries of that
 // frame and of the next.
 struct MidPassCase {
