@@ -14,7 +14,7 @@ void RegisterSceneBuilders(engine::SceneManager& scenes) {
     scenes.AddToBuildList(shell::kSplashScene, shell::SplashScene::Build);
     scenes.AddToBuildList(shell::kMenuScene, menu::MainMenuScene::Build);
     scenes.AddToBuildList(shell::kParkingScene, parking::GamePlayScene::Build);
-    scenes.AddToBuildList(shell::kDrivingScene, driving::GamePlay2Scene::Build);
+    scenes.AddToBuildList(shell::kDrivingScene, driving::GamePlay2Scene::Build, driving::GamePlay2Scene::Prepare);
     scenes.AddToBuildList(shell::kPuzzleScene, puzzle::ParkingJamScene::Build);
 }
 

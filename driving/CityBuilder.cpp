@@ -325,6 +325,13 @@ std::shared_ptr<const CityLook> CityBuilder::LookOf(const std::shared_ptr<const 
     return kept;
 }
 
+void CityBuilder::Prepare(const std::shared_ptr<const CityMap>& city) {
+    for (const CityLook::Block& block : LookOf(city)->blocks) {
+        engine::MeshCollider::PrepareStatic(block.kerb);
+        engine::MeshCollider::PrepareStatic(block.buildings);
+    }
+}
+
 std::vector<Vector3> CityBuilder::Outline(Vector3 min, Vector3 max, float radius, float y) {
     const Vector3 centre = (min + max) * 0.5f;
     const float hx = (max.x - min.x) / 2 - radius;

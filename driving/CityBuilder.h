@@ -30,6 +30,8 @@ public:
     static engine::GameObject& Build(engine::Scene& scene, const std::shared_ptr<const CityMap>& city);
     // The city's meshes, made at the first ask and kept while the city lives.
     static std::shared_ptr<const CityLook> LookOf(const std::shared_ptr<const CityMap>& city);
+    // Makes the look and its colliders' triangle trees ahead of Build, on any thread.
+    static void Prepare(const std::shared_ptr<const CityMap>& city);
     // Where people may walk: every block's pavement ring, the verges and every zebra crossing.
     static std::shared_ptr<const engine::NavGeometry> Walkable(const CityMap& city);
     // The centre of a signal head's lamp, top (0, red) to bottom (2, green).

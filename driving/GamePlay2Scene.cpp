@@ -93,6 +93,18 @@ void GamePlay2Scene::Build(engine::Scene& scene) {
     BuildWith(scene, City(city, &**city), levels, buses);
 }
 
+std::shared_future<void> GamePlay2Scene::Prepare() {
+    return std::async(std::launch::async, [] {
+               std::string error;
+               const auto city = CityFile::Kept(error);
+               if (!*city) return;
+               CityBuilder::Prepare(City(city, &**city));
+               DrivingLevelFile::Kept(error, static_cast<int>((*city)->stops.size()));
+               engine::BusTable::Kept(error);
+           })
+        .share();
+}
+
 void GamePlay2Scene::BuildWith(engine::Scene& scene, const CityMap& city, const std::vector<DrivingLevel>& levels,
                                const std::vector<engine::BusSpec>& buses) {
     BuildWith(scene, std::make_shared<const CityMap>(city), std::make_shared<const std::vector<DrivingLevel>>(levels),

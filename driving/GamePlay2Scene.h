@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,9 @@ class GamePlay2Scene {
 public:
     // With the city, level and bus tables from assets/.
     static void Build(engine::Scene& scene);
+    // Reads the tables and makes the city's meshes and triangle trees on a
+    // worker while the load waits, so that Build finds them made.
+    static std::shared_future<void> Prepare();
     static void BuildWith(engine::Scene& scene, const CityMap& city, const std::vector<DrivingLevel>& levels,
                           const std::vector<engine::BusSpec>& buses);
 

@@ -24,8 +24,8 @@ SceneManager::~SceneManager() {
     persistent_.Clear();
 }
 
-void SceneManager::AddToBuildList(std::string name, SceneBuilder builder) {
-    buildList_.push_back({std::move(name), std::move(builder)});
+void SceneManager::AddToBuildList(std::string name, SceneBuilder builder, ScenePreparer prepare) {
+    buildList_.push_back({std::move(name), std::move(builder), std::move(prepare)});
 }
 
 int SceneManager::BuildIndexOf(std::string_view name) const {
@@ -56,16 +56,19 @@ void SceneManager::LoadScene(int buildIndex) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-    const int index = Resolve(name);
-    auto op = std::make_shared<AsyncOperation>();
-    // An unknown scene gives an operation that never completes, never a null.
-    if (index >= 0) asyncQueue_.push_back({index, op});
-    return op;
+    return QueueAsync(Resolve(name));
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    return QueueAsync(ValidIndex(buildIndex) ? buildIndex : -1);
+}
+
+// An unknown scene (-1) gives an operation that never completes, never a null.
+std::shared_ptr<AsyncOperation> SceneManager::QueueAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
-    if (ValidIndex(buildIndex)) asyncQueue_.push_back({buildIndex, op});
+    if (buildIndex < 0) return op;
+    const ScenePreparer& prepare = buildList_[static_cast<std::size_t>(buildIndex)].prepare;
+    asyncQueue_.push_back({buildIndex, op, prepare ? prepare() : std::shared_future<void>{}});
     return op;
 }
 
@@ -108,6 +111,8 @@ void SceneManager::AdvanceAsyncLoad() {
     front.framesLoaded = std::min(front.framesLoaded + 1, asyncLoadFrames);
     front.op->progress_ = kLoadedProgress * static_cast<float>(front.framesLoaded) / static_cast<float>(asyncLoadFrames);
     if (front.framesLoaded < asyncLoadFrames || !front.op->allowSceneActivation) return;
+    // Blocking, so the frame the scene arrives on never depends on the worker's pace.
+    if (front.prepared.valid()) front.prepared.wait();
     const PendingAsync done = front;
     asyncQueue_.erase(asyncQueue_.begin());
     Replace(done.buildIndex);

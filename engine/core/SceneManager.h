@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@
 namespace engine {
 
 using SceneBuilder = std::function<void(Scene&)>;
+// Work a scene's build can have done while its asynchronous load waits (its
+// meshes, its tables), started when the load is asked for, on a thread of its
+// own: it must not touch the scenes. The load waits for it before building.
+using ScenePreparer = std::function<std::shared_future<void>()>;
 
 // The build list and the loaded scene. Loads are requested any time and
 // applied at the end of the frame: the old scene's objects are destroyed
@@ -24,7 +29,7 @@ public:
     ~SceneManager();
     static SceneManager& Get();
 
-    void AddToBuildList(std::string name, SceneBuilder builder);
+    void AddToBuildList(std::string name, SceneBuilder builder, ScenePreparer prepare = {});
     int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
     int BuildIndexOf(std::string_view name) const;  // -1 when not in the list
 
@@ -60,16 +65,19 @@ private:
     struct PendingAsync {
         int buildIndex;
         std::shared_ptr<AsyncOperation> op;
+        std::shared_future<void> prepared;
         int framesLoaded = 0;
     };
     int Resolve(std::string_view name) const;
     bool ValidIndex(int buildIndex) const;
+    std::shared_ptr<AsyncOperation> QueueAsync(int buildIndex);
     void AdvanceAsyncLoad();
     void Replace(int buildIndex);
 
     struct BuildEntry {
         std::string name;
         SceneBuilder builder;
+        ScenePreparer prepare;
     };
     std::vector<BuildEntry> buildList_;
     Scene persistent_{"DontDestroyOnLoad", -1};

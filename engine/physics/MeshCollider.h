@@ -13,6 +13,9 @@ namespace engine {
 class MeshCollider : public Collider {
 public:
     void SetMesh(std::shared_ptr<const ColliderMesh> mesh, bool convex);
+    // Builds the triangle tree that unscaled static colliders of this mesh
+    // will share, ahead of them and on any thread.
+    static void PrepareStatic(const std::shared_ptr<const ColliderMesh>& mesh);
     const std::shared_ptr<const ColliderMesh>& mesh() const { return mesh_; }
     const std::vector<Vector3>& vertices() const;
     const std::vector<int>& indices() const;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -50,6 +52,34 @@ TEST_F(SceneManagerTest, HeldBackAsyncLoadNeverActivatesUntilAllowed) {
     EXPECT_TRUE(op->isDone());
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_EQ(scenes.GetActiveScene().name(), "Third");
+}
+
+// The preparation runs on its own thread from the moment the load is asked
+// for; the build, frames later, finds its work done. A plain load prepares nothing.
+TEST_F(SceneManagerTest, AnAsyncLoadPreparesItsSceneAtOnceAndBuildsOnWhatItMade) {
+    int prepared = 0;
+    int made = 0;
+    int seenByBuild = -1;
+    scenes.AddToBuildList(
+        "Prepared", [&](engine::Scene&) { seenByBuild = made; },
+        [&] {
+            ++prepared;
+            return std::async(std::launch::async, [&made] { made = 42; }).share();
+        });
+    scenes.LoadScene("Prepared");
+    Step();
+    EXPECT_EQ(prepared, 0);
+    EXPECT_EQ(seenByBuild, 0);
+    scenes.LoadScene("First");
+    Step();
+
+    auto op = scenes.LoadSceneAsync("Prepared");
+    EXPECT_EQ(prepared, 1) << "prepared when asked, before any frame of the load";
+    Step(scenes.asyncLoadFrames);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(scenes.GetActiveScene().name(), "Prepared");
+    EXPECT_EQ(seenByBuild, 42);
+    EXPECT_EQ(prepared, 1);
 }
 
 TEST_F(SceneManagerTest, AsyncProgressClimbsOverSeveralFrames) {
