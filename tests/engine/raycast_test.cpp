@@ -16,6 +16,7 @@ using engine::BoxCollider;
 using engine::GameObject;
 using engine::LayerBit;
 using engine::Physics;
+using engine::Quaternion;
 using engine::QueryTriggerInteraction;
 using engine::RaycastHit;
 using engine::Vector3;
@@ -129,6 +130,20 @@ TEST_F(RaycastTest, MovedBodyIsHitWhereItWasMoved) {
     auto& body = crate.AddComponent<engine::Rigidbody>();
     body.SetUseGravity(false);
     body.MovePosition({0, 0, -30});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, hit, kFar));
+    EXPECT_EQ(hit.collider->gameObject().name(), "crate");
+    EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
+}
+
+// A long crate turned across the ray shows its side, not its end: the new
+// rotation is taken over at once with the new position.
+TEST_F(RaycastTest, BodyMovedAndTurnedAtOnceIsHitAsItNowLies) {
+    GameObject& crate = Create("crate");
+    crate.AddComponent<BoxCollider>().SetSize({1, 1, 10});
+    auto& body = crate.AddComponent<engine::Rigidbody>();
+    body.SetKinematic(true);
+    body.Move({0, 0, -30}, Quaternion::AngleAxis(90, Vector3::up()));
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, hit, kFar));
     EXPECT_EQ(hit.collider->gameObject().name(), "crate");
