@@ -38,9 +38,9 @@ public:
     };
     Projection Project(engine::Vector3 position, float from, float reach) const;
     // The ground-plane box round the points Project looks at for the same
-    // stretch: a position farther than some offset from it lies farther than
-    // that from the track too, so it need not be projected.
-    // Empty until it takes a point: nothing lies within it.
+    // stretch (empty, holding nothing, if there are none): a position farther
+    // than some offset from it lies farther than that from the track too, so
+    // it need not be projected.
     struct Extent {
         float minX = std::numeric_limits<float>::infinity();
         float maxX = -std::numeric_limits<float>::infinity();
