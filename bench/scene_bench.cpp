@@ -1,10 +1,10 @@
 // The game's own scenes, headless: what one frame of each costs once it has
 // settled, and what building it costs. The parking figures take the level
 // table's simplest and heaviest levels (fewest and most hurdles), the driving
-// figure the level with the most route points; free drive is the driving
-// scene with no level; the puzzle plays the first lot of a first run. The
-// paused parking figures, with and without a dragged volume slider, show the
-// store's share of a frame that commits a change.
+// figure the level with the most route points, in play past its fly-over;
+// free drive is the driving scene with no level; the puzzle plays the first
+// lot of a first run. The paused parking figures, with and without a dragged
+// volume slider, show the store's share of a frame that commits a change.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "SceneBenchmarks.h"
 #include "app/GameSession.h"
 #include "driving/DrivingLevelFile.h"
+#include "driving/Gameplay.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sdk/AdMediation.h"
 #include "menu/MenuManager.h"
@@ -85,12 +86,23 @@ void LoadDriving(std::optional<int> level) {
     engine::SceneManager::Get().LoadScene(shell::kDrivingScene);
 }
 
-// Frames of a scene reached by `reach` from the menu.
-void SceneFrames(benchmark::State& state, const std::function<void()>& reach) {
+// A driving level opens on its fly-over, with no traffic yet: the skip
+// button ends it and the traffic follows, so the figure is the level in play.
+void SkipIntro() {
+    driving::Gameplay::instance->skipAnimation();
+}
+
+// Frames of a scene reached by `reach` from the menu, and once it has
+// settled, put into play by `play`.
+void SceneFrames(benchmark::State& state, const std::function<void()>& reach, const std::function<void()>& play) {
     MenuGame menu;
     if (!MenuGame::onMenu()) return state.SkipWithError("the menu never showed");
     reach();
     menu.Settle();
+    if (play) {
+        play();
+        menu.Settle();
+    }
     for (auto _ : state) menu.game.StepFrame();
 }
 
@@ -151,16 +163,16 @@ void RegisterSceneBenchmarks() {
     const auto freeDrive = [] { LoadDriving(std::nullopt); };
     const auto puzzle = [] { engine::SceneManager::Get().LoadScene(shell::kPuzzleScene); };
 
-    const auto frames = [](const std::string& name, std::function<void()> reach) {
+    const auto frames = [](const std::string& name, std::function<void()> reach, std::function<void()> play = {}) {
         benchmark::RegisterBenchmark(("SceneFrame/" + name).c_str(),
-                                     [reach](benchmark::State& state) { SceneFrames(state, reach); })
+                                     [reach, play](benchmark::State& state) { SceneFrames(state, reach, play); })
             ->UseRealTime();
     };
     frames("MainMenu", [] {});
     frames("Garage", garage);
     frames(simplest, simplestLevel);
     frames(heaviest, heaviestLevel);
-    frames(driving, drivingLevel);
+    frames(driving, drivingLevel, SkipIntro);
     frames("FreeDrive", freeDrive);
     frames("Puzzle", puzzle);
     for (const bool dragged : {false, true})

@@ -59,8 +59,7 @@ void TrafficCar::Advance(float metres, float seconds) {
     const engine::Quaternion facing = engine::Quaternion::LookRotation(heading());
     if (!body_) body_ = gameObject().GetComponent<engine::Rigidbody>();
     if (auto* body = body_.get()) {
-        body->MovePosition(at);
-        body->MoveRotation(facing);
+        body->Move(at, facing);
         return;
     }
     transform().SetPosition(at);

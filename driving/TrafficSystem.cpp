@@ -1,6 +1,7 @@
 #include "driving/TrafficSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -30,6 +31,12 @@ namespace {
 using engine::Vector3;
 
 constexpr float kMetresPerKmh = 1 / 3.6f;
+// Metres between the track's speed limits looked at ahead, and how many
+// (the one under the car and every step up to the look-ahead).
+constexpr float kSpeedSampleStep = 5;
+constexpr std::size_t kSpeedSamples = static_cast<std::size_t>(TrafficSystem::kLookAhead / kSpeedSampleStep) + 1;
+// Rounding room for skipping what lies clearly off the way ahead.
+constexpr float kExtentSlack = 0.01f;
 // Cosine above which two directions count as one way (or, negated, opposite).
 constexpr float kParallel = 0.9f;
 constexpr Vector3 kCarBody{1.9f, 1.5f, 2 * TrafficCar::kHalfLength};
@@ -144,14 +151,17 @@ float TrafficSystem::FreeDistance(TrafficCar& car) {
 float TrafficSystem::ClearAhead(const TrafficCar& car) const {
     float clear = kLookAhead;
     const Vector3 front = car.position();
+    const TrafficTrack::Extent way = car.track().Stretch(car.along(), kLookAhead);
     for (const Obstacle& other : obstacles_) {
         if (other.car == &car) continue;
         // Out of reach of the way ahead, however it turns.
         const Vector3 apart = LaneMath::Flat(other.position - front);
         if (Vector3::Dot(apart, apart) > kLookAhead * kLookAhead) continue;
+        const float reach = TrafficCar::kHalfWidth + other.halfWidth + kSideClearance;
+        if (!way.Within(other.position, reach + kExtentSlack)) continue;
         const auto seen = car.track().Project(other.position, car.along(), kLookAhead);
         if (seen.distance <= car.along() + 0.1f) continue;
-        if (seen.offset > TrafficCar::kHalfWidth + other.halfWidth + kSideClearance) continue;
+        if (seen.offset > reach) continue;
         clear = std::min(clear, seen.distance - car.along() - TrafficCar::kHalfLength - other.halfLength);
     }
     return clear;
@@ -205,9 +215,12 @@ float TrafficSystem::Braking(float speed) { return speed * speed / (2 * kComfort
 
 // The speed the way ahead allows: slowing in time for each slower stretch.
 float TrafficSystem::SpeedAllowed(const TrafficCar& car) const {
-    float allowed = car.track().SpeedAt(car.along()) * kMetresPerKmh;
-    for (float ahead = 5; ahead <= kLookAhead; ahead += 5) {
-        const float limit = car.track().SpeedAt(car.along() + ahead) * kMetresPerKmh;
+    std::array<float, kSpeedSamples> speeds{};
+    car.track().SpeedsAlong(car.along(), kSpeedSampleStep, speeds);
+    float allowed = speeds[0] * kMetresPerKmh;
+    for (std::size_t k = 1; k < speeds.size(); ++k) {
+        const float ahead = static_cast<float>(k) * kSpeedSampleStep;
+        const float limit = speeds[k] * kMetresPerKmh;
         allowed = std::min(allowed, std::sqrt(limit * limit + 2 * kComfortBrake * ahead));
     }
     return allowed;

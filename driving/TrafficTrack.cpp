@@ -47,6 +47,16 @@ float TrafficTrack::SpeedAt(float distance) const {
     return points_[Segment(distance) + 1].speedKmh;
 }
 
+void TrafficTrack::SpeedsAlong(float from, float step, std::span<float> speeds) const {
+    if (points_.size() < 2) return std::fill(speeds.begin(), speeds.end(), 0.0f);
+    std::size_t i = Segment(from);
+    for (std::size_t k = 0; k < speeds.size(); ++k) {
+        const float distance = from + static_cast<float>(k) * step;
+        while (i + 2 < points_.size() && points_[i + 1].distance < distance) ++i;
+        speeds[k] = points_[i + 1].speedKmh;
+    }
+}
+
 TrafficTrack::Projection TrafficTrack::Project(engine::Vector3 position, float from, float reach) const {
     Projection best{from, std::numeric_limits<float>::max()};
     for (std::size_t i = Segment(from); i + 1 < points_.size() && points_[i].distance <= from + reach; ++i) {
@@ -60,6 +70,26 @@ TrafficTrack::Projection TrafficTrack::Project(engine::Vector3 position, float f
         if (offset < best.offset) best = {a.distance + length * t, offset};
     }
     return best;
+}
+
+TrafficTrack::Extent TrafficTrack::Stretch(float from, float reach) const {
+    Extent extent;
+    const auto take = [&extent](engine::Vector3 p) {
+        extent.minX = std::min(extent.minX, p.x);
+        extent.maxX = std::max(extent.maxX, p.x);
+        extent.minZ = std::min(extent.minZ, p.z);
+        extent.maxZ = std::max(extent.maxZ, p.z);
+    };
+    for (std::size_t i = Segment(from); i + 1 < points_.size() && points_[i].distance <= from + reach; ++i) {
+        take(points_[i].position);
+        take(points_[i + 1].position);
+    }
+    return extent;
+}
+
+bool TrafficTrack::Extent::Within(engine::Vector3 position, float margin) const {
+    return position.x >= minX - margin && position.x <= maxX + margin && position.z >= minZ - margin &&
+           position.z <= maxZ + margin;
 }
 
 }  // namespace driving

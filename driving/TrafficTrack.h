@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <limits>
+#include <span>
 
 #include "engine/core/Vector3.h"
 
@@ -35,6 +37,22 @@ public:
         float offset = 0;
     };
     Projection Project(engine::Vector3 position, float from, float reach) const;
+    // The ground-plane box round the points Project looks at for the same
+    // stretch (empty, holding nothing, if there are none): a position farther
+    // than some offset from it lies farther than that from the track too, so
+    // it need not be projected.
+    struct Extent {
+        float minX = std::numeric_limits<float>::infinity();
+        float maxX = -std::numeric_limits<float>::infinity();
+        float minZ = std::numeric_limits<float>::infinity();
+        float maxZ = -std::numeric_limits<float>::infinity();
+
+        bool Within(engine::Vector3 position, float margin) const;
+    };
+    Extent Stretch(float from, float reach) const;
+    // The speed allowed at `from` and at every `step` metres after it, in one
+    // walk along the track: speeds[k] is SpeedAt(from + k * step).
+    void SpeedsAlong(float from, float step, std::span<float> speeds) const;
 
 private:
     // The index of the segment that holds `distance` (ending at index + 1).

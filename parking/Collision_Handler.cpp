@@ -19,6 +19,8 @@ namespace {
 constexpr float kUnderBody = 0.02f;
 constexpr float kBelowTyre = 0.1f;
 
+bool IsHurdle(const engine::Collider& collider) { return collider.gameObject().tag == Collision_Handler::kHurdleTag; }
+
 }  // namespace
 
 void Collision_Handler::OnCollisionEnter(const engine::Collision& collision) {
@@ -41,11 +43,9 @@ engine::GameObject* Collision_Handler::HurdleUnderWheel() {
         engine::Vector3 local = bus->wheelLocalPosition(i);
         local.y = radius - kUnderBody;
         const engine::Vector3 from = transform.position() + transform.rotation() * local;
-        engine::Physics::RaycastAll(from, down, radius + kBelowTyre, hits_);
-        for (const engine::RaycastHit& hit : hits_) {
-            engine::GameObject& object = hit.collider->gameObject();
-            if (object.tag == kHurdleTag) return &object;
-        }
+        // Only hurdles are tested: the ground and the bus itself never cost a cast.
+        engine::Physics::RaycastAll(from, down, radius + kBelowTyre, hits_, IsHurdle);
+        if (!hits_.empty()) return &hits_.front().collider->gameObject();
     }
     return nullptr;
 }

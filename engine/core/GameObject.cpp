@@ -94,11 +94,13 @@ void GameObject::DetachFromParent() {
     if (!parent_) return;
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    ++parentChanges_;
 }
 
 void GameObject::AttachTo(GameObject* newParent) {
     parent_ = newParent;
     if (!newParent) return;
+    ++parentChanges_;
     newParent->children_.push_back(this);
     if (newParent->scene_ != scene_) MoveToScene(*newParent->scene_);
 }

@@ -39,6 +39,9 @@ public:
     // Its place in its scene: later objects have larger numbers.
     std::uint64_t order() const { return order_; }
     GameObject* parent() const { return parent_; }
+    // Counts every object taken from or given to a parent anywhere: what is
+    // cached about an object's ancestors is stale once it moves on.
+    static std::uint64_t parentChanges() { return parentChanges_; }
     const std::vector<GameObject*>& children() const { return children_; }
     GameObject& root();
     // Re-parents at once. worldPositionStays keeps the world pose; otherwise
@@ -117,6 +120,7 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
+    static inline std::uint64_t parentChanges_ = 0;
 };
 
 }  // namespace engine

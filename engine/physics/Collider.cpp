@@ -35,12 +35,14 @@ void Collider::SetRestitution(float restitution) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    const std::uint64_t version = transform().version();
+    // Only a re-parenting or a body enabled or disabled can change the answer;
+    // moving does not, and colliders on a driven bus move every step.
+    const std::uint64_t parentChanges = GameObject::parentChanges();
     const std::uint64_t bodyChanges = Rigidbody::enabledChanges();
-    if (attachedKnown_ && version == attachedTransformVersion_ && bodyChanges == attachedBodyChanges_)
+    if (attachedKnown_ && parentChanges == attachedParentChanges_ && bodyChanges == attachedBodyChanges_)
         return attached_;
     attached_ = FindAttachedRigidbody();
-    attachedTransformVersion_ = version;
+    attachedParentChanges_ = parentChanges;
     attachedBodyChanges_ = bodyChanges;
     attachedKnown_ = true;
     return attached_;

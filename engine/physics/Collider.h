@@ -28,7 +28,7 @@ public:
     float restitution() const { return restitution_; }
     void SetRestitution(float restitution);
 
-    // Cached: looked up again only after the transform chain changed or a
+    // Cached: looked up again only after some object was re-parented or a
     // body was enabled or disabled.
     Rigidbody* attachedRigidbody() const;
 
@@ -43,7 +43,7 @@ private:
     Rigidbody* FindAttachedRigidbody() const;
 
     mutable Rigidbody* attached_ = nullptr;
-    mutable std::uint64_t attachedTransformVersion_ = 0;
+    mutable std::uint64_t attachedParentChanges_ = 0;
     mutable std::uint64_t attachedBodyChanges_ = 0;
     mutable bool attachedKnown_ = false;
     bool isTrigger_ = false;

@@ -14,13 +14,13 @@ namespace {
 constexpr float kMaxRayDistance = 100000.0f;
 
 void Cast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
-          bool nearestOnly, std::vector<RaycastHit>& hits) {
+          bool nearestOnly, std::vector<RaycastHit>& hits, const ColliderFilter* only = nullptr) {
     hits.clear();
     const Vector3 unit = direction.Normalized();
     if (unit == Vector3::zero() || !(maxDistance > 0)) return;
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + unit * std::min(maxDistance, kMaxRayDistance));
-    RayCollector collector(from, to, mask, triggers, nearestOnly, hits);
+    RayCollector collector(from, to, mask, triggers, nearestOnly, hits, only);
     PhysicsWorld::Get().impl().world().rayTest(from, to, collector);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
@@ -47,6 +47,11 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
 void Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::vector<RaycastHit>& hits,
                          LayerMask mask, QueryTriggerInteraction triggers) {
     Cast(origin, direction, maxDistance, mask, triggers, false, hits);
+}
+
+void Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::vector<RaycastHit>& hits,
+                         const ColliderFilter& only, LayerMask mask, QueryTriggerInteraction triggers) {
+    Cast(origin, direction, maxDistance, mask, triggers, false, hits, &only);
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {

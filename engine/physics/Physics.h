@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Vector3.h"
@@ -7,6 +8,11 @@
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
+
+class Collider;
+
+// Which colliders a cast looks at; the rest are never tested at all.
+using ColliderFilter = std::function<bool(const Collider&)>;
 
 // Queries against the physics world as of its last step, and any collider
 // enabled or body moved with MovePosition/MoveRotation since (a transform moved
@@ -23,6 +29,11 @@ public:
     // The same into `hits`, which keeps its storage: for casts made every step.
     static void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::vector<RaycastHit>& hits,
                            LayerMask mask = kAllLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+    // The same, looking only at colliders that pass `only`: a cast for a few
+    // kinds of object among many skips the cost of testing the others.
+    static void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::vector<RaycastHit>& hits,
+                           const ColliderFilter& only, LayerMask mask = kAllLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     // Layers a and b pass through each other.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);

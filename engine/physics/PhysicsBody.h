@@ -32,6 +32,7 @@ public:
     // Swaps in a new compound whose child i is children[i].
     void SetShape(std::unique_ptr<btCompoundShape> shape, std::vector<Collider*> children);
     Collider* ChildAt(int index) const;
+    const std::vector<Collider*>& children() const { return children_; }
     // Drag, gravity and frozen axes from the owner's settings.
     void ApplySettings(btVector3 worldGravity);
 

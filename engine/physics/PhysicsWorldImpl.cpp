@@ -182,7 +182,7 @@ ColliderState* PhysicsWorldImpl::Find(const Collider& collider) const {
 }
 
 void PhysicsWorldImpl::Reattach(ColliderState& state, Rigidbody* owner) {
-    state.syncedVersion = state.collider.transform().version();
+    state.syncedVersion = state.transform.version();
     Rigidbody* previous = state.owner;
     const bool wasChild = previous && !state.standalone();
     if (state.standalone()) {
@@ -342,7 +342,7 @@ void PhysicsWorldImpl::SyncBody(Rigidbody& body) {
 // Most colliders never move: their transform's version tells so without
 // deriving a pose, a scale or the body they belong to.
 void PhysicsWorldImpl::SyncCollider(ColliderState& state) {
-    const std::uint64_t version = state.collider.transform().version();
+    const std::uint64_t version = state.transform.version();
     if (version == state.syncedVersion) return;
     Rigidbody* owner = state.collider.attachedRigidbody();
     if (owner != state.owner) {
@@ -351,7 +351,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderState& state) {
     }
     state.syncedVersion = version;
     if (!state.standalone()) return;
-    if (state.collider.transform().lossyScale() != state.lastScale) {
+    if (state.transform.lossyScale() != state.lastScale) {
         Reattach(state, owner);
         return;
     }

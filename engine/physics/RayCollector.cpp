@@ -1,8 +1,11 @@
 #include "engine/physics/RayCollector.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -22,8 +25,8 @@ int ChildIndex(const btCollisionWorld::LocalRayResult& result) {
 }  // namespace
 
 RayCollector::RayCollector(btVector3 from, btVector3 to, LayerMask mask, QueryTriggerInteraction triggers,
-                           bool nearestOnly, std::vector<RaycastHit>& hits)
-    : from_(from), to_(to), mask_(mask), triggers_(triggers), nearestOnly_(nearestOnly), hits_(hits) {
+                           bool nearestOnly, std::vector<RaycastHit>& hits, const ColliderFilter* only)
+    : from_(from), to_(to), mask_(mask), triggers_(triggers), nearestOnly_(nearestOnly), hits_(hits), only_(only) {
     hits_.clear();
     m_collisionFilterGroup = PhysicsWorldImpl::kSolidGroup;
     m_collisionFilterMask = triggers == QueryTriggerInteraction::Ignore ? PhysicsWorldImpl::kSolidsOnlyMask
@@ -50,10 +53,26 @@ btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& result,
     return fraction;
 }
 
+bool RayCollector::needsCollision(btBroadphaseProxy* proxy) const {
+    if (!RayResultCallback::needsCollision(proxy)) return false;
+    // What addSingleResult would drop anyway is not worth Bullet's shape test.
+    return AnyAccepted(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+bool RayCollector::AnyAccepted(const btCollisionObject& object) const {
+    if (object.getUserIndex() == PhysicsWorldImpl::kBodyObjectTag) {
+        const auto& children = static_cast<const PhysicsBody*>(object.getUserPointer())->children();
+        return std::any_of(children.begin(), children.end(), [this](const Collider* child) { return Accepts(*child); });
+    }
+    const Collider* collider = PhysicsWorldImpl::ColliderOf(object, kUnknownChild);
+    return collider && Accepts(*collider);
+}
+
 bool RayCollector::Accepts(const Collider& collider) const {
     const int layer = collider.gameObject().layer;
     if (layer < 0 || layer >= kLayerCount || layer == kIgnoreRaycastLayer) return false;
     if (!(mask_ & LayerBit(layer))) return false;
+    if (only_ && !(*only_)(collider)) return false;
     return !collider.isTrigger() || triggers_ == QueryTriggerInteraction::Collide;
 }
 

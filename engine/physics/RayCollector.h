@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -15,14 +16,18 @@ namespace engine {
 class RayCollector : public btCollisionWorld::RayResultCallback {
 public:
     // The hits go into `hits`, which is cleared first and keeps its storage.
+    // With `only`, only colliders that pass it are hits. Objects none of whose
+    // colliders could be a hit are skipped before Bullet tests their shapes.
     RayCollector(btVector3 from, btVector3 to, LayerMask mask, QueryTriggerInteraction triggers,
-                 bool nearestOnly, std::vector<RaycastHit>& hits);
+                 bool nearestOnly, std::vector<RaycastHit>& hits, const ColliderFilter* only = nullptr);
 
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
 
 
 private:
     bool Accepts(const Collider& collider) const;
+    bool AnyAccepted(const btCollisionObject& object) const;
 
     btVector3 from_;
     btVector3 to_;
@@ -30,6 +35,7 @@ private:
     QueryTriggerInteraction triggers_;
     bool nearestOnly_;
     std::vector<RaycastHit>& hits_;
+    const ColliderFilter* only_;
 };
 
 }  // namespace engine

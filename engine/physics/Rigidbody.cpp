@@ -142,6 +142,12 @@ void Rigidbody::MoveRotation(Quaternion world) {
     if (body_) Impl().TakeOverPose(*this);
 }
 
+void Rigidbody::Move(Vector3 position, Quaternion rotation) {
+    transform().SetPosition(position);
+    transform().SetRotation(rotation);
+    if (body_) Impl().TakeOverPose(*this);
+}
+
 bool Rigidbody::IsSleeping() const { return body_ && body_->rigid().getActivationState() == ISLAND_SLEEPING; }
 
 void Rigidbody::WakeUp() {

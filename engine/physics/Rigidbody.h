@@ -67,6 +67,8 @@ public:
     // Teleports the body (and its transform) now.
     void MovePosition(Vector3 world);
     void MoveRotation(Quaternion world);
+    // Both at once: the world takes the new pose over once, not twice.
+    void Move(Vector3 position, Quaternion rotation);
     bool IsSleeping() const;
     void WakeUp();
 

@@ -16,6 +16,7 @@ using engine::BoxCollider;
 using engine::GameObject;
 using engine::LayerBit;
 using engine::Physics;
+using engine::Quaternion;
 using engine::QueryTriggerInteraction;
 using engine::RaycastHit;
 using engine::Vector3;
@@ -129,6 +130,51 @@ TEST_F(RaycastTest, MovedBodyIsHitWhereItWasMoved) {
     auto& body = crate.AddComponent<engine::Rigidbody>();
     body.SetUseGravity(false);
     body.MovePosition({0, 0, -30});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, hit, kFar));
+    EXPECT_EQ(hit.collider->gameObject().name(), "crate");
+    EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
+}
+
+// A filtered cast sees only what passes, a body's collider too, and still
+// keeps the mask: the nearer boxes that fail it hide nothing.
+TEST_F(RaycastTest, FilteredCastSeesOnlyCollidersThatPass) {
+    GameObject& crate = Create("crate");
+    crate.transform().SetPosition({20, 0, 0});
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    Step();
+    const auto named = [](std::string name) {
+        return [name](const engine::Collider& collider) { return collider.gameObject().name() != name; };
+    };
+    struct Case {
+        engine::ColliderFilter only;
+        engine::LayerMask mask;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {named("near"), engine::kAllLayers, {"far", "crate"}},
+        {named("crate"), engine::kAllLayers, {"near", "far"}},
+        {named("near"), LayerBit(engine::kDefaultLayer), {"crate"}},
+        {[](const engine::Collider&) { return false; }, engine::kAllLayers, {}},
+    };
+    std::vector<RaycastHit> hits;
+    for (const Case& c : cases) {
+        Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, kFar, hits, c.only, c.mask);
+        std::vector<std::string> seen;
+        for (const RaycastHit& hit : hits) seen.push_back(hit.collider->gameObject().name());
+        EXPECT_EQ(seen, c.expected);
+    }
+}
+
+// A long crate turned across the ray shows its side, not its end: the new
+// rotation is taken over at once with the new position.
+TEST_F(RaycastTest, BodyMovedAndTurnedAtOnceIsHitAsItNowLies) {
+    GameObject& crate = Create("crate");
+    crate.AddComponent<BoxCollider>().SetSize({1, 1, 10});
+    auto& body = crate.AddComponent<engine::Rigidbody>();
+    body.SetKinematic(true);
+    body.Move({0, 0, -30}, Quaternion::AngleAxis(90, Vector3::up()));
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, hit, kFar));
     EXPECT_EQ(hit.collider->gameObject().name(), "crate");
