@@ -45,6 +45,8 @@ struct DrawItem {
     // The cube map it mirrors, and how much (0: none).
     std::shared_ptr<engine::RenderTexture> reflection;
     float reflectivity = 0;
+    // The material's checker squares, in metres (0: plain).
+    float checker = 0;
 };
 
 // Everything of the loaded scenes that shows in the world: every visible

@@ -55,7 +55,7 @@ engine::Vector3 Max(engine::Vector3 a, engine::Vector3 b) {
 
 bool StaticBatches::Member::Same(const DrawItem& item) const {
     return mesh == *item.mesh && model.m == item.model.m && tint == item.tint && emission == item.emission &&
-           castShadows == item.castShadows;
+           castShadows == item.castShadows && checker == item.checker;
 }
 
 void StaticBatches::Apply(std::vector<DrawItem>& items) {
@@ -92,6 +92,7 @@ void StaticBatches::Track(const DrawItem& item, std::size_t order) {
     member.tint = item.tint;
     member.emission = item.emission;
     member.castShadows = item.castShadows;
+    member.checker = item.checker;
     member.centre = item.centre;
     member.radius = item.radius;
     member.stillFrames = 1;
@@ -117,7 +118,7 @@ std::vector<StaticBatches::Triangle> StaticBatches::SortedTriangles(std::vector<
     for (auto& [source, member] : members_) {
         member.merged = member.stillFrames >= kSettleFrames;
         if (!member.merged) continue;
-        const std::size_t look = LookIndex(looks, Look{member.emission, member.castShadows});
+        const std::size_t look = LookIndex(looks, Look{member.emission, member.castShadows, member.checker});
         const bool cut = member.radius > kCellSize;
         const auto& v = member.mesh->vertices;
         const auto& i = member.mesh->indices;
@@ -140,6 +141,7 @@ std::size_t StaticBatches::AddCell(const std::vector<Triangle>& triangles, std::
     cell.first = static_cast<int>(merged.indices.size());
     cell.emission = look.emission;
     cell.castShadows = look.castShadows;
+    cell.checker = look.checker;
     engine::Vector3 low = engine::Vector3::one() * std::numeric_limits<float>::max();
     engine::Vector3 high = low * -1;
     const std::uint64_t key = triangles[t].key;

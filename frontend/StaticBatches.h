@@ -22,7 +22,7 @@ namespace frontend {
 class StaticBatches {
 public:
     // Takes the merged items out of `items` and adds one item per cell and
-    // look (emission, shadow casting) in their place.
+    // look (emission, shadow casting, checker) in their place.
     void Apply(std::vector<DrawItem>& items);
     // Changes whenever the merged geometry is rebuilt.
     std::uint64_t version() const { return version_; }
@@ -38,6 +38,7 @@ private:
         engine::Color tint;
         engine::Color emission;
         bool castShadows = true;
+        float checker = 0;
         engine::Vector3 centre;
         float radius = 0;
         int stillFrames = 0;
@@ -53,6 +54,7 @@ private:
     struct Look {
         engine::Color emission;
         bool castShadows = true;
+        float checker = 0;
 
         bool operator==(const Look&) const = default;
     };

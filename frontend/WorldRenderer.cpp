@@ -38,13 +38,13 @@ float DistanceAlong(const CameraView& view, engine::Vector3 p) { return engine::
 WorldRenderer::WorldRenderer()
     : depth_(std::make_unique<ShaderProgram>(WorldShaders::kDepthVertex, WorldShaders::kDepthFragment)),
       sky_(std::make_unique<ShaderProgram>(WorldShaders::kSkyVertex, WorldShaders::kSkyFragment)) {
-    for (const bool glossy : {false, true}) {
-        const std::string coat = glossy ? WorldShaders::kGloss : WorldShaders::kMatte;
-        const std::string place = WorldShaders::kPlaceVertex;
-        lit_[glossy] = std::make_unique<ShaderProgram>(place + WorldShaders::kLitVertex, coat + WorldShaders::kLitFragment);
+    const std::string place = WorldShaders::kPlaceVertex;
+    const std::string coats[kCoats] = {WorldShaders::kMatte, WorldShaders::kGloss, WorldShaders::kChecked};
+    for (int coat = 0; coat < kCoats; ++coat)
+        lit_[coat] = std::make_unique<ShaderProgram>(place + WorldShaders::kLitVertex, coats[coat] + WorldShaders::kLitFragment);
+    for (const bool glossy : {false, true})
         textured_[glossy] = std::make_unique<ShaderProgram>(place + WorldShaders::kTexturedVertex,
-                                                             coat + WorldShaders::kTexturedFragment);
-    }
+                                                             coats[glossy ? kGlossy : kMatte] + WorldShaders::kTexturedFragment);
     const float corners[] = {-1, -1, 3, -1, -1, 3};
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &skyVbo_);
@@ -130,6 +130,11 @@ void WorldRenderer::SetFrameUniforms(ShaderProgram& shader, const CameraView& vi
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);
 }
 
+WorldRenderer::Coat WorldRenderer::CoatOf(const DrawItem& item) {
+    if (item.reflection) return kGlossy;
+    return item.checker > 0 ? kChecked : kMatte;
+}
+
 // Items in the given order; a textured one switches to the textured program
 // and back, which stays cheap while few items carry a texture.
 void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items, const CameraView& view) {
@@ -138,7 +143,7 @@ void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items, const C
     probes_.Bind(nullptr);
     for (const auto* item : items) {
         const bool glossy = item->reflection != nullptr;
-        ShaderProgram& shader = item->texture ? *textured_[glossy] : *lit_[glossy];
+        ShaderProgram& shader = item->texture ? *textured_[glossy] : *lit_[CoatOf(*item)];
         if (&shader != current) SetFrameUniforms(shader, view);
         current = &shader;
         if (item->reflection.get() != bound) {
@@ -150,6 +155,7 @@ void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items, const C
         glUniform4f(shader.Uniform("tint"), item->tint.r, item->tint.g, item->tint.b, item->tint.a);
         glUniform3f(shader.Uniform("emission"), item->emission.r, item->emission.g, item->emission.b);
         if (item->texture) BindTexture(shader, *item);
+        if (&shader == lit_[kChecked].get()) glUniform1f(shader.Uniform("checkerSize"), item->checker);
         DrawMesh(*item);
     }
 }
@@ -228,7 +234,7 @@ void WorldRenderer::DrawView(const std::vector<engine::Scene*>& scenes, const Ca
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     DrawItems(translucent_, view);
-    ShaderProgram& matte = *lit_[false];
+    ShaderProgram& matte = *lit_[kMatte];
     SetFrameUniforms(matte, view);
 
     const engine::Mesh sprites = ParticleBatch::Build(scenes, view);

@@ -46,6 +46,10 @@ public:
     }
 
 private:
+    // How a lit mesh's surface is finished: a reflective one mirrors its cube map.
+    enum Coat { kMatte, kGlossy, kChecked, kCoats };
+    static Coat CoatOf(const DrawItem& item);
+
     void DrawShadows(engine::Vector3 focus, float scale);
     void CaptureReflections(const std::vector<engine::Scene*>& scenes);
     // One view, leaving out the meshes that mirror `without`, if given.
@@ -63,8 +67,8 @@ private:
     ShadowMap shadows_;
     ShadowCasters casters_;
     ReflectionProbes probes_;
-    // Indexed by whether the mesh is glossy (mirrors a cube map).
-    std::unique_ptr<ShaderProgram> lit_[2];
+    // The lit programs by coat, the textured ones by whether the mesh is glossy.
+    std::unique_ptr<ShaderProgram> lit_[kCoats];
     std::unique_ptr<ShaderProgram> textured_[2];
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> sky_;

@@ -124,6 +124,7 @@ TEST_F(StaticBatchesTest, AnyChangeOfLookTakesAnItemOutOfTheMerge) {
         {"tint", [](DrawItem& item) { item.tint = {1, 0, 0, 1}; }},
         {"emission", [](DrawItem& item) { item.emission = {0, 1, 0, 1}; }},
         {"shadow", [](DrawItem& item) { item.castShadows = false; }},
+        {"checker", [](DrawItem& item) { item.checker = 5; }},
         {"scale", [](DrawItem& item) { item.model = item.model * Matrix4::Scale({2, 2, 2}); }},
     };
     for (const auto& c : cases) {
