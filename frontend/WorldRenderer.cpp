@@ -26,6 +26,10 @@ constexpr float kPolygonOffsetFactor = 2;
 constexpr float kPolygonOffsetUnits = 4;
 // How far ahead of the main camera the shadowed box is centred, in metres.
 constexpr float kShadowFocusAhead = 25;
+// Meshes smaller than this on screen (their bounding sphere's radius, in
+// pixels) are left out: a software rasteriser pays for each of their
+// triangles, and a player would not miss a speck.
+constexpr float kLeastPixelRadius = 1.5f;
 constexpr int kShadowUnit = 1;
 constexpr int kTextureUnit = 0;
 
@@ -62,6 +66,7 @@ WorldRenderer::~WorldRenderer() {
 }
 
 void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView, float scale) {
+    stats_ = {};
     list_.Gather(scenes, items_);
     still_.Apply(items_);
     engine::Vector3 focus = mainView.eye + mainView.forward * kShadowFocusAhead;
@@ -161,8 +166,14 @@ void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items, const C
 }
 
 void WorldRenderer::DrawMesh(const DrawItem& item) {
-    if (item.batch) return item.batch->DrawRange(item.first, item.count);
-    meshes_.Get(*item.mesh).Draw();
+    ++stats_.draws;
+    if (item.batch) {
+        stats_.triangles += item.count / 3;
+        return item.batch->DrawRange(item.first, item.count);
+    }
+    const GpuMesh& mesh = meshes_.Get(*item.mesh);
+    stats_.triangles += mesh.indexCount() / 3;
+    mesh.Draw();
 }
 
 void WorldRenderer::BindTexture(ShaderProgram& shader, const DrawItem& item) {
@@ -208,7 +219,8 @@ void WorldRenderer::DrawView(const std::vector<engine::Scene*>& scenes, const Ca
     opaque_.clear();
     translucent_.clear();
     for (const auto& item : items_)
-        if (frustum.Sees(item) && (!without || item.reflection.get() != without))
+        if (frustum.Sees(item) && (!without || item.reflection.get() != without) &&
+            view.PixelRadius(item.centre, item.radius) >= kLeastPixelRadius)
             (item.transparent ? translucent_ : opaque_).push_back(&item);
     // Nearest first, so hidden pixels fail the depth test before shading.
     std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem* a, const DrawItem* b) {

@@ -12,6 +12,7 @@
 #include "frontend/ShadowMap.h"
 #include "frontend/StaticBatches.h"
 #include "frontend/TextureCache.h"
+#include "frontend/WorldStats.h"
 
 namespace engine {
 class Scene;
@@ -38,6 +39,7 @@ public:
     // `scale`: the picture's share of full resolution, which the shadow map follows.
     void Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView, float scale);
     void Draw(const std::vector<engine::Scene*>& scenes, const CameraView& view);
+    const WorldStats& stats() const { return stats_; }
     // Ends the frame for the mesh cache.
     void Finish() {
         meshes_.EndFrame();
@@ -79,6 +81,7 @@ private:
     std::vector<const DrawItem*> opaque_;
     std::vector<const DrawItem*> translucent_;
     Matrix4 lightViewProjection_;
+    WorldStats stats_;
 };
 
 }  // namespace frontend
