@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "frontend/BakedVertex.h"
 #include "frontend/Matrix4.h"
 
 namespace engine {
@@ -38,7 +39,10 @@ struct DrawItem {
     std::shared_ptr<const engine::Texture> texture;
     bool castShadows = true;
     bool transparent = false;
-    // Opaque, untextured and not part of a vehicle: may be merged once still.
+    // Opaque, untextured, unmirrored and tinted within one: its look can be
+    // baked into vertex colours.
+    bool bakeable = false;
+    // Bakeable and not part of a vehicle: may be merged once still.
     bool batchable = false;
     engine::Vector3 centre;
     float radius = 0;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frontend/BakedVertex.h"
 #include "frontend/DrawList.h"
 #include "frontend/GpuMesh.h"
 
@@ -51,13 +52,6 @@ private:
         bool Same(const DrawItem& item) const;
     };
 
-    struct Look {
-        engine::Color emission;
-        bool castShadows = true;
-        float checker = 0;
-
-        bool operator==(const Look&) const = default;
-    };
     struct Triangle {
         std::uint64_t key;  // look and cell
         const Member* member;
@@ -67,10 +61,10 @@ private:
     void Track(const DrawItem& item, std::size_t order);
     void Rebuild();
     // The merged members' triangles by look and cell, in the list's order within a cell.
-    std::vector<Triangle> SortedTriangles(std::vector<Look>& looks);
+    std::vector<Triangle> SortedTriangles(std::vector<BakedLook>& looks);
     // Appends the triangles from `t` on that share its key to `merged` as one
     // cell of `look`; returns where the next cell starts.
-    std::size_t AddCell(const std::vector<Triangle>& triangles, std::size_t t, const Look& look, engine::Mesh& merged);
+    std::size_t AddCell(const std::vector<Triangle>& triangles, std::size_t t, const BakedLook& look, engine::Mesh& merged);
 
     std::unordered_map<const void*, Member> members_;
     GpuMesh merged_;

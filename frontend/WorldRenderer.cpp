@@ -222,6 +222,7 @@ void WorldRenderer::DrawView(const std::vector<engine::Scene*>& scenes, const Ca
         if (frustum.Sees(item) && (!without || item.reflection.get() != without) &&
             view.PixelRadius(item.centre, item.radius) >= kLeastPixelRadius)
             (item.transparent ? translucent_ : opaque_).push_back(&item);
+    moving_.Apply(opaque_);
     // Nearest first, so hidden pixels fail the depth test before shading.
     std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem* a, const DrawItem* b) {
         return DistanceAlong(view, a->centre) - a->radius < DistanceAlong(view, b->centre) - b->radius;

@@ -7,6 +7,7 @@
 #include "frontend/DrawList.h"
 #include "frontend/GpuMesh.h"
 #include "frontend/MeshCache.h"
+#include "frontend/MovingBatches.h"
 #include "frontend/ReflectionProbes.h"
 #include "frontend/ShadowCasters.h"
 #include "frontend/ShadowMap.h"
@@ -45,6 +46,7 @@ public:
         meshes_.EndFrame();
         textures_.EndFrame();
         probes_.EndFrame();
+        moving_.EndFrame();
     }
 
 private:
@@ -66,6 +68,7 @@ private:
     MeshCache meshes_;
     TextureCache textures_;
     StaticBatches still_;
+    MovingBatches moving_;
     ShadowMap shadows_;
     ShadowCasters casters_;
     ReflectionProbes probes_;

@@ -113,6 +113,16 @@ TEST_F(StaticBatchesTest, StillItemsAreMergedOnceSettledAndLeaveTheMergeWhenThey
     const DrawItem later = Box(4, {2, 0, 0});
     drawn = Settle({near, loose, later});
     EXPECT_EQ(MergedIndices(drawn), kIndicesPerBox) << "an item that came later settles as the first ones did";
+
+    // A scene loaded again may put a new object's component where a merged one was.
+    const auto rebuilt = engine::MeshBuilder().Box({}, engine::Vector3::one(), engine::Color::white()).Build();
+    DrawItem reborn = later;
+    reborn.mesh = &rebuilt;
+    reborn.model = Matrix4::Pose({3, 0, 0}, {}, engine::Vector3::one());
+    drawn = Frame({near, loose, reborn});
+    EXPECT_EQ(PerObject(drawn), (std::set<int>{0, 2, 4}));
+    drawn = Settle({near, loose, reborn});
+    EXPECT_EQ(MergedIndices(drawn), kIndicesPerBox) << "another object from a known component settles as a new one";
 }
 
 TEST_F(StaticBatchesTest, AnyChangeOfLookTakesAnItemOutOfTheMerge) {
