@@ -127,8 +127,8 @@ void DrawList::AddRenderer(const engine::MeshRenderer& renderer, std::vector<Dra
     }
     item.source = &renderer;
     // Textured and mirroring meshes keep a draw of their own: a merge has one look.
-    item.bakeable = !item.transparent && !item.texture && !item.reflection && WithinOne(item.tint);
-    item.batchable = item.bakeable && !InVehicle(renderer.gameObject());
+    item.batchable = !item.transparent && !item.texture && !item.reflection && WithinOne(item.tint) &&
+                     !InVehicle(renderer.gameObject());
     Bound(item, **item.mesh, t.lossyScale().Scaled(size));
     items.push_back(item);
 }
@@ -218,7 +218,7 @@ void DrawList::AddCollider(const engine::Collider& collider, std::vector<DrawIte
     }
     item.model = ObjectPose(t) * Matrix4::Pose(offset, {}, size);
     item.source = &collider;
-    item.bakeable = item.batchable = !item.transparent;
+    item.batchable = !item.transparent;
     Bound(item, **item.mesh, t.lossyScale().Scaled(size));
     items.push_back(item);
 }

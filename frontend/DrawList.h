@@ -39,11 +39,11 @@ struct DrawItem {
     std::shared_ptr<const engine::Texture> texture;
     bool castShadows = true;
     bool transparent = false;
-    // Opaque, untextured, unmirrored and tinted within one: its look can be
-    // baked into vertex colours.
-    bool bakeable = false;
-    // Bakeable and not part of a vehicle: may be merged once still.
+    // Opaque, untextured and not part of a vehicle: may be merged once still.
     bool batchable = false;
+    // A batchable item that moved or changed since the last frame (a spinning
+    // coin, a car driving by); StaticBatches tells.
+    bool moving = false;
     engine::Vector3 centre;
     float radius = 0;
     // The cube map it mirrors, and how much (0: none).

@@ -6,7 +6,7 @@
 namespace frontend {
 
 bool MovingBatches::Fits(const DrawItem& item) {
-    return !item.batch && item.bakeable && item.mesh && (**item.mesh).vertices.size() <= kMostVertices;
+    return item.moving && !item.batch && item.mesh && (**item.mesh).vertices.size() <= kMostVertices;
 }
 
 void MovingBatches::Apply(std::vector<const DrawItem*>& items) {

@@ -10,18 +10,17 @@
 
 namespace frontend {
 
-// Small meshes that are not merged with the still world (spinning coins,
-// the cars and their wheels) drawn together: a view's small meshes of one
-// look are posed into world space on the CPU and drawn from one buffer
-// filled this frame. A software rasteriser pays more for a draw than for
-// posing a few hundred vertices.
+// Small meshes that move (spinning coins, cars driving by) drawn together: a
+// view's small moving meshes of one look are posed into world space on the
+// CPU and drawn from one buffer filled this frame. A software rasteriser pays
+// more for a draw than for posing a few hundred vertices. What stands still
+// keeps its place in the draw order, which faces that lie on one another rely on.
 class MovingBatches {
 public:
     // Meshes of more vertices keep a draw of their own.
     static constexpr std::size_t kMostVertices = 1024;
 
-    // Replaces the small meshes among `items` whose look can be baked into
-    // vertex colours by one item per look. Each call of a frame (one a view)
+    // Replaces the small moving meshes among `items` by one item per look. Each call of a frame (one a view)
     // fills buffers of its own.
     void Apply(std::vector<const DrawItem*>& items);
     // The next frame's calls refill the buffers from the first.

@@ -50,7 +50,7 @@ bool StaticBatches::Member::Same(const DrawItem& item) const {
 void StaticBatches::Apply(std::vector<DrawItem>& items) {
     ++frame_;
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].batchable) Track(items[i], i);
+        if (items[i].batchable) items[i].moving = Track(items[i], i);
     std::erase_if(members_, [this](const auto& entry) {
         const bool gone = entry.second.seen != frame_;
         if (gone && entry.second.merged) dirty_ = true;
@@ -61,7 +61,7 @@ void StaticBatches::Apply(std::vector<DrawItem>& items) {
     items.insert(items.end(), cells_.begin(), cells_.end());
 }
 
-void StaticBatches::Track(const DrawItem& item, std::size_t order) {
+bool StaticBatches::Track(const DrawItem& item, std::size_t order) {
     auto [it, added] = members_.try_emplace(item.source);
     Member& member = it->second;
     // Another mesh from a known component is another object: a scene loaded
@@ -75,7 +75,7 @@ void StaticBatches::Track(const DrawItem& item, std::size_t order) {
     member.order = order;
     if (!added && member.Same(item)) {
         if (!member.restless && member.stillFrames < kSettleFrames && ++member.stillFrames == kSettleFrames) dirty_ = true;
-        return;
+        return false;
     }
     // What changed once after settling (a lamp, a platform) will change again,
     // and every return to the merge would rebuild it: it keeps its own draw.
@@ -93,6 +93,7 @@ void StaticBatches::Track(const DrawItem& item, std::size_t order) {
     member.radius = item.radius;
     member.stillFrames = 1;
     member.merged = false;
+    return !added;
 }
 
 void StaticBatches::Rebuild() {

@@ -58,7 +58,8 @@ private:
         std::size_t first;  // its first index in the member's mesh
     };
 
-    void Track(const DrawItem& item, std::size_t order);
+    // Whether a known item moved or changed.
+    bool Track(const DrawItem& item, std::size_t order);
     void Rebuild();
     // The merged members' triangles by look and cell, in the list's order within a cell.
     std::vector<Triangle> SortedTriangles(std::vector<BakedLook>& looks);

@@ -27,7 +27,7 @@ protected:
         DrawItem item;
         item.mesh = &box_;
         item.model = Matrix4::Pose(at, {}, engine::Vector3::one());
-        item.bakeable = true;
+        item.batchable = item.moving = true;
         item.centre = at;
         item.radius = 1;
         return item;
@@ -39,21 +39,21 @@ protected:
     MovingBatches batches_;
 };
 
-TEST_F(MovingBatchesTest, SmallMeshesOfOneLookBecomeOneDrawPosedInTheWorld) {
+TEST_F(MovingBatchesTest, SmallMovingMeshesOfOneLookBecomeOneDrawPosedInTheWorld) {
     const DrawItem left = Box({-10, 0, 0});
     const DrawItem right = Box({10, 0, 0});
     DrawItem glowing = Box({0, 0, 5});
     glowing.emission = {1, 0.8f, 0, 1};
     DrawItem large = Box({0, 0, 0});
     large.mesh = &big_;
-    DrawItem textured = Box({0, 0, 0});
-    textured.bakeable = false;
-    std::vector<const DrawItem*> items{&left, &large, &right, &glowing, &textured};
+    DrawItem still = Box({0, 0, 0});
+    still.moving = false;
+    std::vector<const DrawItem*> items{&left, &large, &right, &glowing, &still};
     batches_.Apply(items);
 
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[0], &large) << "a large mesh keeps its own draw";
-    EXPECT_EQ(items[1], &textured) << "so does one whose look cannot be baked";
+    EXPECT_EQ(items[1], &still) << "so does one standing still, in its place in the draw order";
     const DrawItem& plain = *items[2];
     ASSERT_NE(plain.batch, nullptr);
     EXPECT_EQ(plain.count, 2 * kIndicesPerBox);

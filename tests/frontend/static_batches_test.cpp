@@ -66,6 +66,13 @@ protected:
         return count;
     }
 
+    std::set<int> Moving(const std::vector<DrawItem>& drawn) const {
+        std::set<int> names;
+        for (const auto& item : drawn)
+            if (item.moving) names.insert(static_cast<int>(static_cast<const char*>(item.source) - names_));
+        return names;
+    }
+
     std::set<int> PerObject(const std::vector<DrawItem>& drawn) const {
         std::set<int> names;
         for (const auto& item : drawn)
@@ -91,6 +98,7 @@ TEST_F(StaticBatchesTest, StillItemsAreMergedOnceSettledAndLeaveTheMergeWhenThey
         const auto drawn = Frame({near, far, loose});
         ASSERT_EQ(PerObject(drawn), (std::set<int>{0, 1, 2})) << "frame " << i;
         ASSERT_EQ(MergedIndices(drawn), 0);
+        ASSERT_TRUE(Moving(drawn).empty()) << "frame " << i;
     }
     auto drawn = Frame({near, far, loose});
     EXPECT_EQ(PerObject(drawn), std::set<int>{2});
@@ -101,6 +109,7 @@ TEST_F(StaticBatchesTest, StillItemsAreMergedOnceSettledAndLeaveTheMergeWhenThey
     drawn = Frame({near, far, loose});
     EXPECT_EQ(PerObject(drawn), (std::set<int>{0, 2})) << "the moved item is drawn where it is now";
     EXPECT_EQ(MergedIndices(drawn), kIndicesPerBox);
+    EXPECT_EQ(Moving(drawn), std::set<int>{0}) << "only what moved is told as moving";
 
     drawn = Frame({near, loose});
     EXPECT_EQ(PerObject(drawn), (std::set<int>{0, 2}));
