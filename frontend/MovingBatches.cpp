@@ -50,8 +50,8 @@ void MovingBatches::Close(Batch& batch) {
     engine::Vector3 low = engine::Vector3::one() * std::numeric_limits<float>::max();
     engine::Vector3 high = low * -1;
     for (const auto& v : batch.mesh.vertices) {
-        low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y), std::min(low.z, v.position.z)};
-        high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y), std::max(high.z, v.position.z)};
+        low = engine::Vector3::Min(low, v.position);
+        high = engine::Vector3::Max(high, v.position);
     }
     DrawItem& item = batch.item;
     item.batch = &batch.gpu;

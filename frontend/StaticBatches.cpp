@@ -32,14 +32,6 @@ std::size_t LookIndex(std::vector<BakedLook>& looks, const BakedLook& look) {
     return looks.size() - 1;
 }
 
-engine::Vector3 Min(engine::Vector3 a, engine::Vector3 b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-}
-
-engine::Vector3 Max(engine::Vector3 a, engine::Vector3 b) {
-    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
-}
-
 }  // namespace
 
 bool StaticBatches::Member::Same(const DrawItem& item) const {
@@ -147,8 +139,8 @@ std::size_t StaticBatches::AddCell(const std::vector<Triangle>& triangles, std::
         for (std::size_t corner = 0; corner < 3; ++corner) {
             const auto& vertex = member.mesh->vertices[member.mesh->indices[triangles[t].first + corner]];
             const engine::MeshVertex baked = BakedVertex(member.model, vertex, member.tint);
-            low = Min(low, baked.position);
-            high = Max(high, baked.position);
+            low = engine::Vector3::Min(low, baked.position);
+            high = engine::Vector3::Max(high, baked.position);
             merged.indices.push_back(static_cast<std::uint32_t>(merged.vertices.size()));
             merged.vertices.push_back(baked);
         }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/render/MeshBuilder.h"
 #include "frontend/MovingBatches.h"
 #include "frontend/RenderDevice.h"
@@ -33,6 +34,7 @@ protected:
         return item;
     }
 
+    engine::Engine engine_;
     frontend::RenderDevice& device_ = frontend::RenderDevice::Current();  // a current GL context
     std::shared_ptr<const engine::Mesh> box_;
     std::shared_ptr<const engine::Mesh> big_;
