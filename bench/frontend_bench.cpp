@@ -2,7 +2,8 @@
 // screenshot draws it (no display; Mesa's llvmpipe on a machine without a
 // GPU): the menu, the garage's showroom, the parking levels with the fewest
 // and the most props, and free drive with its traffic moving; the heaviest
-// ones also at the lowest resolution the window steps down to. The window's
+// ones also at the lowest resolution the window steps down to, each with the
+// world's GL draws and triangles of its last frame. The window's
 // frame rate under Xvfb is measured by scripts/bench around the game itself.
 #include <benchmark/benchmark.h>
 
@@ -56,6 +57,8 @@ void Measure(benchmark::State& state, int percent = kFullScale, app::GameSession
         device.DrawFrame(ads, scale);
         device.Finish();
     }
+    state.counters["draws"] = device.worldStats().draws;
+    state.counters["triangles"] = device.worldStats().triangles;
 }
 
 void GlFrameMenu(benchmark::State& state) {

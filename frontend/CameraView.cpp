@@ -13,6 +13,13 @@ constexpr float kNearest = 0.05f;
 
 }  // namespace
 
+float CameraView::PixelRadius(engine::Vector3 centre, float radius) const {
+    const float distance = engine::Vector3::Dot(centre - eye, forward) - radius;
+    const float pixelsAtOneMetre = projection.at(1, 1) * viewport.height / 2;
+    if (distance <= kNearest) return viewport.height;
+    return std::min(viewport.height, radius * pixelsAtOneMetre / distance);
+}
+
 CameraView CameraView::ForCamera(const engine::Camera& camera, engine::Vector2 canvasSize, bool mirrored) {
     CameraView view;
     const auto& v = camera.viewport;

@@ -26,6 +26,9 @@ struct CameraView {
     bool mirrored = false;
 
     Matrix4 viewProjection() const { return projection * view; }
+    // About how many pixels of the viewport the radius of a sphere spans at
+    // its nearest point; one the eye is in or next to spans the whole view.
+    float PixelRadius(engine::Vector3 centre, float radius) const;
     static CameraView ForCamera(const engine::Camera& camera, engine::Vector2 canvasSize, bool mirrored);
 };
 

@@ -118,6 +118,7 @@ void DrawList::AddRenderer(const engine::MeshRenderer& renderer, std::vector<Dra
     item.emission = material.emission;
     item.texture = material.mainTexture;
     item.castShadows = renderer.castShadows;
+    item.checker = material.checkerSize;
     item.transparent = material.color.a < 1;
     // The room a mesh mirrors is its own, even when its look is shared.
     if (renderer.material.reflection && renderer.material.reflectivity > 0) {

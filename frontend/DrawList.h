@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "frontend/BakedVertex.h"
 #include "frontend/Matrix4.h"
 
 namespace engine {
@@ -40,11 +41,16 @@ struct DrawItem {
     bool transparent = false;
     // Opaque, untextured and not part of a vehicle: may be merged once still.
     bool batchable = false;
+    // A batchable item that moved or changed since the last frame (a spinning
+    // coin, a car driving by); StaticBatches tells.
+    bool moving = false;
     engine::Vector3 centre;
     float radius = 0;
     // The cube map it mirrors, and how much (0: none).
     std::shared_ptr<engine::RenderTexture> reflection;
     float reflectivity = 0;
+    // The material's checker squares, in metres (0: plain).
+    float checker = 0;
 };
 
 // Everything of the loaded scenes that shows in the world: every visible

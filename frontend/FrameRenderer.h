@@ -25,6 +25,7 @@ public:
     // The canvas of the scene's orientation: 1280×720, or 720×1280 in portrait.
     static engine::Vector2 CanvasSize();
     GlyphCache& glyphs() { return glyphs_; }
+    const WorldStats& worldStats() const { return world_.stats(); }
 
 private:
     void DrawRearView(const std::vector<engine::Scene*>& scenes, engine::Vector2 pixels);

@@ -158,8 +158,11 @@ void GameWindow::CopyCanvas(int w, int h) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Bars only where the canvas's shape leaves them: a clear is a pass over every pixel.
+    if (d.width < static_cast<float>(w) || d.height < static_cast<float>(h)) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.id());
     // The letterbox counts from the top, GL from the bottom.
     const auto x0 = static_cast<GLint>(d.x);

@@ -73,6 +73,8 @@ void RenderDevice::DrawFrame(const AdOverlay& ads, float scale) {
 
 void RenderDevice::Finish() const { glFinish(); }
 
+const WorldStats& RenderDevice::worldStats() const { return frame_->worldStats(); }
+
 void RenderDevice::DrawFrameToWindow(const AdOverlay& ads) {
     EnsureCanvas(1);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Vector2.h"
 #include "frontend/HeadlessGlContext.h"
+#include "frontend/WorldStats.h"
 
 namespace frontend {
 
@@ -36,6 +37,7 @@ public:
     // canvas's size, sparing the copy out of the canvas.
     void DrawFrameToWindow(const AdOverlay& ads);
     const Framebuffer& canvas() const { return *canvas_; }
+    const WorldStats& worldStats() const;
     // Waits until the frame is drawn.
     void Finish() const;
     // The canvas as RGBA rows, top row first.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <tuple>
 
+#include "frontend/BakedVertex.h"
+
 namespace frontend {
 namespace {
 
@@ -23,45 +25,24 @@ std::uint64_t Key(std::size_t look, engine::Vector3 centroid) {
     return (static_cast<std::uint64_t>(look) << kLookShift) | (CellOf(centroid.x) << kCellBits) | CellOf(centroid.z);
 }
 
-template <class Look>
-std::size_t LookIndex(std::vector<Look>& looks, const Look& look) {
+std::size_t LookIndex(std::vector<BakedLook>& looks, const BakedLook& look) {
     const auto it = std::find(looks.begin(), looks.end(), look);
     if (it != looks.end()) return static_cast<std::size_t>(it - looks.begin());
     looks.push_back(look);
     return looks.size() - 1;
 }
 
-// What the lit shader does with an object's normal: the model's upper 3×3, normalised.
-engine::Vector3 TurnNormal(const Matrix4& m, engine::Vector3 n) {
-    return engine::Vector3{m.at(0, 0) * n.x + m.at(0, 1) * n.y + m.at(0, 2) * n.z,
-                           m.at(1, 0) * n.x + m.at(1, 1) * n.y + m.at(1, 2) * n.z,
-                           m.at(2, 0) * n.x + m.at(2, 1) * n.y + m.at(2, 2) * n.z}
-        .Normalized();
-}
-
-engine::Color Tinted(engine::Color c, engine::Color tint) {
-    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-}
-
-engine::Vector3 Min(engine::Vector3 a, engine::Vector3 b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-}
-
-engine::Vector3 Max(engine::Vector3 a, engine::Vector3 b) {
-    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
-}
-
 }  // namespace
 
 bool StaticBatches::Member::Same(const DrawItem& item) const {
     return mesh == *item.mesh && model.m == item.model.m && tint == item.tint && emission == item.emission &&
-           castShadows == item.castShadows;
+           castShadows == item.castShadows && checker == item.checker;
 }
 
 void StaticBatches::Apply(std::vector<DrawItem>& items) {
     ++frame_;
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].batchable) Track(items[i], i);
+        if (items[i].batchable) items[i].moving = Track(items[i], i);
     std::erase_if(members_, [this](const auto& entry) {
         const bool gone = entry.second.seen != frame_;
         if (gone && entry.second.merged) dirty_ = true;
@@ -72,14 +53,21 @@ void StaticBatches::Apply(std::vector<DrawItem>& items) {
     items.insert(items.end(), cells_.begin(), cells_.end());
 }
 
-void StaticBatches::Track(const DrawItem& item, std::size_t order) {
+bool StaticBatches::Track(const DrawItem& item, std::size_t order) {
     auto [it, added] = members_.try_emplace(item.source);
     Member& member = it->second;
+    // Another mesh from a known component is another object: a scene loaded
+    // again may build its objects where the last one's were.
+    if (!added && member.mesh != *item.mesh) {
+        if (member.merged) dirty_ = true;
+        member = Member{};
+        added = true;
+    }
     member.seen = frame_;
     member.order = order;
     if (!added && member.Same(item)) {
         if (!member.restless && member.stillFrames < kSettleFrames && ++member.stillFrames == kSettleFrames) dirty_ = true;
-        return;
+        return false;
     }
     // What changed once after settling (a lamp, a platform) will change again,
     // and every return to the merge would rebuild it: it keeps its own draw.
@@ -92,16 +80,18 @@ void StaticBatches::Track(const DrawItem& item, std::size_t order) {
     member.tint = item.tint;
     member.emission = item.emission;
     member.castShadows = item.castShadows;
+    member.checker = item.checker;
     member.centre = item.centre;
     member.radius = item.radius;
     member.stillFrames = 1;
     member.merged = false;
+    return !added;
 }
 
 void StaticBatches::Rebuild() {
     dirty_ = false;
     ++version_;
-    std::vector<Look> looks;
+    std::vector<BakedLook> looks;
     const std::vector<Triangle> triangles = SortedTriangles(looks);
     engine::Mesh merged;
     merged.vertices.reserve(3 * triangles.size());
@@ -112,12 +102,12 @@ void StaticBatches::Rebuild() {
     merged_.Upload(merged);
 }
 
-std::vector<StaticBatches::Triangle> StaticBatches::SortedTriangles(std::vector<Look>& looks) {
+std::vector<StaticBatches::Triangle> StaticBatches::SortedTriangles(std::vector<BakedLook>& looks) {
     std::vector<Triangle> triangles;
     for (auto& [source, member] : members_) {
         member.merged = member.stillFrames >= kSettleFrames;
         if (!member.merged) continue;
-        const std::size_t look = LookIndex(looks, Look{member.emission, member.castShadows});
+        const std::size_t look = LookIndex(looks, BakedLook{member.emission, member.castShadows, member.checker});
         const bool cut = member.radius > kCellSize;
         const auto& v = member.mesh->vertices;
         const auto& i = member.mesh->indices;
@@ -133,13 +123,14 @@ std::vector<StaticBatches::Triangle> StaticBatches::SortedTriangles(std::vector<
     return triangles;
 }
 
-std::size_t StaticBatches::AddCell(const std::vector<Triangle>& triangles, std::size_t t, const Look& look,
+std::size_t StaticBatches::AddCell(const std::vector<Triangle>& triangles, std::size_t t, const BakedLook& look,
                                    engine::Mesh& merged) {
     DrawItem cell;
     cell.batch = &merged_;
     cell.first = static_cast<int>(merged.indices.size());
     cell.emission = look.emission;
     cell.castShadows = look.castShadows;
+    cell.checker = look.checker;
     engine::Vector3 low = engine::Vector3::one() * std::numeric_limits<float>::max();
     engine::Vector3 high = low * -1;
     const std::uint64_t key = triangles[t].key;
@@ -147,11 +138,11 @@ std::size_t StaticBatches::AddCell(const std::vector<Triangle>& triangles, std::
         const Member& member = *triangles[t].member;
         for (std::size_t corner = 0; corner < 3; ++corner) {
             const auto& vertex = member.mesh->vertices[member.mesh->indices[triangles[t].first + corner]];
-            const engine::Vector3 p = member.model.TransformPoint(vertex.position);
-            low = Min(low, p);
-            high = Max(high, p);
+            const engine::MeshVertex baked = BakedVertex(member.model, vertex, member.tint);
+            low = engine::Vector3::Min(low, baked.position);
+            high = engine::Vector3::Max(high, baked.position);
             merged.indices.push_back(static_cast<std::uint32_t>(merged.vertices.size()));
-            merged.vertices.push_back({p, TurnNormal(member.model, vertex.normal), Tinted(vertex.color, member.tint)});
+            merged.vertices.push_back(baked);
         }
     }
     cell.count = static_cast<int>(merged.indices.size()) - cell.first;

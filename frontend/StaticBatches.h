@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frontend/BakedVertex.h"
 #include "frontend/DrawList.h"
 #include "frontend/GpuMesh.h"
 
@@ -22,7 +23,7 @@ namespace frontend {
 class StaticBatches {
 public:
     // Takes the merged items out of `items` and adds one item per cell and
-    // look (emission, shadow casting) in their place.
+    // look (emission, shadow casting, checker) in their place.
     void Apply(std::vector<DrawItem>& items);
     // Changes whenever the merged geometry is rebuilt.
     std::uint64_t version() const { return version_; }
@@ -38,6 +39,7 @@ private:
         engine::Color tint;
         engine::Color emission;
         bool castShadows = true;
+        float checker = 0;
         engine::Vector3 centre;
         float radius = 0;
         int stillFrames = 0;
@@ -50,25 +52,20 @@ private:
         bool Same(const DrawItem& item) const;
     };
 
-    struct Look {
-        engine::Color emission;
-        bool castShadows = true;
-
-        bool operator==(const Look&) const = default;
-    };
     struct Triangle {
         std::uint64_t key;  // look and cell
         const Member* member;
         std::size_t first;  // its first index in the member's mesh
     };
 
-    void Track(const DrawItem& item, std::size_t order);
+    // Whether a known item moved or changed.
+    bool Track(const DrawItem& item, std::size_t order);
     void Rebuild();
     // The merged members' triangles by look and cell, in the list's order within a cell.
-    std::vector<Triangle> SortedTriangles(std::vector<Look>& looks);
+    std::vector<Triangle> SortedTriangles(std::vector<BakedLook>& looks);
     // Appends the triangles from `t` on that share its key to `merged` as one
     // cell of `look`; returns where the next cell starts.
-    std::size_t AddCell(const std::vector<Triangle>& triangles, std::size_t t, const Look& look, engine::Mesh& merged);
+    std::size_t AddCell(const std::vector<Triangle>& triangles, std::size_t t, const BakedLook& look, engine::Mesh& merged);
 
     std::unordered_map<const void*, Member> members_;
     GpuMesh merged_;

@@ -26,6 +26,10 @@ constexpr float kPolygonOffsetFactor = 2;
 constexpr float kPolygonOffsetUnits = 4;
 // How far ahead of the main camera the shadowed box is centred, in metres.
 constexpr float kShadowFocusAhead = 25;
+// Meshes smaller than this on screen (their bounding sphere's radius, in
+// pixels) are left out: a software rasteriser pays for each of their
+// triangles, and a player would not miss a speck.
+constexpr float kLeastPixelRadius = 1.5f;
 constexpr int kShadowUnit = 1;
 constexpr int kTextureUnit = 0;
 
@@ -38,13 +42,13 @@ float DistanceAlong(const CameraView& view, engine::Vector3 p) { return engine::
 WorldRenderer::WorldRenderer()
     : depth_(std::make_unique<ShaderProgram>(WorldShaders::kDepthVertex, WorldShaders::kDepthFragment)),
       sky_(std::make_unique<ShaderProgram>(WorldShaders::kSkyVertex, WorldShaders::kSkyFragment)) {
-    for (const bool glossy : {false, true}) {
-        const std::string coat = glossy ? WorldShaders::kGloss : WorldShaders::kMatte;
-        const std::string place = WorldShaders::kPlaceVertex;
-        lit_[glossy] = std::make_unique<ShaderProgram>(place + WorldShaders::kLitVertex, coat + WorldShaders::kLitFragment);
+    const std::string place = WorldShaders::kPlaceVertex;
+    const std::string coats[kCoats] = {WorldShaders::kMatte, WorldShaders::kGloss, WorldShaders::kChecked};
+    for (int coat = 0; coat < kCoats; ++coat)
+        lit_[coat] = std::make_unique<ShaderProgram>(place + WorldShaders::kLitVertex, coats[coat] + WorldShaders::kLitFragment);
+    for (const bool glossy : {false, true})
         textured_[glossy] = std::make_unique<ShaderProgram>(place + WorldShaders::kTexturedVertex,
-                                                             coat + WorldShaders::kTexturedFragment);
-    }
+                                                             coats[glossy ? kGlossy : kMatte] + WorldShaders::kTexturedFragment);
     const float corners[] = {-1, -1, 3, -1, -1, 3};
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &skyVbo_);
@@ -62,6 +66,7 @@ WorldRenderer::~WorldRenderer() {
 }
 
 void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView, float scale) {
+    stats_ = {};
     list_.Gather(scenes, items_);
     still_.Apply(items_);
     engine::Vector3 focus = mainView.eye + mainView.forward * kShadowFocusAhead;
@@ -130,6 +135,11 @@ void WorldRenderer::SetFrameUniforms(ShaderProgram& shader, const CameraView& vi
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);
 }
 
+WorldRenderer::Coat WorldRenderer::CoatOf(const DrawItem& item) {
+    if (item.reflection) return kGlossy;
+    return item.checker > 0 ? kChecked : kMatte;
+}
+
 // Items in the given order; a textured one switches to the textured program
 // and back, which stays cheap while few items carry a texture.
 void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items, const CameraView& view) {
@@ -138,7 +148,7 @@ void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items, const C
     probes_.Bind(nullptr);
     for (const auto* item : items) {
         const bool glossy = item->reflection != nullptr;
-        ShaderProgram& shader = item->texture ? *textured_[glossy] : *lit_[glossy];
+        ShaderProgram& shader = item->texture ? *textured_[glossy] : *lit_[CoatOf(*item)];
         if (&shader != current) SetFrameUniforms(shader, view);
         current = &shader;
         if (item->reflection.get() != bound) {
@@ -150,13 +160,20 @@ void WorldRenderer::DrawItems(const std::vector<const DrawItem*>& items, const C
         glUniform4f(shader.Uniform("tint"), item->tint.r, item->tint.g, item->tint.b, item->tint.a);
         glUniform3f(shader.Uniform("emission"), item->emission.r, item->emission.g, item->emission.b);
         if (item->texture) BindTexture(shader, *item);
+        if (&shader == lit_[kChecked].get()) glUniform1f(shader.Uniform("checkerSize"), item->checker);
         DrawMesh(*item);
     }
 }
 
 void WorldRenderer::DrawMesh(const DrawItem& item) {
-    if (item.batch) return item.batch->DrawRange(item.first, item.count);
-    meshes_.Get(*item.mesh).Draw();
+    ++stats_.draws;
+    if (item.batch) {
+        stats_.triangles += item.count / 3;
+        return item.batch->DrawRange(item.first, item.count);
+    }
+    const GpuMesh& mesh = meshes_.Get(*item.mesh);
+    stats_.triangles += mesh.indexCount() / 3;
+    mesh.Draw();
 }
 
 void WorldRenderer::BindTexture(ShaderProgram& shader, const DrawItem& item) {
@@ -202,8 +219,10 @@ void WorldRenderer::DrawView(const std::vector<engine::Scene*>& scenes, const Ca
     opaque_.clear();
     translucent_.clear();
     for (const auto& item : items_)
-        if (frustum.Sees(item) && (!without || item.reflection.get() != without))
+        if (frustum.Sees(item) && (!without || item.reflection.get() != without) &&
+            view.PixelRadius(item.centre, item.radius) >= kLeastPixelRadius)
             (item.transparent ? translucent_ : opaque_).push_back(&item);
+    moving_.Apply(opaque_);
     // Nearest first, so hidden pixels fail the depth test before shading.
     std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem* a, const DrawItem* b) {
         return DistanceAlong(view, a->centre) - a->radius < DistanceAlong(view, b->centre) - b->radius;
@@ -228,7 +247,7 @@ void WorldRenderer::DrawView(const std::vector<engine::Scene*>& scenes, const Ca
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     DrawItems(translucent_, view);
-    ShaderProgram& matte = *lit_[false];
+    ShaderProgram& matte = *lit_[kMatte];
     SetFrameUniforms(matte, view);
 
     const engine::Mesh sprites = ParticleBatch::Build(scenes, view);

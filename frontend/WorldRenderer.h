@@ -7,11 +7,13 @@
 #include "frontend/DrawList.h"
 #include "frontend/GpuMesh.h"
 #include "frontend/MeshCache.h"
+#include "frontend/MovingBatches.h"
 #include "frontend/ReflectionProbes.h"
 #include "frontend/ShadowCasters.h"
 #include "frontend/ShadowMap.h"
 #include "frontend/StaticBatches.h"
 #include "frontend/TextureCache.h"
+#include "frontend/WorldStats.h"
 
 namespace engine {
 class Scene;
@@ -38,14 +40,20 @@ public:
     // `scale`: the picture's share of full resolution, which the shadow map follows.
     void Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView, float scale);
     void Draw(const std::vector<engine::Scene*>& scenes, const CameraView& view);
+    const WorldStats& stats() const { return stats_; }
     // Ends the frame for the mesh cache.
     void Finish() {
         meshes_.EndFrame();
         textures_.EndFrame();
         probes_.EndFrame();
+        moving_.EndFrame();
     }
 
 private:
+    // How a lit mesh's surface is finished: a reflective one mirrors its cube map.
+    enum Coat { kMatte, kGlossy, kChecked, kCoats };
+    static Coat CoatOf(const DrawItem& item);
+
     void DrawShadows(engine::Vector3 focus, float scale);
     void CaptureReflections(const std::vector<engine::Scene*>& scenes);
     // One view, leaving out the meshes that mirror `without`, if given.
@@ -60,11 +68,12 @@ private:
     MeshCache meshes_;
     TextureCache textures_;
     StaticBatches still_;
+    MovingBatches moving_;
     ShadowMap shadows_;
     ShadowCasters casters_;
     ReflectionProbes probes_;
-    // Indexed by whether the mesh is glossy (mirrors a cube map).
-    std::unique_ptr<ShaderProgram> lit_[2];
+    // The lit programs by coat, the textured ones by whether the mesh is glossy.
+    std::unique_ptr<ShaderProgram> lit_[kCoats];
     std::unique_ptr<ShaderProgram> textured_[2];
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> sky_;
@@ -75,6 +84,7 @@ private:
     std::vector<const DrawItem*> opaque_;
     std::vector<const DrawItem*> translucent_;
     Matrix4 lightViewProjection_;
+    WorldStats stats_;
 };
 
 }  // namespace frontend

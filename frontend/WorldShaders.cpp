@@ -11,7 +11,7 @@ const char* const WorldShaders::kGloss = R"(
 uniform samplerCube reflectionMap;
 uniform float reflectivity;
 uniform vec3 eye;
-vec3 Gloss(vec3 colour, vec3 world, vec3 normal) {
+vec3 Coat(vec3 colour, vec3 world, vec3 normal) {
     if (reflectivity <= 0.0) return colour;
     vec3 view = normalize(world - eye);
     vec3 n = normalize(normal);
@@ -20,10 +20,21 @@ vec3 Gloss(vec3 colour, vec3 world, vec3 normal) {
 }
 )";
 
+// Worked out per pixel, so a checked floor is a few large panels rather than
+// two triangles a square: a software rasteriser pays for every triangle.
+const char* const WorldShaders::kChecked = R"(
+uniform float checkerSize;
+const float kLighterSquare = 0.09;
+vec3 Coat(vec3 colour, vec3 world, vec3 normal) {
+    vec2 square = floor(world.xz / checkerSize);
+    return colour * (1.0 + kLighterSquare * mod(square.x + square.y, 2.0));
+}
+)";
+
 // Every other mesh gets this in its place. A software rasteriser runs both
 // sides of a branch, so a reflectivity of 0 would still pay for the cube lookup.
 const char* const WorldShaders::kMatte = R"(
-vec3 Gloss(vec3 colour, vec3 world, vec3 normal) { return colour; }
+vec3 Coat(vec3 colour, vec3 world, vec3 normal) { return colour; }
 )";
 
 // Prepended to both lit vertex programs: the pose, the light before the
@@ -97,7 +108,7 @@ void main() {
     bool inMap = all(greaterThan(vLight.xy, vec2(0.0))) && all(lessThan(vLight, vec3(1.0)));
     float lit = inMap ? texture(shadowMap, vec3(vLight.xy, vLight.z - shadowBias)) : 1.0;
     vec3 colour = vAmbient + vSun * lit;
-    fragColour = vec4(mix(Gloss(colour, vWorld, vNormal), fogColour, vFog), vAlpha);
+    fragColour = vec4(mix(Coat(colour, vWorld, vNormal), fogColour, vFog), vAlpha);
 }
 )";
 
@@ -156,7 +167,7 @@ void main() {
     float lit = inMap ? texture(shadowMap, vec3(vLight.xy, vLight.z - shadowBias)) : 1.0;
     vec3 base = vBase * texture(mainTexture, vUv).rgb;
     vec3 colour = base * (vAmbient + vSun * lit) + emission;
-    fragColour = vec4(mix(Gloss(colour, vWorld, vNormal), fogColour, vFog), vAlpha);
+    fragColour = vec4(mix(Coat(colour, vWorld, vNormal), fogColour, vFog), vAlpha);
 }
 )";
 

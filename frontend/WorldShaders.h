@@ -5,9 +5,11 @@ namespace frontend {
 // GLSL of the world passes, in the dialect GL 3.3 core and GLES 3.0 share.
 struct WorldShaders {
     // Lit, shadowed, fogged meshes: vertex colour × tint, sun and sky light, emission.
-    // The reflection both lit fragment programs share, prepended to them for
-    // reflective meshes; kMatte, the same function without it, for the rest.
+    // The surface's finish, `Coat`, prepended to both lit fragment programs:
+    // kGloss adds the reflection for reflective meshes, kChecked lightens
+    // every other square of a checked floor, kMatte leaves the colour as lit.
     static const char* const kGloss;
+    static const char* const kChecked;
     static const char* const kMatte;
     // The vertex work both lit programs share, prepended to their vertex programs.
     static const char* const kPlaceVertex;

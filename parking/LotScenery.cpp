@@ -14,8 +14,9 @@ using engine::MeshBuilder;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Color kAsphalt[] = {{0.31f, 0.32f, 0.34f, 1}, {0.34f, 0.35f, 0.37f, 1}};
-constexpr Color kGrass[] = {{0.3f, 0.52f, 0.25f, 1}, {0.33f, 0.56f, 0.27f, 1}};
+// The darker squares; the renderer lightens every other one.
+constexpr Color kAsphalt{0.31f, 0.32f, 0.34f, 1};
+constexpr Color kGrass{0.3f, 0.52f, 0.25f, 1};
 constexpr Color kFarGrass{0.32f, 0.54f, 0.26f, 1};
 constexpr Color kKerb{0.72f, 0.72f, 0.7f, 1};
 constexpr Color kLine{0.95f, 0.95f, 0.92f, 1};
@@ -30,7 +31,8 @@ constexpr Color kRoof{0.35f, 0.3f, 0.3f, 1};
 constexpr Color kWindow{0.2f, 0.28f, 0.36f, 1};
 
 constexpr float kLotMargin = 6;      // asphalt beyond the level's farthest box
-constexpr float kTile = 5;
+// Fog and light are worked out at a mesh's corners: a panel this wide keeps them true.
+constexpr float kPanel = 20;
 constexpr float kFarReach = 350;     // grass to here, past the fog
 constexpr float kLift = 0.02f;
 constexpr float kKerbHeight = 0.15f;
@@ -71,13 +73,12 @@ Vector2 OnRing(int level, int index, float inner, float depth) {
     }
 }
 
-void Tiles(MeshBuilder& b, float top, float from, float to, float tile, const Color (&colors)[2], float skipHalf) {
-    for (float x = from; x < to - 0.01f; x += tile)
-        for (float z = from; z < to - 0.01f; z += tile) {
-            const float cx = x + tile / 2, cz = z + tile / 2;
-            if (std::fabs(cx) < skipHalf && std::fabs(cz) < skipHalf) continue;
-            const int parity = static_cast<int>(std::floor(x / tile) + std::floor(z / tile)) & 1;
-            b.Decal({cx, top, cz}, {tile, tile}, colors[parity]);
+// The rectangle from `low` to `high` (x, z) in panels of at most kPanel.
+void Panels(MeshBuilder& b, float top, Vector2 low, Vector2 high, Color color) {
+    for (float x = low.x; x < high.x; x += kPanel)
+        for (float z = low.y; z < high.y; z += kPanel) {
+            const Vector2 size{std::min(kPanel, high.x - x), std::min(kPanel, high.y - z)};
+            b.Decal({x + size.x / 2, top, z + size.y / 2}, size, color);
         }
 }
 
@@ -151,13 +152,26 @@ float LotScenery::LotHalf(float side) {
     return std::ceil(reach / kTile) * kTile;
 }
 
-std::shared_ptr<const engine::Mesh> LotScenery::Ground(const ParkingLevel& level, float side) {
+float LotScenery::GrassHalf(float side) { return std::ceil(side / 2 / kTile) * kTile; }
+
+std::shared_ptr<const engine::Mesh> LotScenery::Ground(float side) {
     const float top = ParkingLevelBuilder::kGroundThickness / 2;
     const float half = LotHalf(side);
-    const float grassHalf = std::ceil(side / 2 / kTile) * kTile;
+    const float grass = GrassHalf(side);
     MeshBuilder b;
-    Tiles(b, top, -half, half, kTile, kAsphalt, 0);
-    Tiles(b, top, -grassHalf, grassHalf, kTile, kGrass, half);
+    Panels(b, top, {-half, -half}, {half, half}, kAsphalt);
+    Panels(b, top, {-grass, half}, {grass, grass}, kGrass);
+    Panels(b, top, {-grass, -grass}, {grass, -half}, kGrass);
+    Panels(b, top, {-grass, -half}, {-half, half}, kGrass);
+    Panels(b, top, {half, -half}, {grass, half}, kGrass);
+    return b.Build();
+}
+
+std::shared_ptr<const engine::Mesh> LotScenery::Markings(const ParkingLevel& level, float side) {
+    const float top = ParkingLevelBuilder::kGroundThickness / 2;
+    const float half = LotHalf(side);
+    const float grassHalf = GrassHalf(side);
+    MeshBuilder b;
     // Far grass in four wide strips around the ground, out to the horizon.
     const float far = grassHalf + kFarReach;
     const float width = far - grassHalf;

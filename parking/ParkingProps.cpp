@@ -289,7 +289,11 @@ void ParkingProps::Dress(engine::Scene& scene, engine::GameObject& root, const P
     if (!box) return;
     const float side = box->size().x;
     Show(*ground, nullptr, false);
-    ground->AddComponent<engine::DeferredMesh>().build = [level, side] { return LotScenery::Ground(level, side); };
+    ground->GetComponent<engine::MeshRenderer>()->material.checkerSize = LotScenery::kTile;
+    ground->AddComponent<engine::DeferredMesh>().build = [side] { return LotScenery::Ground(side); };
+    auto& markings = scene.CreateObject(kGroundMarkingsName, ground);
+    Show(markings, nullptr, false);
+    markings.AddComponent<engine::DeferredMesh>().build = [level, side] { return LotScenery::Markings(level, side); };
     auto& scenery = scene.CreateObject(kSceneryName, &root);
     scenery.AddComponent<engine::MeshRenderer>();
     scenery.AddComponent<engine::DeferredMesh>().build = [level, side] { return LotScenery::Surroundings(level, side); };

@@ -20,6 +20,7 @@ namespace parking {
 class ParkingProps {
 public:
     static constexpr const char* kSceneryName = "Scenery";
+    static constexpr const char* kGroundMarkingsName = "GroundMarkings";
     static constexpr const char* kFinishBayName = "FinishBay";
     static constexpr const char* kFinishMarkerName = "FinishMarker";
     static constexpr const char* kFinishGlowName = "FinishGlow";

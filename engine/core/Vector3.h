@@ -31,6 +31,13 @@ struct Vector3 {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    // Component by component.
+    static constexpr Vector3 Min(Vector3 a, Vector3 b) {
+        return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
+    }
+    static constexpr Vector3 Max(Vector3 a, Vector3 b) {
+        return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
+    }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Length(); }
 
     static constexpr Vector3 zero() { return {}; }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -66,6 +69,27 @@ TEST_F(CameraViewTest, WorldPointsLandWhereTheCameraSeesThem) {
             EXPECT_GT(Land(view, eye + c.ahead * 50).depth, centre.depth) << c.name;
         }
     }
+}
+
+// The default lens sees 60 degrees from the top of a 720-pixel picture to
+// its bottom: at one metre, a metre spans 360 / tan(30 degrees) pixels.
+TEST_F(CameraViewTest, ASpheresPixelRadiusShrinksWithItsDistance) {
+    const auto view = ViewFrom({0, 0, 0}, {0, 0, 0});
+    const float atOneMetre = 360 / std::tan(30 * std::numbers::pi_v<float> / 180);
+    struct Case {
+        const char* name;
+        Vector3 centre;
+        float radius;
+        float pixels;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 101}, 1, atOneMetre / 100},
+        {"twice as far", {0, 0, 201}, 1, atOneMetre / 200},
+        {"off to the side, as far along the view", {30, 0, 101}, 1, atOneMetre / 100},
+        {"around the eye", {0, 0, 0.5f}, 1, 720},
+        {"large and near", {0, 0, 3}, 2, 720},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(view.PixelRadius(c.centre, c.radius), c.pixels, 0.01f) << c.name;
 }
 
 TEST_F(CameraViewTest, TheViewportIsTheCamerasShareOfTheCanvas) {

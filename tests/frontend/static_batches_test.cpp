@@ -66,6 +66,13 @@ protected:
         return count;
     }
 
+    std::set<int> Moving(const std::vector<DrawItem>& drawn) const {
+        std::set<int> names;
+        for (const auto& item : drawn)
+            if (item.moving) names.insert(static_cast<int>(static_cast<const char*>(item.source) - names_));
+        return names;
+    }
+
     std::set<int> PerObject(const std::vector<DrawItem>& drawn) const {
         std::set<int> names;
         for (const auto& item : drawn)
@@ -91,6 +98,7 @@ TEST_F(StaticBatchesTest, StillItemsAreMergedOnceSettledAndLeaveTheMergeWhenThey
         const auto drawn = Frame({near, far, loose});
         ASSERT_EQ(PerObject(drawn), (std::set<int>{0, 1, 2})) << "frame " << i;
         ASSERT_EQ(MergedIndices(drawn), 0);
+        ASSERT_TRUE(Moving(drawn).empty()) << "frame " << i;
     }
     auto drawn = Frame({near, far, loose});
     EXPECT_EQ(PerObject(drawn), std::set<int>{2});
@@ -101,6 +109,7 @@ TEST_F(StaticBatchesTest, StillItemsAreMergedOnceSettledAndLeaveTheMergeWhenThey
     drawn = Frame({near, far, loose});
     EXPECT_EQ(PerObject(drawn), (std::set<int>{0, 2})) << "the moved item is drawn where it is now";
     EXPECT_EQ(MergedIndices(drawn), kIndicesPerBox);
+    EXPECT_EQ(Moving(drawn), std::set<int>{0}) << "only what moved is told as moving";
 
     drawn = Frame({near, loose});
     EXPECT_EQ(PerObject(drawn), (std::set<int>{0, 2}));
@@ -113,6 +122,16 @@ TEST_F(StaticBatchesTest, StillItemsAreMergedOnceSettledAndLeaveTheMergeWhenThey
     const DrawItem later = Box(4, {2, 0, 0});
     drawn = Settle({near, loose, later});
     EXPECT_EQ(MergedIndices(drawn), kIndicesPerBox) << "an item that came later settles as the first ones did";
+
+    // A scene loaded again may put a new object's component where a merged one was.
+    const auto rebuilt = engine::MeshBuilder().Box({}, engine::Vector3::one(), engine::Color::white()).Build();
+    DrawItem reborn = later;
+    reborn.mesh = &rebuilt;
+    reborn.model = Matrix4::Pose({3, 0, 0}, {}, engine::Vector3::one());
+    drawn = Frame({near, loose, reborn});
+    EXPECT_EQ(PerObject(drawn), (std::set<int>{0, 2, 4}));
+    drawn = Settle({near, loose, reborn});
+    EXPECT_EQ(MergedIndices(drawn), kIndicesPerBox) << "another object from a known component settles as a new one";
 }
 
 TEST_F(StaticBatchesTest, AnyChangeOfLookTakesAnItemOutOfTheMerge) {
@@ -124,6 +143,7 @@ TEST_F(StaticBatchesTest, AnyChangeOfLookTakesAnItemOutOfTheMerge) {
         {"tint", [](DrawItem& item) { item.tint = {1, 0, 0, 1}; }},
         {"emission", [](DrawItem& item) { item.emission = {0, 1, 0, 1}; }},
         {"shadow", [](DrawItem& item) { item.castShadows = false; }},
+        {"checker", [](DrawItem& item) { item.checker = 5; }},
         {"scale", [](DrawItem& item) { item.model = item.model * Matrix4::Scale({2, 2, 2}); }},
     };
     for (const auto& c : cases) {
