@@ -29,7 +29,8 @@ class ShaderProgram;
 // box changed; each Draw then renders one view into its viewport of the bound
 // canvas: opaque meshes front to back (lit by the sun and the sky, shadowed,
 // fogged; textured ones by a program of their own), the sky behind them, then translucent meshes back to front and
-// the particles. Meshes outside a view's frustum are skipped. Cube maps that
+// the particles. Meshes outside a view's frustum, or too small in it to be
+// seen, are skipped; the small ones that move share a draw (MovingBatches). Cube maps that
 // reflective materials mirror are filmed in Prepare when the engine asks,
 // without the meshes that mirror them.
 class WorldRenderer {
