@@ -7,7 +7,6 @@
 #include "engine/core/Color.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
-#include "frontend/BakedVertex.h"
 #include "frontend/Matrix4.h"
 
 namespace engine {

@@ -10,31 +10,31 @@ bool MovingBatches::Fits(const DrawItem& item) {
 }
 
 void MovingBatches::Apply(std::vector<const DrawItem*>& items) {
-    std::vector<Batch*> open;
+    open_.clear();
     auto kept = items.begin();
     for (const DrawItem* item : items) {
         if (!Fits(*item)) {
             *kept++ = item;
             continue;
         }
-        Add(Open(open, {item->emission, item->castShadows, item->checker}), *item);
+        Add(Open({item->emission, item->castShadows, item->checker}), *item);
     }
     items.erase(kept, items.end());
-    for (Batch* batch : open) {
+    for (Batch* batch : open_) {
         Close(*batch);
         items.push_back(&batch->item);
     }
 }
 
-MovingBatches::Batch& MovingBatches::Open(std::vector<Batch*>& open, const BakedLook& look) {
-    const auto it = std::find_if(open.begin(), open.end(), [&](const Batch* b) { return b->look == look; });
-    if (it != open.end()) return **it;
+MovingBatches::Batch& MovingBatches::Open(const BakedLook& look) {
+    const auto it = std::find_if(open_.begin(), open_.end(), [&](const Batch* b) { return b->look == look; });
+    if (it != open_.end()) return **it;
     if (used_ == batches_.size()) batches_.push_back(std::make_unique<Batch>());
     Batch& batch = *batches_[used_++];
     batch.look = look;
     batch.mesh.vertices.clear();
     batch.mesh.indices.clear();
-    open.push_back(&batch);
+    open_.push_back(&batch);
     return batch;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
+#include "frontend/BakedVertex.h"
 #include "frontend/DrawList.h"
 #include "frontend/GpuMesh.h"
 
@@ -35,12 +36,14 @@ private:
     };
 
     static bool Fits(const DrawItem& item);
-    Batch& Open(std::vector<Batch*>& open, const BakedLook& look);
+    Batch& Open(const BakedLook& look);
     static void Add(Batch& batch, const DrawItem& item);
     static void Close(Batch& batch);
 
     std::vector<std::unique_ptr<Batch>> batches_;
     std::size_t used_ = 0;
+    // The batches the current call fills, one a look.
+    std::vector<Batch*> open_;
 };
 
 }  // namespace frontend

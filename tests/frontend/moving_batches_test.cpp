@@ -14,13 +14,14 @@ using frontend::Matrix4;
 using frontend::MovingBatches;
 
 constexpr int kIndicesPerBox = 36;
+constexpr std::size_t kVerticesPerBox = 24;
 
 class MovingBatchesTest : public ::testing::Test {
 protected:
     MovingBatchesTest() {
         box_ = engine::MeshBuilder().Box({}, engine::Vector3::one(), engine::Color::white()).Build();
         engine::MeshBuilder many;
-        for (std::size_t i = 0; i * 24 <= MovingBatches::kMostVertices; ++i) many.Box({}, engine::Vector3::one(), engine::Color::white());
+        for (std::size_t i = 0; i * kVerticesPerBox <= MovingBatches::kMostVertices; ++i) many.Box({}, engine::Vector3::one(), engine::Color::white());
         big_ = many.Build();
     }
 
