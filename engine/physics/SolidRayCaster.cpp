@@ -1,6 +1,7 @@
 #include "engine/physics/SolidRayCaster.h"
 
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/RayTester.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,7 @@ SolidRayCaster::SolidRayCaster(btCollisionWorld& world, const btCollisionObject*
 
 void* SolidRayCaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
     NearestSolid nearest(from, to, chassis_);
-    world_.rayTest(from, to, nearest);
+    RayTester::Run(world_, from, to, nearest);
     if (!nearest.hasHit()) return nullptr;
     const btRigidBody* body = btRigidBody::upcast(nearest.m_collisionObject);
     if (!body || !body->hasContactResponse()) return nullptr;
