@@ -27,6 +27,10 @@ constexpr engine::Color kBlockerColor{0.9f, 0.85f, 0.2f, 1};
 constexpr engine::Color kPlatformColor{0.3f, 0.45f, 0.7f, 1};
 constexpr engine::Color kConfettiColors[] = {{1, 0.3f, 0.5f, 1}, {0.3f, 0.8f, 1, 1}};
 // The animation trigger names a platform answers to, one clip each.
+// Longest piece of a wall's collider: a long wall turned with the lot has
+// bounds as large as the lot, which every wheel ray would have to look into.
+constexpr float kWallPiece = 10;
+
 constexpr const char* kPlatformTriggers[] = {"top", "bottom", "front", "topFrwd"};
 constexpr int kLastTriggerValue = static_cast<int>(ParkingTriggers::child);
 
@@ -57,6 +61,20 @@ engine::AnimationClip PlatformClip(const std::string& name, engine::Transform& t
     clip.tracks.push_back({&target, engine::AnimationClip::Property::LocalEulerAngles,
                            {{0, PlatformAngles(platform, 0)}, {platform.seconds, PlatformAngles(platform, platform.endYaw)}}});
     return clip;
+}
+
+// The wall's collider as pieces along its length, each of at most kWallPiece.
+void LayInPieces(engine::GameObject& wall, engine::Vector3 size) {
+    const bool alongX = size.x >= size.z;
+    const float length = alongX ? size.x : size.z;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kWallPiece)));
+    const float piece = length / static_cast<float>(pieces);
+    for (int i = 0; i < pieces; ++i) {
+        auto* collider = i == 0 ? wall.GetComponent<engine::BoxCollider>() : &wall.AddComponent<engine::BoxCollider>();
+        const float along = (static_cast<float>(i) + 0.5f) * piece - length / 2;
+        collider->SetSize(alongX ? engine::Vector3{piece, size.y, size.z} : engine::Vector3{size.x, size.y, piece});
+        collider->SetCenter(alongX ? engine::Vector3{along, 0, 0} : engine::Vector3{0, 0, along});
+    }
 }
 
 engine::Ref<engine::GameObject> Named(engine::GameObject& root, const std::string& name) {
@@ -106,8 +124,11 @@ void ParkingLevelBuilder::AddGround(engine::Scene& scene, engine::GameObject& ro
 }
 
 void ParkingLevelBuilder::AddWalls(engine::Scene& scene, engine::GameObject& root, const ParkingLevel& level) {
-    for (std::size_t i = 0; i < level.walls.size(); ++i)
-        Paint(Box(scene, root, "Wall" + std::to_string(i), level.walls[i]), level.walls[i], kWallColor);
+    for (std::size_t i = 0; i < level.walls.size(); ++i) {
+        auto& wall = Box(scene, root, "Wall" + std::to_string(i), level.walls[i]);
+        LayInPieces(wall, level.walls[i].size);
+        Paint(wall, level.walls[i], kWallColor);
+    }
 }
 
 void ParkingLevelBuilder::AddHurdles(engine::Scene& scene, engine::GameObject& root, const ParkingLevel& level) {

@@ -6,7 +6,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/RayCollector.h"
-#include "engine/physics/RayTester.h"
 
 namespace engine {
 namespace {
@@ -22,7 +21,7 @@ void Cast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, 
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + unit * std::min(maxDistance, kMaxRayDistance));
     RayCollector collector(from, to, mask, triggers, nearestOnly, hits, only);
-    RayTester::Run(PhysicsWorld::Get().impl().world(), from, to, collector);
+    PhysicsWorld::Get().impl().rays().Run(from, to, collector);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 

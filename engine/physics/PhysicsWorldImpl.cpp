@@ -77,7 +77,8 @@ PhysicsWorldImpl::PhysicsWorldImpl()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+                                                       configuration_.get())),
+      rays_(*broadphase_) {
     world_->setGravity({0, PhysicsWorld::kDefaultGravity, 0});
     // Static objects keep their bounds until we move them (SyncCollider).
     world_->setForceUpdateAllAabbs(false);
@@ -116,6 +117,7 @@ Rigidbody* PhysicsWorldImpl::RigidbodyOf(const btCollisionObject& object) {
 void PhysicsWorldImpl::Step(float dt) {
     SyncFromTransforms();
     world_->stepSimulation(dt, 0);
+    staticTree_.AfterStep(*broadphase_);
     WriteBackBodies();
     contacts_.Gather(*dispatcher_);
     contacts_.Deliver();

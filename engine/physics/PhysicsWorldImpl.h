@@ -9,6 +9,8 @@
 #include "engine/physics/ContactReporter.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsPose.h"
+#include "engine/physics/RayTester.h"
+#include "engine/physics/StaticTreeTidier.h"
 
 namespace engine {
 
@@ -22,7 +24,7 @@ class Rigidbody;
 // its solid colliders; every static collider and every trigger is a btRigidBody
 // of its own with mass 0. Triggers sit in kTriggerGroup so rays that must not
 // see them (the bus's wheel rays: a thin trigger pad would lift the wheels)
-// mask the group out — see SolidRayCaster.
+// mask the group out — see SolidRayCaster. Rays go through RayTester.
 //
 // Pair filtering is ours (needBroadphaseCollision): the 32×32 layer matrix,
 // and at least one side moved by physics, or a trigger on a body.
@@ -42,6 +44,8 @@ public:
     PhysicsWorldImpl& operator=(const PhysicsWorldImpl&) = delete;
 
     btDiscreteDynamicsWorld& world() { return *world_; }
+    // Every ray cast into the world goes through it.
+    RayTester& rays() { return rays_; }
     // Stable while the Rigidbody stays enabled (rebuilds keep the same
     // object); null while it is disabled.
     btRigidBody* RigidBodyOf(const Rigidbody& body) const;
@@ -89,6 +93,8 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    RayTester rays_;
+    StaticTreeTidier staticTree_;
     std::vector<Rigidbody*> bodies_;
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     // Row a, bit b: layers a and b collide.

@@ -21,41 +21,45 @@ bool MadeOfBoxes(const btCompoundShape& compound) {
     return true;
 }
 
-class BoxFirstCallback : public btBroadphaseRayCallback {
+// Tests the ray against each broadphase leaf whose box it passes through.
+class BoxFirstTester : public btDbvt::ICollide {
 public:
-    BoxFirstCallback(btCollisionWorld& world, const btVector3& from, const btVector3& to,
-                     btCollisionWorld::RayResultCallback& result)
-        : world_(world), from_(from), to_(to), result_(result) {
+    BoxFirstTester(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
+        : from_(from), to_(to), result_(result) {
         fromPose_.setIdentity();
         fromPose_.setOrigin(from);
         toPose_.setIdentity();
         toPose_.setOrigin(to);
-        // What Bullet's broadphase walk expects of its ray.
+        // What Bullet's tree walk expects of its ray.
         const btVector3 direction = (to - from).normalized();
         for (int i = 0; i < kAxes; ++i) {
-            m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0;
+            directionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+            signs[i] = directionInverse[i] < 0;
         }
-        m_lambda_max = direction.dot(to - from);
+        length = direction.dot(to - from);
     }
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (result_.m_closestHitFraction == 0) return false;
+    void Process(const btDbvtNode* leaf) override {
+        if (result_.m_closestHitFraction == 0) return;
+        auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+        if (!result_.needsCollision(proxy)) return;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
         const btCollisionShape* shape = object->getCollisionShape();
         const btTransform& pose = object->getWorldTransform();
         if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
             HitBox(*object, *static_cast<const btBoxShape*>(shape), pose, nullptr);
-            return true;
+            return;
         }
         if (shape->isCompound() && MadeOfBoxes(*static_cast<const btCompoundShape*>(shape))) {
             HitBoxes(*object, *static_cast<const btCompoundShape*>(shape), pose);
-            return true;
+            return;
         }
-        world_.rayTestSingle(fromPose_, toPose_, object, shape, pose, result_);
-        return true;
+        btCollisionWorld::rayTestSingle(fromPose_, toPose_, object, shape, pose, result_);
     }
+
+    btVector3 directionInverse;
+    unsigned int signs[kAxes];
+    btScalar length;
 
 private:
     void HitBoxes(const btCollisionObject& object, const btCompoundShape& compound, const btTransform& pose) {
@@ -100,7 +104,6 @@ private:
         result_.addSingleResult(hit, true);
     }
 
-    btCollisionWorld& world_;
     btVector3 from_;
     btVector3 to_;
     btTransform fromPose_;
@@ -110,10 +113,16 @@ private:
 
 }  // namespace
 
-void RayTester::Run(btCollisionWorld& world, const btVector3& from, const btVector3& to,
-                    btCollisionWorld::RayResultCallback& result) {
-    BoxFirstCallback callback(world, from, to, result);
-    world.getBroadphase()->rayTest(from, to, callback);
+RayTester::RayTester(btDbvtBroadphase& broadphase) : broadphase_(broadphase) {}
+
+void RayTester::Run(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result) {
+    BoxFirstTester tester(from, to, result);
+    const btVector3 pointBounds(0, 0, 0);
+    for (const btDbvt& set : broadphase_.m_sets) {
+        if (!set.m_root) continue;
+        set.rayTestInternal(set.m_root, from, to, tester.directionInverse, tester.signs, tester.length, pointBounds,
+                            pointBounds, stack_, tester);
+    }
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/physics/SolidRayCaster.h"
 
 #include "engine/physics/PhysicsWorldImpl.h"
-#include "engine/physics/RayTester.h"
 
 namespace engine {
 namespace {
@@ -25,12 +24,11 @@ private:
 
 }  // namespace
 
-SolidRayCaster::SolidRayCaster(btCollisionWorld& world, const btCollisionObject* chassis)
-    : world_(world), chassis_(chassis) {}
+SolidRayCaster::SolidRayCaster(RayTester& rays, const btCollisionObject* chassis) : rays_(rays), chassis_(chassis) {}
 
 void* SolidRayCaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
     NearestSolid nearest(from, to, chassis_);
-    RayTester::Run(world_, from, to, nearest);
+    rays_.Run(from, to, nearest);
     if (!nearest.hasHit()) return nullptr;
     const btRigidBody* body = btRigidBody::upcast(nearest.m_collisionObject);
     if (!body || !body->hasContactResponse()) return nullptr;

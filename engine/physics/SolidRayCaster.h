@@ -3,6 +3,8 @@
 #include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/RayTester.h"
+
 namespace engine {
 
 // Wheel rays for a btRaycastVehicle: Bullet's default vehicle ray caster hits
@@ -10,12 +12,12 @@ namespace engine {
 // hit the chassis the ray starts in. This one sees solid objects only.
 class SolidRayCaster : public btVehicleRaycaster {
 public:
-    SolidRayCaster(btCollisionWorld& world, const btCollisionObject* chassis);
+    SolidRayCaster(RayTester& rays, const btCollisionObject* chassis);
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
 private:
-    btCollisionWorld& world_;
+    RayTester& rays_;
     const btCollisionObject* chassis_;
 };
 

@@ -41,8 +41,7 @@ PhysicsWorldImpl& World() { return PhysicsWorld::Get().impl(); }
 
 BusRig::BusRig(Rigidbody& chassis, const std::vector<Wheel>& wheels, const Tuning& tuning)
     : chassis_(World().RigidBodyOf(chassis)) {
-    auto& world = World().world();
-    rays_ = std::make_unique<SolidRayCaster>(world, chassis_);
+    rays_ = std::make_unique<SolidRayCaster>(World().rays(), chassis_);
     const auto bulletTuning = ToBullet(tuning);
     vehicle_ = std::make_unique<btRaycastVehicle>(bulletTuning, chassis_, rays_.get());
     vehicle_->setCoordinateSystem(kRightAxis, kUpAxis, kForwardAxis);
@@ -54,7 +53,7 @@ BusRig::BusRig(Rigidbody& chassis, const std::vector<Wheel>& wheels, const Tunin
         info.m_rollInfluence = tuning.rollInfluence;
     }
     chassis_->setActivationState(DISABLE_DEACTIVATION);
-    world.addAction(vehicle_.get());
+    World().world().addAction(vehicle_.get());
 }
 
 BusRig::~BusRig() { World().world().removeAction(vehicle_.get()); }

@@ -48,6 +48,7 @@ public:
     }
 
     btCollisionWorld& world() { return world_; }
+    engine::RayTester& rays() { return rays_; }
     const btCollisionObject* lone() const { return objects_[0].get(); }
     const btCollisionObject* body() const { return objects_[1].get(); }
 
@@ -76,6 +77,7 @@ private:
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btCollisionWorld world_;
+    engine::RayTester rays_{broadphase_};
     std::vector<std::unique_ptr<btCollisionShape>> children_;
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     std::vector<std::unique_ptr<btCollisionObject>> objects_;
@@ -93,7 +95,7 @@ struct Nearest : btCollisionWorld::ClosestRayResultCallback {
 
 Nearest Ours(BoxWorld& boxes, const btVector3& from, const btVector3& to) {
     Nearest nearest(from, to);
-    engine::RayTester::Run(boxes.world(), from, to, nearest);
+    boxes.rays().Run(from, to, nearest);
     return nearest;
 }
 
@@ -198,7 +200,7 @@ TEST(RayTesterTest, ReportsEveryBoxAlongTheRayWhenAllAreAskedFor) {
     btCollisionWorld::AllHitsRayResultCallback bullet(from, to);
     world.world().rayTest(from, to, bullet);
     btCollisionWorld::AllHitsRayResultCallback ours(from, to);
-    engine::RayTester::Run(world.world(), from, to, ours);
+    world.rays().Run(from, to, ours);
     ASSERT_EQ(bullet.m_hitFractions.size(), 2);
     ASSERT_EQ(ours.m_hitFractions.size(), bullet.m_hitFractions.size());
     for (int i = 0; i < ours.m_hitFractions.size(); ++i) {

@@ -181,4 +181,36 @@ TEST_F(RaycastTest, BodyMovedAndTurnedAtOnceIsHitAsItNowLies) {
     EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
 }
 
+// The still objects' tree is rebuilt after a build and again after a big
+// change: boxes added after a rebuild, and those left after half are gone,
+// are all still found, and the gone ones are not.
+TEST_F(RaycastTest, EveryBoxIsFoundAfterTheStillTreeIsRebuilt) {
+    constexpr int kRow = 40;
+    constexpr float kSpacing = 3;
+    constexpr int kStillFrames = 30;
+    const auto row = [&](const std::string& prefix, float z) {
+        std::vector<GameObject*> boxes;
+        for (int i = 0; i < kRow; ++i) {
+            GameObject& box = Create(prefix + std::to_string(i));
+            box.transform().SetPosition({i * kSpacing, 0, z});
+            box.AddComponent<BoxCollider>();
+            boxes.push_back(&box);
+        }
+        return boxes;
+    };
+    const std::vector<GameObject*> first = row("first", 20);
+    Step(kStillFrames);
+    for (int i = 0; i < kRow; i += 2) scene().Destroy(*first[i]);
+    const std::vector<GameObject*> second = row("second", 30);
+    Step(kStillFrames);
+    const auto seenAt = [](float x, float z) {
+        RaycastHit hit;
+        return Physics::Raycast({x, 5, z}, {0, -1, 0}, hit, kFar) ? hit.collider->gameObject().name() : "nothing";
+    };
+    for (int i = 0; i < kRow; ++i) {
+        EXPECT_EQ(seenAt(i * kSpacing, 20), i % 2 ? "first" + std::to_string(i) : "nothing");
+        EXPECT_EQ(seenAt(i * kSpacing, 30), "second" + std::to_string(i));
+    }
+}
+
 }  // namespace
