@@ -15,7 +15,8 @@ namespace engine {
 // Every write goes through a setter, so a move is announced rather than found
 // by polling: a transform that is watched (the physics watches its colliders')
 // or has watched ones below it is put on a list of moved transforms, which the
-// watcher takes once per step. Nothing else is looked at.
+// watcher takes once per step. Nothing else is looked at. The list is shared
+// by all transforms, which belong to the main thread.
 class Transform : public Component {
 public:
     ~Transform() override;
