@@ -363,7 +363,7 @@ void CityBuilder::AddGround(engine::Scene& scene, engine::GameObject& root, cons
     for (float x = city.boundsMin.x; x < city.boundsMax.x; x += kGroundTile)
         for (float z = city.boundsMin.z; z < city.boundsMax.z; z += kGroundTile) {
             auto& ground = scene.CreateObject("Ground" + std::to_string(n++), &root);
-            ground.transform().localPosition = {x + kGroundTile / 2, 0, z + kGroundTile / 2};
+            ground.transform().SetLocalPosition({x + kGroundTile / 2, 0, z + kGroundTile / 2});
             auto& box = ground.AddComponent<engine::BoxCollider>();
             box.SetSize({kGroundTile, kGroundDepth, kGroundTile});
             box.SetCenter({0, -kGroundDepth / 2, 0});

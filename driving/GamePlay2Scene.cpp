@@ -67,7 +67,7 @@ const DrivingLevel* Played(const std::vector<DrivingLevel>& levels) {
 // Over the bus, turning to the next route point.
 void AddRouteArrow(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& model) {
     auto& arrow = scene.CreateObject("RouteArrow", &bus);
-    arrow.transform().localPosition = {0, model.height + kArrowLift, 0};
+    arrow.transform().SetLocalPosition({0, model.height + kArrowLift, 0});
     arrow.AddComponent<utilities::arrowPointer>();
     engine::MeshBuilder b;
     const auto along = engine::Quaternion::Euler(90, 0, 0);

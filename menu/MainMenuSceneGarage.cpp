@@ -122,7 +122,7 @@ void AddThumbnail(shell::UiBuilder& ui, engine::GameObject& content, MenuManager
 engine::GameObject& AddModel(engine::Scene& scene, engine::GameObject& platform, int index, const engine::BusSpec& bus,
                              const utilities::RenderCubemap& reflections) {
     auto& model = scene.CreateObject(fmt::format("carModel:{}", index), &platform);
-    model.transform().localPosition = {0, kPlatformHeight, 0};
+    model.transform().SetLocalPosition({0, kPlatformHeight, 0});
     engine::BusModel::Dress(scene, model, bus, {});
     PlatformArrival::Equip(model, bus.wheelRadius);
     if (auto* body = model.Find(engine::BusModel::kBodyName))
@@ -146,7 +146,7 @@ void AddPlatformGate(engine::Scene& scene, engine::GameObject& platform) {
 // A camera that never draws to the screen, filming the room for the bus's reflections.
 utilities::RenderCubemap& AddReflectionProbe(engine::Scene& scene, engine::GameObject& garage) {
     auto& probe = scene.CreateObject("ReflectionProbe", &garage);
-    probe.transform().localPosition = {0, kProbeHeight, 0};
+    probe.transform().SetLocalPosition({0, kProbeHeight, 0});
     auto& lens = probe.AddComponent<engine::Camera>();
     lens.farClipPlane = kProbeFarClip;
     lens.SetEnabled(false);
@@ -194,7 +194,7 @@ engine::GameObject& BuildStage(engine::Scene& scene, engine::GameObject& garage,
 
     auto& camera = scene.CreateObject("ShowroomCamera", &garage);
     camera.tag = engine::Camera::kMainCameraTag;
-    camera.transform().localPosition = kCameraPosition;
+    camera.transform().SetLocalPosition(kCameraPosition);
     camera.transform().SetLocalEulerAngles(kCameraAngles);
     auto& lens = camera.AddComponent<engine::Camera>();
     lens.fieldOfView = kCameraFieldOfView;

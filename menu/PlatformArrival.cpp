@@ -52,7 +52,7 @@ engine::AnimationClip SettleClip(const std::vector<engine::Transform*>& sprung) 
         engine::AnimationClip::Track pitch{.target = part, .property = engine::AnimationClip::Property::LocalEulerAngles, .keys = {}};
         for (const SettleKey& key : kSettle) {
             const float time = key.share * PlatformArrival::kSettleSeconds;
-            drop.keys.push_back({time, part->localPosition + engine::Vector3{0, -key.drop, 0}});
+            drop.keys.push_back({time, part->localPosition() + engine::Vector3{0, -key.drop, 0}});
             pitch.keys.push_back({time, {key.pitch, 0, 0}});
         }
         clip.tracks.push_back(std::move(drop));
@@ -71,7 +71,7 @@ PlatformArrival& PlatformArrival::Equip(engine::GameObject& model, float wheelRa
         (part.gameObject().name() == engine::BusModel::kWheelModelName ? wheels : sprung).push_back(&part);
     }
     auto& arrival = model.AddComponent<PlatformArrival>();
-    arrival.rest = model.transform().localPosition;
+    arrival.rest = model.transform().localPosition();
     auto& animator = model.AddComponent<engine::Animator>();
     animator.AddClip(RollClip(wheels, wheelRadius));
     animator.AddClip(SettleClip(sprung));
@@ -88,7 +88,7 @@ PlatformArrival& PlatformArrival::Equip(engine::GameObject& model, float wheelRa
 void PlatformArrival::OnEnable() {
     auto& body = transform();
     engine::TweenManager::Get().Kill(&body);
-    body.localPosition = rest - engine::Vector3::forward() * kRollDistance;
+    body.SetLocalPosition(rest - engine::Vector3::forward() * kRollDistance);
     engine::Tween::LocalMove(body, rest, kRollSeconds).SetEase(kRollEase);
     auto* animator = gameObject().GetComponent<engine::Animator>();
     if (!animator) return;

@@ -163,7 +163,7 @@ engine::GameObject& GamePlayScene::BuildBus(engine::Scene& scene, const engine::
 void GamePlayScene::AddRearCamera(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& model) {
     auto& mirror = scene.CreateObject("ReverseCam", &bus);
     mirror.tag = engine::Camera::kRearViewTag;
-    mirror.transform().localPosition = {0, model.height * kMirrorHeightShare, -model.length / 2};
+    mirror.transform().SetLocalPosition({0, model.height * kMirrorHeightShare, -model.length / 2});
     mirror.transform().SetLocalEulerAngles({0, kLookBehindDegrees, 0});
     auto& camera = mirror.AddComponent<engine::Camera>();
     camera.viewport = kMirrorViewport;

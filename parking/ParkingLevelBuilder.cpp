@@ -105,8 +105,8 @@ engine::GameObject& ParkingLevelBuilder::Build(engine::Scene& scene, const Parki
 engine::GameObject& ParkingLevelBuilder::Box(engine::Scene& scene, engine::GameObject& root, const std::string& name,
                                              const LevelBox& box) {
     auto& object = scene.CreateObject(name, &root);
-    object.transform().localPosition = box.center;
-    object.transform().localRotation = Yaw(box.yaw);
+    object.transform().SetLocalPosition(box.center);
+    object.transform().SetLocalRotation(Yaw(box.yaw));
     object.AddComponent<engine::BoxCollider>().SetSize(box.size);
     return object;
 }
@@ -200,8 +200,8 @@ void ParkingLevelBuilder::AddFinish(engine::Scene& scene, engine::GameObject& ro
 
 void ParkingLevelBuilder::AddSpawnPoint(engine::Scene& scene, engine::GameObject& root, const ParkingLevel& level) {
     auto& spawn = scene.CreateObject(kSpawnName, &root);
-    spawn.transform().localPosition = level.start;
-    spawn.transform().localRotation = Yaw(level.startYaw);
+    spawn.transform().SetLocalPosition(level.start);
+    spawn.transform().SetLocalRotation(Yaw(level.startYaw));
 }
 
 }  // namespace parking

@@ -279,8 +279,8 @@ void ParkingProps::Dress(engine::Scene& scene, engine::GameObject& root, const P
     // stands in is what the player is shown.
     if (auto* finish = named(ParkingLevelBuilder::kFinishName)) Show(*finish, PadMarking(level.finish.size), false);
     auto& bay = scene.CreateObject(kFinishBayName, &root);
-    bay.transform().localPosition = level.bay.center;
-    bay.transform().localRotation = engine::Quaternion::Euler(0, level.bay.yaw, 0);
+    bay.transform().SetLocalPosition(level.bay.center);
+    bay.transform().SetLocalRotation(engine::Quaternion::Euler(0, level.bay.yaw, 0));
     Show(bay, FinishPaint(level.bay.size), false);
     AddChild(scene, bay, kFinishMarkerName, FinishMarker(level.bay.size), Color::white(), kFinishEmission);
     AddChild(scene, bay, kFinishGlowName, FinishGlow(level.bay.size), kGlowTint, kGlowEmission);

@@ -65,7 +65,7 @@ void CurrencyAnimationHandler::Fly(engine::GameObject& coin, engine::Vector3 sta
     engine::TweenManager::Get().Pause(rect);
     engine::TweenManager::Get().Pause(&coin.transform());
     if (CoinTarget) KeepPlaceUnder(coin, *CoinTarget);
-    coin.transform().localScale = startScale;
+    coin.transform().SetLocalScale(startScale);
     if (rect) engine::Tween::AnchorPos(*rect, Flat(target), kFlightSeconds).SetDelay(delay).SetEase(engine::Ease::Linear);
     coin.transform().SetLocalEulerAngles({});
     engine::Tween::Scale(coin.transform(), endScale, kFlightSeconds).SetDelay(delay).SetEase(engine::Ease::Linear);

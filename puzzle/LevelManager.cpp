@@ -110,7 +110,7 @@ void LevelManager::Place(LevelInfo& level, int number) {
     object.SetActive(true);
     object.transform().SetPosition({});
     object.transform().SetRotation({});
-    object.transform().localScale = engine::Vector3::one();
+    object.transform().SetLocalScale(engine::Vector3::one());
     CurrentLevel = &level;
     object.SetParent(LevelParent.get());
     object.SetActive(true);

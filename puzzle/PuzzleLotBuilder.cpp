@@ -51,7 +51,7 @@ engine::ParticleSystem& Effect(engine::GameObject& car, engine::Color color) {
 engine::BoxCollider& Trigger(engine::Scene& scene, engine::GameObject& root, const std::string& name,
                              engine::Vector3 centre, engine::Vector3 size) {
     auto& object = scene.CreateObject(name, &root);
-    object.transform().localPosition = centre;
+    object.transform().SetLocalPosition(centre);
     auto& box = object.AddComponent<engine::BoxCollider>();
     box.SetSize(size);
     box.SetTrigger(true);
@@ -93,7 +93,7 @@ void PuzzleLotBuilder::BuildCar(engine::Scene& scene, engine::GameObject& root, 
     auto& car = scene.CreateObject("Car " + std::to_string(index + 1), &root);
     car.tag = kCarTag;
     car.layer = kCarLayer;
-    car.transform().localPosition = g.CarCentre(parked);
+    car.transform().SetLocalPosition(g.CarCentre(parked));
     car.transform().SetLocalEulerAngles({0, G::Yaw(parked), 0});
     Show(car, PuzzleMeshes::Vehicle(parked.kind, parked.paint));
     const float height = PuzzleMeshes::Height(parked.kind);
@@ -175,7 +175,7 @@ void PuzzleLotBuilder::BuildHurdle(engine::Scene& scene, engine::GameObject& roo
     auto& cart = scene.CreateObject("Hurdle " + std::to_string(index + 1), &root);
     cart.tag = "Hurdle";
     cart.layer = kHurdleLayer;
-    cart.transform().localPosition = point(entry.from);
+    cart.transform().SetLocalPosition(point(entry.from));
     Show(cart, PuzzleMeshes::Cart());
     auto& box = cart.AddComponent<engine::BoxCollider>();
     box.SetSize(kCartSize);

@@ -16,11 +16,11 @@ void Wheel::Awake() {
 }
 
 void Wheel::Update() {
-    if (rb && com) rb->SetCenterOfMass(com->localPosition);
+    if (rb && com) rb->SetCenterOfMass(com->localPosition());
     // The quaternion's components, not its angles, are read back: with small
     // components the yaw simply follows the steering angle.
-    const engine::Quaternion q = transform().localRotation;
-    transform().localRotation = engine::Quaternion::Euler(q.x, q.y + steerangle, q.z);
+    const engine::Quaternion q = transform().localRotation();
+    transform().SetLocalRotation(engine::Quaternion::Euler(q.x, q.y + steerangle, q.z));
 }
 
 void Wheel::FixedUpdate() {

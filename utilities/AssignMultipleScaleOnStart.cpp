@@ -20,7 +20,7 @@ void AssignMultipleScaleOnStart::AssignScales() {
         engine::Transform* object = ref.get();
         if (object) {
             engine::TweenManager::Get().Pause(object);
-            object->localScale = ScaleStart;
+            object->SetLocalScale(ScaleStart);
             engine::Tween::Scale(*object, ScaleEnd, speed).SetEase(SpeedType).SetDelay(delay);
         }
         delay += DelayFactor;

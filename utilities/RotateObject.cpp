@@ -37,10 +37,11 @@ void RotateObject::FixedUpdate() {
 
 void RotateObject::Spin(float seconds) {
     const float degrees = speed * seconds;
-    engine::Quaternion& rotation = transform().localRotation;
+    engine::Quaternion rotation = transform().localRotation();
     if (Xaxis) rotation = rotation * TurnAbout(kX, {degrees, 0, 0});
     if (Yaxis) rotation = rotation * TurnAbout(kY, {0, degrees, 0});
     if (Zaxis) rotation = rotation * TurnAbout(kZ, {0, 0, degrees});
+    transform().SetLocalRotation(rotation);
 }
 
 }  // namespace utilities

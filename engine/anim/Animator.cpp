@@ -30,11 +30,11 @@ void Apply(const AnimationClip::Track& track, float time) {
     if (!target || track.keys.empty()) return;
     const Vector3 value = Sample(track.keys, time);
     switch (track.property) {
-        case AnimationClip::Property::LocalPosition: target->localPosition = value; break;
+        case AnimationClip::Property::LocalPosition: target->SetLocalPosition(value); break;
         case AnimationClip::Property::LocalEulerAngles:
-            target->localRotation = Quaternion::Euler(value);
+            target->SetLocalRotation(Quaternion::Euler(value));
             break;
-        case AnimationClip::Property::LocalScale: target->localScale = value; break;
+        case AnimationClip::Property::LocalScale: target->SetLocalScale(value); break;
     }
 }
 

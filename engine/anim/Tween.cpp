@@ -65,15 +65,15 @@ Tween Tween::Move(Transform& transform, Vector3 end, float durationSeconds) {
 Tween Tween::LocalMove(Transform& transform, Vector3 end, float durationSeconds) {
     Transform* t = &transform;
     return Start(transform,
-                 LerpChannel<Vector3>([t] { return t->localPosition; },
-                                      [t](Vector3 v) { t->localPosition = v; }, end, Vector3::Lerp),
+                 LerpChannel<Vector3>([t] { return t->localPosition(); },
+                                      [t](Vector3 v) { t->SetLocalPosition(v); }, end, Vector3::Lerp),
                  durationSeconds);
 }
 
 Tween Tween::Scale(Transform& transform, Vector3 end, float durationSeconds) {
     Transform* t = &transform;
     return Start(transform,
-                 LerpChannel<Vector3>([t] { return t->localScale; }, [t](Vector3 v) { t->localScale = v; },
+                 LerpChannel<Vector3>([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); },
                                       end, Vector3::Lerp),
                  durationSeconds);
 }
@@ -98,7 +98,7 @@ Tween Tween::LocalRotateQuaternion(Transform& transform, Quaternion end, float d
     Transform* t = &transform;
     return Start(
         transform,
-        RotationChannel([t] { return t->localRotation; }, [t](Quaternion q) { t->localRotation = q; }, end),
+        RotationChannel([t] { return t->localRotation(); }, [t](Quaternion q) { t->SetLocalRotation(q); }, end),
         durationSeconds);
 }
 

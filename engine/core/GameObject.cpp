@@ -92,6 +92,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
 void GameObject::DetachFromParent() {
     if (!parent_) return;
+    transform_->LeavingParent();
     std::erase(parent_->children_, this);
     parent_ = nullptr;
     ++parentChanges_;
@@ -99,6 +100,7 @@ void GameObject::DetachFromParent() {
 
 void GameObject::AttachTo(GameObject* newParent) {
     parent_ = newParent;
+    transform_->JoinedParent();
     if (!newParent) return;
     ++parentChanges_;
     newParent->children_.push_back(this);

@@ -156,7 +156,9 @@ void PhysicsWorldImpl::Remove(Rigidbody& body, PhysicsBody& leaving) {
 void PhysicsWorldImpl::Add(Collider& collider) {
     if (Find(collider)) return;
     colliders_.push_back(std::make_unique<ColliderState>(collider));
-    Reattach(*colliders_.back(), collider.attachedRigidbody());
+    ColliderState& state = *colliders_.back();
+    byTransform_.emplace(&state.transform, &state);
+    Reattach(state, collider.attachedRigidbody());
 }
 
 void PhysicsWorldImpl::Remove(Collider& collider) {
@@ -165,6 +167,8 @@ void PhysicsWorldImpl::Remove(Collider& collider) {
     if (found == colliders_.end()) return;
     const std::unique_ptr<ColliderState> state = std::move(*found);
     colliders_.erase(found);
+    const auto [first, last] = byTransform_.equal_range(&state->transform);
+    byTransform_.erase(std::find_if(first, last, [&](const auto& entry) { return entry.second == state.get(); }));
     contacts_.Forget(collider);
     if (state->standalone()) {
         WakeBodiesTouching(*state->object);
@@ -184,7 +188,6 @@ ColliderState* PhysicsWorldImpl::Find(const Collider& collider) const {
 }
 
 void PhysicsWorldImpl::Reattach(ColliderState& state, Rigidbody* owner) {
-    state.syncedVersion = state.transform.version();
     Rigidbody* previous = state.owner;
     const bool wasChild = previous && !state.standalone();
     if (state.standalone()) {
@@ -319,10 +322,15 @@ void PhysicsWorldImpl::PushPose(Rigidbody& body, const PhysicsPose& pose) {
 }
 
 void PhysicsWorldImpl::SyncFromTransforms() {
-    // Taking over poses reads transforms and never writes one.
-    const Transform::ReadOnlySweep sweep;
     for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
-    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    // Most colliders never move: only those whose transforms announced a move
+    // are looked at, and on most steps none did.
+    movedTransforms_.clear();
+    Transform::TakeMoved(movedTransforms_);
+    for (const Transform* transform : movedTransforms_) {
+        const auto [first, last] = byTransform_.equal_range(transform);
+        for (auto entry = first; entry != last; ++entry) SyncCollider(*entry->second);
+    }
 }
 
 void PhysicsWorldImpl::SyncBody(Rigidbody& body) {
@@ -341,17 +349,12 @@ void PhysicsWorldImpl::SyncBody(Rigidbody& body) {
     state.preStepAngular = state.rigid().getAngularVelocity();
 }
 
-// Most colliders never move: their transform's version tells so without
-// deriving a pose, a scale or the body they belong to.
 void PhysicsWorldImpl::SyncCollider(ColliderState& state) {
-    const std::uint64_t version = state.transform.version();
-    if (version == state.syncedVersion) return;
     Rigidbody* owner = state.collider.attachedRigidbody();
     if (owner != state.owner) {
         Reattach(state, owner);
         return;
     }
-    state.syncedVersion = version;
     if (!state.standalone()) return;
     if (state.transform.lossyScale() != state.lastScale) {
         Reattach(state, owner);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/ContactReporter.h"
@@ -18,6 +19,7 @@ class Collider;
 class ColliderState;
 class PhysicsBody;
 class Rigidbody;
+class Transform;
 
 // The Bullet side of PhysicsWorld, for engine code only (physics and the
 // vehicle package). Every Rigidbody is one btRigidBody with a compound shape of
@@ -97,6 +99,10 @@ private:
     StaticTreeTidier staticTree_;
     std::vector<Rigidbody*> bodies_;
     std::vector<std::unique_ptr<ColliderState>> colliders_;
+    // Each collider by its transform, to find the ones whose transforms moved;
+    // kept between steps, as is the list of moved ones.
+    std::unordered_multimap<const Transform*, ColliderState*> byTransform_;
+    std::vector<const Transform*> movedTransforms_;
     // Row a, bit b: layers a and b collide.
     std::array<LayerMask, 32> layerMatrix_;
     ContactReporter contacts_;

@@ -46,7 +46,7 @@ RectTransform::Frame RectTransform::frame() const {
     const Vector2 anchorPoint{anchorLow.x + (anchorHigh.x - anchorLow.x) * pivot.x,
                               anchorLow.y + (anchorHigh.y - anchorLow.y) * pivot.y};
     const Vector2 pivotAt = anchorPoint + anchoredPosition;
-    const Vector3 own = transform().localScale;
+    const Vector3 own = transform().localScale();
     // Scaling about the pivot: x -> pivot + own * (x - pivot), then the parent's map.
     Frame result{{pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y, size.x, size.y}};
     result.scale = {outer.scale.x * own.x, outer.scale.y * own.y};

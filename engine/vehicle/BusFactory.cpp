@@ -64,7 +64,7 @@ void AddWheels(Scene& scene, GameObject& bus, Vehicle& vehicle) {
     std::vector<Ref<GameObject>> wheels;
     for (int i = 0; i < vehicle.wheelCount(); ++i) {
         GameObject& wheel = scene.CreateObject(WheelName(vehicle, i), &bus);
-        wheel.transform().localPosition = vehicle.wheelLocalPosition(i);
+        wheel.transform().SetLocalPosition(vehicle.wheelLocalPosition(i));
         wheels.emplace_back(&wheel);
     }
     vehicle.SetWheelObjects(std::move(wheels));

@@ -298,7 +298,7 @@ void BusModel::Dress(Scene& scene, GameObject& bus, const BusSpec& entry, const 
     }
     for (const Vector3& at : StandingWheels(entry)) {
         auto& object = scene.CreateObject(kWheelModelName, &bus);
-        object.transform().localPosition = at;
+        object.transform().SetLocalPosition(at);
         auto& renderer = object.AddComponent<MeshRenderer>();
         renderer.shape = wheel;
     }

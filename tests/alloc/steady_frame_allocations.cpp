@@ -43,7 +43,11 @@ counting_allocator::Counts AllocationsOver(int frames, const std::function<void(
 struct Spinner : engine::Component {
     int passes = 0;
     void FixedUpdate() override { transform().Rotate({0, 1, 0}); }
-    void Update() override { transform().localPosition.y = 0.5f; }
+    void Update() override {
+        engine::Vector3 at = transform().localPosition();
+        at.y = 0.5f;
+        transform().SetLocalPosition(at);
+    }
     void LateUpdate() override { ++passes; }
 };
 

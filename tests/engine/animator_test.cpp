@@ -35,7 +35,7 @@ protected:
                                       .keys = {{0, {0, 0, 0}}, {1, {0, 360, 0}}}}}});
         animator.BindTrigger("press", "bounce");
     }
-    float height() const { return button.localPosition.y; }
+    float height() const { return button.localPosition().y; }
 };
 
 TEST_F(AnimatorTest, TriggerPlaysItsClipBetweenKeyframes) {

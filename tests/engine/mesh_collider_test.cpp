@@ -33,7 +33,7 @@ protected:
                                 float scale = 1) {
         engine::GameObject& object = Create(name);
         object.transform().SetPosition({x, 0, 0});
-        object.transform().localScale = {scale, scale, scale};
+        object.transform().SetLocalScale({scale, scale, scale});
         auto& collider = object.AddComponent<engine::MeshCollider>();
         collider.SetMesh(mesh, false);
         return collider;

@@ -32,7 +32,7 @@ protected:
     // Filled before it wakes, as a scene builder fills its objects.
     NavMeshSurface& Surface(std::shared_ptr<const engine::NavGeometry> geometry) {
         auto& object = scene().Spawn("Surface", nullptr, [&](engine::GameObject& o) {
-            o.transform().localPosition = {kFloorHalf / 2, 0, 0};
+            o.transform().SetLocalPosition({kFloorHalf / 2, 0, 0});
             auto& surface = o.AddComponent<NavMeshSurface>();
             surface.geometry = std::move(geometry);
             surface.size = {3 * kFloorHalf, 4, 3 * kFloorHalf};

@@ -220,7 +220,7 @@ TEST_F(PhysicsTest, DynamicBodyUnderAMovingParentRidesAlongKeepingItsVelocity) {
     StepFixed(1);
     const Vector3 before = box.transform().position();
 
-    carrier.transform().localPosition += {5, 0, 0};
+    carrier.transform().SetLocalPosition(carrier.transform().localPosition() + Vector3{5, 0, 0});
     StepFixed(1);
     ExpectNear(box.transform().position(), before + Vector3{5, 0, kFixedStep}, 1e-3f);
     ExpectNear(body.velocity(), {0, 0, 1}, 1e-4f);
@@ -229,7 +229,7 @@ TEST_F(PhysicsTest, DynamicBodyUnderAMovingParentRidesAlongKeepingItsVelocity) {
 TEST_F(PhysicsTest, StaticColliderUnderAMovingParentFollowsIt) {
     auto& mover = Create("mover");
     Box("ledge", {0, 0, 0}, {2, 1, 2}, &mover);
-    mover.transform().localPosition = {20, 0, 0};
+    mover.transform().SetLocalPosition({20, 0, 0});
     auto& box = Box("box", {20, 3, 0}, {1, 1, 1});
     Body(box);
     StepSeconds(2);

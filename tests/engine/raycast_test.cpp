@@ -102,7 +102,7 @@ TEST_F(RaycastTest, HitOnABodysChildNamesTheChildColliderAndTheBody) {
     cart.transform().SetPosition({0, 0, 20});
     for (const auto& [name, x] : {std::pair{"left", -1.0f}, std::pair{"right", 1.0f}}) {
         GameObject& part = Create(name, &cart);
-        part.transform().localPosition = {x, 0, 0};
+        part.transform().SetLocalPosition({x, 0, 0});
         part.AddComponent<BoxCollider>();
     }
     auto& body = cart.AddComponent<engine::Rigidbody>();
@@ -115,7 +115,8 @@ TEST_F(RaycastTest, HitOnABodysChildNamesTheChildColliderAndTheBody) {
 
 TEST_F(RaycastTest, StaticColliderMovedThroughItsTransformIsHitWhereItNowIs) {
     Step();
-    Named("near").transform().localPosition.z = 4;
+    engine::Transform& moved = Named("near").transform();
+    moved.SetLocalPosition(moved.localPosition() + Vector3{0, 0, 4});
     Step();
     EXPECT_EQ(NameOf(Cast()), "far") << "the old place is empty";
     RaycastHit hit;

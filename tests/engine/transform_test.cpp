@@ -19,29 +19,29 @@ class TransformTest : public testing_support::EngineFixture {};
 
 TEST_F(TransformTest, ChildWorldPoseFollowsParentRotationAndScale) {
     auto& parent = Create("parent");
-    parent.transform().localPosition = {10, 0, 0};
+    parent.transform().SetLocalPosition({10, 0, 0});
     parent.transform().SetEulerAngles({0, 90, 0});
-    parent.transform().localScale = {2, 2, 2};
+    parent.transform().SetLocalScale({2, 2, 2});
     auto& child = Create("child", &parent);
-    child.transform().localPosition = {0, 0, 1};
+    child.transform().SetLocalPosition({0, 0, 1});
     ExpectNear(child.transform().position(), {12, 0, 0});
     child.transform().SetPosition({10, 0, -4});
-    ExpectNear(child.transform().localPosition, {2, 0, 0});
+    ExpectNear(child.transform().localPosition(), {2, 0, 0});
 }
 
 TEST_F(TransformTest, ReparentingKeepsOrResetsTheWorldPose) {
     auto& parent = Create("parent");
-    parent.transform().localPosition = {5, 0, 5};
+    parent.transform().SetLocalPosition({5, 0, 5});
     parent.transform().SetEulerAngles({0, 45, 0});
     for (const bool keepWorld : {true, false}) {
         auto& object = Create(keepWorld ? "kept" : "reset");
-        object.transform().localPosition = {1, 2, 3};
+        object.transform().SetLocalPosition({1, 2, 3});
         object.SetParent(&parent, keepWorld);
         if (keepWorld) {
             ExpectNear(object.transform().position(), {1, 2, 3});
             EXPECT_NEAR(object.transform().eulerAngles().y, 0, 1e-2f);
         } else {
-            ExpectNear(object.transform().localPosition, {1, 2, 3});
+            ExpectNear(object.transform().localPosition(), {1, 2, 3});
             EXPECT_NEAR(object.transform().eulerAngles().y, 45, 1e-2f);
         }
     }
@@ -59,21 +59,95 @@ TEST_F(TransformTest, VersionMovesWithEveryChangeOfTheChainAndOnlyThen) {
     };
     const std::vector<Case> cases = {
         {"nothing", [] {}, false},
-        {"own position set to what it is", [&] { leaf.transform().localPosition = leaf.transform().localPosition; }, false},
-        {"own position", [&] { leaf.transform().localPosition.x += 1; }, true},
+        {"own position set to what it is", [&] { leaf.transform().SetLocalPosition(leaf.transform().localPosition()); }, false},
+        {"own position", [&] { leaf.transform().Translate({1, 0, 0}); }, true},
         {"own rotation", [&] { leaf.transform().SetLocalEulerAngles({0, 30, 0}); }, true},
-        {"own scale", [&] { leaf.transform().localScale = {2, 2, 2}; }, true},
-        {"parent's position", [&] { middle.transform().localPosition.z -= 1; }, true},
+        {"own scale", [&] { leaf.transform().SetLocalScale({2, 2, 2}); }, true},
+        {"parent's position", [&] { middle.transform().SetLocalPosition({0, 0, -1}); }, true},
         {"grandparent's rotation", [&] { top.transform().Rotate({0, 10, 0}); }, true},
-        {"an unrelated object", [&] { elsewhere.transform().localPosition.y = 5; }, false},
+        {"an unrelated object", [&] { elsewhere.transform().SetLocalPosition({0, 5, 0}); }, false},
         {"re-parented, world pose kept", [&] { leaf.SetParent(&elsewhere); }, true},
-        {"old parent moved after the re-parenting", [&] { middle.transform().localPosition.x = 9; }, false},
+        {"old parent moved after the re-parenting", [&] { middle.transform().SetLocalPosition({9, 0, 0}); }, false},
     };
     for (const Case& c : cases) {
         const std::uint64_t before = leaf.transform().version();
         c.change();
         EXPECT_EQ(leaf.transform().version() != before, c.moves) << c.name;
     }
+}
+
+// What moves reach a watcher: a watched transform is reported once per take
+// when it or anything above it was written or re-parented, and never else.
+TEST_F(TransformTest, MovesOfWatchedTransformsAreReportedOnceAndOnlyThen) {
+    auto& top = Create("top");
+    auto& middle = Create("middle", &top);
+    auto& leaf = Create("leaf", &middle);
+    auto& sibling = Create("sibling", &middle);
+    auto& elsewhere = Create("elsewhere");
+    leaf.transform().Watch();
+    std::vector<const engine::Transform*> moved;
+    const auto drain = [&] {
+        moved.clear();
+        engine::Transform::TakeMoved(moved);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool reported;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, false},
+        {"own position set to what it is", [&] {
+             leaf.transform().SetLocalPosition(leaf.transform().localPosition());
+         }, false},
+        {"own position", [&] { leaf.transform().SetLocalPosition({1, 0, 0}); }, true},
+        {"own rotation", [&] { leaf.transform().Rotate({0, 30, 0}); }, true},
+        {"own scale", [&] { leaf.transform().SetLocalScale({2, 2, 2}); }, true},
+        {"grandparent's world position", [&] { top.transform().Translate({0, 0, 3}); }, true},
+        {"parent and itself, reported once", [&] {
+             middle.transform().SetLocalScale({3, 3, 3});
+             leaf.transform().SetLocalPosition({4, 0, 0});
+             top.transform().SetLocalPosition({0, 1, 0});
+         }, true},
+        {"a sibling", [&] { sibling.transform().SetLocalPosition({0, 9, 0}); }, false},
+        {"an unrelated object", [&] { elsewhere.transform().SetLocalPosition({0, 5, 0}); }, false},
+        {"re-parented, local pose kept", [&] { leaf.SetParent(&elsewhere, false); }, true},
+        {"new parent moved", [&] { elsewhere.transform().SetLocalPosition({7, 0, 0}); }, true},
+        {"old parent moved", [&] { top.transform().SetLocalPosition({0, 2, 0}); }, false},
+        {"old grandparent moved after the parent left it", [&] {
+             elsewhere.SetParent(&top);
+             drain();
+             elsewhere.SetParent(nullptr);
+             drain();
+             top.transform().SetLocalPosition({0, 3, 0});
+         }, false},
+        {"moved, then unwatched", [&] {
+             leaf.transform().SetLocalPosition({5, 0, 0});
+             leaf.transform().Unwatch();
+         }, false},
+    };
+    for (const Case& c : cases) {
+        drain();
+        c.change();
+        drain();
+        using Moved = std::vector<const engine::Transform*>;
+        EXPECT_EQ(moved, c.reported ? Moved{&leaf.transform()} : Moved{}) << c.name;
+    }
+}
+
+TEST_F(TransformTest, DestroyedMovedTransformIsNotReported) {
+    auto& parent = Create("parent");
+    auto& child = Create("child", &parent);
+    child.transform().Watch();
+    parent.transform().SetLocalPosition({1, 0, 0});
+    child.transform().SetLocalPosition({0, 1, 0});
+    // As a collider does as its object goes: the list must not keep the freed transforms.
+    child.transform().Unwatch();
+    scene().Destroy(parent);
+    scene().FlushDestroyed();
+    std::vector<const engine::Transform*> moved;
+    engine::Transform::TakeMoved(moved);
+    EXPECT_TRUE(moved.empty());
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTrip) {

@@ -95,7 +95,7 @@ TEST_F(TriggerTest, BodyWithTwoCollidersEnteringReportsOncePerCollider) {
     for (const auto& [tag, x] : {std::pair{"front", 1.0f}, std::pair{"back", -1.0f}}) {
         auto& part = Create(tag, &cart);
         part.tag = tag;
-        part.transform().localPosition = {x, 0, 0};
+        part.transform().SetLocalPosition({x, 0, 0});
         part.AddComponent<BoxCollider>();
     }
     cart.AddComponent<engine::Rigidbody>();

@@ -135,7 +135,7 @@ TEST_F(UiTest, ScaleShrinksTheRectAndItsChildrenAboutThePivot) {
         SCOPED_TRACE(c.name);
         GameObject& canvas = AddCanvas("Canvas");
         GameObject& parent = AddRect("Parent", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, c.pivot, {200, 200}, {}});
-        parent.transform().localScale = {c.scale, c.scale, 1};
+        parent.transform().SetLocalScale({c.scale, c.scale, 1});
         GameObject& child = AddRect("Child", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 20}, {}});
         ExpectRect(parent.GetComponent<RectTransform>()->rect(), c.parent);
         ExpectRect(child.GetComponent<RectTransform>()->rect(), c.child);

@@ -28,7 +28,7 @@ class CameraViewTest : public ::testing::Test {
 protected:
     frontend::CameraView ViewFrom(Vector3 position, Vector3 angles, bool mirrored = false) {
         auto& object = engine::SceneManager::Get().GetActiveScene().CreateObject("Eye");
-        object.transform().localPosition = position;
+        object.transform().SetLocalPosition(position);
         object.transform().SetLocalEulerAngles(angles);
         auto& camera = object.AddComponent<engine::Camera>();
         return frontend::CameraView::ForCamera(camera, {1280, 720}, mirrored);

@@ -30,11 +30,11 @@ protected:
         auto& scene = engine::SceneManager::Get().GetActiveScene();
         auto& eye = scene.CreateObject("Eye");
         eye.tag = engine::Camera::kMainCameraTag;
-        eye.transform().localPosition = {0.5f, 20, 0.5f};
+        eye.transform().SetLocalPosition({0.5f, 20, 0.5f});
         eye.transform().SetLocalEulerAngles({90, 0, 0});
         eye.AddComponent<engine::Camera>();
         auto& floor = scene.CreateObject("Floor");
-        floor.transform().localPosition = {0, -0.5f, 0};
+        floor.transform().SetLocalPosition({0, -0.5f, 0});
         auto& renderer = floor.AddComponent<engine::MeshRenderer>();
         renderer.size = {200, 1, 200};
         renderer.material.color = {kGrey, kGrey, kGrey, 1};

@@ -192,7 +192,7 @@ protected:
         auto& scene = engine::SceneManager::Get().GetActiveScene();
         auto& eye = scene.CreateObject("Eye");
         eye.tag = engine::Camera::kMainCameraTag;
-        eye.transform().localPosition = {0, 12, -20};
+        eye.transform().SetLocalPosition({0, 12, -20});
         eye.transform().SetLocalEulerAngles({30, 0, 0});
         eye.AddComponent<engine::Camera>();
         Add(scene, {0, -0.5f, 0}, {80, 1, 80}, {0.3f, 0.6f, 0.3f, 1});
@@ -206,7 +206,7 @@ protected:
 
     engine::Transform& Add(engine::Scene& scene, engine::Vector3 at, engine::Vector3 size, engine::Color colour) {
         auto& object = scene.CreateObject("Box");
-        object.transform().localPosition = at;
+        object.transform().SetLocalPosition(at);
         auto& renderer = object.AddComponent<engine::MeshRenderer>();
         renderer.size = size;
         renderer.material.color = colour;
@@ -240,7 +240,7 @@ TEST_F(MergedPictureTest, TheMergedWorldLooksTheSameAsOneDrawPerObject) {
     const auto merged = Draw(StaticBatches::kSettleFrames + 1);
     EXPECT_LE(Changed(first, merged), kEdgePixels);
 
-    moved_->localPosition = {8, 1, -6};
+    moved_->SetLocalPosition({8, 1, -6});
     const auto movedFirst = Draw(1);
     EXPECT_GT(Changed(merged, movedFirst), kMovedBoxPixels) << "the moved box shows where it went";
     const auto movedMerged = Draw(StaticBatches::kSettleFrames + 1);

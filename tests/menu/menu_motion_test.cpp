@@ -18,7 +18,7 @@ namespace {
 class MenuMotionTest : public menu_testing::MenuFixture {
 protected:
     std::string TextOf(const std::string& path) { return Find(path).GetComponent<engine::Text>()->text; }
-    float ScaleOf(const std::string& path) { return Find(path).transform().localScale.x; }
+    float ScaleOf(const std::string& path) { return Find(path).transform().localScale().x; }
 };
 
 TEST_F(MenuMotionTest, SettingsSlidersShowTheirPercentages) {

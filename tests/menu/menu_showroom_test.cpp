@@ -131,7 +131,7 @@ TEST_F(MenuShowroomTest, TheShownBusRollsOnAndAtTheMiddleEveryGarageBusTakesItsS
     const auto& animator = *model.GetComponent<engine::Animator>();
     EXPECT_EQ(model.tag, utilities::seconanimation::kPlayerTag);
     EXPECT_EQ(animator.currentClip(), menu::PlatformArrival::kRollClip);
-    EXPECT_LT(model.transform().localPosition.z, arrival.rest.z - 1) << "still rolling on";
+    EXPECT_LT(model.transform().localPosition().z, arrival.rest.z - 1) << "still rolling on";
     EXPECT_NE(model.Find(engine::BusModel::kWheelModelName)->transform().localEulerAngles().x, 0) << "on turning wheels";
     EXPECT_EQ(States(), std::vector<int>(Menu().carInfo.size(), 0)) << "before it reaches the middle";
 
@@ -146,7 +146,7 @@ TEST_F(MenuShowroomTest, TheShownBusRollsOnAndAtTheMiddleEveryGarageBusTakesItsS
     EXPECT_EQ(animator.currentClip(), menu::PlatformArrival::kSettleClip);
     EXPECT_GT(deepest, 2);
     EXPECT_NEAR(body.localEulerAngles().x, 0, 1e-3f);
-    EXPECT_NEAR((model.transform().localPosition - arrival.rest).Length(), 0, 1e-4f);
+    EXPECT_NEAR((model.transform().localPosition() - arrival.rest).Length(), 0, 1e-4f);
 }
 
 TEST_F(MenuShowroomTest, OnlyTheBusOpensThePlatformsGate) {

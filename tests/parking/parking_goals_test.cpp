@@ -113,7 +113,7 @@ TEST_F(ParkingGoalsTest, TwoPlayerCollidersEnteringTheFinishPayOnce) {
     auto& second = scene().CreateObject("SecondCollider", &Bus().gameObject());
     second.tag = "Player";
     second.AddComponent<engine::BoxCollider>().SetSize({1, 1, 1});
-    second.transform().localPosition = {0, 1, 2};
+    second.transform().SetLocalPosition({0, 1, 2});
     PlaceBusAt("FinishPoint");
     Step(3);
     StepSeconds(4);
@@ -269,7 +269,7 @@ TEST_F(ParkingGoalsTest, ChildTriggerPutsTheBusOnTheElevator) {
     trigger.TriggerFunc();
     EXPECT_EQ(Bus().gameObject().parent(), &lift);
     const float before = Bus().transform().position().y;
-    lift.transform().localPosition = {0, 3, 0};
+    lift.transform().SetLocalPosition({0, 3, 0});
     Step();
     EXPECT_GT(Bus().transform().position().y, before + 2.5f) << "the bus rides along with the platform";
 }

@@ -27,9 +27,9 @@ protected:
         controler.reartrack = 1.5f;
         controler.turnradius = 5;
         auto& floor = Create("floor");
-        floor.transform().localPosition = {0, -0.5f, 0};
+        floor.transform().SetLocalPosition({0, -0.5f, 0});
         floor.AddComponent<engine::BoxCollider>().SetSize({50, 1, 50});
-        car.transform().localPosition = {0, 1.0f, 0};
+        car.transform().SetLocalPosition({0, 1.0f, 0});
         body = &car.AddComponent<engine::Rigidbody>();
         body->SetMass(1000);
         auto& hull = car.AddComponent<engine::BoxCollider>();
@@ -38,7 +38,7 @@ protected:
         const engine::Vector3 corners[] = {{-0.75f, 0, 1.25f}, {0.75f, 0, 1.25f}, {-0.75f, 0, -1.25f}, {0.75f, 0, -1.25f}};
         for (int i = 0; i < 4; ++i) {
             auto& object = Create("wheel" + std::to_string(i), &car);
-            object.transform().localPosition = corners[i];
+            object.transform().SetLocalPosition(corners[i]);
             wheels[i] = &object.AddComponent<Wheel>();
             wheels[i]->lf = i == 0;
             wheels[i]->rf = i == 1;
@@ -92,7 +92,7 @@ TEST_F(ControlerTest, SpringsCarryTheCarAndGasDrivesItForward) {
 
 TEST_F(ControlerTest, WheelWhoseRayMissesKeepsItsStateAndPushesNothing) {
     StepSeconds(1);
-    car.transform().localPosition = {0, 40, 0};
+    car.transform().SetLocalPosition({0, 40, 0});
     body->SetVelocity({});
     body->SetUseGravity(false);
     const float length = wheels[3]->springlenght;

@@ -97,7 +97,7 @@ TEST_F(SceneHelpersTest, APulseRunsWithTimeStoppedOnlyWhenItIgnoresTheTimeScale)
         engine::Time::Get().SetTimeScale(0);
         button.SetActive(true);
         StepSeconds(0.5);
-        EXPECT_EQ(button.transform().localScale.x > 1.2f, realTime);
+        EXPECT_EQ(button.transform().localScale().x > 1.2f, realTime);
         engine::Time::Get().SetTimeScale(1);
     }
 }
@@ -115,11 +115,11 @@ TEST_F(SceneHelpersTest, PanelMotionsReplayOnEveryOpeningAndSettleWithinHalfASec
         canvasPanel.SetActive(true);
         Step();
         EXPECT_LT(card.anchoredPosition.y, 50);
-        EXPECT_LT(button.transform().localScale.x, 1);
+        EXPECT_LT(button.transform().localScale().x, 1);
         StepSeconds(0.5);
         EXPECT_NEAR(card.anchoredPosition.y, 50, kNear);
         EXPECT_NEAR(card.anchoredPosition.x, 100, kNear);
-        EXPECT_NEAR(button.transform().localScale.x, 1, kNear);
+        EXPECT_NEAR(button.transform().localScale().x, 1, kNear);
         canvasPanel.SetActive(false);
     }
 }

@@ -110,9 +110,9 @@ TEST_F(UtilitiesTest, AnimatorWithOnlyScaleShrinksToZeroLinearlyOverOneSecond) {
     object.AddComponent<utilities::TweenAnimationSystem>().enableScaleAnimation = true;
     object.SetActive(true);
     StepSeconds(0.5);
-    EXPECT_NEAR(object.transform().localScale.x, 0.5f, 0.02f);
+    EXPECT_NEAR(object.transform().localScale().x, 0.5f, 0.02f);
     StepSeconds(0.6);
-    EXPECT_NEAR(object.transform().localScale.y, 0, kNear);
+    EXPECT_NEAR(object.transform().localScale().y, 0, kNear);
 }
 
 TEST_F(UtilitiesTest, RotateObjectTurnsAQuarterPerSecondOfGameTimeOnly) {
