@@ -1,8 +1,8 @@
 #include "engine/physics/RayTester.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -30,7 +30,6 @@ public:
         fromPose_.setOrigin(from);
         toPose_.setIdentity();
         toPose_.setOrigin(to);
-        // What Bullet's tree walk expects of its ray.
         const btVector3 direction = (to - from).normalized();
         for (int i = 0; i < kAxes; ++i) {
             directionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
@@ -57,6 +56,7 @@ public:
         btCollisionWorld::rayTestSingle(fromPose_, toPose_, object, shape, pose, result_);
     }
 
+    // The ray as Bullet's tree walk takes it.
     btVector3 directionInverse;
     unsigned int signs[kAxes];
     btScalar length;
@@ -87,15 +87,16 @@ private:
             }
             btScalar in = (-half[i] - start[i]) / run[i];
             btScalar out = (half[i] - start[i]) / run[i];
-            btScalar side = -1;
+            // Entering the slab's lower face, the ray meets it from below.
+            btScalar facing = -1;
             if (in > out) {
                 std::swap(in, out);
-                side = 1;
+                facing = 1;
             }
             if (in > enter) {
                 enter = in;
                 normal.setZero();
-                normal[i] = side;
+                normal[i] = facing;
             }
             leave = std::min(leave, out);
         }
