@@ -6,6 +6,7 @@
 #include "driving/CoinGeneration.h"
 #include "driving/CoinPicker.h"
 #include "driving/CoinSoundPlayer.h"
+#include "driving/DrivingLayers.h"
 #include "driving/Gameplay.h"
 #include "driving/LaneMath.h"
 #include "driving/RuleZoneBuilder.h"
@@ -72,6 +73,7 @@ void CityTraffic::AddCoins(engine::Scene& scene, const CityMap& city) {
     const engine::Ref<engine::GameObject> parent = &root;
     generation.coin = [&scene, mesh, burst, ring, parent](engine::Vector3 at) -> engine::GameObject& {
         auto& coin = scene.CreateObject("RoadCoin", parent.get());
+        coin.layer = kBusSensorLayer;
         coin.transform().SetPosition(at);
         // Only the look spins: a trigger that stays still costs the physics nothing.
         auto& look = scene.CreateObject("Spin", &coin);

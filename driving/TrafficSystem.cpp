@@ -8,6 +8,7 @@
 
 #include "driving/CityGenerator.h"
 #include "driving/DrivingFailRule.h"
+#include "driving/DrivingLayers.h"
 #include "driving/LaneMath.h"
 #include "driving/TrafficSignal.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -82,6 +84,9 @@ void TrafficSystem::Configure(std::shared_ptr<const CityMap> city, std::vector<e
 const TrafficSignal* TrafficSystem::SignalOf(int lane) const { return laneSignal_[static_cast<std::size_t>(lane)].get(); }
 
 void TrafficSystem::Start() {
+    // Every sensor answers the bus alone: pairs of a car and a sensor would
+    // be tested every step for nothing.
+    engine::Physics::IgnoreLayerCollision(kTrafficLayer, kBusSensorLayer);
     for (engine::GameObject* root : gameObject().scene().roots()) {
         for (auto* surface : root->GetComponentsInChildren<engine::NavMeshSurface>(true)) walkways_.emplace_back(surface);
     }
@@ -264,6 +269,7 @@ bool TrafficSystem::LaneClear(Vector3 at) const {
 TrafficCar& TrafficSystem::Spawn(int lane, float along) {
     auto& object = gameObject().scene().CreateObject("TrafficCar" + std::to_string(made_++), &gameObject());
     object.tag = DrivingFailRule::kCarTag;
+    object.layer = kTrafficLayer;
     auto& car = object.AddComponent<TrafficCar>();
     car.Place(*graph_, lane, along);
     object.transform().SetPosition(car.position());

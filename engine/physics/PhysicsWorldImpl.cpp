@@ -403,6 +403,8 @@ void PhysicsWorldImpl::WriteBackBodies() {
 
 void PhysicsWorldImpl::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;
+    // Scenes set their layers each time they load: refiltering every pair is for a change only.
+    if (LayersCollide(a, b) != ignore) return;
     if (ignore) {
         layerMatrix_[a] &= ~LayerBit(b);
         layerMatrix_[b] &= ~LayerBit(a);
