@@ -164,7 +164,7 @@ float TrafficSystem::ClearAhead(const TrafficCar& car) const {
         if (Vector3::Dot(apart, apart) > kLookAhead * kLookAhead) continue;
         const float reach = TrafficCar::kHalfWidth + other.halfWidth + kSideClearance;
         if (!way.Within(other.position, reach + kExtentSlack)) continue;
-        const auto seen = car.track().Project(other.position, car.along(), kLookAhead);
+        const auto seen = car.track().Project(other.position, car.along(), kLookAhead, reach + kExtentSlack);
         if (seen.distance <= car.along() + 0.1f) continue;
         if (seen.offset > reach) continue;
         clear = std::min(clear, seen.distance - car.along() - TrafficCar::kHalfLength - other.halfLength);
