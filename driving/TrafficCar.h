@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "driving/TrafficTrack.h"
-#include "engine/core/Quaternion.h"
 #include "engine/core/Component.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

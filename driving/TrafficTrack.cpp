@@ -9,11 +9,10 @@ namespace {
 
 engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 
-// Whether `p` may lie within `margin` of segment ab: farther than that from
-// the segment's box on the ground, it lies farther from the segment too.
-bool Around(engine::Vector3 a, engine::Vector3 b, engine::Vector3 p, float margin) {
-    return p.x >= std::min(a.x, b.x) - margin && p.x <= std::max(a.x, b.x) + margin &&
-           p.z >= std::min(a.z, b.z) - margin && p.z <= std::max(a.z, b.z) + margin;
+// The ground-plane box of segment ab: a position farther than some offset
+// from it lies farther than that from the segment too.
+TrafficTrack::Extent SegmentBox(engine::Vector3 a, engine::Vector3 b) {
+    return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.z, b.z), std::max(a.z, b.z)};
 }
 
 }  // namespace
@@ -72,12 +71,12 @@ TrafficTrack::Projection TrafficTrack::Project(engine::Vector3 position, float f
         const Point& a = points_[i];
         const Point& b = points_[i + 1];
         const float length = b.distance - a.distance;
-        if (length <= 0 || !Around(a.position, b.position, position, within)) continue;
+        if (length <= 0 || !SegmentBox(a.position, b.position).Within(position, within)) continue;
         const engine::Vector3 ab = Flat(b.position - a.position);
         const float t = std::clamp(engine::Vector3::Dot(Flat(position - a.position), ab) / (length * length), 0.0f, 1.0f);
         const engine::Vector3 off = Flat(position - (a.position + ab * t));
         const float squared = engine::Vector3::Dot(off, off);
-        // A root no smaller than the best one cannot win: only a nearer point is worth its root.
+        // Roots keep the order of their squares: only a nearer point is worth a root.
         if (squared >= bestSquared) continue;
         const float offset = std::sqrt(squared);
         if (offset < best.offset) {
