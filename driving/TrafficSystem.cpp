@@ -121,6 +121,11 @@ void TrafficSystem::GatherObstacles() {
             if (person) obstacles_.push_back({person->transform().position(), kPersonHalf, kPersonHalf, nullptr});
         }
     }
+    // In order across the city, so each car looks only at what lies across its way.
+    std::sort(obstacles_.begin(), obstacles_.end(),
+              [](const Obstacle& a, const Obstacle& b) { return a.position.x < b.position.x; });
+    widest_ = 0;
+    for (const Obstacle& other : obstacles_) widest_ = std::max(widest_, other.halfWidth);
 }
 
 void TrafficSystem::Drive(TrafficCar& car, float seconds) {
@@ -157,7 +162,12 @@ float TrafficSystem::ClearAhead(const TrafficCar& car) const {
     float clear = kLookAhead;
     const Vector3 front = car.position();
     const TrafficTrack::Extent way = car.track().Stretch(car.along(), kLookAhead);
-    for (const Obstacle& other : obstacles_) {
+    // Wider than any obstacle's reach: what lies beyond it across x is off the way.
+    const float across = TrafficCar::kHalfWidth + widest_ + kSideClearance + kExtentSlack;
+    const auto first = std::lower_bound(obstacles_.begin(), obstacles_.end(), way.minX - across,
+                                        [](const Obstacle& o, float x) { return o.position.x < x; });
+    for (auto it = first; it != obstacles_.end() && it->position.x <= way.maxX + across; ++it) {
+        const Obstacle& other = *it;
         if (other.car == &car) continue;
         // Out of reach of the way ahead, however it turns.
         const Vector3 apart = LaneMath::Flat(other.position - front);
