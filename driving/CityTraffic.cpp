@@ -6,6 +6,8 @@
 #include "driving/CoinGeneration.h"
 #include "driving/CoinPicker.h"
 #include "driving/CoinSoundPlayer.h"
+#include "driving/CoinSpinner.h"
+#include "driving/DrivingLayers.h"
 #include "driving/Gameplay.h"
 #include "driving/LaneMath.h"
 #include "driving/RuleZoneBuilder.h"
@@ -20,7 +22,6 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
-#include "utilities/RotateObject.h"
 
 namespace driving {
 namespace {
@@ -55,6 +56,8 @@ void CityTraffic::AddCoins(engine::Scene& scene, const CityMap& city) {
                     .Cylinder({}, kCoinRadius, kCoinThickness, kGold, kCoinSegments,
                               engine::Quaternion::AngleAxis(90, engine::Vector3::right()))
                     .Build();
+    auto& spinner = root.AddComponent<CoinSpinner>();
+    spinner.speed = kCoinSpin;
     auto& generation = root.AddComponent<CoinGeneration>();
     for (std::size_t i = 0; i < city.coinSpots.size(); ++i) {
         // Free drive starts on a road too: no coin is paid before the bus moves.
@@ -70,17 +73,17 @@ void CityTraffic::AddCoins(engine::Scene& scene, const CityMap& city) {
     const engine::Ref<engine::ParticleSystem> burst = &effect;
     const engine::Ref<CoinSoundPlayer> ring = &player;
     const engine::Ref<engine::GameObject> parent = &root;
-    generation.coin = [&scene, mesh, burst, ring, parent](engine::Vector3 at) -> engine::GameObject& {
+    const engine::Ref<CoinSpinner> spin = &spinner;
+    generation.coin = [&scene, mesh, burst, ring, parent, spin](engine::Vector3 at) -> engine::GameObject& {
         auto& coin = scene.CreateObject("RoadCoin", parent.get());
+        coin.layer = kBusSensorLayer;
         coin.transform().SetPosition(at);
         // Only the look spins: a trigger that stays still costs the physics nothing.
         auto& look = scene.CreateObject("Spin", &coin);
         auto& renderer = look.AddComponent<engine::MeshRenderer>();
         renderer.shape = mesh;
         renderer.material.emission = kCoinGlow;
-        auto& spin = look.AddComponent<utilities::RotateObject>();
-        spin.Yaxis = spin.IsInUpdate = true;
-        spin.speed = kCoinSpin;
+        if (spin) spin->Add(look.transform());
         auto& trigger = coin.AddComponent<engine::SphereCollider>();
         trigger.SetRadius(kCoinRadius * 1.5f);
         trigger.SetTrigger(true);

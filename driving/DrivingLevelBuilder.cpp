@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "driving/CheckPoint.h"
+#include "driving/DrivingLayers.h"
 #include "driving/DropPoint.h"
 #include "driving/Droping_Script.h"
 #include "driving/LaneMath.h"
@@ -62,6 +63,7 @@ std::shared_ptr<const engine::Mesh> Marker(PointKind kind) {
 
 engine::GameObject& Trigger(engine::Scene& scene, engine::GameObject& parent, const char* name, Vector3 size) {
     auto& trigger = scene.CreateObject(name, &parent);
+    trigger.layer = kBusSensorLayer;
     auto& box = trigger.AddComponent<engine::BoxCollider>();
     box.SetSize(size);
     box.SetCenter({0, size.y / 2, 0});
@@ -169,6 +171,7 @@ engine::GameObject& DrivingLevelBuilder::Build(engine::Scene& scene, const Drivi
         AddPath(scene, point, level.route, routeFrom, routeTo, Glow(data.kind));
         routeFrom = routeTo;
         if (data.kind == PointKind::Check) {
+            point.layer = kBusSensorLayer;
             auto& box = point.AddComponent<engine::BoxCollider>();
             box.SetSize(kGateTrigger);
             box.SetCenter({0, kGateTrigger.y / 2, 0});

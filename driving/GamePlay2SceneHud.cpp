@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "driving/Bus_Controls.h"
+#include "driving/DrivingLayers.h"
 #include "driving/DrivingLevelBuilder.h"
 #include "driving/GamePlay2Scene.h"
 #include "driving/Gameplay.h"
@@ -250,6 +251,7 @@ void GamePlay2Scene::BuildFirstStopHint(shell::UiBuilder& ui, engine::GameObject
                                     [](const engine::GameObject* point) { return point->Find(DrivingLevelBuilder::kTriggerName); });
     if (first == points.end()) return;
     auto& stop = canvas.scene().CreateObject("HintStop", *first);
+    stop.layer = kBusSensorLayer;
     auto& box = stop.AddComponent<engine::BoxCollider>();
     box.SetSize(kHintStopSize);
     box.SetCenter({0, kHintStopSize.y / 2, 0});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "driving/CityBuilder.h"
+#include "driving/DrivingLayers.h"
 #include "driving/LaneMath.h"
 #include "driving/SignMessage.h"
 #include "driving/SpeedChecker.h"
@@ -42,6 +43,7 @@ bool RunsNorthSouth(float heading) {
 engine::GameObject& Zone(engine::Scene& scene, engine::GameObject& root, const std::string& name, Vector3 centre,
                          Vector3 size, float heading) {
     auto& zone = scene.CreateObject(name, &root);
+    zone.layer = kBusSensorLayer;
     zone.transform().SetPosition(centre);
     zone.transform().SetRotation(engine::Quaternion::Euler(0, heading, 0));
     auto& box = zone.AddComponent<engine::BoxCollider>();

@@ -56,7 +56,7 @@ void TrafficCar::Advance(float metres, float seconds) {
     while (!junctions_.empty() && junctions_.front().clear < along_) junctions_.pop_front();
     stoppedFor = speed_ < kStandstill ? stoppedFor + seconds : 0;
     const engine::Vector3 at = position();
-    const engine::Quaternion facing = engine::Quaternion::LookRotation(heading());
+    const engine::Quaternion facing = Facing();
     if (!body_) body_ = gameObject().GetComponent<engine::Rigidbody>();
     if (auto* body = body_.get()) {
         body->Move(at, facing);
@@ -64,6 +64,16 @@ void TrafficCar::Advance(float metres, float seconds) {
     }
     transform().SetPosition(at);
     transform().SetRotation(facing);
+}
+
+// The heading changes only from one stretch of track to the next.
+engine::Quaternion TrafficCar::Facing() {
+    const engine::Vector3 way = heading();
+    if (way != facedWay_) {
+        facedWay_ = way;
+        facing_ = engine::Quaternion::LookRotation(way);
+    }
+    return facing_;
 }
 
 }  // namespace driving

@@ -4,6 +4,7 @@
 
 #include "driving/TrafficTrack.h"
 #include "engine/core/Component.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -69,6 +70,8 @@ public:
     float stoppedFor = 0;   // seconds standing still
 
 private:
+    engine::Quaternion Facing();
+
     TrafficTrack track_;
     std::deque<Junction> junctions_;
     int lane_ = 0;         // the lane the track's end lies on
@@ -76,6 +79,9 @@ private:
     float along_ = 0;
     float speed_ = 0;
     engine::Ref<engine::Rigidbody> body_;  // found on the first move
+    // The last heading turned into a rotation (none yet: no turn).
+    engine::Vector3 facedWay_;
+    engine::Quaternion facing_;
 };
 
 }  // namespace driving

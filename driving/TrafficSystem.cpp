@@ -8,6 +8,7 @@
 
 #include "driving/CityGenerator.h"
 #include "driving/DrivingFailRule.h"
+#include "driving/DrivingLayers.h"
 #include "driving/LaneMath.h"
 #include "driving/TrafficSignal.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -82,6 +84,9 @@ void TrafficSystem::Configure(std::shared_ptr<const CityMap> city, std::vector<e
 const TrafficSignal* TrafficSystem::SignalOf(int lane) const { return laneSignal_[static_cast<std::size_t>(lane)].get(); }
 
 void TrafficSystem::Start() {
+    // Every sensor answers the bus alone: pairs of a car and a sensor would
+    // be tested every step for nothing.
+    engine::Physics::IgnoreLayerCollision(kTrafficLayer, kBusSensorLayer);
     for (engine::GameObject* root : gameObject().scene().roots()) {
         for (auto* surface : root->GetComponentsInChildren<engine::NavMeshSurface>(true)) walkways_.emplace_back(surface);
     }
@@ -116,6 +121,11 @@ void TrafficSystem::GatherObstacles() {
             if (person) obstacles_.push_back({person->transform().position(), kPersonHalf, kPersonHalf, nullptr});
         }
     }
+    // In order across the city, so each car looks only at what lies across its way.
+    std::sort(obstacles_.begin(), obstacles_.end(),
+              [](const Obstacle& a, const Obstacle& b) { return a.position.x < b.position.x; });
+    widest_ = 0;
+    for (const Obstacle& other : obstacles_) widest_ = std::max(widest_, other.halfWidth);
 }
 
 void TrafficSystem::Drive(TrafficCar& car, float seconds) {
@@ -152,14 +162,19 @@ float TrafficSystem::ClearAhead(const TrafficCar& car) const {
     float clear = kLookAhead;
     const Vector3 front = car.position();
     const TrafficTrack::Extent way = car.track().Stretch(car.along(), kLookAhead);
-    for (const Obstacle& other : obstacles_) {
+    // Wider than any obstacle's reach: what lies beyond it across x is off the way.
+    const float across = TrafficCar::kHalfWidth + widest_ + kSideClearance + kExtentSlack;
+    const auto first = std::lower_bound(obstacles_.begin(), obstacles_.end(), way.minX - across,
+                                        [](const Obstacle& o, float x) { return o.position.x < x; });
+    for (auto it = first; it != obstacles_.end() && it->position.x <= way.maxX + across; ++it) {
+        const Obstacle& other = *it;
         if (other.car == &car) continue;
         // Out of reach of the way ahead, however it turns.
         const Vector3 apart = LaneMath::Flat(other.position - front);
         if (Vector3::Dot(apart, apart) > kLookAhead * kLookAhead) continue;
         const float reach = TrafficCar::kHalfWidth + other.halfWidth + kSideClearance;
         if (!way.Within(other.position, reach + kExtentSlack)) continue;
-        const auto seen = car.track().Project(other.position, car.along(), kLookAhead);
+        const auto seen = car.track().Project(other.position, car.along(), kLookAhead, reach + kExtentSlack);
         if (seen.distance <= car.along() + 0.1f) continue;
         if (seen.offset > reach) continue;
         clear = std::min(clear, seen.distance - car.along() - TrafficCar::kHalfLength - other.halfLength);
@@ -264,6 +279,7 @@ bool TrafficSystem::LaneClear(Vector3 at) const {
 TrafficCar& TrafficSystem::Spawn(int lane, float along) {
     auto& object = gameObject().scene().CreateObject("TrafficCar" + std::to_string(made_++), &gameObject());
     object.tag = DrivingFailRule::kCarTag;
+    object.layer = kTrafficLayer;
     auto& car = object.AddComponent<TrafficCar>();
     car.Place(*graph_, lane, along);
     object.transform().SetPosition(car.position());

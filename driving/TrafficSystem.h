@@ -92,7 +92,8 @@ private:
     std::vector<engine::Ref<TrafficSignal>> laneSignal_;  // per lane, for the junction it runs into
     std::vector<engine::Ref<TrafficCar>> cars_;
     std::vector<engine::Ref<engine::NavMeshSurface>> walkways_;
-    std::vector<Obstacle> obstacles_;
+    std::vector<Obstacle> obstacles_;  // by x
+    float widest_ = 0;                  // the largest half width among them
     float spawnTimer_ = 0;
     int made_ = 0;
     long stopTurns_ = 0;  // stops done at stop signs so far

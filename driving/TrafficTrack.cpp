@@ -1,12 +1,19 @@
 #include "driving/TrafficTrack.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace driving {
 namespace {
 
 engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
+
+// The ground-plane box of segment ab: a position farther than some offset
+// from it lies farther than that from the segment too.
+TrafficTrack::Extent SegmentBox(engine::Vector3 a, engine::Vector3 b) {
+    return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.z, b.z), std::max(a.z, b.z)};
+}
 
 }  // namespace
 
@@ -57,17 +64,25 @@ void TrafficTrack::SpeedsAlong(float from, float step, std::span<float> speeds) 
     }
 }
 
-TrafficTrack::Projection TrafficTrack::Project(engine::Vector3 position, float from, float reach) const {
+TrafficTrack::Projection TrafficTrack::Project(engine::Vector3 position, float from, float reach, float within) const {
     Projection best{from, std::numeric_limits<float>::max()};
+    float bestSquared = std::numeric_limits<float>::infinity();
     for (std::size_t i = Segment(from); i + 1 < points_.size() && points_[i].distance <= from + reach; ++i) {
         const Point& a = points_[i];
         const Point& b = points_[i + 1];
-        const engine::Vector3 ab = Flat(b.position - a.position);
         const float length = b.distance - a.distance;
-        if (length <= 0) continue;
+        if (length <= 0 || !SegmentBox(a.position, b.position).Within(position, within)) continue;
+        const engine::Vector3 ab = Flat(b.position - a.position);
         const float t = std::clamp(engine::Vector3::Dot(Flat(position - a.position), ab) / (length * length), 0.0f, 1.0f);
-        const float offset = Flat(position - (a.position + ab * t)).Length();
-        if (offset < best.offset) best = {a.distance + length * t, offset};
+        const engine::Vector3 off = Flat(position - (a.position + ab * t));
+        const float squared = engine::Vector3::Dot(off, off);
+        // Roots keep the order of their squares: only a nearer point is worth a root.
+        if (squared >= bestSquared) continue;
+        const float offset = std::sqrt(squared);
+        if (offset < best.offset) {
+            best = {a.distance + length * t, offset};
+            bestSquared = squared;
+        }
     }
     return best;
 }

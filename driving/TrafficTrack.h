@@ -31,12 +31,15 @@ public:
     engine::Vector3 DirectionAt(float distance) const;
     float SpeedAt(float distance) const;
     // The distance of the point of the track nearest `position` within the
-    // stretch [from, from + reach], and how far off the track it lies.
+    // stretch [from, from + reach], and how far off the track it lies. Only
+    // the track within `within` of the position is looked at: with none
+    // there, the offset is the float maximum.
     struct Projection {
         float distance = 0;
         float offset = 0;
     };
-    Projection Project(engine::Vector3 position, float from, float reach) const;
+    Projection Project(engine::Vector3 position, float from, float reach,
+                       float within = std::numeric_limits<float>::infinity()) const;
     // The ground-plane box round the points Project looks at for the same
     // stretch (empty, holding nothing, if there are none): a position farther
     // than some offset from it lies farther than that from the track too, so

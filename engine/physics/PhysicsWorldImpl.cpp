@@ -23,6 +23,8 @@ constexpr float kSleepLinearSpeed = 0.05f;
 constexpr float kSleepAngularSpeed = 0.05f;
 // Inertia of a body with no colliders: a solid 1 m ball, per kg.
 constexpr float kBareInertiaPerKg = 0.1f;
+// Metres a kinematic body's broadphase box spares on each side (RefileKinematic).
+constexpr float kKinematicSlack = 2;
 
 // What the pair filter needs to know about one side.
 struct Side {
@@ -312,13 +314,35 @@ void PhysicsWorldImpl::PushPose(Rigidbody& body, const PhysicsPose& pose) {
         // Bullet derives the platform's velocity from the motion state, so
         // friction carries what rides on it.
         state.motion().m_graphicsWorldTrans = centerOfMass;
+        RefileKinematic(rigid);
     } else {
         rigid.setInterpolationWorldTransform(centerOfMass);
         rigid.activate(true);
+        world_->updateSingleAabb(&rigid);
     }
-    world_->updateSingleAabb(&rigid);
     state.lastPose = pose;
     state.syncedVersion = body.transform().version();
+}
+
+// Re-filing a moved box in the broadphase looks for its new neighbours among
+// everything in the world. A kinematic body moved every step (a traffic car)
+// is filed with kKinematicSlack to spare and re-filed only once it leaves
+// that room; meanwhile Bullet's own bounds update finds its tight box inside.
+void PhysicsWorldImpl::RefileKinematic(btRigidBody& rigid) {
+    auto* proxy = static_cast<btDbvtProxy*>(rigid.getBroadphaseHandle());
+    if (!proxy) return;
+    btVector3 min;
+    btVector3 max;
+    rigid.getCollisionShape()->getAabb(rigid.getWorldTransform(), min, max);
+    // The contact threshold, as Bullet pads every box.
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+    if (proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) return;
+    const btVector3 slack(kKinematicSlack, kKinematicSlack, kKinematicSlack);
+    broadphase_->setAabb(proxy, min - slack, max + slack, dispatcher_.get());
+    // Then its true bounds, which now lie inside: queries read them.
+    broadphase_->setAabb(proxy, min, max, dispatcher_.get());
 }
 
 void PhysicsWorldImpl::SyncFromTransforms() {
@@ -384,6 +408,8 @@ void PhysicsWorldImpl::WriteBackBodies() {
 
 void PhysicsWorldImpl::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;
+    // Scenes set their layers each time they load: refiltering every pair is for a change only.
+    if (LayersCollide(a, b) != ignore) return;
     if (ignore) {
         layerMatrix_[a] &= ~LayerBit(b);
         layerMatrix_[b] &= ~LayerBit(a);

@@ -86,6 +86,7 @@ private:
     void SyncBody(Rigidbody& body);
     void SyncCollider(ColliderState& state);
     void PushPose(Rigidbody& body, const PhysicsPose& pose);
+    void RefileKinematic(btRigidBody& rigid);
     void WriteBackBodies();
     void WakeBodiesTouching(const btCollisionObject& leaving);
     bool LayersCollide(int a, int b) const;

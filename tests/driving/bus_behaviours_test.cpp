@@ -7,6 +7,8 @@
 #include "driving/CoinPicker.h"
 #include "driving/CityTraffic.h"
 #include "engine/core/Device.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/vehicle/BusModel.h"
@@ -156,6 +158,30 @@ TEST_F(BusBehavioursTest, RoadCoinsLieOnlyInFreeDriveAndPayAHundredEach) {
     EXPECT_EQ(prefs.GetInt("cash"), 450);
     EXPECT_EQ(Controller().currency_text->text, "450");
     EXPECT_EQ(Find("CoinGeneration").GetComponentsInChildren<driving::CoinPicker>().size(), coins.size() - 2);
+}
+
+// Every coin spins alike, half a turn a second of game time; a picked coin
+// leaves the others spinning.
+TEST_F(BusBehavioursTest, RoadCoinsSpinTogetherInGameTime) {
+    FreeDriveOn(kBigPhoneMb);
+    Step();
+    const auto coins = Find("CoinGeneration").GetComponentsInChildren<driving::CoinPicker>();
+    ASSERT_GE(coins.size(), 3u);
+    const auto turn = [&](std::size_t i) {
+        return coins[i]->gameObject().Find("Spin")->transform().rotation();
+    };
+    PlaceBusAt(coins[0]->gameObject());
+    Step(3);
+    const engine::Quaternion before = turn(1);
+    StepSeconds(0.5);
+    const float turned = engine::Quaternion::Angle(before, turn(1));
+    EXPECT_NEAR(turned, driving::CityTraffic::kCoinSpin / 2, 2);
+    EXPECT_EQ(turn(1), turn(2));
+    engine::Time::Get().SetTimeScale(0);
+    const engine::Quaternion stopped = turn(1);
+    StepSeconds(0.5);
+    EXPECT_EQ(turn(1), stopped);
+    engine::Time::Get().SetTimeScale(1);
 }
 
 }  // namespace

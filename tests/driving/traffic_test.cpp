@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "driving/DrivingFailRule.h"
 #include "driving/LaneMath.h"
@@ -11,9 +12,11 @@
 #include "driving/TrafficSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/sdk/AdMediation.h"
+#include "engine/vehicle/BusFactory.h"
 #include "engine/vehicle/Vehicle.h"
 #include "menu/MenuManager.h"
 #include "tests/support/GameFixture.h"
@@ -50,6 +53,13 @@ public:
         tag = hit.gameObject->tag;
         kmh = hit.relativeVelocity.Length() * 3.6f;
     }
+};
+
+// The tags of whatever a trigger hears come in.
+class TriggerProbe : public engine::Component {
+public:
+    std::vector<std::string> heard;
+    void OnTriggerEnter(engine::Collider& other) override { heard.push_back(other.gameObject().tag); }
 };
 
 // Free drive with its traffic, the bus parked where the test puts it.
@@ -170,6 +180,27 @@ TEST_F(TrafficTest, BusDrivenIntoACarHitsItAsACar) {
     }
     EXPECT_EQ(probe.tag, driving::DrivingFailRule::kCarTag);
     EXPECT_GE(probe.kmh, driving::DrivingFailRule::kCrashKmh);
+}
+
+// The zones answer the bus alone, so the traffic passes through them
+// without the physics pairing the two; the bus still sets them off.
+TEST_F(TrafficTest, CarsPassThroughRuleZonesUnheardWhileTheBusIsHeard) {
+    EmptyRoads();
+    const int lane = LaneEndingUnderALight(true);
+    ASSERT_GE(lane, 0);
+    const auto& road = traffic->graph().lanes()[static_cast<std::size_t>(lane)];
+    engine::GameObject& zone = traffic->SignalOf(lane)->gameObject();
+    auto& probe = zone.AddComponent<TriggerProbe>();
+    TrafficCar& car = traffic->Spawn(lane, road.length / 2);
+    Step();  // the car plans its way
+    ASSERT_FALSE(car.junctions().empty());
+    const float pastLine = car.junctions().front().clear;
+    for (int frame = 0; frame < kLightCycle * 3 * 60 && car.along() < pastLine; ++frame) Step();
+    ASSERT_GE(car.along(), pastLine) << "the car never drove through the zone";
+    EXPECT_TRUE(probe.heard.empty());
+    ParkBus(zone.transform().position() + Vector3{0, 0.5f, 0}, driving::LaneMath::Heading(road.direction));
+    Step();
+    EXPECT_EQ(probe.heard, std::vector<std::string>{engine::BusFactory::kPlayerTag});
 }
 
 TEST_F(TrafficTest, FreeDriveTrafficNeverCrashesOrSticks) {

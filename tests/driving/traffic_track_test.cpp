@@ -61,6 +61,31 @@ TEST(TrafficTrackTest, EveryPositionNearTheWayAheadLiesWithinItsStretch) {
     }
 }
 
+// Looking only near the position finds exactly what looking everywhere
+// finds, wherever the track passes within reach; elsewhere it finds nothing.
+TEST(TrafficTrackTest, ProjectingWithinAMarginFindsTheSamePointOrNone) {
+    const TrafficTrack track = TurningTrack();
+    constexpr float kWithin = 2.5f;
+    for (const float from : {0.0f, 18.0f, 30.0f}) {
+        int near = 0;
+        for (float x = -10; x <= 50; x += 0.5f) {
+            for (float z = -10; z <= 40; z += 0.5f) {
+                const Vector3 at{x, 3, z};
+                const auto everywhere = track.Project(at, from, 30);
+                const auto nearby = track.Project(at, from, 30, kWithin);
+                if (everywhere.offset > kWithin) {
+                    EXPECT_GT(nearby.offset, kWithin) << "from " << from << " at " << x << ", " << z;
+                    continue;
+                }
+                ++near;
+                EXPECT_EQ(nearby.distance, everywhere.distance) << "from " << from << " at " << x << ", " << z;
+                EXPECT_EQ(nearby.offset, everywhere.offset) << "from " << from << " at " << x << ", " << z;
+            }
+        }
+        EXPECT_GT(near, 0);
+    }
+}
+
 TEST(TrafficTrackTest, StretchLeavesOutWhatIsFarFromTheWayAhead) {
     const TrafficTrack track = TurningTrack();
     const TrafficTrack::Extent straight = track.Stretch(0, 15);

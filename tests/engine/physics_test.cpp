@@ -211,6 +211,26 @@ TEST_F(PhysicsTest, KinematicPlatformMovedByAScriptCarriesTheBoxOnIt) {
     EXPECT_NEAR(box.transform().position().y, 0.75f, 0.05f);
 }
 
+// A body moved by hand every step (the city's traffic) is filed in the
+// broadphase with room to spare: rays find it only where it now lies, moved
+// within that room or past it, before the world steps and after.
+TEST_F(PhysicsTest, KinematicBodyMovedByHandIsFoundOnlyWhereItNowLies) {
+    auto& car = Box("car", {0, 0, -30}, {1, 1, 1});
+    auto& body = Body(car);
+    body.SetKinematic(true);
+    StepFixed(1);
+    engine::RaycastHit hit;
+    for (const float x : {0.6f, 1.2f, 1.8f, 6.0f, 6.6f}) {
+        body.MovePosition({x, 0, -30});
+        for (const bool stepped : {false, true}) {
+            EXPECT_FALSE(engine::Physics::Raycast({x - 1, 0, 0}, {0, 0, -1}, hit, 100)) << x << " stepped " << stepped;
+            ASSERT_TRUE(engine::Physics::Raycast({x, 0, 0}, {0, 0, -1}, hit, 100)) << x << " stepped " << stepped;
+            EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
+            StepFixed(1);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, DynamicBodyUnderAMovingParentRidesAlongKeepingItsVelocity) {
     auto& carrier = Create("carrier");
     auto& box = Box("box", {0, 0, 0}, {1, 1, 1}, &carrier);
