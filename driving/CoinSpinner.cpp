@@ -6,14 +6,14 @@
 namespace driving {
 
 void CoinSpinner::Add(engine::Transform& look) {
-    look.localRotation = turned_;
+    look.SetLocalRotation(turned_);
     looks_.emplace_back(&look);
 }
 
 void CoinSpinner::Update() {
     turned_ = turned_ * engine::Quaternion::Euler(0, speed * engine::Time::Get().deltaTime(), 0);
     for (const auto& look : looks_) {
-        if (auto* transform = look.get()) transform->localRotation = turned_;
+        if (auto* transform = look.get()) transform->SetLocalRotation(turned_);
     }
 }
 
