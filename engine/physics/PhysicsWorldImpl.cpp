@@ -128,10 +128,14 @@ void PhysicsWorldImpl::Step(float dt) {
 void PhysicsWorldImpl::Add(Rigidbody& body) {
     bodies_.push_back(&body);
     std::vector<Rigidbody*> abandoned;
-    for (auto& state : colliders_) {
+    // Only colliders on the body's object or below it can be its own: a car
+    // joining the traffic asks a few, not every collider in the city.
+    under_.clear();
+    CollidersUnder(body.gameObject(), under_);
+    for (ColliderState* state : under_) {
         if (state->owner == &body || state->collider.attachedRigidbody() != &body) continue;
         if (state->standalone()) {
-            world_->removeRigidBody(state->object.get());
+            TakeOutStandalone(*state->object);
             state->object.reset();
         } else if (state->owner) {
             abandoned.push_back(state->owner);
@@ -143,6 +147,12 @@ void PhysicsWorldImpl::Add(Rigidbody& body) {
     abandoned.erase(std::unique(abandoned.begin(), abandoned.end()), abandoned.end());
     for (Rigidbody* previous : abandoned) RebuildBody(*previous);
     RebuildBody(body);
+}
+
+void PhysicsWorldImpl::CollidersUnder(const GameObject& object, std::vector<ColliderState*>& found) const {
+    const auto [first, last] = byTransform_.equal_range(&object.transform());
+    for (auto entry = first; entry != last; ++entry) found.push_back(entry->second);
+    for (const GameObject* child : object.children()) CollidersUnder(*child, found);
 }
 
 void PhysicsWorldImpl::Remove(Rigidbody& body, PhysicsBody& leaving) {
@@ -174,7 +184,7 @@ void PhysicsWorldImpl::Remove(Collider& collider) {
     contacts_.Forget(collider);
     if (state->standalone()) {
         WakeBodiesTouching(*state->object);
-        world_->removeRigidBody(state->object.get());
+        TakeOutStandalone(*state->object);
     } else if (state->owner && state->owner->body())
         RebuildBody(*state->owner);
 }
@@ -193,7 +203,7 @@ void PhysicsWorldImpl::Reattach(ColliderState& state, Rigidbody* owner) {
     Rigidbody* previous = state.owner;
     const bool wasChild = previous && !state.standalone();
     if (state.standalone()) {
-        world_->removeRigidBody(state.object.get());
+        TakeOutStandalone(*state.object);
         state.object.reset();
     }
     state.owner = owner;
@@ -228,6 +238,12 @@ void PhysicsWorldImpl::AddStandalone(ColliderState& state) {
     object.setWorldTransform(ToBt(state.lastPose));
     object.setInterpolationWorldTransform(object.getWorldTransform());
     world_->addRigidBody(&object, collider.isTrigger() ? kTriggerGroup : kStaticGroup, btBroadphaseProxy::AllFilter);
+    staticTree_.StaticObjectAddedOrRemoved();
+}
+
+void PhysicsWorldImpl::TakeOutStandalone(btRigidBody& object) {
+    world_->removeRigidBody(&object);
+    staticTree_.StaticObjectAddedOrRemoved();
 }
 
 void PhysicsWorldImpl::RebuildBody(Rigidbody& body) {

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class ColliderState;
 class PhysicsBody;
 class Rigidbody;
@@ -77,11 +78,13 @@ public:
 
 private:
     ColliderState* Find(const Collider& collider) const;
+    void CollidersUnder(const GameObject& object, std::vector<ColliderState*>& found) const;
     void ShapeBody(Rigidbody& body, const PhysicsPose& origin);
     void SetMassAndKind(Rigidbody& body);
     // Moves a collider to `owner` (null: static) and rebuilds what used it.
     void Reattach(ColliderState& state, Rigidbody* owner);
     void AddStandalone(ColliderState& state);
+    void TakeOutStandalone(btRigidBody& object);
     void SyncFromTransforms();
     void SyncBody(Rigidbody& body);
     void SyncCollider(ColliderState& state);
@@ -104,6 +107,7 @@ private:
     // kept between steps, as is the list of moved ones.
     std::unordered_multimap<const Transform*, ColliderState*> byTransform_;
     std::vector<const Transform*> movedTransforms_;
+    std::vector<ColliderState*> under_;
     // Row a, bit b: layers a and b collide.
     std::array<LayerMask, 32> layerMatrix_;
     ContactReporter contacts_;

@@ -7,16 +7,17 @@ namespace engine {
 // Bullet files the objects that stopped moving into a tree built one
 // insertion at a time. Built so, a lot's ground, long walls and hundreds of
 // hurdles overlap so much that a short wheel ray looked into 85 of its boxes;
-// built again top down, into about 25. This rebuilds the tree once the still
-// objects have changed by more than a few and then stayed put a while: after
-// a level is built, not for every car stopping at a light.
+// built again top down, into about 25. The world tells this of every static
+// collider or trigger it adds or takes away; once more than a few have come
+// or gone and the world has then stayed as it is a while, the tree is built
+// again: after a level is built, not for every car stopping at a light.
 class StaticTreeTidier {
 public:
+    void StaticObjectAddedOrRemoved();
     void AfterStep(btDbvtBroadphase& broadphase);
 
 private:
-    int tidied_ = 0;
-    int seen_ = 0;
+    int changes_ = 0;
     int stillSteps_ = 0;
 };
 
