@@ -8,6 +8,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderState.h"
+#include "engine/physics/MovingOnlyWorld.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -78,8 +79,8 @@ PhysicsWorldImpl::PhysicsWorldImpl()
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())),
+      world_(std::make_unique<MovingOnlyWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                               configuration_.get())),
       rays_(*broadphase_) {
     world_->setGravity({0, PhysicsWorld::kDefaultGravity, 0});
     // Static objects keep their bounds until we move them (SyncCollider).
