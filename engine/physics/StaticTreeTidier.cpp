@@ -22,7 +22,9 @@ void StaticTreeTidier::StaticObjectAddedOrRemoved() {
 
 void StaticTreeTidier::AfterStep(btDbvtBroadphase& broadphase) {
     btDbvt& still = broadphase.m_sets[1];
-    if (++stillSteps_ < kStillSteps) return;
+    // Counted only up to what is needed: the world may stay still for ever.
+    stillSteps_ = std::min(stillSteps_ + 1, kStillSteps);
+    if (stillSteps_ < kStillSteps) return;
     if (changes_ < std::max(kFewObjects, still.m_leaves / kShareOfTree)) return;
     still.optimizeTopDown();
     changes_ = 0;
