@@ -1,7 +1,6 @@
 #include "frontend/LayoutAudit.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <fmt/format.h>
 
@@ -66,7 +65,8 @@ engine::Rect Clipped(const engine::Rect& rect, const engine::GameObject& object)
 bool Labelled(const engine::GameObject& object) {
     if (const auto* text = Live<engine::Text>(object); text && !text->PlainText().empty()) return true;
     if (const auto* image = Live<engine::Image>(object); image && image->sprite.starts_with(shell::UiTheme::kIconPrefix)) return true;
-    return std::ranges::any_of(object.children(), [](const engine::GameObject* child) {
+    const auto& children = object.children();
+    return std::any_of(children.begin(), children.end(), [](const engine::GameObject* child) {
         return child->activeSelf() && Labelled(*child);
     });
 }
