@@ -2,7 +2,7 @@
 # emscripten into one prefix that the `web` preset reads. Sourced, not run.
 # Emscripten's own ports download from the internet, so none is used.
 
-BUSLINE_WEB_PACKAGES=(emscripten dpkg-dev tcl chromium nodejs npm)
+BUSLINE_WEB_PACKAGES=(emscripten dpkg-dev tcl chromium nodejs)
 
 # Source package, and the CMake options that keep each to what the game links.
 BUSLINE_WEB_LIBRARIES=(
