@@ -22,6 +22,11 @@ namespace frontend {
 namespace {
 
 constexpr float kSlack = 0.5f;  // pixels of rounding allowed
+// A 6-inch phone of 20:9 shows the canvas's short side (720 units, held
+// either way) over about 62.5 mm; type smaller than 1.7 mm there (about 11
+// points, the smallest phones' own screens use) cannot be read.
+constexpr float kPhoneShortSideMm = 62.5f;
+constexpr float kReadableMm = 1.7f;
 
 template <class T>
 const T* Live(const engine::GameObject& object) {
@@ -144,6 +149,10 @@ void LayoutAudit::CheckText(std::size_t index) {
     const auto& [object, rect, full] = drawn_[index];
     const auto* text = Live<engine::Text>(*object);
     if (!text || text->PlainText().empty() || !Seen(index)) return;
+    const float phoneMm = static_cast<float>(text->fontSize) * kPhoneShortSideMm / std::min(canvas_.x, canvas_.y);
+    if (phoneMm < kReadableMm)
+        problems_.push_back(fmt::format("{}: \"{}\" at size {} is {:.1f} mm on a 6-inch phone, too small to read",
+                                        object->path(), text->PlainText(), text->fontSize, phoneMm));
     if (fonts_.Fits(text->text, full.size(), text->fontSize)) return;
     problems_.push_back(fmt::format("{}: \"{}\" does not fit {:.0f}x{:.0f} at size {}", object->path(),
                                     text->PlainText(), full.width, full.height, text->fontSize));

@@ -47,6 +47,8 @@
       if (status) message.textContent = status.startsWith('Downloading') ? 'Loading…' : status;
     },
     buslineStart() {
+      // The game's first frame follows: what a benchmark times the page's start by.
+      window.buslineStartedAt = performance.now();
       fill.style.width = '100%';
       loading.style.display = 'none';
       canvas.focus();

@@ -10,18 +10,16 @@
 //    of the same moments (NATIVE_GAME, run headless on tests/web/looks/).
 // Exits 0 when all of it held, 1 at the first failure.
 import { spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
 import { mkdir, readdir, readFile } from 'node:fs/promises';
-import { delimiter, dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join, resolve } from 'node:path';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
+import { Launch, Source } from './Browser.mjs';
 import { ScenarioLines, ScenarioPlayer } from './ScenarioPlayer.mjs';
 import { serve } from './serve.mjs';
 
-const source = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const scenarios = join(source, 'tests/scenarios');
-const looks = join(source, 'tests/web/looks');
+const scenarios = join(Source, 'tests/scenarios');
+const looks = join(Source, 'tests/web/looks');
 const kLandscape = { width: 1280, height: 720, hasTouch: true, isMobile: true, isLandscape: true };
 const kPortrait = { width: 720, height: 1280, hasTouch: true, isMobile: true, isLandscape: false };
 const kLoadSeconds = 60;
@@ -31,23 +29,6 @@ const kScenarioSeconds = 300;
 // layout differs by far more.
 const kBlock = 32;
 const kLookTolerance = 32;
-
-function Chromium() {
-  if (process.env.BUSLINE_CHROMIUM) return process.env.BUSLINE_CHROMIUM;
-  for (const folder of (process.env.PATH || '').split(delimiter))
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome'])
-      if (existsSync(join(folder, name))) return join(folder, name);
-  throw new Error('no chromium on PATH; set BUSLINE_CHROMIUM');
-}
-
-async function Launch() {
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic',
-                '--autoplay-policy=no-user-gesture-required'];
-  // Chromium will not start as root inside its sandbox; a user's run keeps it.
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: Chromium(), headless: true, args });
-}
 
 async function OpenPage(browser, url, viewport) {
   const page = await browser.newPage();
@@ -202,7 +183,7 @@ async function Main() {
   await mkdir(output, { recursive: true });
   const server = await serve(site, 0);
   const base = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await Launch();
+  const browser = await Launch(puppeteer);
   try {
     for (const name of await HeadlessScenarios()) {
       console.log(`scenario ${name}`);
