@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "app/DataFolder.h"
+#include "app/DecimalText.h"
 #include "app/EventTrail.h"
 #include "app/ObjectFinder.h"
 #include "engine/audio/AudioListener.h"
@@ -38,14 +38,6 @@ Result Held(std::string found = {}) { return {Outcome::Held, std::move(found)}; 
 Result Failed(std::string found) { return {Outcome::Failed, std::move(found)}; }
 Result Error(std::string why) { return {Outcome::Error, std::move(why)}; }
 Result FromBool(bool held, std::string found) { return held ? Held(std::move(found)) : Failed(std::move(found)); }
-
-std::optional<double> ParseNumber(const std::string& text) {
-    double value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
-}
 
 bool Compare(double found, const std::string& op, double wanted) {
     if (op == "=") return found == wanted;
@@ -119,7 +111,7 @@ Result Expectation::CheckPref() const {
         const std::string value = prefs.GetString(key, "");
         return FromBool(prefs.TypeOf(key) == engine::PrefType::String && value == wanted, "\"" + value + "\"");
     }
-    const auto number = ParseNumber(wanted);
+    const auto number = ParseDecimal(wanted);
     if (!number) return Error("'" + wanted + "' is not a number");
     if (type == "int") {
         if (prefs.TypeOf(key) != engine::PrefType::Int) return Failed(key + " is not an int");
@@ -152,7 +144,7 @@ Result Expectation::CheckValue() const {
     if (const auto* b = std::get_if<bool>(&value)) found = *b ? 1 : 0;
     if (const auto* i = std::get_if<int>(&value)) found = *i;
     if (const auto* d = std::get_if<double>(&value)) found = *d;
-    std::optional<double> target = ParseNumber(wanted);
+    std::optional<double> target = ParseDecimal(wanted);
     if (wanted == "true" || wanted == "false") target = wanted == "true" ? 1 : 0;
     if (found && target) return FromBool(Compare(*found, op, *target), shown);
     if (op != "=") return Error("'" + op + "' needs a number on both sides");
@@ -160,7 +152,7 @@ Result Expectation::CheckValue() const {
 }
 
 Result Expectation::CheckNumber(double found) const {
-    const auto wanted = ParseNumber(words_[1]);
+    const auto wanted = ParseDecimal(words_[1]);
     if (!wanted) return Error("'" + words_[1] + "' is not a number");
     return FromBool(Compare(found, "~", *wanted), fmt::format("{:g}", found));
 }

@@ -16,6 +16,8 @@ public:
     struct WindowOptions {
         bool drivesAds = true;
         std::filesystem::path screenshotFolder;
+        // False where the host calls Frame() at the screen's rate (the browser).
+        bool selfPaced = true;
     };
 
     virtual ~FrontEnd() = default;

@@ -4,10 +4,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
+#include <type_traits>
 
 #include "app/DataFolder.h"
+#include "app/DecimalText.h"
 #include "app/Expectation.h"
 #include "app/GameSession.h"
 #include "app/ObjectFinder.h"
@@ -32,13 +35,20 @@ constexpr double kFramesPerSecond = 1.0 / GameSession::kFrameStep;
 constexpr double kDefaultSwipeSeconds = 0.25;
 constexpr long kMinimumSwipeFrames = 2;
 
+// A float beyond its range is nothing, as a double beyond a double's.
 template <class T>
 std::optional<T> ParseAs(std::string_view text) {
-    T value{};
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
+    if constexpr (std::is_floating_point_v<T>) {
+        const auto value = ParseDecimal(text);
+        if (!value || (std::isfinite(*value) && std::abs(*value) > std::numeric_limits<T>::max())) return std::nullopt;
+        return static_cast<T>(*value);
+    } else {
+        T value{};
+        const auto* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        if (ec != std::errc{} || ptr != end) return std::nullopt;
+        return value;
+    }
 }
 
 // "30f" frames, "2.5s" seconds, "500ms" milliseconds.

@@ -1,16 +1,14 @@
 #include <CLI/CLI.hpp>
 
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include "app/DataFolder.h"
 #include "app/DataFolderLock.h"
 #include "app/FrontEndLibrary.h"
 #include "app/GameSession.h"
-#include "app/ScenarioParser.h"
+#include "app/ScenarioFile.h"
 #include "app/ScenarioRunner.h"
 #include "app/SessionRecording.h"
 
@@ -31,22 +29,6 @@ struct CommandLine {
     std::string record;
     int deviceMemory = -1;
 };
-
-int RunScript(app::GameSession& game, const std::string& path, app::ScenarioHooks hooks) {
-    std::ifstream file(path);
-    if (!file) {
-        std::cerr << "cannot read script " << path << '\n';
-        return app::ScenarioRunner::kScriptError;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto parsed = app::ScenarioParser::Parse(text.str());
-    if (parsed.error) {
-        std::cout << path << ": line " << parsed.error->line << ": " << parsed.error->message << '\n';
-        return app::ScenarioRunner::kScriptError;
-    }
-    return app::ScenarioRunner(game, std::cout, std::move(hooks)).Run(parsed.lines);
-}
 
 // Screenshots are drawn by the GL renderer into its offscreen canvas, in the
 // window as headless; a headless run loads the front-end at its first screenshot.
@@ -89,7 +71,7 @@ int RunWindow(const CommandLine& cli) {
         // A script decides how its ads end; a player closes them.
         frontEnd->OpenWindow(game, {cli.script.empty(), options.dataDir / "screenshots"});
         if (!cli.script.empty())
-            return RunScript(game, cli.script, {[&frontEnd] { frontEnd->Frame(); }, ScreenshotHook(frontEnd)});
+            return app::RunScenarioFile(game, cli.script, std::cout, {[&frontEnd] { frontEnd->Frame(); }, ScreenshotHook(frontEnd)});
         while (!game.finished()) frontEnd->Frame();
         return 0;
     } catch (const std::runtime_error& e) {
@@ -105,7 +87,7 @@ int RunHeadless(const CommandLine& cli) {
         game.SetFrameLimit(cli.frames);
         const app::SessionRecording recording(game, cli.record, cli.headless, options.dataDir);
         std::unique_ptr<app::FrontEnd> frontEnd;
-        if (!cli.script.empty()) return RunScript(game, cli.script, {{}, ScreenshotHook(frontEnd)});
+        if (!cli.script.empty()) return app::RunScenarioFile(game, cli.script, std::cout, {{}, ScreenshotHook(frontEnd)});
         while (!game.finished()) game.StepFrame();
         return 0;
     } catch (const std::runtime_error& e) {

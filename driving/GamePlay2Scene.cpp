@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorkerThreads.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -94,7 +95,7 @@ void GamePlay2Scene::Build(engine::Scene& scene) {
 }
 
 std::shared_future<void> GamePlay2Scene::Prepare() {
-    return std::async(std::launch::async, [] {
+    return std::async(engine::kWorkerThreads ? std::launch::async : std::launch::deferred, [] {
                std::string error;
                const auto city = CityFile::Kept(error);
                if (!*city) return;

@@ -1,6 +1,5 @@
 #include "frontend/BackButton.h"
 
-#include <ranges>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -20,7 +19,8 @@ bool IsBack(const std::string& name) {
 
 bool BackButton::Press() {
     const auto drawn = engine::UiDrawOrder::Collect(engine::SceneManager::Get().loadedScenes());
-    for (auto* object : drawn | std::views::reverse) {
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        engine::GameObject* object = *it;
         if (!IsBack(object->name())) continue;
         if (auto* button = object->GetComponent<engine::Button>(); button && button->Click()) return true;
     }

@@ -1,9 +1,9 @@
 #include "frontend/Framebuffer.h"
 
-#include <epoxy/gl.h>
-
 #include <cstring>
 #include <stdexcept>
+
+#include "frontend/GlApi.h"
 
 namespace frontend {
 namespace {

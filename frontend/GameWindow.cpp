@@ -1,7 +1,6 @@
 #include "frontend/GameWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <fmt/format.h>
 
@@ -15,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/Framebuffer.h"
+#include "frontend/GlApi.h"
 #include "frontend/InputMapper.h"
 #include "frontend/Letterbox.h"
 #include "frontend/MixerAudioBackend.h"
@@ -27,11 +27,15 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kMillisecondsPerSecond = 1000;
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
-constexpr int kGlMajor = 3;
-constexpr int kGlMinor = 3;
+// WebGL2 in the browser is OpenGL ES 3.0.
+#ifdef __EMSCRIPTEN__
+constexpr SDL_GLprofile kGlProfile = SDL_GL_CONTEXT_PROFILE_ES;
+#else
+constexpr SDL_GLprofile kGlProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+#endif
 constexpr int kDepthBits = 24;
 
-[[noreturn]] void NoGl() { throw std::runtime_error(std::string("no OpenGL 3.3 context: ") + SDL_GetError()); }
+[[noreturn]] void NoGl() { throw std::runtime_error(std::string("no ") + kGlName + " context: " + SDL_GetError()); }
 
 }  // namespace
 
@@ -41,7 +45,7 @@ GameWindow::GameWindow(engine::EventSystem& pointer, std::function<void()> stepG
     // such as the browser launcher ending) into a quit; Ctrl-C still ends the run.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(kSubsystems) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlProfile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -114,7 +118,7 @@ void GameWindow::Frame() {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
     JudgeScale(spent);
-    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * kMillisecondsPerSecond));
+    if (options_.selfPaced && spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * kMillisecondsPerSecond));
     frameStart_ = SDL_GetPerformanceCounter();
 }
 

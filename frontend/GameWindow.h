@@ -42,6 +42,8 @@ public:
         bool drivesAds = true;
         std::filesystem::path screenshotFolder;
         std::string title = "Busline";
+        // False where the host calls Frame() at the screen's rate (the browser).
+        bool selfPaced = true;
     };
 
     // Throws std::runtime_error when no window can be opened.

@@ -1,11 +1,11 @@
 #include "frontend/GpuMesh.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
+
+#include "frontend/GlApi.h"
 
 namespace frontend {
 namespace {

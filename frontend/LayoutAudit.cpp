@@ -1,7 +1,6 @@
 #include "frontend/LayoutAudit.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <fmt/format.h>
 
@@ -23,6 +22,11 @@ namespace frontend {
 namespace {
 
 constexpr float kSlack = 0.5f;  // pixels of rounding allowed
+// A 6-inch phone of 20:9 shows the canvas's short side (720 units, held
+// either way) over about 62.5 mm; type smaller than 1.7 mm there (about 11
+// points, the smallest phones' own screens use) cannot be read.
+constexpr float kPhoneShortSideMm = 62.5f;
+constexpr float kReadableMm = 1.7f;
 
 template <class T>
 const T* Live(const engine::GameObject& object) {
@@ -66,7 +70,8 @@ engine::Rect Clipped(const engine::Rect& rect, const engine::GameObject& object)
 bool Labelled(const engine::GameObject& object) {
     if (const auto* text = Live<engine::Text>(object); text && !text->PlainText().empty()) return true;
     if (const auto* image = Live<engine::Image>(object); image && image->sprite.starts_with(shell::UiTheme::kIconPrefix)) return true;
-    return std::ranges::any_of(object.children(), [](const engine::GameObject* child) {
+    const auto& children = object.children();
+    return std::any_of(children.begin(), children.end(), [](const engine::GameObject* child) {
         return child->activeSelf() && Labelled(*child);
     });
 }
@@ -144,6 +149,10 @@ void LayoutAudit::CheckText(std::size_t index) {
     const auto& [object, rect, full] = drawn_[index];
     const auto* text = Live<engine::Text>(*object);
     if (!text || text->PlainText().empty() || !Seen(index)) return;
+    const float phoneMm = static_cast<float>(text->fontSize) * kPhoneShortSideMm / std::min(canvas_.x, canvas_.y);
+    if (phoneMm < kReadableMm)
+        problems_.push_back(fmt::format("{}: \"{}\" at size {} is {:.1f} mm on a 6-inch phone, too small to read",
+                                        object->path(), text->PlainText(), text->fontSize, phoneMm));
     if (fonts_.Fits(text->text, full.size(), text->fontSize)) return;
     problems_.push_back(fmt::format("{}: \"{}\" does not fit {:.0f}x{:.0f} at size {}", object->path(),
                                     text->PlainText(), full.width, full.height, text->fontSize));

@@ -17,7 +17,8 @@ class FontMetrics;
 
 // Looks at the UI of the loaded scenes as a player sees it now and lists what
 // is wrong: two visible controls overlapping, a text that does not fit its
-// box (measured with the real font), anything outside the canvas, a control
+// box (measured with the real font) or too small to read on a 6-inch phone,
+// anything outside the canvas, a control
 // smaller than a finger or under a showing ad, a button with neither caption
 // nor icon. A control is visible when the pointer at its centre reaches it
 // or another control; a text when nothing drawn over it takes the pointer there.

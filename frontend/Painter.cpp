@@ -1,12 +1,11 @@
 #include "frontend/Painter.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
 
+#include "frontend/GlApi.h"
 #include "frontend/ShaderProgram.h"
 
 namespace frontend {

@@ -1,11 +1,10 @@
 #include "frontend/ReflectionProbes.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <array>
 
 #include "engine/render/RenderTexture.h"
+#include "frontend/GlApi.h"
 
 namespace frontend {
 namespace {

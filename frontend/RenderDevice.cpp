@@ -1,20 +1,16 @@
 #include "frontend/RenderDevice.h"
 
-#include <epoxy/gl.h>
-
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "frontend/FrameRenderer.h"
 #include "frontend/Framebuffer.h"
+#include "frontend/GlApi.h"
 #include "frontend/HeadlessGlContext.h"
 
 namespace frontend {
 namespace {
-
-constexpr int kMajor = 3;
-constexpr int kMinor = 3;
 
 RenderDevice* current = nullptr;
 
@@ -22,9 +18,9 @@ void RequireVersion() {
     GLint major = 0, minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
-    if (major > kMajor || (major == kMajor && minor >= kMinor)) return;
-    throw std::runtime_error("no OpenGL 3.3 context: the driver offers " + std::to_string(major) + "." +
-                             std::to_string(minor));
+    if (major > kGlMajor || (major == kGlMajor && minor >= kGlMinor)) return;
+    throw std::runtime_error(std::string("no ") + kGlName + " context: the driver offers " + std::to_string(major) +
+                             "." + std::to_string(minor));
 }
 
 }  // namespace

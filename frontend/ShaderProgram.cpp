@@ -1,13 +1,17 @@
 #include "frontend/ShaderProgram.h"
 
-#include <epoxy/gl.h>
-
 #include <stdexcept>
+
+#include "frontend/GlApi.h"
 
 namespace frontend {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr const char* kHeader = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+#else
 constexpr const char* kHeader = "#version 330 core\nprecision highp float;\n";
+#endif
 constexpr int kLogLength = 2048;
 
 unsigned Compile(GLenum stage, const std::string& source) {

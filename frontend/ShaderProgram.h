@@ -5,7 +5,7 @@
 
 namespace frontend {
 
-class Matrix4;
+struct Matrix4;
 
 // A linked vertex + fragment program. Sources are written in the GLSL that
 // GL 3.3 core and GLES 3.0 share; the version line is prepended here.

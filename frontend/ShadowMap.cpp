@@ -1,10 +1,10 @@
 #include "frontend/ShadowMap.h"
 
-#include <epoxy/gl.h>
-
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+
+#include "frontend/GlApi.h"
 
 namespace frontend {
 namespace {

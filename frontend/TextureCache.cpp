@@ -1,6 +1,6 @@
 #include "frontend/TextureCache.h"
 
-#include <epoxy/gl.h>
+#include "frontend/GlApi.h"
 
 namespace frontend {
 namespace {

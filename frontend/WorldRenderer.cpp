@@ -1,12 +1,11 @@
 #include "frontend/WorldRenderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "frontend/Frustum.h"
+#include "frontend/GlApi.h"
 #include "frontend/ParticleBatch.h"
 #include "frontend/ShaderProgram.h"
 #include "frontend/WorldShaders.h"

@@ -52,7 +52,7 @@ constexpr engine::Vector2 kWatchPosition{90, -100};
 constexpr engine::Vector2 kCaptionSize{140, 30};
 constexpr engine::Vector2 kNamePosition{-8, 14};
 constexpr engine::Vector2 kNameSize{122, 52};
-constexpr int kNameFontSize = 18;
+constexpr int kNameFontSize = shell::UiTheme::kSmallSize;
 constexpr engine::Vector2 kCaptionPosition{0, -30};
 constexpr engine::Vector2 kLockSize{26, 26};
 constexpr engine::Vector2 kLockPosition{59, 39};

@@ -1,5 +1,6 @@
 // The front-end library's entry: the SDL window and its screenshots behind
-// app::FrontEnd. Built only into the library the window build loads.
+// app::FrontEnd. Built into the library the window build loads, and into the
+// browser's program.
 #include <memory>
 
 #include "app/FrontEnd.h"
@@ -17,6 +18,7 @@ public:
         frontend::GameWindow::Options windowOptions;
         windowOptions.drivesAds = options.drivesAds;
         windowOptions.screenshotFolder = options.screenshotFolder;
+        windowOptions.selfPaced = options.selfPaced;
         window_ = std::make_unique<frontend::GameWindow>(game.pointer(), [&game] { game.StepFrame(); }, windowOptions);
     }
     void Frame() override { window_->Frame(); }

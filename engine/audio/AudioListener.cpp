@@ -40,7 +40,7 @@ void AudioListener::SetBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioListener::Register(AudioSource& source) {
-    if (std::ranges::find(sources_, &source) == sources_.end()) sources_.push_back(&source);
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
 }
 
 void AudioListener::Unregister(AudioSource& source) { std::erase(sources_, &source); }

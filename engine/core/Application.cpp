@@ -22,7 +22,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "Application";
+#ifndef __EMSCRIPTEN__
 constexpr const char* kOpener = "xdg-open";
+#endif
 constexpr std::string_view kSchemes[] = {"http://", "https://"};
 constexpr unsigned char kFirstPrintable = 0x21;  // after the space
 constexpr unsigned char kDelete = 0x7f;
@@ -89,6 +91,12 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 bool Application::Launch(const std::string& url) {
+    if (urlOpener) return urlOpener(url);
+#ifdef __EMSCRIPTEN__
+    // A page has no programs to start: its host sets the opener.
+    Log::Tagged(kTag, "no way to open a link here");
+    return false;
+#else
     ReapFinishedChildren();
     std::string program = kOpener;
     std::string argument = url;
@@ -101,6 +109,7 @@ bool Application::Launch(const std::string& url) {
     }
     children_.push_back(child);
     return true;
+#endif
 }
 
 // The opener is not waited for; finished ones are collected so none lingers as a zombie.

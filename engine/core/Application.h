@@ -41,6 +41,9 @@ public:
     // characters, is refused with a log line. Accepted URLs are recorded.
     bool OpenURL(const std::string& url);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    // How the host opens an accepted URL instead (the browser build opens a
+    // tab); false when it could not.
+    std::function<bool(const std::string& url)> urlOpener;
 
     // The frame loop's owner ends the run after the current frame.
     void Quit() { quitRequested_ = true; }

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/StorageWrites.h"
+
 namespace engine {
 namespace {
 
@@ -87,6 +89,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     }
     Reached(AtomicWriteStep::Renamed);
     SyncFolder(folder);
+    StorageWrites::Note();
     return true;
 }
 

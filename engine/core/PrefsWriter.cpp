@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+#include "engine/core/StorageWrites.h"
+#include "engine/core/WorkerThreads.h"
+
 namespace engine {
 namespace {
 
@@ -32,7 +35,7 @@ bool Bind(sqlite3_stmt* statement, int index, const std::string& value) { return
 std::unique_ptr<PrefsWriter> PrefsWriter::Start(sqlite3* db) {
     std::unique_ptr<PrefsWriter> writer(new PrefsWriter(db));
     if (!writer->Prepare()) return nullptr;
-    writer->thread_ = std::thread([w = writer.get()] { w->Run(); });
+    if (kWorkerThreads) writer->thread_ = std::thread([w = writer.get()] { w->Run(); });
     return writer;
 }
 
@@ -65,6 +68,7 @@ void PrefsWriter::Hand(Batch batch) {
         queue_.push_back(std::move(batch));
         ++handedCount_;
     }
+    if (!thread_.joinable()) return TryQueued();
     wake_.notify_one();
 }
 
@@ -81,25 +85,33 @@ std::string PrefsWriter::TakeFailure() {
 }
 
 void PrefsWriter::Run() {
-    std::vector<Batch> taken;
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) return;
-        taken.swap(queue_);
-        const std::uint64_t takenCount = handedCount_;
         lock.unlock();
-        Merge(taken);
-        taken.clear();
-        const bool written = WriteHeld();
-        const std::string why = written ? std::string() : sqlite3_errmsg(db_);
-        if (!written) Step(rollback_);
+        TryQueued();
         lock.lock();
-        if (!written && !failing_) failure_ = why;
-        failing_ = !written;
-        triedCount_ = takenCount;
-        tried_.notify_all();
     }
+}
+
+void PrefsWriter::TryQueued() {
+    std::vector<Batch> taken;
+    std::uint64_t takenCount = 0;
+    {
+        std::lock_guard lock(mutex_);
+        taken.swap(queue_);
+        takenCount = handedCount_;
+    }
+    Merge(taken);
+    const bool written = WriteHeld();
+    const std::string why = written ? std::string() : sqlite3_errmsg(db_);
+    if (!written) Step(rollback_);
+    std::lock_guard lock(mutex_);
+    if (!written && !failing_) failure_ = why;
+    failing_ = !written;
+    triedCount_ = takenCount;
+    tried_.notify_all();
 }
 
 // Later batches win; a wipe forgets what came before it.
@@ -122,6 +134,7 @@ bool PrefsWriter::WriteHeld() {
     if (!Step(commit_)) return false;
     held_.clear();
     heldWipe_ = false;
+    StorageWrites::Note();
     return true;
 }
 

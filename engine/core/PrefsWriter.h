@@ -26,7 +26,8 @@ namespace engine {
 // frame while the writer keeps up, so a kill loses at most the last frame or
 // two and never parts what one frame wrote. A failed transaction is rolled
 // back and kept, merged with what comes next, and tried again at the next
-// hand-off.
+// hand-off. Where there are no threads (the browser) each hand-off is
+// committed in place.
 class PrefsWriter {
 public:
     // One frame's changes: a key without a value is deleted; `wipe` deletes
@@ -57,6 +58,8 @@ private:
     explicit PrefsWriter(sqlite3* db);
     bool Prepare();
     void Run();
+    // Commits what is queued, on the writer's thread or, without one, in place.
+    void TryQueued();
     void Merge(std::vector<Batch>& batches);
     bool WriteHeld();
     bool WriteKey(const std::string& key, const std::optional<PrefValue>& value);

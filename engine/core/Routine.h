@@ -1,6 +1,20 @@
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace engine::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace engine::coro
+#else
+// The browser build's C++ library still keeps coroutines under experimental.
+#include <experimental/coroutine>
+namespace engine::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace engine::coro
+#endif
+
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -32,12 +46,12 @@ public:
     struct promise_type {
         RoutineWait wait;
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

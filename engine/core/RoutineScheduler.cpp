@@ -72,7 +72,7 @@ void RoutineScheduler::Step(std::uint64_t id) {
     Entry* entry = Find(id);
     if (!entry || entry->stopped) return;
     entry->running = true;
-    const Routine::Handle handle = entry->handle;
+    Routine::Handle handle = entry->handle;
     handle.resume();
     entry = Find(id);  // the routine may have started others and moved the table
     entry->running = false;

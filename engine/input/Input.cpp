@@ -26,7 +26,7 @@ constexpr std::array<std::pair<std::string_view, Key>, kKeyCount> kKeyNames{{
 }};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
 }
@@ -37,7 +37,7 @@ bool IsAxis(std::string_view name) { return name == kHorizontal || name == kVert
 
 template <class Touches>
 auto FindIn(Touches& touches, int fingerId) -> decltype(&touches.front()) {
-    auto found = std::ranges::find(touches, fingerId, &Touch::fingerId);
+    auto found = std::find_if(touches.begin(), touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return found == touches.end() ? nullptr : &*found;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorkerThreads.h"
 #include "engine/sdk/AnalyticsOrder.h"
 
 namespace engine {
@@ -35,10 +36,12 @@ EventAnalytics& EventAnalytics::Get() { return Engine::Current().eventAnalytics(
 
 void EventAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     WaitForCheck();
-    worker_ = std::thread([this, status = nextStatus_, done = std::move(done)] {
+    auto check = [this, status = nextStatus_, done = std::move(done)] {
         if (status == DependencyStatus::Available) available_ = true;
         if (done) done(status);
-    });
+    };
+    if (!kWorkerThreads) return check();
+    worker_ = std::thread(std::move(check));
 }
 
 std::vector<std::string> EventAnalytics::events() const {

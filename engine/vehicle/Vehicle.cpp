@@ -239,7 +239,7 @@ void Vehicle::ApplyDrive(const Pedals& pedals, float kmh) {
 }
 
 int Vehicle::drivenWheels() const {
-    return static_cast<int>(std::ranges::count_if(wheels_, [](const WheelState& w) { return !w.front; }));
+    return static_cast<int>(std::count_if(wheels_.begin(), wheels_.end(), [](const WheelState& w) { return !w.front; }));
 }
 
 void Vehicle::ApplyBrakes(const Pedals& pedals) {
