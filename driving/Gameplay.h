@@ -169,6 +169,7 @@ private:
     void ShowGearButtonsFor(int direction);
 
     bool finished_ = false;
+    bool rewardDoubled_ = false;
 };
 
 }  // namespace driving

@@ -148,24 +148,28 @@ TEST_F(DrivingControllerTest, TheSpeedReadoutRoundsToWholeKilometresAnHour) {
     }
 }
 
-TEST_F(DrivingControllerTest, PauseFreezesAndResumeRestoresTheStoredVolume) {
-    prefs.SetInt("sound", 1);
-    prefs.SetFloat("volume", 0.6f);
-    Play(0);
-    SkipIntro();
-    Press("OnPause");
-    StepSeconds(0.2);
-    EXPECT_TRUE(Controller().pausePanel->activeSelf());
-    EXPECT_FALSE(Controller().GameplayPanel->activeSelf());
-    EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 0);
-    EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), 0);
-    EXPECT_FALSE(Bus().engineSoundIdle->enabled());
-    EXPECT_FALSE(Controller().musicSource->enabled());
-    Press("pausePanel/onResume");
-    EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 1);
-    EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), 0.6f);
-    EXPECT_TRUE(Bus().engineSoundIdle->enabled());
-    EXPECT_TRUE(Controller().GameplayPanel->activeSelf());
+// Resume brings back the stored volume, unless the sound is off: then it stays silent.
+TEST_F(DrivingControllerTest, PauseFreezesAndResumeKeepsTheSoundSetting) {
+    for (const auto& [sound, resumed] : {std::pair{0, 0.6f}, std::pair{1, 0.0f}}) {
+        SCOPED_TRACE("sound " + std::to_string(sound));
+        prefs.SetInt("sound", sound);
+        prefs.SetFloat("volume", 0.6f);
+        Play(0);
+        SkipIntro();
+        Press("OnPause");
+        StepSeconds(0.2);
+        EXPECT_TRUE(Controller().pausePanel->activeSelf());
+        EXPECT_FALSE(Controller().GameplayPanel->activeSelf());
+        EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 0);
+        EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), 0);
+        EXPECT_FALSE(Bus().engineSoundIdle->enabled());
+        EXPECT_FALSE(Controller().musicSource->enabled());
+        Press("pausePanel/onResume");
+        EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 1);
+        EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), resumed);
+        EXPECT_TRUE(Bus().engineSoundIdle->enabled());
+        EXPECT_TRUE(Controller().GameplayPanel->activeSelf());
+    }
 }
 
 TEST_F(DrivingControllerTest, TwoNotificationsHideTwoSecondsAfterTheFirst) {
