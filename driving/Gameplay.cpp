@@ -237,11 +237,6 @@ void Gameplay::Control(int i) {
     shell::ControlScheme::ApplyControl(selectors, i);
 }
 
-void Gameplay::changeControl() {
-    OnBtnClickSound();
-    shell::ControlScheme::CycleControlType();
-}
-
 void Gameplay::change_gear_system(int i) { shell::ControlScheme::ApplyGear(selectors, i); }
 
 void Gameplay::ShiftFromForward() {

@@ -122,7 +122,6 @@ public:
     void changeCameraView();
     void HideBanner();
     void Control(int i);
-    void changeControl();
     void change_gear_system(int i);
     // The manual shift buttons: each shows the gear the bus is in; a press shifts to the other.
     void ShiftFromForward();
