@@ -3,13 +3,12 @@
 #include <string>
 
 #include "driving/LaneMath.h"
-#include "engine/core/Device.h"
 #include "engine/core/Transform.h"
 #include "tests/driving/DrivingFixture.h"
 
 namespace {
 
-using driving_testing::DrivingFixture;
+using driving_testing::DrivingWithoutTrafficFixture;
 using engine::Vector3;
 
 // Metres before the point: the bus's nose stays clear of a stop's trigger.
@@ -22,22 +21,9 @@ struct OnRoute {
     Vector3 direction;  // of the line there
 };
 
-// As a low-memory device, without traffic: the cars' own tests show them
-// stopping for a standing bus.
-class RespawnTest : public DrivingFixture {
+class RespawnTest : public DrivingWithoutTrafficFixture {
 protected:
-    static constexpr int kWithoutTrafficMemoryMb = 2048;
-
     const driving::DrivingLevel* level = nullptr;
-
-    void SetUp() override {
-        engine::Device::Get().OverrideSystemMemory(kWithoutTrafficMemoryMb);
-        DrivingFixture::SetUp();
-    }
-    void TearDown() override {
-        DrivingFixture::TearDown();
-        engine::Device::Get().OverrideSystemMemory(engine::Device::kFallbackMemoryMb);
-    }
 
     void PlayLevel(int index) {
         Play(index);
