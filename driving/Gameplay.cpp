@@ -105,11 +105,15 @@ void Gameplay::Start() {
         musicSource->ignoreListenerVolume = true;
         musicSource->volume = music;
     }
-    engine::AudioListener::Get().SetVolume(Prefs().GetInt("sound") == 0 ? 1.0f : 0.0f);
+    engine::AudioListener::Get().SetVolume(ListenerVolume());
     InvokeRepeating("speed", [this] { speed(); }, kSpeedPeriod, kSpeedPeriod);
     StartRoutine(AutomaticGearLater());
     Ads_call("gameplay");
 }
+
+// The player's sound level (the settings' Sound slider), the same before and
+// after a pause; silent while the sound is off.
+float Gameplay::ListenerVolume() { return Prefs().GetInt("sound") == 0 ? Prefs().GetFloat("volume") : 0.0f; }
 
 // Driving levels and free drive run in automatic gear, whatever the menu chose.
 engine::Routine Gameplay::AutomaticGearLater() {
@@ -187,8 +191,7 @@ void Gameplay::onResume() {
     engine::Time::Get().SetTimeScale(1);
     auto& listener = engine::AudioListener::Get();
     listener.SetPause(false);
-    // A player who turned the sound off stays silent after the pause.
-    listener.SetVolume(Prefs().GetInt("sound") == 0 ? Prefs().GetFloat("volume") : 0.0f);
+    listener.SetVolume(ListenerVolume());
     if (musicSource) musicSource->volume = Prefs().GetFloat("music");
     Ads_call("gameplay");
 }

@@ -164,6 +164,7 @@ private:
     engine::Routine NextRoutine();
     engine::Routine SceneActivation(std::string sceneName);
     int Reward() const;
+    static float ListenerVolume();
     void SetEngineSoundsEnabled(bool enabled);
     void ShowGearButtonsFor(int direction);
 

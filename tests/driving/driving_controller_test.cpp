@@ -150,14 +150,21 @@ TEST_F(DrivingControllerTest, TheSpeedReadoutRoundsToWholeKilometresAnHour) {
     }
 }
 
-// Resume brings back the stored volume, unless the sound is off: then it stays silent.
-TEST_F(DrivingControllerTest, PauseFreezesAndResumeKeepsTheSoundSetting) {
-    for (const auto& [sound, resumed] : {std::pair{0, 0.6f}, std::pair{1, 0.0f}}) {
-        SCOPED_TRACE("sound " + std::to_string(sound));
-        prefs.SetInt("sound", sound);
-        prefs.SetFloat("volume", 0.6f);
+// The level plays at the player's sound level (the settings' slider) before
+// and after a pause, and stays silent with the sound off or the slider at 0.
+TEST_F(DrivingControllerTest, PauseFreezesAndTheSoundSettingHoldsAcrossIt) {
+    struct Case {
+        int sound;
+        float volume;
+        float heard;
+    };
+    for (const Case c : {Case{0, 0.6f, 0.6f}, Case{0, 0, 0}, Case{1, 0.6f, 0}}) {
+        SCOPED_TRACE("sound " + std::to_string(c.sound) + ", volume " + std::to_string(c.volume));
+        prefs.SetInt("sound", c.sound);
+        prefs.SetFloat("volume", c.volume);
         Play(0);
         SkipIntro();
+        EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), c.heard);
         Press("OnPause");
         StepSeconds(0.2);
         EXPECT_TRUE(Controller().pausePanel->activeSelf());
@@ -168,10 +175,25 @@ TEST_F(DrivingControllerTest, PauseFreezesAndResumeKeepsTheSoundSetting) {
         EXPECT_FALSE(Controller().musicSource->enabled());
         Press("pausePanel/onResume");
         EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 1);
-        EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), resumed);
+        EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), c.heard);
         EXPECT_TRUE(Bus().engineSoundIdle->enabled());
         EXPECT_TRUE(Controller().GameplayPanel->activeSelf());
     }
+}
+
+// The pause panel's music slider sets the music while paused and after.
+TEST_F(DrivingControllerTest, ThePauseMusicSliderSetsAndStoresTheMusic) {
+    prefs.SetFloat("music", 1);
+    Play(0);
+    SkipIntro();
+    Press("OnPause");
+    StepSeconds(0.2);
+    Controller().musicSlider->SetValue(0.25f);
+    Step();
+    EXPECT_FLOAT_EQ(prefs.GetFloat("music"), 0.25f);
+    EXPECT_FLOAT_EQ(Controller().musicSource->volume, 0.25f);
+    Press("pausePanel/onResume");
+    EXPECT_FLOAT_EQ(Controller().musicSource->volume, 0.25f);
 }
 
 TEST_F(DrivingControllerTest, TwoNotificationsHideTwoSecondsAfterTheFirst) {
