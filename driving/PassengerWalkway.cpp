@@ -10,8 +10,10 @@ namespace driving {
 void PassengerWalkway::Close() { closed_ = true; }
 
 void PassengerWalkway::Update() {
-    for (const auto& passenger : passengers)
-        if (passenger && passenger->gameObject().activeSelf() && passenger->arrived()) passenger->gameObject().SetActive(false);
+    for (const auto& passenger : passengers) {
+        if (passenger && passenger->gameObject().activeSelf() && passenger->arrived())
+            passenger->gameObject().SetActive(false);
+    }
     if (!closed_) return;
     closedFor_ += engine::Time::Get().deltaTime();
     if (EveryoneGone() || closedFor_ >= kLongestWalkSeconds) gameObject().SetActive(false);

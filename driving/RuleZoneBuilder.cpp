@@ -105,7 +105,8 @@ const char* WayName(Way way) {
 std::string Sentence(const std::vector<Limit>& limits) {
     if (limits.size() == 1 && limits.front().way == Way::Ahead)
         return "Speed limit " + limits.front().kmh + " km/h ahead. Slow down.";
-    if (limits.size() == 1) return "Speed limit " + limits.front().kmh + " km/h on the road " + WayName(limits.front().way) + ".";
+    if (limits.size() == 1)
+        return "Speed limit " + limits.front().kmh + " km/h on the road " + WayName(limits.front().way) + ".";
     std::string sentence = "Speed limits:";
     for (std::size_t i = 0; i < limits.size(); ++i)
         sentence += (i == 0 ? " " : ", ") + limits[i].kmh + " km/h " + WayName(limits[i].way);
@@ -208,7 +209,8 @@ void RuleZoneBuilder::AddSpeedCheck(engine::Scene& scene, engine::GameObject& ro
 void RuleZoneBuilder::AddSpeedWarnings(engine::Scene& scene, engine::GameObject& root, const CityMap& city,
                                        engine::Text* banner, engine::AudioSource* signSound) {
     const auto warn = [&](const std::string& name, Vector3 at, float heading, std::string sentence) {
-        auto& sign = Zone(scene, root, name, at, {city.laneWidth, kZoneHeight, kGateDepth}, heading).AddComponent<SignMessage>();
+        auto& zone = Zone(scene, root, name, at, {city.laneWidth, kZoneHeight, kGateDepth}, heading);
+        auto& sign = zone.AddComponent<SignMessage>();
         sign.textmessage = std::move(sentence);
         sign.texttype = banner;
         sign.sound = signSound;

@@ -75,7 +75,8 @@ DrivingControlsView& DrivingControls::Build(UiBuilder& ui, engine::GameObject& p
 
     // Each shift button names the gear the bus is in; a press selects the other, as the hint says.
     auto& gearUp = ui.CaptionButton(parent, "GearUp", "Drive", kGearPosition, kGearSize, std::move(shifts.fromForward));
-    auto& gearDown = ui.CaptionButton(parent, "GearDown", "Reverse", kGearPosition, kGearSize, std::move(shifts.fromReverse));
+    auto& gearDown =
+        ui.CaptionButton(parent, "GearDown", "Reverse", kGearPosition, kGearSize, std::move(shifts.fromReverse));
     gearDown.gameObject().SetActive(false);
     view.gearUp = &gearUp.gameObject();
     view.gearDown = &gearDown.gameObject();

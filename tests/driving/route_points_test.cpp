@@ -162,7 +162,8 @@ TEST_F(RoutePointsTest, PassengersWhoGotOffOutlastTheStopAndReachTheirSpots) {
     int frames = 0;
     for (; frames < 60 * 30 && drop.Walkway->gameObject().activeSelf(); ++frames) Step();
     EXPECT_FALSE(drop.Walkway->gameObject().activeSelf()) << "the walkway goes once all have gone";
-    EXPECT_LT(frames, 60 * static_cast<int>(driving::PassengerWalkway::kLongestWalkSeconds)) << "by arriving, not by timing out";
+    EXPECT_LT(frames, 60 * static_cast<int>(driving::PassengerWalkway::kLongestWalkSeconds))
+        << "by arriving, not by timing out";
     for (const auto& p : drop.Passengers) EXPECT_TRUE(atASpot(*p)) << p->gameObject().name() << " went from her spot";
 }
 
