@@ -1,6 +1,7 @@
 #include "driving/CityBuilder.h"
 
 #include <cmath>
+#include <string>
 #include <mutex>
 #include <numbers>
 
@@ -41,6 +42,7 @@ constexpr Color kShelterGlass{0.7f, 0.85f, 0.9f, 1};
 constexpr Color kSignRed{0.85f, 0.12f, 0.12f, 1};
 constexpr Color kSignWhite{0.97f, 0.97f, 0.97f, 1};
 constexpr Color kSignBlue{0.15f, 0.35f, 0.75f, 1};
+constexpr Color kSignInk{0.08f, 0.08f, 0.08f, 1};
 constexpr Color kLampOff{0.15f, 0.15f, 0.15f, 1};
 constexpr Color kOffice{0.7f, 0.74f, 0.78f, 1};
 constexpr Color kTower{0.55f, 0.62f, 0.7f, 1};
@@ -67,6 +69,9 @@ constexpr float kPoleRadius = 0.08f;
 constexpr float kSignHeight = 2.6f;
 constexpr float kSignRadius = 0.45f;
 constexpr float kSignThickness = 0.05f;
+// A speed sign's figures on its white face, read by the driver coming up to it.
+constexpr float kFigureShare = 0.7f;  // of the sign's radius
+constexpr float kFigureDepth = 0.01f;
 constexpr float kShelterWidth = 4;
 constexpr float kShelterHeight = 2.6f;
 constexpr float kShelterDepth = 1.8f;
@@ -186,6 +191,9 @@ void AddSpeedSign(MeshBuilder& b, const SpeedZone& zone, float kerb) {
     b.Cylinder(base + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, kSignRed, 12, Facing(zone.heading));
     b.Cylinder(base + Vector3{0, kSignHeight, 0} - d * kSignThickness, kSignRadius * 0.75f, kSignThickness, kSignWhite, 12,
                Facing(zone.heading));
+    const Vector3 face = base + Vector3{0, kSignHeight, 0} - d * (kSignThickness * 1.5f + kFigureDepth / 2);
+    b.Number(std::to_string(std::lround(zone.limitKmh)), face, kSignRadius * kFigureShare, kFigureDepth, kSignInk,
+             Yaw(zone.heading));
     for (float bar : {0.0f, 1.5f})
         b.Decal({entry.x + d.x * bar, kPaintLift, entry.z + d.z * bar}, {zone.size.x * 0.8f, kStopLineDepth / 2}, kPaint,
                 zone.heading);

@@ -8,6 +8,7 @@
 #include "driving/Droping_Script.h"
 #include "driving/LaneMath.h"
 #include "driving/PassengerFigure.h"
+#include "driving/PassengerWalkway.h"
 #include "driving/PickPoint.h"
 #include "driving/PointsPath.h"
 #include "driving/Sitting_Script.h"
@@ -113,16 +114,29 @@ void AddSitting(engine::Scene& scene, engine::GameObject& assembly, engine::Game
                                                                 stop.index + i));
 }
 
-void AddDrop(engine::Scene& scene, engine::GameObject& assembly, engine::GameObject& trigger, const BusStop& stop,
-             bool last) {
+// Beside the stop, a level's own child: it outlasts the stop's assembly.
+PassengerWalkway& AddWalkway(engine::Scene& scene, engine::GameObject& root, const engine::GameObject& point,
+                             const std::shared_ptr<const engine::NavGeometry>& walkable, std::size_t k) {
+    auto& walkway = Spot(scene, root, "Walkway" + std::to_string(k), point.transform().position());
+    auto& surface = walkway.AddComponent<engine::NavMeshSurface>();
+    surface.geometry = walkable;
+    surface.size = kNavBox;
+    walkway.SetActive(false);
+    return walkway.AddComponent<PassengerWalkway>();
+}
+
+void AddDrop(engine::Scene& scene, engine::GameObject& assembly, PassengerWalkway& walkway, engine::GameObject& trigger,
+             const BusStop& stop, bool last) {
     auto& drop = trigger.AddComponent<Droping_Script>();
     drop.IsLast = last;
+    drop.Walkway = &walkway;
     const Vector3 back = -LaneMath::Forward(stop.heading);
     for (int i = 0; i < DrivingLevelBuilder::kLeavingPassengers; ++i) {
-        auto& passenger = PassengerFigure::Build(scene, assembly, "Passenger" + std::to_string(i),
+        auto& passenger = PassengerFigure::Build(scene, walkway.gameObject(), "Passenger" + std::to_string(i),
                                                  stop.door + back * (kDoorStagger * static_cast<float>(i)), stop.index * 3 + i);
         passenger.gameObject().SetActive(false);
         drop.Passengers.emplace_back(&passenger);
+        walkway.passengers.emplace_back(&passenger);
     }
     for (std::size_t i = 0; i < stop.walkAway.size(); ++i)
         drop.Destination.emplace_back(&Spot(scene, assembly, "Destination" + std::to_string(i), stop.walkAway[i]));
@@ -178,15 +192,19 @@ engine::GameObject& DrivingLevelBuilder::Build(engine::Scene& scene, const Drivi
             box.SetTrigger(true);
             point.AddComponent<CheckPoint>().Clip = chime;
         } else {
-            auto& surface = point.AddComponent<engine::NavMeshSurface>();
-            surface.geometry = walkable;
-            surface.size = kNavBox;
+            const bool drop = data.kind == PointKind::Drop || data.kind == PointKind::LastDrop;
+            if (!drop) {
+                auto& surface = point.AddComponent<engine::NavMeshSurface>();
+                surface.geometry = walkable;
+                surface.size = kNavBox;
+            }
             auto& trigger = Trigger(scene, point, kTriggerName, kStopTrigger);
             const BusStop& stop = city.stops[static_cast<std::size_t>(data.stop)];
             if (data.kind == PointKind::Pick) trigger.AddComponent<PickPoint>();
             if (data.kind == PointKind::Sitting) AddSitting(scene, point, trigger, stop);
-            if (data.kind == PointKind::Drop || data.kind == PointKind::LastDrop)
-                AddDrop(scene, point, trigger, stop, data.kind == PointKind::LastDrop);
+            if (drop)
+                AddDrop(scene, point, AddWalkway(scene, root, point, walkable, k), trigger, stop,
+                        data.kind == PointKind::LastDrop);
             if (data.kind == PointKind::Final) AddFinal(scene, trigger);
         }
         if (k > 0) point.SetActive(false);

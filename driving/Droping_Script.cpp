@@ -12,6 +12,7 @@ void Droping_Script::OnTriggerEnter(engine::Collider& other) {
     if (served_ || !BusHold::IsPlayer(other)) return;
     served_ = true;
     BusHold::Hold(transform());
+    if (Walkway) Walkway->gameObject().SetActive(true);
     if (Passengers.size() < static_cast<std::size_t>(kLeaving) || Destination.empty())
         engine::Log::Get().Write("[Droping_Script] " + gameObject().path() + ": " + std::to_string(Passengers.size()) +
                                  " passengers, " + std::to_string(Destination.size()) + " spots");
@@ -25,6 +26,7 @@ engine::Routine Droping_Script::Drop() {
         co_await engine::WaitRealtime{k + 1 < kLeaving ? kBetweenSeconds : kLastWaitSeconds};
     }
     BusHold::Release(gameObject());
+    if (Walkway) Walkway->Close();
     if (IsLast) {
         if (auto* controller = Gameplay::instance.get()) controller->OnComplete();
     } else {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "driving/PassengerWalkway.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -14,7 +15,8 @@ namespace driving {
 // to one of the spots, and lets the bus go at 11 s, all in real time. The
 // last stop then completes the level; any other hands on to NextPoint.
 // With fewer than four passengers the missing ones are skipped, the times
-// unchanged; with no spots they step out and stay by the door.
+// unchanged; with no spots they step out and stay by the door. They walk
+// on the stop's walkway, which stays until they are there.
 class Droping_Script : public engine::Component {
 public:
     static constexpr int kLeaving = 4;
@@ -26,6 +28,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Destination;
     engine::Ref<engine::GameObject> NextPoint;
     bool IsLast = false;
+    // Where the passengers walk: shown when the bus arrives, it stays after the stop is put away.
+    engine::Ref<PassengerWalkway> Walkway;
 
     void OnTriggerEnter(engine::Collider& other) override;
 

@@ -236,8 +236,7 @@ void GamePlay2Scene::BuildBuses(const City& city, const Buses& buses, const engi
     for (std::size_t i = 0; i < buses->size(); ++i)
         gameplay.players.push_back(engine::LazyRef<engine::GameObject>::InSceneOf(
             gameplay, [city, buses, i, level, position, angles](engine::Scene& scene) {
-                auto& bus = BuildBus(scene, *city, (*buses)[i], static_cast<int>(i),
-                                     level ? DrivingLevelBuilder::Points(*level) : std::vector<engine::GameObject*>{});
+                auto& bus = BuildBus(scene, *city, (*buses)[i], static_cast<int>(i), level ? level.get() : nullptr);
                 bus.transform().SetPosition(position);
                 bus.transform().SetEulerAngles(angles);
                 return &bus;
@@ -245,7 +244,7 @@ void GamePlay2Scene::BuildBuses(const City& city, const Buses& buses, const engi
 }
 
 engine::GameObject& GamePlay2Scene::BuildBus(engine::Scene& scene, const CityMap& city, const engine::BusSpec& model,
-                                             int index, const std::vector<engine::GameObject*>& points) {
+                                             int index, const engine::GameObject* level) {
     auto& bus = engine::BusFactory::Build(scene, model);
     menu::CarCustom::Get().Wear(bus, index);
     auto& rule = bus.AddComponent<DrivingFailRule>();
@@ -253,7 +252,9 @@ engine::GameObject& GamePlay2Scene::BuildBus(engine::Scene& scene, const CityMap
     rule.boundsMax = city.boundsMax;
     BusBehaviours::Add(scene, bus);
     auto& respawn = bus.AddComponent<Respawn>();
+    const auto points = level ? DrivingLevelBuilder::Points(*level) : std::vector<engine::GameObject*>{};
     for (auto* point : points) respawn.checkpoints.emplace_back(point);
+    if (level) respawn.start = level->Find(DrivingLevelBuilder::kStartName);
     if (!points.empty()) AddRouteArrow(scene, bus, model);
     bus.SetActive(false);
     return bus;

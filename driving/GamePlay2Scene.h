@@ -51,9 +51,9 @@ private:
     // `level`: the played level's entry, or none in free drive.
     static void BuildBuses(const City& city, const Buses& buses, const engine::LazyRef<engine::GameObject>& level,
                            Gameplay& gameplay);
-    // Bus `index` of the garage; `points`: the played level's route points, where it respawns.
+    // Bus `index` of the garage; `level`: the played level's root, on whose start and route points it respawns.
     static engine::GameObject& BuildBus(engine::Scene& scene, const CityMap& city, const engine::BusSpec& model, int index,
-                                        const std::vector<engine::GameObject*>& points);
+                                        const engine::GameObject* level);
 
     // GamePlay2SceneHud.cpp
     static void BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& gameplay);

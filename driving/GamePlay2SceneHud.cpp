@@ -169,7 +169,7 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
 void GamePlay2Scene::BuildHudSelectors(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
     auto& changer = panel.AddComponent<menu::ChangerCar>();
     const shell::PauseControls::Handlers handlers{[&g](int scheme) { g.Control(scheme); },
-                                                  [&g](int gear) { g.change_gear_system(gear); }, [&g] { g.changeControl(); }};
+                                                  [&g](int gear) { g.change_gear_system(gear); }};
     changer.Wire(shell::PauseControls::Build(ui, panel, g.selectors, handlers, changer.Handlers()));
 }
 

@@ -105,11 +105,15 @@ void Gameplay::Start() {
         musicSource->ignoreListenerVolume = true;
         musicSource->volume = music;
     }
-    engine::AudioListener::Get().SetVolume(Prefs().GetInt("sound") == 0 ? 1.0f : 0.0f);
+    engine::AudioListener::Get().SetVolume(ListenerVolume());
     InvokeRepeating("speed", [this] { speed(); }, kSpeedPeriod, kSpeedPeriod);
     StartRoutine(AutomaticGearLater());
     Ads_call("gameplay");
 }
+
+// The player's sound level (the settings' Sound slider), the same before and
+// after a pause; silent while the sound is off.
+float Gameplay::ListenerVolume() { return Prefs().GetInt("sound") == 0 ? Prefs().GetFloat("volume") : 0.0f; }
 
 // Driving levels and free drive run in automatic gear, whatever the menu chose.
 engine::Routine Gameplay::AutomaticGearLater() {
@@ -187,30 +191,29 @@ void Gameplay::onResume() {
     engine::Time::Get().SetTimeScale(1);
     auto& listener = engine::AudioListener::Get();
     listener.SetPause(false);
-    listener.SetVolume(Prefs().GetFloat("volume"));
+    listener.SetVolume(ListenerVolume());
     if (musicSource) musicSource->volume = Prefs().GetFloat("music");
     Ads_call("gameplay");
 }
 
+// Back to the level's start, held still for a moment; the jump never reads as speed.
 void Gameplay::Respawn() {
     OnBtnClickSound();
     fadeOut();
     auto* bus = engine::Vehicle::ActivePlayer();
     if (!bus) return;
     engine::Ref<engine::Rigidbody> body(&bus->rigidbody());
+    driving::Respawn::PlaceAtRest(*body, TempPos, engine::Quaternion::Euler(TempRot.x, TempRot.y, TempRot.z));
     body->SetKinematic(true);
-    const int p = NearestIndex(Prefs().GetInt("currentPlayer"), static_cast<int>(players.size()));
-    if (p >= 0 && players[static_cast<std::size_t>(p)]) {
-        auto& pose = players[static_cast<std::size_t>(p)]->transform();
-        pose.SetPosition(TempPos);
-        pose.SetEulerAngles(TempRot);
-    }
     StartRoutine(ReleaseRespawnLater(body));
 }
 
 engine::Routine Gameplay::ReleaseRespawnLater(engine::Ref<engine::Rigidbody> body) {
     co_await engine::WaitRealtime{kRespawnReleaseSeconds};
-    if (body) body->SetKinematic(false);
+    if (!body) co_return;
+    body->SetKinematic(false);
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
 }
 
 // The checkpoint respawn is the bus's own component; a bus without one stays put.
@@ -235,11 +238,6 @@ void Gameplay::HideBanner() {
 void Gameplay::Control(int i) {
     OnBtnClickSound();
     shell::ControlScheme::ApplyControl(selectors, i);
-}
-
-void Gameplay::changeControl() {
-    OnBtnClickSound();
-    shell::ControlScheme::CycleControlType();
 }
 
 void Gameplay::change_gear_system(int i) { shell::ControlScheme::ApplyGear(selectors, i); }

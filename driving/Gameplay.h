@@ -122,7 +122,6 @@ public:
     void changeCameraView();
     void HideBanner();
     void Control(int i);
-    void changeControl();
     void change_gear_system(int i);
     // The manual shift buttons: each shows the gear the bus is in; a press shifts to the other.
     void ShiftFromForward();
@@ -165,10 +164,12 @@ private:
     engine::Routine NextRoutine();
     engine::Routine SceneActivation(std::string sceneName);
     int Reward() const;
+    static float ListenerVolume();
     void SetEngineSoundsEnabled(bool enabled);
     void ShowGearButtonsFor(int direction);
 
     bool finished_ = false;
+    bool rewardDoubled_ = false;
 };
 
 }  // namespace driving

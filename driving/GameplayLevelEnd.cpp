@@ -78,7 +78,13 @@ engine::Routine Gameplay::CompletionRoutine() {
     Ads_call("completepanel");
 }
 
+// The panel shows the doubled figure and the balance gets the second share,
+// once, so what the player was offered is what the player has.
 void Gameplay::OnRewardDouble() {
+    if (!rewardDoubled_) {
+        rewardDoubled_ = true;
+        shell::Coins::Add(Reward());
+    }
     if (_double_Levels_score && RewardTxt) _double_Levels_score->text = RewardTxt->text;
     Show(RewardDoubleBtn, false);
     if (RewardArrow) RewardArrow->SetEnabled(false);

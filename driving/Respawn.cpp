@@ -1,30 +1,44 @@
 #include "driving/Respawn.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace driving {
 
 void Respawn::Respawn_Player() {
-    if (_distance.size() < checkpoints.size()) _distance.resize(checkpoints.size(), std::numeric_limits<float>::max());
-    auto* body = gameObject().GetComponent<engine::Rigidbody>();
-    for (std::size_t i = 0; i < checkpoints.size(); ++i) {
-        if (!checkpoints[i]) continue;
-        const engine::Transform& spot = checkpoints[i]->transform();
-        _distance[i] = engine::Vector3::Distance(transform().position(), spot.position());
-        if (_distance[i] > *std::min_element(_distance.begin(), _distance.end())) continue;
-        current_checkpoint = checkpoints[i];
-        if (body) {
-            body->MovePosition(spot.position());
-            body->MoveRotation(spot.rotation());
-        } else {
-            transform().SetPosition(spot.position());
-            transform().SetRotation(spot.rotation());
-        }
+    engine::GameObject* spot = LastReached();
+    if (!spot) return;
+    current_checkpoint = spot;
+    const engine::Transform& pose = spot->transform();
+    if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) {
+        PlaceAtRest(*body, pose.position(), pose.rotation());
+        return;
     }
+    transform().SetPosition(pose.position());
+    transform().SetRotation(pose.rotation());
+}
+
+// The point before the active one; with every point passed, the last.
+engine::GameObject* Respawn::LastReached() const {
+    if (checkpoints.empty()) return nullptr;
+    engine::GameObject* reached = start.get();
+    for (const auto& point : checkpoints) {
+        if (!point) continue;
+        if (point->activeSelf()) return reached;
+        reached = point.get();
+    }
+    return reached;
+}
+
+// Placed while dynamic, the jump never counts as motion; kinematic bodies
+// derive their speed from the way they moved.
+void Respawn::PlaceAtRest(engine::Rigidbody& body, engine::Vector3 position, engine::Quaternion rotation) {
+    const bool kinematic = body.isKinematic();
+    if (kinematic) body.SetKinematic(false);
+    body.Move(position, rotation);
+    body.SetVelocity({});
+    body.SetAngularVelocity({});
+    if (kinematic) body.SetKinematic(true);
 }
 
 }  // namespace driving

@@ -4,23 +4,36 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class Rigidbody;
+}
 
 namespace driving {
 
-// On the bus: moves it back onto one of the respawn spots (the level's
-// route points) when the HUD's checkpoint button runs Respawn_Player.
+// On the bus: moves it back onto the route when the HUD's checkpoint button
+// runs Respawn_Player.
 class Respawn : public engine::Component {
 public:
+    // The level's route points, in order; only the one the bus drives to is active.
     std::vector<engine::Ref<engine::GameObject>> checkpoints;
+    // Where the level starts: the spot before the first point is reached.
+    engine::Ref<engine::GameObject> start;
     engine::Ref<engine::GameObject> current_checkpoint;
-    // Last measured distance to each spot, overwritten in place.
-    std::vector<float> _distance;
 
-    // Each spot in turn: measure, and move onto it when it is the nearest so
-    // far. A `_distance` shorter than the list grows to fit, its new entries
-    // unmeasured (farther than any spot).
+    // Onto the last route point the bus reached (the start before the first),
+    // never one still ahead, facing along the road and at rest. With no
+    // route points the bus stays where it is.
     void Respawn_Player();
+
+    // Teleports the body without the jump reading as speed: at rest on arrival.
+    static void PlaceAtRest(engine::Rigidbody& body, engine::Vector3 position, engine::Quaternion rotation);
+
+private:
+    engine::GameObject* LastReached() const;
 };
 
 }  // namespace driving

@@ -1,5 +1,6 @@
 #include "driving/RuleZoneBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -34,6 +35,8 @@ constexpr float kLitProud = 0.01f;  // a lit lamp sits just in front of the dark
 // clear the junction both ways.
 constexpr float kCrossArmDelay = 1.5f * TrafficSignal::kPhaseSeconds;
 constexpr float kAxisTolerance = 45;
+// A lane leaving a junction within 45 degrees of a way counts as that way.
+constexpr float kStraightCosine = 0.7071f;
 
 bool RunsNorthSouth(float heading) {
     const float folded = std::fmod(std::fabs(heading), 180.0f);
@@ -72,6 +75,61 @@ std::shared_ptr<const engine::Mesh> LampMesh(engine::Color color) {
         .Build();
 }
 
+Vector3 EntryOf(const SpeedZone& zone) { return zone.center - LaneMath::Forward(zone.heading) * (zone.size.z / 2); }
+
+std::string LimitOf(const SpeedZone& zone) { return std::to_string(std::lround(zone.limitKmh)); }
+
+// The junction a limited lane leaves: the nearest one behind its entry.
+int StartJunction(const CityMap& city, const SpeedZone& zone) {
+    const Vector3 entry = EntryOf(zone);
+    const auto nearest = std::min_element(city.junctions.begin(), city.junctions.end(), [&](Vector3 a, Vector3 b) {
+        return Vector3::Distance(LaneMath::Flat(a), LaneMath::Flat(entry)) <
+               Vector3::Distance(LaneMath::Flat(b), LaneMath::Flat(entry));
+    });
+    return nearest == city.junctions.end() ? -1 : static_cast<int>(nearest - city.junctions.begin());
+}
+
+enum class Way { Ahead, Left, Right };
+
+struct Limit {
+    std::string kmh;
+    Way way;
+};
+
+const char* WayName(Way way) {
+    if (way == Way::Left) return "to the left";
+    if (way == Way::Right) return "to the right";
+    return "ahead";
+}
+
+std::string Sentence(const std::vector<Limit>& limits) {
+    if (limits.size() == 1 && limits.front().way == Way::Ahead)
+        return "Speed limit " + limits.front().kmh + " km/h ahead. Slow down.";
+    if (limits.size() == 1)
+        return "Speed limit " + limits.front().kmh + " km/h on the road " + WayName(limits.front().way) + ".";
+    std::string sentence = "Speed limits:";
+    for (std::size_t i = 0; i < limits.size(); ++i)
+        sentence += (i == 0 ? " " : ", ") + limits[i].kmh + " km/h " + WayName(limits[i].way);
+    return sentence + ".";
+}
+
+// Every limited lane a bus coming up to `line` may go on into, but the one
+// back along its own road; empty when there is none.
+std::string SpeedWarning(const CityMap& city, const StopLine& line) {
+    const Vector3 in = LaneMath::Forward(line.heading);
+    std::vector<Limit> limits;
+    for (const SpeedZone& zone : city.speedZones) {
+        if (StartJunction(city, zone) != line.junction) continue;
+        const Vector3 out = LaneMath::Forward(zone.heading);
+        if (Vector3::Dot(in, out) < -kStraightCosine) continue;
+        const float right = Vector3::Dot(out, LaneMath::Right(in));
+        const Way way = right > kStraightCosine ? Way::Right : right < -kStraightCosine ? Way::Left : Way::Ahead;
+        limits.push_back({LimitOf(zone), way});
+    }
+    std::stable_sort(limits.begin(), limits.end(), [](const Limit& a, const Limit& b) { return a.way < b.way; });
+    return limits.empty() ? std::string() : Sentence(limits);
+}
+
 }  // namespace
 
 RuleZoneBuilder::Built RuleZoneBuilder::Build(engine::Scene& scene, const CityMap& city, engine::Text* banner,
@@ -83,7 +141,8 @@ RuleZoneBuilder::Built RuleZoneBuilder::Build(engine::Scene& scene, const CityMa
     for (const StopLine& line : city.stopLines) {
         if (!line.signal) AddStopCheck(scene, root, line, banner);
     }
-    for (const SpeedZone& zone : city.speedZones) AddSpeedCheck(scene, root, zone, banner, signSound);
+    for (const SpeedZone& zone : city.speedZones) AddSpeedCheck(scene, root, zone, banner);
+    AddSpeedWarnings(scene, root, city, banner, signSound);
     return built;
 }
 
@@ -135,20 +194,43 @@ void RuleZoneBuilder::AddStopCheck(engine::Scene& scene, engine::GameObject& roo
 }
 
 void RuleZoneBuilder::AddSpeedCheck(engine::Scene& scene, engine::GameObject& root, const SpeedZone& zone,
-                                    engine::Text* banner, engine::AudioSource* signSound) {
-    const Vector3 d = LaneMath::Forward(zone.heading);
-    const Vector3 entry = zone.center - d * (zone.size.z / 2);
-    const std::string limit = std::to_string(static_cast<int>(std::lround(zone.limitKmh)));
+                                    engine::Text* banner) {
+    const Vector3 entry = EntryOf(zone);
+    const std::string limit = LimitOf(zone);
     auto& gate = Zone(scene, root, "SpeedChecker" + limit, entry, {zone.size.x, kZoneHeight, kGateDepth}, zone.heading);
     auto& check = gate.AddComponent<SpeedChecker>();
     check.Speed = zone.limitKmh;
     check.Message = banner;
-    auto& warning = Zone(scene, root, "SignMessage" + limit, entry - d * kWarningAhead, {zone.size.x, kZoneHeight, kGateDepth},
-                         zone.heading);
-    auto& sign = warning.AddComponent<SignMessage>();
-    sign.textmessage = "Speed limit " + limit + " km/h ahead. Slow down.";
-    sign.texttype = banner;
-    sign.sound = signSound;
+}
+
+// One warning per way into a junction where limited lanes start, telling
+// every limit a bus may turn or drive on into; a lane starting where the
+// city has no stop lines is warned on its own straight approach.
+void RuleZoneBuilder::AddSpeedWarnings(engine::Scene& scene, engine::GameObject& root, const CityMap& city,
+                                       engine::Text* banner, engine::AudioSource* signSound) {
+    const auto warn = [&](const std::string& name, Vector3 at, float heading, std::string sentence) {
+        auto& zone = Zone(scene, root, name, at, {city.laneWidth, kZoneHeight, kGateDepth}, heading);
+        auto& sign = zone.AddComponent<SignMessage>();
+        sign.textmessage = std::move(sentence);
+        sign.texttype = banner;
+        sign.sound = signSound;
+    };
+    for (std::size_t k = 0; k < city.stopLines.size(); ++k) {
+        const StopLine& line = city.stopLines[k];
+        const std::string sentence = SpeedWarning(city, line);
+        if (!sentence.empty())
+            warn("SignMessage" + std::to_string(k),
+                 line.center - LaneMath::Forward(line.heading) * kWarningBeforeLine + Vector3{0, kZoneHeight / 2, 0},
+                 line.heading, sentence);
+    }
+    for (const SpeedZone& zone : city.speedZones) {
+        const int start = StartJunction(city, zone);
+        const bool approached = std::any_of(city.stopLines.begin(), city.stopLines.end(),
+                                            [start](const StopLine& line) { return line.junction == start; });
+        if (approached) continue;
+        warn("SignMessage" + LimitOf(zone), EntryOf(zone) - LaneMath::Forward(zone.heading) * kWarningAhead, zone.heading,
+             Sentence({{LimitOf(zone), Way::Ahead}}));
+    }
 }
 
 }  // namespace driving

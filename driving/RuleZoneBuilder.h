@@ -19,8 +19,9 @@ class TrafficSignal;
 // Puts the city's rule zones on its roads, under the root "RuleZones": a
 // light with its lamps on every signal post and its zone over the lane it
 // controls, a stop check before every stop sign, a speed check at the entry
-// of every speed zone with a sign announcing it, each telling the driver in
-// the banner's text.
+// of every speed zone, and a warning on every way into a junction where a
+// limited lane starts, far enough back that the driver reads it before the
+// junction's own verdict; each tells the driver in the banner's text.
 class RuleZoneBuilder {
 public:
     static constexpr const char* kRootName = "RuleZones";
@@ -28,7 +29,11 @@ public:
     static constexpr float kApproachLength = 12;
     static constexpr float kZoneHeight = 3;
     static constexpr float kGateDepth = 1;
-    // Where the sign announcing a speed zone stands, before its entry.
+    // How far before a junction's stop line its speed warning is given:
+    // twice the approach, so that even at the city's top limit the warning
+    // shows its two seconds before the bus leaves the junction's zone.
+    static constexpr float kWarningBeforeLine = 2 * kApproachLength;
+    // Where a lane starting away from any stop line is warned, before its entry.
     static constexpr float kWarningAhead = 40;
 
     struct Built {
@@ -45,7 +50,9 @@ private:
     static void AddLamps(engine::Scene& scene, TrafficSignal& signal, const CityMap& city, const SignalPost& post);
     static void AddStopCheck(engine::Scene& scene, engine::GameObject& root, const StopLine& line, engine::Text* banner);
     static void AddSpeedCheck(engine::Scene& scene, engine::GameObject& root, const SpeedZone& zone,
-                              engine::Text* banner, engine::AudioSource* signSound);
+                              engine::Text* banner);
+    static void AddSpeedWarnings(engine::Scene& scene, engine::GameObject& root, const CityMap& city,
+                                 engine::Text* banner, engine::AudioSource* signSound);
 };
 
 }  // namespace driving

@@ -10,9 +10,10 @@
 namespace frontend {
 namespace {
 
-// The menus' back button, a popup's close, the level's pause and the pause panel's resume.
+// The menus' back button, a popup's close, the level's pause and the pause
+// panel's resume (parking's "OnResume", driving's "onResume").
 bool IsBack(const std::string& name) {
-    return name == "BackBtnFun" || name == "Close" || name == "OnPause" || name == "OnResume";
+    return name == "BackBtnFun" || name == "Close" || name == "OnPause" || name == "OnResume" || name == "onResume";
 }
 
 }  // namespace

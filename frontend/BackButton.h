@@ -4,7 +4,7 @@ namespace frontend {
 
 // What Escape (or a gamepad's back) does: clicks the topmost active on-screen
 // back, close, pause or resume button ("BackBtnFun", "Close", "OnPause",
-// "OnResume"), so Escape goes back in the menus and pauses or resumes a level.
+// "OnResume", "onResume"), so Escape goes back in the menus and pauses or resumes a level.
 class BackButton {
 public:
     // False when no such button is on screen.

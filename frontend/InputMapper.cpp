@@ -30,6 +30,8 @@ std::optional<engine::Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_S: return Key::S;
         case SDL_SCANCODE_D: return Key::D;
         case SDL_SCANCODE_SPACE: return Key::Space;
+        // A phone's back key goes back as Escape does.
+        case SDL_SCANCODE_AC_BACK:
         case SDL_SCANCODE_ESCAPE: return Key::Escape;
         case SDL_SCANCODE_RETURN: return Key::Return;
         case SDL_SCANCODE_LSHIFT:

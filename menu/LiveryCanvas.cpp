@@ -4,28 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/SevenSegment.h"
+
 namespace menu {
 namespace {
-
-// Seven segments, bit 0 the top one, then clockwise, the middle last.
-constexpr int kSegments[] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-constexpr float kGlyphWidthShare = 0.55f;   // of the glyph's height
-constexpr float kStrokeShare = 0.14f;       // of the glyph's height
-constexpr float kGlyphSpacingShare = 0.75f;  // glyph advance, of the height
-
-struct Segment {
-    float z0, y0, z1, y1;  // shares of the glyph's width and height
-};
-
-std::vector<Segment> SegmentsOf(int digit, float stroke) {
-    const float s = stroke;
-    const Segment all[] = {{0, 1 - s, 1, 1},         {1 - s, 0.5f, 1, 1}, {1 - s, 0, 1, 0.5f}, {0, 0, 1, s},
-                           {0, 0, s, 0.5f},          {0, 0.5f, s, 1},     {0, 0.5f - s / 2, 1, 0.5f + s / 2}};
-    std::vector<Segment> lit;
-    for (int bit = 0; bit < 7; ++bit)
-        if (kSegments[digit] & (1 << bit)) lit.push_back(all[bit]);
-    return lit;
-}
 
 // A pixel belongs to a rectangle when its centre does.
 struct Within {
@@ -114,14 +96,14 @@ void LiveryCanvas::Polygon(const std::vector<engine::Vector2>& points, engine::C
 }
 
 void LiveryCanvas::Number(const std::string& digits, float centreZ, float y, float height, engine::Color color) {
-    const float width = height * kGlyphWidthShare;
-    const float advance = height * kGlyphSpacingShare;
-    const float start = centreZ - (advance * static_cast<float>(digits.size()) - (advance - width)) / 2;
+    using engine::SevenSegment;
+    const float width = height * SevenSegment::kWidthShare;
+    const float advance = height * SevenSegment::kAdvanceShare;
+    const float start = centreZ + SevenSegment::Start(digits) * height;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (digits[i] < '0' || digits[i] > '9') continue;
         const float left = start + advance * static_cast<float>(i);
-        for (const Segment& s : SegmentsOf(digits[i] - '0', kStrokeShare)) {
-            const float z0 = left + s.z0 * width, z1 = left + s.z1 * width;
+        for (const auto& s : SevenSegment::Lit(digits[i])) {
+            const float z0 = left + s.x0 * width, z1 = left + s.x1 * width;
             const float y0 = y + s.y0 * height, y1 = y + s.y1 * height;
             FillSide(engine::Texture::RightSide, z0, y0, z1, y1, Within{z0, y0, z1, y1}, color);
             // Seen from the left the side runs front to rear: mirror about the centre.

@@ -5,11 +5,14 @@
 
 namespace menu {
 
+// Each slider on its own: a panel with only a music slider (driving's) still sets the music.
 void PausePanel::Update() {
-    if (!vol || !musicSlider) return;
     auto& prefs = engine::PrefsStore::Get();
-    engine::AudioListener::Get().SetVolume(vol->value());
-    prefs.SetFloat("volume", vol->value());
+    if (vol) {
+        engine::AudioListener::Get().SetVolume(vol->value());
+        prefs.SetFloat("volume", vol->value());
+    }
+    if (!musicSlider) return;
     const float music = musicSlider->value();
     if (musicSource) musicSource->volume = music;
     if (bg_source) bg_source->volume = music;

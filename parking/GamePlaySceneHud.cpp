@@ -170,7 +170,7 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
 void GamePlayScene::BuildHudSelectors(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay_Manager& m) {
     auto& changer = panel.AddComponent<menu::ChangerCar>();
     const shell::PauseControls::Handlers handlers{[&m](int scheme) { m.Control(scheme); },
-                                                  [&m](int gear) { m.change_gear_system(gear); }, {}};
+                                                  [&m](int gear) { m.change_gear_system(gear); }};
     changer.Wire(shell::PauseControls::Build(ui, panel, m.selectors, handlers, changer.Handlers()));
 }
 

@@ -73,9 +73,10 @@ DrivingControlsView& DrivingControls::Build(UiBuilder& ui, engine::GameObject& p
              kTiltTextSize, UiTheme::kSmallSize);
     view.tiltHint = &tilt.gameObject();
 
-    // Each shift button names the gear a press selects.
-    auto& gearUp = ui.CaptionButton(parent, "GearUp", "Reverse", kGearPosition, kGearSize, std::move(shifts.fromForward));
-    auto& gearDown = ui.CaptionButton(parent, "GearDown", "Drive", kGearPosition, kGearSize, std::move(shifts.fromReverse));
+    // Each shift button names the gear the bus is in; a press selects the other, as the hint says.
+    auto& gearUp = ui.CaptionButton(parent, "GearUp", "Drive", kGearPosition, kGearSize, std::move(shifts.fromForward));
+    auto& gearDown =
+        ui.CaptionButton(parent, "GearDown", "Reverse", kGearPosition, kGearSize, std::move(shifts.fromReverse));
     gearDown.gameObject().SetActive(false);
     view.gearUp = &gearUp.gameObject();
     view.gearDown = &gearDown.gameObject();

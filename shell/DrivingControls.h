@@ -20,8 +20,8 @@ class UiBuilder;
 class DrivingControls {
 public:
     struct Shifts {
-        std::function<void()> fromForward;  // "GearUp", shown in a forward gear: selects reverse
-        std::function<void()> fromReverse;  // "GearDown", shown in reverse: selects forward
+        std::function<void()> fromForward;  // "GearUp" ("Drive"), shown in a forward gear: selects reverse
+        std::function<void()> fromReverse;  // "GearDown" ("Reverse"), shown in reverse: selects forward
     };
 
     static constexpr engine::Vector2 kThrottlePosition{556, -200};

@@ -42,8 +42,9 @@ std::string DrivingControlsView::GearName(const engine::Vehicle& bus, bool autom
 void DrivingControlsView::Update() {
     ShowScheme();
     ShiftFromKeys();
-    Show(gearHint.get(), Shown(gearUp) || Shown(gearDown));
     auto* bus = engine::Vehicle::ActivePlayer();
+    if (bus) ShowShiftButtons(*bus);
+    Show(gearHint.get(), Shown(gearUp) || Shown(gearDown));
     if (!bus) return;
     Wire(*bus);
     if (gearIndicator) gearIndicator->text = GearName(*bus, engine::VehicleSettings::Get().automaticGear);
@@ -58,6 +59,13 @@ void DrivingControlsView::ShowScheme() {
     Show(ObjectOf(joystick), scheme == MobileControlType::Joystick);
     Show(tiltHint.get(), scheme == MobileControlType::Tilt);
     Show(pedals.get(), scheme != MobileControlType::Joystick);
+}
+
+// Only a manual gearbox shifts by hand; the button shown is the one for the gear the bus is in.
+void DrivingControlsView::ShowShiftButtons(const engine::Vehicle& bus) {
+    const bool manual = !engine::VehicleSettings::Get().automaticGear;
+    Show(gearUp.get(), manual && bus.direction() > 0);
+    Show(gearDown.get(), manual && bus.direction() < 0);
 }
 
 void DrivingControlsView::Wire(engine::Vehicle& bus) {

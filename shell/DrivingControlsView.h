@@ -16,8 +16,9 @@ namespace shell {
 
 // Keeps a HUD's driving controls true to the run: shows the controls of the
 // chosen scheme, hands them to the player bus's DrivingInput, shows the
-// selected gear (D, R, or 1-5 in manual) and the speed, and shifts the manual
-// gearbox from the keys the hint names (Q down to reverse, E up to drive).
+// selected gear (D, R, or 1-5 in manual) and the speed, shows the shift
+// button of the gear the bus is in while the gearbox is manual, and shifts
+// it from the keys the hint names (Q down to reverse, E up to drive).
 class DrivingControlsView : public engine::Component {
 public:
     engine::Ref<engine::TouchButton> throttle;
@@ -29,8 +30,8 @@ public:
     engine::Ref<engine::GameObject> steerButtons;
     engine::Ref<engine::GameObject> tiltHint;
     engine::Ref<engine::GameObject> pedals;
-    engine::Ref<engine::GameObject> gearUp;    // shown in a forward gear
-    engine::Ref<engine::GameObject> gearDown;  // shown in reverse
+    engine::Ref<engine::GameObject> gearUp;    // shown in a manual forward gear
+    engine::Ref<engine::GameObject> gearDown;  // shown in manual reverse
     engine::Ref<engine::GameObject> gearHint;
     engine::Ref<engine::Text> gearIndicator;
     engine::Ref<engine::Text> speed;
@@ -42,6 +43,7 @@ public:
 
 private:
     void ShowScheme();
+    void ShowShiftButtons(const engine::Vehicle& bus);
     void Wire(engine::Vehicle& bus);
     void ShiftFromKeys();
 };

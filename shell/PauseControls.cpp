@@ -6,6 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "shell/ControlScheme.h"
+#include "shell/PauseSelectorMarks.h"
 #include "shell/UiBuilder.h"
 #include "shell/UiTheme.h"
 
@@ -70,20 +71,20 @@ PauseControls::View PauseControls::Build(UiBuilder& ui, engine::GameObject& pane
     const auto control = [&handlers](int scheme) { return [on = handlers.control, scheme] { on(scheme); }; };
     const auto gear = [&handlers](int choice) { return [on = handlers.gear, choice] { on(choice); }; };
 
+    auto& marks = panel.AddComponent<PauseSelectorMarks>();
     RowLabel(ui, panel, "ControlLabel", "Steering", kSteeringRow);
-    s.steer_img_gp = Selector(ui, panel, "Control", ControlScheme::kSteeringWheel, "Wheel", {Column(0), kSteeringRow},
-                              control(ControlScheme::kSteeringWheel));
-    s.button_img_gp = Selector(ui, panel, "Control", ControlScheme::kTouchButtons, "Buttons", {Column(1), kSteeringRow},
-                               control(ControlScheme::kTouchButtons));
-    Selector(ui, panel, "Control", ControlScheme::kTilt, "Tilt", {Column(2), kSteeringRow}, control(ControlScheme::kTilt));
+    s.steer_img_gp = marks.wheel = Selector(ui, panel, "Control", ControlScheme::kSteeringWheel, "Wheel",
+                                            {Column(0), kSteeringRow}, control(ControlScheme::kSteeringWheel));
+    s.button_img_gp = marks.buttons = Selector(ui, panel, "Control", ControlScheme::kTouchButtons, "Buttons",
+                                               {Column(1), kSteeringRow}, control(ControlScheme::kTouchButtons));
+    marks.tilt = Selector(ui, panel, "Control", ControlScheme::kTilt, "Tilt", {Column(2), kSteeringRow},
+                          control(ControlScheme::kTilt));
 
     RowLabel(ui, panel, "GearLabel", "Gears", kGearRow);
-    s.manual_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kManualGear, "Manual", {Column(0), kGearRow},
-                             gear(ControlScheme::kManualGear));
-    s.auto_gear = Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear, "Automatic",
-                           {Column(1), kGearRow}, gear(ControlScheme::kAutomaticGear));
-    if (handlers.switchControl)
-        ui.CaptionButton(panel, "changeControl", "Switch", {Column(2), kGearRow}, kSelectorSize, handlers.switchControl);
+    s.manual_gear = marks.manual = Selector(ui, panel, "change_gear_system", ControlScheme::kManualGear, "Manual",
+                                            {Column(0), kGearRow}, gear(ControlScheme::kManualGear));
+    s.auto_gear = marks.automatic = Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear, "Automatic",
+                                             {Column(1), kGearRow}, gear(ControlScheme::kAutomaticGear));
 
     View view;
     RowLabel(ui, panel, "LookLabel", "Look", kLookRow);

@@ -15,15 +15,13 @@ class UiBuilder;
 // ("Control:N"), the gearbox ("change_gear_system:N") and the bus's look
 // ("change_blank", "change_decal", "change_wrap", each with its state badge
 // and, on the decal and wrap, an ad badge). The scheme and gear selectors are
-// filled into the owner's ControlSelectors; the look row's badges come back
-// in the view.
+// filled into the owner's ControlSelectors and always mark what the bus runs
+// with; the look row's badges come back in the view.
 class PauseControls {
 public:
     struct Handlers {
         std::function<void(int scheme)> control;
         std::function<void(int gear)> gear;
-        // A third choice on the gear row ("changeControl"); none when empty.
-        std::function<void()> switchControl;
     };
     struct Looks {
         std::function<void()> paint;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/SevenSegment.h"
+
 namespace engine {
 
 namespace {
@@ -35,6 +37,21 @@ MeshBuilder& MeshBuilder::Box(Vector3 centre, Vector3 size, Color color, Quatern
         top.push_back(centre + rotation * (corner + Vector3{0, h.y, 0}));
     }
     Prism(bottom, top, color);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Number(const std::string& digits, Vector3 centre, float height, float depth, Color color,
+                                 Quaternion rotation) {
+    const float width = height * SevenSegment::kWidthShare;
+    const float advance = height * SevenSegment::kAdvanceShare;
+    const float start = SevenSegment::Start(digits) * height;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const float left = start + advance * static_cast<float>(i);
+        for (const auto& s : SevenSegment::Lit(digits[i])) {
+            const Vector3 middle{left + (s.x0 + s.x1) / 2 * width, ((s.y0 + s.y1) / 2 - 0.5f) * height, 0};
+            Box(centre + rotation * middle, {(s.x1 - s.x0) * width, (s.y1 - s.y0) * height, depth}, color, rotation);
+        }
+    }
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -39,6 +40,10 @@ public:
     MeshBuilder& Extrusion(const std::vector<Vector2>& profile, float depth, Color color, Pose pose = {});
     // A flat quad lying on y = centre.y, facing up; road paint and markings.
     MeshBuilder& Decal(Vector3 centre, Vector2 size, Color color, float yawDegrees = 0);
+    // Digits as seven-segment bars `depth` thick, in the rotated xy plane,
+    // centred on `centre` and reading along the rotated x axis: a sign's figures.
+    MeshBuilder& Number(const std::string& digits, Vector3 centre, float height, float depth, Color color,
+                        Quaternion rotation = {});
     // Appends another mesh as it is, then posed.
     MeshBuilder& Append(const Mesh& other, Pose pose = {});
 

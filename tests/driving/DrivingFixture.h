@@ -15,6 +15,7 @@
 #include "driving/Gameplay.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Device.h"
 #include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
@@ -129,6 +130,22 @@ protected:
             using Kind = engine::RecordingAudioBackend::Kind;
             return (e.kind == Kind::Play || e.kind == Kind::PlayOneShot) && e.clipName == clip;
         }));
+    }
+};
+
+// As a low-memory device, which plays without traffic: for tests of the bus
+// and the route alone (the traffic's own tests show cars stopping for the bus).
+class DrivingWithoutTrafficFixture : public DrivingFixture {
+protected:
+    static constexpr int kWithoutTrafficMemoryMb = 2048;
+
+    void SetUp() override {
+        engine::Device::Get().OverrideSystemMemory(kWithoutTrafficMemoryMb);
+        DrivingFixture::SetUp();
+    }
+    void TearDown() override {
+        DrivingFixture::TearDown();
+        engine::Device::Get().OverrideSystemMemory(engine::Device::kFallbackMemoryMb);
     }
 };
 

@@ -2,11 +2,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/sdk/ProgressionAnalytics.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "driving/Respawn.h"
 #include "driving/RouteFlyover.h"
+#include "shell/UiTheme.h"
 #include "tests/driving/DrivingFixture.h"
 
 namespace {
@@ -148,24 +150,50 @@ TEST_F(DrivingControllerTest, TheSpeedReadoutRoundsToWholeKilometresAnHour) {
     }
 }
 
-TEST_F(DrivingControllerTest, PauseFreezesAndResumeRestoresTheStoredVolume) {
-    prefs.SetInt("sound", 1);
-    prefs.SetFloat("volume", 0.6f);
+// The level plays at the player's sound level (the settings' slider) before
+// and after a pause, and stays silent with the sound off or the slider at 0.
+TEST_F(DrivingControllerTest, PauseFreezesAndTheSoundSettingHoldsAcrossIt) {
+    struct Case {
+        int sound;
+        float volume;
+        float heard;
+    };
+    for (const Case c : {Case{0, 0.6f, 0.6f}, Case{0, 0, 0}, Case{1, 0.6f, 0}}) {
+        SCOPED_TRACE("sound " + std::to_string(c.sound) + ", volume " + std::to_string(c.volume));
+        prefs.SetInt("sound", c.sound);
+        prefs.SetFloat("volume", c.volume);
+        Play(0);
+        SkipIntro();
+        EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), c.heard);
+        Press("OnPause");
+        StepSeconds(0.2);
+        EXPECT_TRUE(Controller().pausePanel->activeSelf());
+        EXPECT_FALSE(Controller().GameplayPanel->activeSelf());
+        EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 0);
+        EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), 0);
+        EXPECT_FALSE(Bus().engineSoundIdle->enabled());
+        EXPECT_FALSE(Controller().musicSource->enabled());
+        Press("pausePanel/onResume");
+        EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 1);
+        EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), c.heard);
+        EXPECT_TRUE(Bus().engineSoundIdle->enabled());
+        EXPECT_TRUE(Controller().GameplayPanel->activeSelf());
+    }
+}
+
+// The pause panel's music slider sets the music while paused and after.
+TEST_F(DrivingControllerTest, ThePauseMusicSliderSetsAndStoresTheMusic) {
+    prefs.SetFloat("music", 1);
     Play(0);
     SkipIntro();
     Press("OnPause");
     StepSeconds(0.2);
-    EXPECT_TRUE(Controller().pausePanel->activeSelf());
-    EXPECT_FALSE(Controller().GameplayPanel->activeSelf());
-    EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 0);
-    EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), 0);
-    EXPECT_FALSE(Bus().engineSoundIdle->enabled());
-    EXPECT_FALSE(Controller().musicSource->enabled());
+    Controller().musicSlider->SetValue(0.25f);
+    Step();
+    EXPECT_FLOAT_EQ(prefs.GetFloat("music"), 0.25f);
+    EXPECT_FLOAT_EQ(Controller().musicSource->volume, 0.25f);
     Press("pausePanel/onResume");
-    EXPECT_FLOAT_EQ(engine::Time::Get().timeScale(), 1);
-    EXPECT_FLOAT_EQ(engine::AudioListener::Get().volume(), 0.6f);
-    EXPECT_TRUE(Bus().engineSoundIdle->enabled());
-    EXPECT_TRUE(Controller().GameplayPanel->activeSelf());
+    EXPECT_FLOAT_EQ(Controller().musicSource->volume, 0.25f);
 }
 
 TEST_F(DrivingControllerTest, TwoNotificationsHideTwoSecondsAfterTheFirst) {
@@ -199,8 +227,10 @@ TEST_F(DrivingControllerTest, TheCheckpointRespawnButtonRunsTheBussRespawn) {
     EXPECT_LT(engine::Vector3::Distance(Bus().transform().position(), second.transform().position()), 0.01f);
 }
 
-// The scheme and gearbox choices are on the pause panel; the shift buttons on the HUD.
-TEST_F(DrivingControllerTest, ControlAndGearButtonsApplyTheSchemes) {
+// The scheme and gearbox choices are on the pause panel, each row marking
+// what the bus runs with; the HUD's shift button shows only in manual gear,
+// named after the gear the bus is in.
+TEST_F(DrivingControllerTest, ControlAndGearButtonsApplyTheSchemesAndMarkTheChoice) {
     Play(0);
     SkipIntro();
     const auto pause = [this] {
@@ -211,21 +241,40 @@ TEST_F(DrivingControllerTest, ControlAndGearButtonsApplyTheSchemes) {
         Press("onResume");
         Step(2);
     };
+    const auto marked = [this](const std::string& path) {
+        return Find(path).GetComponent<engine::Image>()->sprite == shell::UiTheme::Sprite::kSelected;
+    };
+    const auto expectOnlyMarked = [&](const std::string& chosen, std::initializer_list<const char*> row) {
+        for (const char* path : row) EXPECT_EQ(marked(path), path == chosen) << path << " with " << chosen << " chosen";
+    };
+    // The scene's own switch to automatic gear a moment after the start.
+    StepSeconds(driving::Gameplay::kGearDelaySeconds + 0.1);
+    EXPECT_FALSE(Active("GearUp"));
+    EXPECT_FALSE(Active("GearDown"));
     pause();
-    Press("Control:3");
-    EXPECT_EQ(engine::VehicleSettings::Get().mobileControlType, engine::MobileControlType::TouchScreen);
-    EXPECT_EQ(prefs.GetInt("Control"), 3);
-    for (int i = 0; i < 3; ++i) Press("changeControl");
-    EXPECT_EQ(engine::VehicleSettings::Get().mobileControlType, engine::MobileControlType::TouchScreen);
-    EXPECT_EQ(prefs.GetInt("Control"), 3);
+    expectOnlyMarked("change_gear_system:2", {"change_gear_system:1", "change_gear_system:2"});
+    for (const auto& [path, scheme] : {std::pair{"Control:3", engine::MobileControlType::TouchScreen},
+                                       std::pair{"Control:1", engine::MobileControlType::Tilt},
+                                       std::pair{"Control:2", engine::MobileControlType::SteeringWheel}}) {
+        Press(path);
+        Step();
+        EXPECT_EQ(engine::VehicleSettings::Get().mobileControlType, scheme) << path;
+        expectOnlyMarked(path, {"Control:1", "Control:2", "Control:3"});
+    }
+    EXPECT_EQ(prefs.GetInt("Control"), 2);
     Press("change_gear_system:1");
+    Step();
     EXPECT_FALSE(engine::VehicleSettings::Get().automaticGear);
+    expectOnlyMarked("change_gear_system:1", {"change_gear_system:1", "change_gear_system:2"});
     resume();
-    EXPECT_TRUE(Active("GearUp"));
+    ASSERT_TRUE(Active("GearUp"));
+    EXPECT_EQ(Text("GearUp/Caption"), "Drive");
     // At a standstill the shift button puts the bus in reverse and shows the other button.
     Press("GearUp");
     EXPECT_EQ(Bus().direction(), -1);
     EXPECT_TRUE(Active("GearDown"));
+    EXPECT_FALSE(Active("GearUp"));
+    EXPECT_EQ(Text("GearDown/Caption"), "Reverse");
     Press("GearDown");
     EXPECT_EQ(Bus().direction(), 1);
     EXPECT_TRUE(Active("GearUp"));
@@ -234,6 +283,7 @@ TEST_F(DrivingControllerTest, ControlAndGearButtonsApplyTheSchemes) {
     EXPECT_TRUE(engine::VehicleSettings::Get().automaticGear);
     resume();
     EXPECT_FALSE(Active("GearUp"));
+    EXPECT_FALSE(Active("GearDown"));
 }
 
 }  // namespace

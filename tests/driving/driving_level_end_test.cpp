@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "engine/core/Transform.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/sdk/ProgressionAnalytics.h"
 #include "engine/ui/Image.h"
 #include "services/AdsManager.h"
@@ -58,7 +59,29 @@ TEST_F(DrivingLevelEndTest, CompletingPaysOnceUnlocksTheNextAndOffersTheDouble) 
     EXPECT_FALSE(Controller().RewardDoubleBtn->activeSelf());
     EXPECT_FALSE(Controller().RewardArrow->enabled());
     EXPECT_FLOAT_EQ(Controller().twoXReward->alpha, 0.48f);
-    EXPECT_EQ(prefs.GetInt("cash"), 1300);
+    EXPECT_EQ(prefs.GetInt("cash"), 1600) << "the doubled figure shown is what the balance got";
+}
+
+// Through the real ad service: the panel's doubled figure is paid, and a
+// second reward on the same panel pays nothing more.
+TEST_F(DrivingLevelEndTest, DoublingTheRewardCreditsTheSecondShareOnce) {
+    auto& sdk = engine::AdMediation::Get();
+    sdk.SetFill(engine::AdKind::Rewarded, true);
+    prefs.SetInt("cash", 1000);
+    PlayWithReward(1);
+    Complete();
+    ASSERT_EQ(prefs.GetInt("cash"), 1000 + kReward);
+    const auto& unit = services::AdsManager::Instance->Rewarded_AdUnitId;
+    for (int frame = 0; frame < 600 && !sdk.IsRewardedAdReady(unit); ++frame) Step();
+    ASSERT_TRUE(Press("twoXReward/WatchVideo"));
+    ASSERT_EQ(sdk.showing(), engine::AdKind::Rewarded);
+    StepSeconds(engine::AdMediation::kAdSeconds);
+    ASSERT_FALSE(sdk.showing().has_value());
+    EXPECT_EQ(Text(Controller()._double_Levels_score), std::to_string(2 * kReward));
+    EXPECT_EQ(prefs.GetInt("cash"), 1000 + 2 * kReward);
+    services::AdsManager::Instance->OnRewardedVideoComplete();
+    Step();
+    EXPECT_EQ(prefs.GetInt("cash"), 1000 + 2 * kReward);
 }
 
 // Rewards and road coins near the int range fill the purse rather than wrap;

@@ -66,7 +66,7 @@ protected:
                            pilot.target(), at.x, at.z);
     }
 
-    // Who boarded stayed on board; who got off is out on the pavement.
+    // Who boarded stayed on board; who got off set off for a spot on the pavement.
     void ExpectEveryStopServed() {
         for (auto* point : driving::DrivingLevelBuilder::Points(*Controller().levels[static_cast<std::size_t>(GetParam())])) {
             auto* trigger = point->Find(driving::DrivingLevelBuilder::kTriggerName);
@@ -77,7 +77,7 @@ protected:
             }
             if (auto* drop = trigger->GetComponent<driving::Droping_Script>()) {
                 for (const auto& passenger : drop->Passengers)
-                    EXPECT_TRUE(passenger->gameObject().activeSelf()) << point->name() << " kept someone on board";
+                    EXPECT_TRUE(passenger->hasDestination()) << point->name() << " kept someone on board";
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "driving/CheckPoint.h"
 #include "driving/Droping_Script.h"
 #include "driving/BusHold.h"
+#include "driving/PassengerWalkway.h"
 #include "driving/PointsPath.h"
 #include "driving/Sitting_Script.h"
 #include "engine/core/Time.h"
@@ -137,6 +138,33 @@ TEST_F(RoutePointsTest, FourPassengersGetOffOnTheirCadenceAndTheBusLeavesAtEleve
     engine::Time::Get().SetTimeScale(1);
     StepSeconds(6);
     for (const auto& p : drop.Passengers) EXPECT_TRUE(p->hasDestination());
+}
+
+// The stop is put away when it lets the bus go; who got off walks on to
+// her spot and goes from there, and the walkway goes once everyone has.
+TEST_F(RoutePointsTest, PassengersWhoGotOffOutlastTheStopAndReachTheirSpots) {
+    auto& point = Reach(kSittingDropFinal, kDrop);
+    auto& drop = On<driving::Droping_Script>(point);
+    ASSERT_EQ(drop.Passengers.size(), 4u);
+    Arrive(point);
+    StepSeconds(11.1);
+    ASSERT_FALSE(Held());
+    ASSERT_FALSE(point.activeInHierarchy());
+    const auto atASpot = [&](const engine::NavMeshAgent& p) {
+        return std::any_of(drop.Destination.begin(), drop.Destination.end(), [&](const auto& spot) {
+            return engine::Vector3::Distance(p.transform().position(), spot->transform().position()) < 1;
+        });
+    };
+    for (const auto& p : drop.Passengers) {
+        EXPECT_TRUE(p->gameObject().activeInHierarchy()) << "still in the world after the release";
+        EXPECT_TRUE(p->onMesh());
+    }
+    int frames = 0;
+    for (; frames < 60 * 30 && drop.Walkway->gameObject().activeSelf(); ++frames) Step();
+    EXPECT_FALSE(drop.Walkway->gameObject().activeSelf()) << "the walkway goes once all have gone";
+    EXPECT_LT(frames, 60 * static_cast<int>(driving::PassengerWalkway::kLongestWalkSeconds))
+        << "by arriving, not by timing out";
+    for (const auto& p : drop.Passengers) EXPECT_TRUE(atASpot(*p)) << p->gameObject().name() << " went from her spot";
 }
 
 TEST_F(RoutePointsTest, TheLastDropStopCompletesTheLevelInsteadOfHandingOn) {

@@ -6,6 +6,7 @@
 #include "driving/SpeedChecker.h"
 #include "driving/StopChecker.h"
 #include "driving/TrafficSignal.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
@@ -138,6 +139,20 @@ TEST_F(RuleZonesTest, ZonesIgnoreEverythingButThePlayer) {
     EXPECT_TRUE(ZoneOn(check));
     sign.OnTriggerEnter(*busCollider);
     EXPECT_EQ(banner->text, "School ahead.");
+}
+
+// A sign is for the traffic it faces: the bus passing it the other way or
+// across hears nothing.
+TEST_F(RuleZonesTest, ASignTellsOnlyTheBusGoingTheWayItFaces) {
+    auto& sign = AddZone<driving::SignMessage>("Sign");
+    sign.textmessage = "Speed limit 30 km/h ahead. Slow down.";
+    sign.texttype = banner;
+    for (const auto& [yaw, told] : {std::pair{180.0f, false}, std::pair{90.0f, false}, std::pair{30.0f, true}}) {
+        banner->text.clear();
+        busObject->transform().SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+        sign.OnTriggerEnter(*busCollider);
+        EXPECT_EQ(banner->text.empty(), !told) << "bus turned " << yaw;
+    }
 }
 
 }  // namespace

@@ -116,3 +116,30 @@ TEST(MeshBuilderTest, BoundsCoverEveryPartAndAppendKeepsColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sign's figures: one bar per lit segment, reading along the turned x axis.
+TEST(MeshBuilderTest, NumbersAreSevenSegmentBarsReadingAlongTheTurnedXAxis) {
+    struct Case {
+        const char* digits;
+        std::size_t bars;  // 1 lights two segments, 8 all seven
+    };
+    constexpr float kHeight = 0.3f;
+    for (const Case c : {Case{"1", 2}, Case{"30", 11}, Case{"88", 14}, Case{"5x", 5}}) {
+        SCOPED_TRACE(c.digits);
+        const auto figures = engine::MeshBuilder().Number(c.digits, {}, kHeight, 0.01f, engine::Color::black()).Build();
+        EXPECT_EQ(figures->triangleCount(), 12 * c.bars);
+        EXPECT_NEAR(figures->boundsMax.y - figures->boundsMin.y, kHeight, 1e-4f);
+    }
+    // "10" leaves the 1's left half empty where "01" draws the 0's left bar:
+    // turned a quarter round, the reading direction +x becomes -z.
+    const auto quarter = engine::Quaternion::Euler(0, 90, 0);
+    const auto ten = engine::MeshBuilder().Number("10", {}, kHeight, 0.01f, engine::Color::black(), quarter).Build();
+    const auto one = engine::MeshBuilder().Number("01", {}, kHeight, 0.01f, engine::Color::black(), quarter).Build();
+    EXPECT_NEAR(ten->boundsMax.x - ten->boundsMin.x, 0.01f, 1e-4f) << "flat across the turned z axis";
+    EXPECT_LT(ten->boundsMax.z, one->boundsMax.z - 0.05f);
+    EXPECT_NEAR(ten->boundsMin.z, one->boundsMin.z, 1e-4f);
+}
+
+}  // namespace

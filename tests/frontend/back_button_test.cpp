@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "frontend/BackButton.h"
 #include "menu/MenuManager.h"
-#include "parking/GamePlay_Manager.h"
 #include "shell/BuildList.h"
 #include "tests/support/GameFixture.h"
 
@@ -16,6 +17,10 @@ protected:
     void ToMenu() {
         RunUntilScene(shell::kMenuScene);
         Step(2);
+    }
+    void ClickOn(const std::string& path) {
+        ASSERT_TRUE(Find(path).GetComponent<engine::Button>()->Click()) << path;
+        Step();
     }
     bool Escape() {
         const bool pressed = frontend::BackButton::Press();
@@ -38,18 +43,40 @@ TEST_F(BackButtonTest, EscapeGoesBackInTheMenusAndClosesPopups) {
     EXPECT_TRUE(menu.MainPanel->activeSelf());
 }
 
+// As a gamepad's B or Start or a phone's back key would, in both level modes.
 TEST_F(BackButtonTest, EscapePausesALevelAndResumesIt) {
-    ToMenu();
-    MenuManager::ParkingMode = true;
-    MenuManager::LevelNum = 0;
-    engine::SceneManager::Get().LoadScene(shell::kParkingScene);
-    RunUntilScene(shell::kParkingScene);
-    auto& level = *parking::GamePlay_Manager::Instance;
-    ASSERT_TRUE(Escape());
-    EXPECT_TRUE(level.PausePanel->activeSelf());
-    ASSERT_TRUE(Escape());
-    EXPECT_FALSE(level.PausePanel->activeSelf());
-    EXPECT_TRUE(level.GamePlayPanel->activeSelf());
+    struct Case {
+        const char* scene;
+        const char* pausePanel;
+        const char* playPanel;
+    };
+    for (const Case c : {Case{shell::kParkingScene, "PausePanel", "GamePlayPanel"},
+                         Case{shell::kDrivingScene, "pausePanel", "GameplayPanel"}}) {
+        SCOPED_TRACE(c.scene);
+        ToMenu();
+        const bool driving = std::string(c.scene) == shell::kDrivingScene;
+        MenuManager::ParkingMode = !driving;
+        MenuManager::DrivingMode = driving;
+        MenuManager::LevelNum = 0;
+        MenuManager::LevelNum2 = 0;
+        engine::SceneManager::Get().LoadScene(c.scene);
+        RunUntilScene(c.scene);
+        if (driving) {
+            ClickOn("skipAnimation");
+            ClickOn("signMessage/StartGame");
+        }
+        auto& pause = Find(c.pausePanel);
+        auto& play = Find(c.playPanel);
+        ASSERT_TRUE(play.activeSelf());
+        ASSERT_TRUE(Escape());
+        EXPECT_TRUE(pause.activeSelf());
+        EXPECT_EQ(engine::Time::Get().timeScale(), 0);
+        ASSERT_TRUE(Escape());
+        EXPECT_FALSE(pause.activeSelf());
+        EXPECT_TRUE(play.activeSelf());
+        EXPECT_EQ(engine::Time::Get().timeScale(), 1);
+        engine::SceneManager::Get().LoadScene(shell::kMenuScene);
+    }
 }
 
 }  // namespace
