@@ -162,7 +162,8 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
 
     auto& dev = shell::DevOverlay::Build(ui, canvas);
     utilities::FpsCouner::ShowOn(*dev.fps);
-    ui.CaptionButton(*dev.panel, "HideBanner", "Hide banner", {0, 0}, kActionSize, [&g] { g.HideBanner(); });
+    ui.CaptionButton(*dev.panel, "HideBanner", "Hide banner", {0, shell::DevOverlay::kToolRow},
+                     {kActionSize.x, shell::DevOverlay::kToolHeight}, [&g] { g.HideBanner(); });
 }
 
 // The scheme, gearbox and look choices sit on the pause panel, off the road.

@@ -61,6 +61,10 @@ constexpr float kLinkSpacing = 300;
 constexpr engine::Vector2 kPopupActionPosition{0, -110};
 constexpr engine::Vector2 kShopOfferPosition{0, 0};
 constexpr engine::Vector2 kShopOfferSize{420, 110};
+// The quit card sits right of centre, clear of the MREC the back chain shows at the bottom left.
+constexpr engine::Vector2 kQuitCardShift{70, 0};
+constexpr float kQuitButtonColumn = 170;
+constexpr float kQuitButtonRow = -110;
 
 engine::Image& Selector(shell::UiBuilder& ui, engine::GameObject& panel, const char* handler, int argument,
                         const char* caption, engine::Vector2 position, std::function<void()> onClick) {
@@ -205,9 +209,14 @@ void MainMenuScene::BuildShopAndQuit(shell::UiBuilder& ui, engine::GameObject& c
 
     auto& quit = ui.Popup(canvas, "QuitPanel", "Leaving?", "Quit the game?");
     menu.QuitPanel = &quit;
-    ui.CaptionButton(quit, "OnQuitBtnClick", "Quit", {-170, -110}, UiTheme::kWideButton,
+    ui.CaptionButton(quit, "OnQuitBtnClick", "Quit", {-kQuitButtonColumn, kQuitButtonRow}, UiTheme::kWideButton,
                      [&menu] { menu.OnQuitBtnClick(); });
-    ui.CaptionButton(quit, "BackBtnFun", "Stay", {170, -110}, UiTheme::kWideButton, [&menu] { menu.BackBtnFun(); });
+    ui.CaptionButton(quit, "BackBtnFun", "Stay", {kQuitButtonColumn, kQuitButtonRow}, UiTheme::kWideButton,
+                     [&menu] { menu.BackBtnFun(); });
+    for (auto* part : quit.children()) {
+        auto& at = part->GetComponent<engine::RectTransform>()->anchoredPosition;
+        at = at + kQuitCardShift;
+    }
 }
 
 void MainMenuScene::BuildLoading(shell::UiBuilder& ui, engine::GameObject& canvas, MenuManager& menu) {

@@ -173,19 +173,23 @@ void ParkingJamScene::BuildHeaders(shell::UiBuilder& ui, engine::GameObject& can
         &Caption(ui, coins.gameObject(), "CoinText", "0", kCoinTextPosition, kCoinTextSize, kButtonFont, kHeaderInk);
 }
 
-// The flying coins start from the middle of the screen and land on the coin icon.
+// The flying coins start from the middle of the screen and land on the coin
+// icon; neither they nor their holder take the pointer, so the buttons beneath still do.
 void ParkingJamScene::BuildCoinFlight(engine::Scene& scene, shell::UiBuilder& ui, engine::GameObject& canvas,
                                       UIManager& panels) {
     auto& counter = scene.CreateObject("GameCurrencyHandler").AddComponent<GameCurrencyHandler>();
     counter.UI = &panels;
     auto& parent = ui.Image(canvas, "CoinParent", "", {}, kFlyingCoin);
     parent.color = engine::Color::clear();
+    parent.raycastTarget = false;
     auto& flight = scene.CreateObject("CurrencyAnimationHandler").AddComponent<CurrencyAnimationHandler>();
     flight.CoinParent = &parent.gameObject();
     flight.CoinTarget = canvas.Find("CoinTextParent/CoinIcon");
     flight.clip = engine::AudioClip::Named("coin_fly", kCoinClipSeconds);
     flight.CoinTemplate = [](engine::GameObject& under) -> engine::GameObject& {
-        auto& coin = shell::UiBuilder(under.scene()).Image(under, "Coin", "coin", {}, kFlyingCoin).gameObject();
+        auto& image = shell::UiBuilder(under.scene()).Image(under, "Coin", "coin", {}, kFlyingCoin);
+        image.raycastTarget = false;
+        auto& coin = image.gameObject();
         coin.AddComponent<engine::AudioSource>();
         return coin;
     };

@@ -16,6 +16,9 @@ class DevOverlay : public engine::Component {
 public:
     static constexpr engine::Vector2 kPosition{200, 200};
     static constexpr engine::Vector2 kSize{300, 160};
+    // The tools' row, below the frame rate and clear of it.
+    static constexpr float kToolRow = -30;
+    static constexpr float kToolHeight = 70;
 
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::Text> fps;

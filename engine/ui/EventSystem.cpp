@@ -54,7 +54,7 @@ Component* HandlerFor(const GameObject& object) {
 
 }  // namespace
 
-Component* EventSystem::ControlAt(Vector2 canvasPoint) const {
+GameObject* EventSystem::TargetAt(Vector2 canvasPoint) const {
     const auto ordered = UiDrawOrder::Collect(SceneManager::Get().loadedScenes());
     // Front to back. (Reverse iterators rather than a reversed view: clang's
     // fuzzing build cannot read libstdc++'s views.)
@@ -62,9 +62,14 @@ Component* EventSystem::ControlAt(Vector2 canvasPoint) const {
         auto* object = *it;
         auto* layout = object->GetComponent<RectTransform>();
         if (!layout || !IsRaycastTarget(*object) || !CanvasGroup::AllowsRaycasts(*object)) continue;
-        if (layout->Contains(canvasPoint) && RectMask::Shows(*object, canvasPoint)) return HandlerFor(*object);
+        if (layout->Contains(canvasPoint) && RectMask::Shows(*object, canvasPoint)) return object;
     }
     return nullptr;
+}
+
+Component* EventSystem::ControlAt(Vector2 canvasPoint) const {
+    const GameObject* target = TargetAt(canvasPoint);
+    return target ? HandlerFor(*target) : nullptr;
 }
 
 Button* EventSystem::ButtonAt(Vector2 canvasPoint) const {

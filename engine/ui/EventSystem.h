@@ -7,6 +7,7 @@ namespace engine {
 
 class Button;
 class Component;
+class GameObject;
 class ValueControl;
 
 // Routes one pointer (mouse or first finger) to the UI of the loaded scenes,
@@ -28,6 +29,8 @@ public:
     // Clicks the pressed button if the pointer is released over it.
     void PointerUp(Vector2 canvasPoint);
 
+    // The topmost raycast target under the point, which takes the hit, or null.
+    GameObject* TargetAt(Vector2 canvasPoint) const;
     // The usable control (Button or slider) the pointer would reach here, or null.
     Component* ControlAt(Vector2 canvasPoint) const;
     Button* ButtonAt(Vector2 canvasPoint) const;

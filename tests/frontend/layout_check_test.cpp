@@ -101,6 +101,9 @@ TEST_F(LayoutCheckTest, FindsTheFaultsItLooksFor) {
     };
     frontend::LayoutAudit audit(fonts, engine::Canvas::kLandscapeSize,
                                 {engine::Rect{640, 656, 640, 64}});
+    const auto* acceptRect = accept.GetComponent<engine::RectTransform>();
+    const engine::Vector2 acceptAt = acceptRect->anchoredPosition;
+    const engine::Vector2 acceptSize = acceptRect->sizeDelta;
     moveTo(accept, {0, 0}, {300, 90});
     moveTo(link, {100, 0}, {300, 90});
     const auto problems = [&] { return audit.Check(engine::SceneManager::Get().loadedScenes()); };
@@ -110,8 +113,13 @@ TEST_F(LayoutCheckTest, FindsTheFaultsItLooksFor) {
     EXPECT_THAT(problems(), testing::Contains(testing::HasSubstr("under a showing ad")));
     moveTo(link, {0, -200}, {300, 40});
     EXPECT_THAT(problems(), testing::Contains(testing::HasSubstr("smaller than a finger")));
+    moveTo(accept, acceptAt, acceptSize);
     moveTo(link, {0, -200}, {300, 90});
     EXPECT_THAT(problems(), IsEmpty());
+    const auto* notice = Find("PrivacyPanel/Notice").GetComponent<engine::RectTransform>();
+    moveTo(link, notice->anchoredPosition - engine::Vector2{0, notice->sizeDelta.y / 2}, {300, 64});
+    EXPECT_THAT(problems(), testing::Contains(testing::HasSubstr("Notice lies partly under")));
+    moveTo(link, {0, -200}, {300, 90});
     for (auto* child : link.children()) child->SetActive(false);
     EXPECT_THAT(problems(), testing::Contains(testing::HasSubstr("neither caption nor icon")));
 }
@@ -193,6 +201,10 @@ TEST_F(LayoutCheckTest, StandInScenes) {
         RunUntilScene(scene);
         Step(30);
         ExpectClean(scene);
+        PressF3();
+        Step(2);
+        ExpectClean(std::string(scene) + " with the developer overlay");
+        PressF3();
     }
 }
 

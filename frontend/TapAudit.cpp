@@ -1,0 +1,150 @@
+#include "frontend/TapAudit.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawOrder.h"
+#include "engine/ui/ValueControl.h"
+#include "frontend/AdOverlay.h"
+#include "frontend/FrameRenderer.h"
+#include "frontend/InputMapper.h"
+#include "frontend/Letterbox.h"
+
+namespace frontend {
+namespace {
+
+struct Tapped {
+    engine::Button* button;
+    engine::UiEvent<> listeners;
+    int clicks = 0;
+};
+
+bool Usable(const engine::Button& button) {
+    return button.isActiveAndEnabled() && button.interactable &&
+           engine::CanvasGroup::AllowsInteraction(button.gameObject());
+}
+
+bool Within(const engine::GameObject& object, const engine::GameObject& ancestor) {
+    for (const auto* at = &object; at; at = at->parent())
+        if (at == &ancestor) return true;
+    return false;
+}
+
+bool InControl(const engine::GameObject& object) {
+    for (const auto* at = &object; at; at = at->parent())
+        if (at->GetComponent<engine::Button>() || at->GetComponent<engine::ValueControl>()) return true;
+    return false;
+}
+
+// A panel or a popup's scrim the player sees, as opposed to an invisible catcher.
+bool Drawn(const engine::GameObject& object) {
+    const auto* image = object.GetComponent<engine::Image>();
+    return image && image->enabled() && image->color.a > 0 && engine::CanvasGroup::EffectiveAlpha(object) > 0;
+}
+
+// The part of the button on the canvas and inside its masks, or none when too little shows to tap.
+std::optional<engine::Rect> VisibleRect(const engine::GameObject& object, engine::Vector2 canvas) {
+    if (engine::CanvasGroup::EffectiveAlpha(object) <= 0) return std::nullopt;
+    engine::Rect rect = object.GetComponent<engine::RectTransform>()->rect().Intersection({0, 0, canvas.x, canvas.y});
+    if (const auto clip = engine::RectMask::ClipOf(object)) rect = rect.Intersection(*clip);
+    const float least = 2 * TapAudit::kEdgeInset + 1;
+    if (rect.width < least || rect.height < least) return std::nullopt;
+    return rect;
+}
+
+std::vector<engine::Vector2> TapPoints(const engine::Rect& r) {
+    const auto c = r.center();
+    const float in = TapAudit::kEdgeInset;
+    return {c, {c.x, r.y + in}, {c.x, r.yMax() - in}, {r.x + in, c.y}, {r.xMax() - in, c.y}};
+}
+
+SDL_Event MouseButton(Uint32 type, engine::Vector2 window) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.which = 0;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<Sint32>(std::floor(window.x));
+    event.button.y = static_cast<Sint32>(std::floor(window.y));
+    return event;
+}
+
+bool UnderAd(engine::Vector2 point, engine::Vector2 canvas) {
+    for (const auto& zone : AdOverlay::ShownZones(canvas))
+        if (zone.Contains(point)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> TapAudit::Check(const std::vector<engine::Scene*>& scenes) {
+    // A full-screen ad takes every tap; the game beneath is out of reach by design.
+    tappedButtons_ = 0;
+    if (engine::AdMediation::Get().showing()) return {};
+    const engine::Vector2 canvas = FrameRenderer::CanvasSize();
+    const Letterbox box(canvas, window_);
+    AdOverlay ads(false);
+    InputMapper mapper(pointer_, ads);
+    const engine::Input input = engine::Input::Get();
+
+    std::vector<Tapped> tapped;
+    for (auto* object : engine::UiDrawOrder::Collect(scenes))
+        for (auto* button : object->GetComponents<engine::Button>())
+            if (Usable(*button)) tapped.push_back({button, {}});
+    for (auto& entry : tapped) {
+        entry.listeners = std::exchange(entry.button->onClick(), {});
+        entry.button->AddListener([&clicks = entry.clicks] { ++clicks; });
+    }
+
+    std::vector<std::string> problems;
+    const auto tap = [&](engine::Vector2 point) {
+        const engine::Vector2 at = box.CanvasToWindow(point);
+        mapper.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, at), box, window_);
+        mapper.Handle(MouseButton(SDL_MOUSEBUTTONUP, at), box, window_);
+    };
+    for (auto& entry : tapped) {
+        const auto& object = entry.button->gameObject();
+        const auto visible = VisibleRect(object, canvas);
+        if (!visible) continue;
+        const auto* target = pointer_.TargetAt(visible->center());
+        if (target && !Within(*target, object) && Drawn(*target) && !InControl(*target)) continue;
+        if (target && !Within(*target, object)) {
+            problems.push_back(fmt::format("{} is covered at its centre by {}", object.path(), target->path()));
+            continue;
+        }
+        ++tappedButtons_;
+        for (const auto point : TapPoints(*visible)) {
+            tap(point);
+            std::string reached;
+            for (auto& other : tapped) {
+                if (&other == &entry || other.clicks == 0) continue;
+                reached += (reached.empty() ? "" : ", ") + other.button->gameObject().path();
+                other.clicks = 0;
+            }
+            const std::string where = fmt::format("a tap at ({:.0f}, {:.0f}) on {}", point.x, point.y, object.path());
+            if (!reached.empty()) problems.push_back(where + " clicks " + reached);
+            else if (entry.clicks != 1 && UnderAd(point, canvas)) problems.push_back(where + " lands on an ad");
+            else if (entry.clicks != 1) problems.push_back(where + " clicks nothing");
+            entry.clicks = 0;
+        }
+    }
+
+    for (auto& entry : tapped) entry.button->onClick() = std::move(entry.listeners);
+    engine::Input::Get() = input;
+    return problems;
+}
+
+}  // namespace frontend
