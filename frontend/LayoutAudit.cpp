@@ -181,7 +181,8 @@ void LayoutAudit::CheckCovered(std::size_t index) {
     const auto& [object, rect, full] = drawn_[index];
     const auto* text = Live<engine::Text>(*object);
     const bool label = text && !text->PlainText().empty();
-    const bool card = Live<engine::Image>(*object) && !InControl(*object);
+    const auto* image = Live<engine::Image>(*object);
+    const bool card = image && image->color.a > 0 && !InControl(*object);
     if ((!label && !card) || IsControl(*object) || !Seen(index)) return;
     if (rect.width >= canvas_.x - kSlack && rect.height >= canvas_.y - kSlack) return;
     const engine::Rect shown = label ? Ink(*text, rect) : rect;

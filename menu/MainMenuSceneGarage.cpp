@@ -247,6 +247,7 @@ void BuildStrip(engine::Scene& scene, engine::GameObject& panel, MenuManager& me
     const float overflow = std::max(0.0f, width - layout.visibleWidth);
     scroll.atZero = {overflow / 2, 0};
     scroll.atOne = {-overflow / 2, 0};
+    scroll.ScrollByDrag(window);
 }
 
 void BuildActions(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& menu) {

@@ -204,6 +204,7 @@ void MainMenuScene::BuildParkingGrid(engine::Scene& scene, engine::GameObject& c
     const float overflow = std::max(0.0f, height - layout.visibleHeight);
     scroll.atOne = {0, -overflow / 2};
     scroll.atZero = {0, overflow / 2};
+    scroll.ScrollByDrag(window);
 
     utilities::PanelMotion::PopIn(panel, {&window.transform()});
     auto& grid = panel.AddComponent<LevelsPanel>();
