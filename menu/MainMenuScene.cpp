@@ -244,7 +244,8 @@ void MainMenuScene::BuildPopups(shell::UiBuilder& ui, engine::GameObject& canvas
                          [&menu] { menu.WatchVideo(); });
     CloseButton(ui, offer);
 
-    auto& claim = ui.Popup(canvas, "rewardedCoinsPanel", "Free coins", "You earned free coins");
+    auto& claim = ui.Popup(canvas, "rewardedCoinsPanel", "Free coins",
+                           fmt::format("You earned {} free coins", MenuManager::kClaimedCoins));
     menu.rewardedCoinsPanel = &claim;
     ui.IconCaptionButton(claim, "ClaimCoins", Icon::kCoin, "Collect", kPopupActionPosition, UiTheme::kWideButton,
                          [&menu] {
