@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -50,10 +51,25 @@ bool InControl(const engine::GameObject& object) {
     return false;
 }
 
-// A panel or a popup's scrim the player sees, as opposed to an invisible catcher.
-bool Drawn(const engine::GameObject& object) {
+// A panel or a popup's scrim the player sees and cannot tap through, as
+// opposed to an invisible catcher.
+bool Shields(const engine::GameObject& object) {
     const auto* image = object.GetComponent<engine::Image>();
-    return image && image->enabled() && image->color.a > 0 && engine::CanvasGroup::EffectiveAlpha(object) > 0;
+    return image && image->enabled() && image->raycastTarget && image->color.a > 0 &&
+           engine::CanvasGroup::EffectiveAlpha(object) > 0 && engine::CanvasGroup::AllowsRaycasts(object) &&
+           !InControl(object);
+}
+
+// Whether something drawn later than the button, a panel or a popup, hides its centre from sight.
+bool OutOfSight(const std::vector<engine::GameObject*>& ordered, const engine::GameObject& button, engine::Vector2 centre) {
+    const auto at = std::find(ordered.begin(), ordered.end(), &button);
+    for (auto it = at == ordered.end() ? at : at + 1; it != ordered.end(); ++it) {
+        const auto& object = **it;
+        const auto* layout = object.GetComponent<engine::RectTransform>();
+        if (!layout || Within(object, button) || !Shields(object)) continue;
+        if (layout->Contains(centre) && engine::RectMask::Shows(object, centre)) return true;
+    }
+    return false;
 }
 
 // The part of the button on the canvas and inside its masks, or none when too little shows to tap.
@@ -101,7 +117,8 @@ std::vector<std::string> TapAudit::Check(const std::vector<engine::Scene*>& scen
     const engine::Input input = engine::Input::Get();
 
     std::vector<Tapped> tapped;
-    for (auto* object : engine::UiDrawOrder::Collect(scenes))
+    const auto ordered = engine::UiDrawOrder::Collect(scenes);
+    for (auto* object : ordered)
         for (auto* button : object->GetComponents<engine::Button>())
             if (Usable(*button)) tapped.push_back({button, {}});
     for (auto& entry : tapped) {
@@ -119,8 +136,8 @@ std::vector<std::string> TapAudit::Check(const std::vector<engine::Scene*>& scen
         const auto& object = entry.button->gameObject();
         const auto visible = VisibleRect(object, canvas);
         if (!visible) continue;
+        if (OutOfSight(ordered, object, visible->center())) continue;
         const auto* target = pointer_.TargetAt(visible->center());
-        if (target && !Within(*target, object) && Drawn(*target) && !InControl(*target)) continue;
         if (target && !Within(*target, object)) {
             problems.push_back(fmt::format("{} is covered at its centre by {}", object.path(), target->path()));
             continue;

@@ -16,6 +16,7 @@
 #include "menu/MenuManager.h"
 #include "shell/ControlScheme.h"
 #include "shell/DeploySettings.h"
+#include "shell/Notice.h"
 #include "shell/UiBuilder.h"
 #include "utilities/PanelMotion.h"
 #include "utilities/ShowPercentage.h"
@@ -65,6 +66,7 @@ constexpr engine::Vector2 kShopOfferSize{420, 110};
 constexpr engine::Vector2 kQuitCardShift{70, 0};
 constexpr float kQuitButtonColumn = 170;
 constexpr float kQuitButtonRow = -110;
+constexpr engine::Vector2 kNoticePosition{0, -170};
 
 engine::Image& Selector(shell::UiBuilder& ui, engine::GameObject& panel, const char* handler, int argument,
                         const char* caption, engine::Vector2 position, std::function<void()> onClick) {
@@ -124,6 +126,8 @@ void MainMenuScene::Build(engine::Scene& scene) {
     BuildShopAndQuit(ui, canvas, menu);
     BuildLoading(ui, canvas, menu);
     BuildPopups(ui, canvas, menu);
+    // Over everything, clear of the link buttons.
+    menu.linkNotice = &shell::Notice::Build(ui, canvas, "LinkNotice", kNoticePosition);
     BuildSounds(scene, menu);
     // The menu is the first scene to show the banner.
     BannerBar::Place(scene);
@@ -271,6 +275,17 @@ void MainMenuScene::BuildPopups(shell::UiBuilder& ui, engine::GameObject& canvas
     noCoins.GetComponentInChildren<engine::Text>(true)->color = UiTheme::kWarning;
     menu.notEnoghCoinsPanel = &noCoins;
     CloseButton(ui, noCoins);
+
+    auto& confirm = ui.Popup(canvas, "buyConfirmPanel", "Buy this bus?", "");
+    menu.buyConfirmPanel = &confirm;
+    menu.buyConfirmMessage = confirm.Find("Message")->GetComponent<engine::Text>();
+    ui.IconCaptionButton(confirm, "ConfirmBuy", Icon::kCoin, "Buy", {-kQuitButtonColumn, kQuitButtonRow},
+                         UiTheme::kWideButton, [&menu] {
+                             menu.buyConfirmPanel->SetActive(false);
+                             menu.BuyAnItem();
+                         });
+    ui.CaptionButton(confirm, "CancelBuy", "Cancel", {kQuitButtonColumn, kQuitButtonRow}, UiTheme::kWideButton,
+                     [&menu] { menu.buyConfirmPanel->SetActive(false); });
 }
 
 void MainMenuScene::BuildSounds(engine::Scene& scene, MenuManager& menu) {

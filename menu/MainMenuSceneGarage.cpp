@@ -260,7 +260,7 @@ void BuildActions(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& 
     menu.startBtn = &start.gameObject();
     // The price is the buy button's caption, after a coin.
     auto& buy = ui.IconCaptionButton(panel, "BuyAnItem", UiTheme::Icon::kCoin, "", kActionPosition, kActionSize,
-                                     [&menu] { menu.BuyAnItem(); });
+                                     [&menu] { menu.AskToBuy(); });
     menu.buyBtn = &buy.gameObject();
     auto* price = buy.gameObject().GetComponentInChildren<engine::Text>(true);
     price->gameObject().SetName("carPrice");

@@ -22,7 +22,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "Application";
-constexpr const char* kOpener = "xdg-open";
 constexpr std::string_view kSchemes[] = {"http://", "https://"};
 constexpr unsigned char kFirstPrintable = 0x21;  // after the space
 constexpr unsigned char kDelete = 0x7f;
@@ -72,7 +71,7 @@ bool StillLive(const Ref<Component>& component) { return component && component-
 }  // namespace
 
 Application::Application(std::filesystem::path persistentDataPath, bool headless)
-    : persistentDataPath_(std::move(persistentDataPath)), headless_(headless) {}
+    : startsUrlOpener(!headless), persistentDataPath_(std::move(persistentDataPath)) {}
 
 Application::~Application() { ReapFinishedChildren(); }
 
@@ -85,18 +84,18 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     openedUrls_.push_back(url);
-    return headless_ || Launch(url);
+    return !startsUrlOpener || Launch(url);
 }
 
 bool Application::Launch(const std::string& url) {
     ReapFinishedChildren();
-    std::string program = kOpener;
+    std::string program = urlOpener;
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
-    const int failure = ::posix_spawnp(&child, kOpener, nullptr, nullptr, argv, environ);
+    const int failure = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
     if (failure != 0) {
-        Log::Tagged(kTag, fmt::format("cannot start {}: {}", kOpener, std::strerror(failure)));
+        Log::Tagged(kTag, fmt::format("cannot start {}: {}", urlOpener, std::strerror(failure)));
         return false;
     }
     children_.push_back(child);

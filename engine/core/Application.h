@@ -39,7 +39,12 @@ public:
     // Opens an http:// or https:// URL in the desktop's browser (xdg-open,
     // never through a shell). Anything else, or a URL with spaces or control
     // characters, is refused with a log line. Accepted URLs are recorded.
+    // False, with a log line, when the URL is refused or the opener cannot be started.
     bool OpenURL(const std::string& url);
+    // The program OpenURL hands an accepted URL to, and whether it starts it
+    // at all: a headless run records the URL and starts nothing.
+    std::string urlOpener = "xdg-open";
+    bool startsUrlOpener;
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
     // The frame loop's owner ends the run after the current frame.
@@ -65,7 +70,6 @@ private:
     void ReapFinishedChildren();
 
     std::filesystem::path persistentDataPath_;
-    bool headless_;
     bool quitRequested_ = false;
     bool inBackground_ = false;
     int qualityLevel_ = kDefaultQuality;

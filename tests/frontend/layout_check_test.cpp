@@ -65,7 +65,7 @@ protected:
         menu.HidePanels();
         menu.MainPanel->SetActive(true);
         for (const auto& other : {menu.notEnoghCoinsPanel, menu.freeCoinsPanel, menu.rewardedCoinsPanel,
-                                  menu.rewardedLevelsPanel, menu.rewardedLevelsPanel2, menu.ParkingCompltPopup})
+                                  menu.rewardedLevelsPanel, menu.rewardedLevelsPanel2, menu.ParkingCompltPopup, menu.buyConfirmPanel})
             other->SetActive(other == popup);
     }
     // The splash moves on to loading at once; the notice is shown as a player would meet it.
@@ -159,6 +159,7 @@ TEST_F(LayoutCheckTest, MenuPopups) {
         {"parking level offer", [&] { Popup(menu.rewardedLevelsPanel); }},
         {"driving level offer", [&] { Popup(menu.rewardedLevelsPanel2); }},
         {"all parking levels complete", [&] { Popup(menu.ParkingCompltPopup); }},
+        {"buying a bus", [&] { Popup(menu.buyConfirmPanel); }},
     });
 }
 

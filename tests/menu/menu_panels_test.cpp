@@ -8,8 +8,10 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Inspector.h"
+#include "engine/ui/Text.h"
 #include "services/AdsManager.h"
 #include "shell/DeploySettings.h"
+#include "shell/Notice.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace {
@@ -209,6 +211,33 @@ TEST_F(MenuPanelsTest, RateAndLinksLeaveTheAppWithoutAnAppOpenAdOnReturn) {
         EXPECT_TRUE(Press("MainPanel/OpenLink:" + name));
         EXPECT_EQ(app.openedUrls().back(), address);
         EXPECT_TRUE(ads.NotshowApOpen);
+    }
+}
+
+// Rate us and every link start the system's opener; when it cannot be
+// started the player is told, briefly, instead of nothing happening.
+TEST_F(MenuPanelsTest, ALinkThatCannotOpenSaysSo) {
+    auto& app = engine::Application::Get();
+    app.startsUrlOpener = true;
+    std::vector<std::string> buttons = {"MainPanel/RateUs"};
+    for (const auto& [name, address] : shell::DeploySettings::Current().links) buttons.push_back("MainPanel/OpenLink:" + name);
+    const struct {
+        const char* opener;
+        bool told;
+    } cases[] = {{"/nonexistent/busline-url-opener", true}, {"true", false}};
+    auto& notice = Find("LinkNotice/Card");
+    for (const auto& c : cases) {
+        app.urlOpener = c.opener;
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(std::string(c.opener) + " " + button);
+            EXPECT_TRUE(Press(button));
+            EXPECT_EQ(notice.activeSelf(), c.told);
+            if (c.told) {
+                EXPECT_EQ(Find("LinkNotice/Card/Text").GetComponent<engine::Text>()->text, MenuManager::kLinkFailedNotice);
+            }
+            StepSeconds(shell::Notice::kSeconds + 0.1);
+            EXPECT_FALSE(notice.activeSelf()) << "the notice goes by itself";
+        }
     }
 }
 
