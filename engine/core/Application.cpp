@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -102,9 +103,24 @@ bool Application::Launch(const std::string& url) {
     return true;
 }
 
-// The opener is not waited for; finished ones are collected so none lingers as a zombie.
+// The opener is not waited for; finished ones are collected so none lingers
+// as a zombie, and one that did not succeed is remembered.
 void Application::ReapFinishedChildren() {
-    std::erase_if(children_, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
+    std::erase_if(children_, [this](pid_t child) {
+        int status = 0;
+        const pid_t reaped = ::waitpid(child, &status, WNOHANG);
+        if (reaped == 0) return false;
+        if (reaped == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            openFailed_ = true;
+            Log::Tagged(kTag, fmt::format("{} could not open the URL", urlOpener));
+        }
+        return true;
+    });
+}
+
+bool Application::TakeFailedOpen() {
+    ReapFinishedChildren();
+    return std::exchange(openFailed_, false);
 }
 
 void Application::SetQualityLevel(int level) { qualityLevel_ = std::clamp(level, kLowestQuality, kHighestQuality); }

@@ -45,6 +45,9 @@ public:
     // at all: a headless run records the URL and starts nothing.
     std::string urlOpener = "xdg-open";
     bool startsUrlOpener;
+    // Whether an opener started earlier has since ended in failure (it found
+    // no browser to hand the URL to); each failure is told once.
+    bool TakeFailedOpen();
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
     // The frame loop's owner ends the run after the current frame.
@@ -75,6 +78,7 @@ private:
     int qualityLevel_ = kDefaultQuality;
     std::vector<std::string> openedUrls_;
     std::vector<pid_t> children_;
+    bool openFailed_ = false;
 };
 
 }  // namespace engine

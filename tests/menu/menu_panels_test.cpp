@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
@@ -17,6 +19,8 @@
 namespace {
 
 using menu::MenuManager;
+
+constexpr int kOpenerFrames = 100;
 
 const std::vector<std::string> kPanels = {"MainPanel",     "ModePanel",  "LevelPanel",   "LevelPanel_Driving",
                                           "SettingsPanel", "StorePanel", "ShopPanel",    "LoadingPanel",
@@ -215,7 +219,8 @@ TEST_F(MenuPanelsTest, RateAndLinksLeaveTheAppWithoutAnAppOpenAdOnReturn) {
 }
 
 // Rate us and every link start the system's opener; when it cannot be
-// started the player is told, briefly, instead of nothing happening.
+// started, or it ends finding no browser, the player is told briefly
+// instead of nothing happening.
 TEST_F(MenuPanelsTest, ALinkThatCannotOpenSaysSo) {
     auto& app = engine::Application::Get();
     app.startsUrlOpener = true;
@@ -224,13 +229,18 @@ TEST_F(MenuPanelsTest, ALinkThatCannotOpenSaysSo) {
     const struct {
         const char* opener;
         bool told;
-    } cases[] = {{"/nonexistent/busline-url-opener", true}, {"true", false}};
+    } cases[] = {{"/nonexistent/busline-url-opener", true}, {"false", true}, {"true", false}};
     auto& notice = Find("LinkNotice/Card");
     for (const auto& c : cases) {
         app.urlOpener = c.opener;
         for (const auto& button : buttons) {
             SCOPED_TRACE(std::string(c.opener) + " " + button);
             EXPECT_TRUE(Press(button));
+            // The opener runs apart from the game: a frame at a time until it has had time to end.
+            for (int frame = 0; frame < kOpenerFrames && !notice.activeSelf(); ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                Step();
+            }
             EXPECT_EQ(notice.activeSelf(), c.told);
             if (c.told) {
                 EXPECT_EQ(Find("LinkNotice/Card/Text").GetComponent<engine::Text>()->text, MenuManager::kLinkFailedNotice);
