@@ -87,6 +87,7 @@ ScrollRect* EventSystem::ScrollerAt(Vector2 canvasPoint) const {
 void EventSystem::PointerDown(Vector2 canvasPoint) {
     ReleasePressed();
     dragged_.reset();
+    scroller_.reset();
     downAt_ = canvasPoint;
     Component* control = ControlAt(canvasPoint);
     if (auto* button = dynamic_cast<Button*>(control)) {
