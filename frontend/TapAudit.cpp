@@ -28,11 +28,16 @@
 namespace frontend {
 namespace {
 
-struct Tapped {
+}  // namespace
+
+// A button tapped, its own listeners set aside meanwhile, and the clicks it took.
+struct TapAudit::Tapped {
     engine::Button* button;
     engine::UiEvent<> listeners;
     int clicks = 0;
 };
+
+namespace {
 
 bool Usable(const engine::Button& button) {
     return button.isActiveAndEnabled() && button.interactable &&
@@ -107,17 +112,12 @@ bool UnderAd(engine::Vector2 point, engine::Vector2 canvas) {
 }  // namespace
 
 std::vector<std::string> TapAudit::Check(const std::vector<engine::Scene*>& scenes) {
-    // A full-screen ad takes every tap; the game beneath is out of reach by design.
     tappedButtons_ = 0;
+    // A full-screen ad takes every tap; the game beneath is out of reach by design.
     if (engine::AdMediation::Get().showing()) return {};
-    const engine::Vector2 canvas = FrameRenderer::CanvasSize();
-    const Letterbox box(canvas, window_);
-    AdOverlay ads(false);
-    InputMapper mapper(pointer_, ads);
     const engine::Input input = engine::Input::Get();
-
-    std::vector<Tapped> tapped;
     const auto ordered = engine::UiDrawOrder::Collect(scenes);
+    std::vector<Tapped> tapped;
     for (auto* object : ordered)
         for (auto* button : object->GetComponents<engine::Button>())
             if (Usable(*button)) tapped.push_back({button, {}});
@@ -125,43 +125,48 @@ std::vector<std::string> TapAudit::Check(const std::vector<engine::Scene*>& scen
         entry.listeners = std::exchange(entry.button->onClick(), {});
         entry.button->AddListener([&clicks = entry.clicks] { ++clicks; });
     }
-
     std::vector<std::string> problems;
-    const auto tap = [&](engine::Vector2 point) {
-        const engine::Vector2 at = box.CanvasToWindow(point);
-        mapper.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, at), box, window_);
-        mapper.Handle(MouseButton(SDL_MOUSEBUTTONUP, at), box, window_);
-    };
-    for (auto& entry : tapped) {
-        const auto& object = entry.button->gameObject();
-        const auto visible = VisibleRect(object, canvas);
-        if (!visible) continue;
-        if (OutOfSight(ordered, object, visible->center())) continue;
-        const auto* target = pointer_.TargetAt(visible->center());
-        if (target && !Within(*target, object)) {
-            problems.push_back(fmt::format("{} is covered at its centre by {}", object.path(), target->path()));
-            continue;
-        }
-        ++tappedButtons_;
-        for (const auto point : TapPoints(*visible)) {
-            tap(point);
-            std::string reached;
-            for (auto& other : tapped) {
-                if (&other == &entry || other.clicks == 0) continue;
-                reached += (reached.empty() ? "" : ", ") + other.button->gameObject().path();
-                other.clicks = 0;
-            }
-            const std::string where = fmt::format("a tap at ({:.0f}, {:.0f}) on {}", point.x, point.y, object.path());
-            if (!reached.empty()) problems.push_back(where + " clicks " + reached);
-            else if (entry.clicks != 1 && UnderAd(point, canvas)) problems.push_back(where + " lands on an ad");
-            else if (entry.clicks != 1) problems.push_back(where + " clicks nothing");
-            entry.clicks = 0;
-        }
-    }
-
+    for (auto& entry : tapped) Probe(entry, tapped, ordered, problems);
     for (auto& entry : tapped) entry.button->onClick() = std::move(entry.listeners);
     engine::Input::Get() = input;
     return problems;
+}
+
+void TapAudit::Probe(Tapped& entry, std::vector<Tapped>& tapped, const std::vector<engine::GameObject*>& ordered,
+                     std::vector<std::string>& problems) {
+    const engine::Vector2 canvas = FrameRenderer::CanvasSize();
+    const auto& object = entry.button->gameObject();
+    const auto visible = VisibleRect(object, canvas);
+    if (!visible || OutOfSight(ordered, object, visible->center())) return;
+    if (const auto* target = pointer_.TargetAt(visible->center()); target && !Within(*target, object)) {
+        problems.push_back(fmt::format("{} is covered at its centre by {}", object.path(), target->path()));
+        return;
+    }
+    ++tappedButtons_;
+    for (const auto point : TapPoints(*visible)) {
+        Tap(point);
+        std::string reached;
+        for (auto& other : tapped) {
+            if (&other == &entry || other.clicks == 0) continue;
+            reached += (reached.empty() ? "" : ", ") + other.button->gameObject().path();
+            other.clicks = 0;
+        }
+        const std::string where = fmt::format("a tap at ({:.0f}, {:.0f}) on {}", point.x, point.y, object.path());
+        if (!reached.empty()) problems.push_back(where + " clicks " + reached);
+        else if (entry.clicks != 1 && UnderAd(point, canvas)) problems.push_back(where + " lands on an ad");
+        else if (entry.clicks != 1) problems.push_back(where + " clicks nothing");
+        entry.clicks = 0;
+    }
+}
+
+// A left press and release at a canvas point, as the window would hand them over.
+void TapAudit::Tap(engine::Vector2 canvasPoint) {
+    const Letterbox box(FrameRenderer::CanvasSize(), window_);
+    AdOverlay ads(false);
+    InputMapper mapper(pointer_, ads);
+    const engine::Vector2 at = box.CanvasToWindow(canvasPoint);
+    mapper.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, at), box, window_);
+    mapper.Handle(MouseButton(SDL_MOUSEBUTTONUP, at), box, window_);
 }
 
 }  // namespace frontend

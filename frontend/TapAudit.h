@@ -7,6 +7,7 @@
 
 namespace engine {
 class EventSystem;
+class GameObject;
 class Scene;
 }  // namespace engine
 
@@ -32,6 +33,11 @@ public:
     int tappedButtons() const { return tappedButtons_; }
 
 private:
+    struct Tapped;
+    void Probe(Tapped& entry, std::vector<Tapped>& tapped, const std::vector<engine::GameObject*>& ordered,
+               std::vector<std::string>& problems);
+    void Tap(engine::Vector2 canvasPoint);
+
     engine::EventSystem& pointer_;
     engine::Vector2 window_;
     int tappedButtons_ = 0;

@@ -12,13 +12,15 @@ constexpr float kSpeedBlend = 0.6f;
 
 }  // namespace
 
+float ScrollRect::TravelLength() const { return std::sqrt(travel.x * travel.x + travel.y * travel.y); }
+
 float ScrollRect::Along(Vector2 delta) const {
-    const float length = std::sqrt(travel.x * travel.x + travel.y * travel.y);
+    const float length = TravelLength();
     return length > 0 ? (delta.x * travel.x + delta.y * travel.y) / length : 0;
 }
 
 bool ScrollRect::Move(float pixels) {
-    const float length = std::sqrt(travel.x * travel.x + travel.y * travel.y);
+    const float length = TravelLength();
     if (!scrollbar || length <= 0) return false;
     const float before = scrollbar->value();
     scrollbar->SetValue(before + pixels / length);

@@ -34,8 +34,6 @@ public:
     // Notches away from the player (a wheel turned up) show what lies before.
     void Wheel(float notches);
     bool dragging() const { return dragging_; }
-    // Content pixels a second, along the travel.
-    float speed() const { return speed_; }
 
     void Update() override;
 
@@ -43,11 +41,12 @@ private:
     // Moves the content by `pixels` along the travel; false once it meets an end.
     bool Move(float pixels);
     float Along(Vector2 delta) const;
+    float TravelLength() const;
 
     bool dragging_ = false;
     Vector2 last_;
     float movedThisFrame_ = 0;
-    float speed_ = 0;
+    float speed_ = 0;  // content pixels a second, along the travel
 };
 
 }  // namespace engine

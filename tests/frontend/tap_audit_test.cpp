@@ -116,8 +116,11 @@ TEST(TapGalleryTest, EveryButtonInTheGalleryTakesItsTaps) {
     ASSERT_EQ(app::ScenarioRunner(game, out, hooks).Run(parsed.lines), app::ScenarioRunner::kPassed) << out.str();
     EXPECT_GE(tapped.size(), 24u) << "every picture was looked at";
     // The splash and the loading screens have nothing to tap.
-    for (const auto& [picture, count] : tapped)
-        if (!picture.starts_with("splash") && !picture.starts_with("loading")) EXPECT_GT(count, 0) << picture;
+    for (const auto& [picture, count] : tapped) {
+        if (!picture.starts_with("splash") && !picture.starts_with("loading")) {
+            EXPECT_GT(count, 0) << picture;
+        }
+    }
     for (const auto& [picture, found] : problems) EXPECT_THAT(found, IsEmpty()) << picture;
 }
 
