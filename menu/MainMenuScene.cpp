@@ -284,7 +284,7 @@ void MainMenuScene::BuildPopups(shell::UiBuilder& ui, engine::GameObject& canvas
                              menu.buyConfirmPanel->SetActive(false);
                              menu.BuyAnItem();
                          });
-    ui.CaptionButton(confirm, "CancelBuy", "Cancel", {kQuitButtonColumn, kQuitButtonRow}, UiTheme::kWideButton,
+    ui.CaptionButton(confirm, "Close", "Cancel", {kQuitButtonColumn, kQuitButtonRow}, UiTheme::kWideButton,
                      [&menu] { menu.buyConfirmPanel->SetActive(false); });
 }
 

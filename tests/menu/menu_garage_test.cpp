@@ -165,7 +165,7 @@ TEST_F(MenuGarageTest, CancellingThePurchaseSpendsNothing) {
     EXPECT_TRUE(Press("StorePanel/BuyAnItem"));
     EXPECT_EQ(Menu().buyConfirmMessage->text,
               fmt::format("Buy this bus for {} coins?\nYou will have 250 coins left.", buses[bus].price));
-    EXPECT_TRUE(Press("buyConfirmPanel/CancelBuy"));
+    EXPECT_TRUE(Press("buyConfirmPanel/Close"));
     StepSeconds(0.1);
     EXPECT_FALSE(Menu().buyConfirmPanel->activeSelf());
     EXPECT_EQ(prefs.GetInt("cash"), buses[bus].price + 250);
