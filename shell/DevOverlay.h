@@ -23,8 +23,9 @@ public:
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::Text> fps;
 
-    // A "DevTools" object under `canvas` with a hidden "DevOverlay" panel to fill.
-    static DevOverlay& Build(UiBuilder& ui, engine::GameObject& canvas);
+    // A "DevTools" object under `canvas` with a hidden "DevOverlay" panel to
+    // fill, centred at `position` (a place clear of the scene's own controls).
+    static DevOverlay& Build(UiBuilder& ui, engine::GameObject& canvas, engine::Vector2 position = kPosition);
 
     void Update() override;
 };

@@ -15,6 +15,7 @@
 #include "frontend/AdOverlay.h"
 #include "frontend/FontMetrics.h"
 #include "frontend/LayoutAudit.h"
+#include "frontend/TapAudit.h"
 #include "menu/MenuManager.h"
 #include "parking/GamePlay_Manager.h"
 #include "shell/BuildList.h"
@@ -37,6 +38,9 @@ protected:
         const engine::Vector2 canvas = frontend::FrameRenderer::CanvasSize();
         frontend::LayoutAudit audit(fonts, canvas, frontend::AdOverlay::ShownZones(canvas));
         EXPECT_THAT(audit.Check(engine::SceneManager::Get().loadedScenes()), IsEmpty()) << state;
+        // Every button in sight takes its own taps, in the window's size.
+        frontend::TapAudit taps(game.pointer(), canvas);
+        EXPECT_THAT(taps.Check(engine::SceneManager::Get().loadedScenes()), IsEmpty()) << state;
     }
     // Each state is shown, checked and put away in turn.
     void Walk(const std::vector<std::pair<std::string, std::function<void()>>>& states) {
