@@ -68,6 +68,8 @@ constexpr float kActionRow = -240;
 constexpr float kActionColumn = -150;
 constexpr float kActionStep = 280;
 constexpr Vector2 kActionSize{260, 90};
+// Right of the road ahead, clear of the indicator row, the rule banner and the pedals.
+constexpr Vector2 kDevOverlayPosition{150, -10};
 constexpr Vector2 kStartPosition{0, -160};
 constexpr Vector2 kOfferPosition{0, 40};
 constexpr Vector2 kOfferSize{620, 150};
@@ -160,9 +162,10 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
     g.selectors.GearDown = view.gearDown;
     g.KMH = view.speed;
 
-    auto& dev = shell::DevOverlay::Build(ui, canvas);
+    auto& dev = shell::DevOverlay::Build(ui, canvas, kDevOverlayPosition);
     utilities::FpsCouner::ShowOn(*dev.fps);
-    ui.CaptionButton(*dev.panel, "HideBanner", "Hide banner", {0, 0}, kActionSize, [&g] { g.HideBanner(); });
+    ui.CaptionButton(*dev.panel, "HideBanner", "Hide banner", {0, shell::DevOverlay::kToolRow},
+                     {kActionSize.x, shell::DevOverlay::kToolHeight}, [&g] { g.HideBanner(); });
 }
 
 // The scheme, gearbox and look choices sit on the pause panel, off the road.

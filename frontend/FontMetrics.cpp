@@ -61,6 +61,13 @@ float FontMetrics::LineHeight(int size, bool bold) {
     return font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(size);
 }
 
+float FontMetrics::LineWidth(std::string_view text, int size) {
+    float width = 0;
+    for (const auto& run : RichText::Parse(text, engine::Color::white(), size))
+        for (const char32_t cp : run.text) width += Advance(cp, run.size, run.bold);
+    return width;
+}
+
 bool FontMetrics::Fits(std::string_view text, engine::Vector2 box, int size) {
     std::vector<Glyph> glyphs;
     for (const auto& run : RichText::Parse(text, engine::Color::white(), size))

@@ -30,6 +30,8 @@ public:
     // Whether the label (rich-text tags allowed) fits `box` when wrapped at
     // spaces to its width: no word wider than the box, the lines no taller.
     bool Fits(std::string_view text, engine::Vector2 box, int size);
+    // The width of the label (rich-text tags allowed) set on one line.
+    float LineWidth(std::string_view text, int size);
 
 private:
     TTF_Font* Font(int size, bool bold);

@@ -90,9 +90,30 @@ engine::Vector2 GameWindow::WindowSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+// A borderless window over the whole display and back: the window itself
+// takes the display's size, so it needs no window manager to grant a
+// fullscreen state (without one, that state left the window at its old size
+// while the picture was drawn for the screen's).
 void GameWindow::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullscreen_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        fullscreen_ = false;
+        return;
+    }
+    SDL_Rect display;
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) {
+        engine::Log::Get().Write(std::string("[Window] no fullscreen: ") + SDL_GetError());
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    fullscreen_ = true;
 }
 
 void GameWindow::PumpEvents() {

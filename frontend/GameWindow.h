@@ -33,7 +33,8 @@ class MixerAudioBackend;
 // simple frame. The letterbox is
 // worked out from the window's size of the moment, for drawing and for
 // pointer input alike, so a size change (F11 with no window manager) needs no
-// resize event to land right. F11 toggles fullscreen, F12 saves a screenshot to
+// resize event to land right. F11 toggles a borderless window over the whole
+// display (with or without a window manager), F12 saves a screenshot to
 // the data folder's screenshots/, closing the window quits the game at the
 // end of the frame. The mixer becomes the audio backend for the window's life.
 class GameWindow : public engine::FrameSystem {
@@ -75,6 +76,10 @@ private:
     RenderScale scale_;
     const engine::Scene* scene_ = nullptr;
     bool drawn_ = false;
+    bool fullscreen_ = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // where F11 puts the window back
     bool direct_ = false;
     unsigned long long frameStart_ = 0;
     int shots_ = 0;

@@ -87,6 +87,7 @@ void InputMapper::Handle(const SDL_Event& event, const Letterbox& box, engine::V
             const int x = motion ? event.motion.x : event.button.x;
             const int y = motion ? event.motion.y : event.button.y;
             const engine::Vector2 at = box.WindowToCanvas({static_cast<float>(x), static_cast<float>(y)});
+            mouseAt_ = {static_cast<float>(x), static_cast<float>(y)};
             if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 if (ads_.PointerDown(at, canvasSize_)) return;
@@ -98,6 +99,7 @@ void InputMapper::Handle(const SDL_Event& event, const Letterbox& box, engine::V
             }
             return;
         }
+        case SDL_MOUSEWHEEL: return Wheel(event, box);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return Finger(event, box, windowSize);
@@ -136,6 +138,13 @@ void InputMapper::Finger(const SDL_Event& event, const Letterbox& box, engine::V
     if (!up) return;
     if (uiFinger_ == id) uiFinger_ = -1;
     fingers_.erase(it);
+}
+
+// The wheel scrolls what lies under the mouse, wherever the mouse was last seen.
+void InputMapper::Wheel(const SDL_Event& event, const Letterbox& box) {
+    if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+    const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    pointer_.Wheel(box.WindowToCanvas(mouseAt_), flip * static_cast<float>(event.wheel.y));
 }
 
 void InputMapper::Key(const SDL_Event& event) {

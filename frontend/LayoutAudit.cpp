@@ -85,6 +85,7 @@ std::vector<std::string> LayoutAudit::Check(const std::vector<engine::Scene*>& s
         CheckBounds(i);
         CheckText(i);
         CheckControl(i);
+        CheckCovered(i);
     }
     CheckOverlaps();
     return problems_;
@@ -168,6 +169,40 @@ void LayoutAudit::CheckBounds(std::size_t index) {
     if (rect.xMax() <= 0 || rect.yMax() <= 0 || rect.x >= canvas_.x || rect.y >= canvas_.y) return;
     problems_.push_back(fmt::format("{} at ({:.0f}, {:.0f}) {:.0f}x{:.0f} leaves the canvas", object->path(), rect.x,
                                     rect.y, rect.width, rect.height));
+}
+
+// Where a label's words are drawn: its line, placed as aligned, when it is
+// one line; its whole box when it wraps.
+engine::Rect LayoutAudit::Ink(const engine::Text& text, const engine::Rect& box) {
+    const float width = fonts_.LineWidth(text.text, text.fontSize);
+    if (width > box.width) return box;
+    const float height = std::min(fonts_.LineHeight(text.fontSize, false), box.height);
+    const int column = static_cast<int>(text.alignment) % 3;
+    const int row = static_cast<int>(text.alignment) / 3;
+    const float x = box.x + (box.width - width) * static_cast<float>(column) / 2;
+    const float y = box.yMax() - height - (box.height - height) * static_cast<float>(row) / 2;
+    return {x, y, width, height};
+}
+
+// A card or a label's words smaller than the screen that an ad or a control
+// drawn later hides in part (a full-screen panel lies under the banner by design).
+void LayoutAudit::CheckCovered(std::size_t index) {
+    const auto& [object, rect, full] = drawn_[index];
+    const auto* text = Live<engine::Text>(*object);
+    const bool label = text && !text->PlainText().empty();
+    const auto* image = Live<engine::Image>(*object);
+    const bool card = image && image->color.a > 0 && !InControl(*object);
+    if ((!label && !card) || IsControl(*object) || !Seen(index)) return;
+    if (rect.width >= canvas_.x - kSlack && rect.height >= canvas_.y - kSlack) return;
+    const engine::Rect shown = label ? Ink(*text, rect) : rect;
+    for (const auto& zone : adZones_)
+        if (OverlapArea(shown, zone) > 0) problems_.push_back(object->path() + " lies under a showing ad");
+    if (!label || InControl(*object)) return;
+    for (std::size_t above = index + 1; above < drawn_.size(); ++above) {
+        const auto& entry = drawn_[above];
+        if (!IsControl(*entry.object) || Within(*entry.object, *object) || OverlapArea(shown, entry.rect) <= 0) continue;
+        problems_.push_back(object->path() + " lies partly under " + entry.object->path());
+    }
 }
 
 void LayoutAudit::CheckOverlaps() {

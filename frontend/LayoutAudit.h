@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Text;
 class Scene;
 }  // namespace engine
 
@@ -18,10 +19,11 @@ class FontMetrics;
 // Looks at the UI of the loaded scenes as a player sees it now and lists what
 // is wrong: two visible controls overlapping, a text that does not fit its
 // box (measured with the real font) or too small to read on a 6-inch phone,
-// anything outside the canvas, a control
-// smaller than a finger or under a showing ad, a button with neither caption
-// nor icon. A control is visible when the pointer at its centre reaches it
-// or another control; a text when nothing drawn over it takes the pointer there.
+// anything outside the canvas, a control smaller than a finger or under a
+// showing ad, a card or a label under an ad or partly under a control, a
+// button with neither caption nor icon. A control is visible when the
+// pointer at its centre reaches it or another control; a text when nothing
+// drawn over it takes the pointer there.
 class LayoutAudit {
 public:
     LayoutAudit(FontMetrics& fonts, engine::Vector2 canvasSize, std::vector<engine::Rect> adZones)
@@ -43,6 +45,8 @@ private:
     void CheckControl(std::size_t index);
     void CheckText(std::size_t index);
     void CheckBounds(std::size_t index);
+    void CheckCovered(std::size_t index);
+    engine::Rect Ink(const engine::Text& text, const engine::Rect& box);
     void CheckOverlaps();
 
     FontMetrics& fonts_;

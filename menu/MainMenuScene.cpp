@@ -16,6 +16,7 @@
 #include "menu/MenuManager.h"
 #include "shell/ControlScheme.h"
 #include "shell/DeploySettings.h"
+#include "shell/Notice.h"
 #include "shell/UiBuilder.h"
 #include "utilities/PanelMotion.h"
 #include "utilities/ShowPercentage.h"
@@ -61,6 +62,11 @@ constexpr float kLinkSpacing = 300;
 constexpr engine::Vector2 kPopupActionPosition{0, -110};
 constexpr engine::Vector2 kShopOfferPosition{0, 0};
 constexpr engine::Vector2 kShopOfferSize{420, 110};
+// The quit card sits right of centre, clear of the MREC the back chain shows at the bottom left.
+constexpr engine::Vector2 kQuitCardShift{70, 0};
+constexpr float kQuitButtonColumn = 170;
+constexpr float kQuitButtonRow = -110;
+constexpr engine::Vector2 kNoticePosition{0, -170};
 
 engine::Image& Selector(shell::UiBuilder& ui, engine::GameObject& panel, const char* handler, int argument,
                         const char* caption, engine::Vector2 position, std::function<void()> onClick) {
@@ -120,6 +126,8 @@ void MainMenuScene::Build(engine::Scene& scene) {
     BuildShopAndQuit(ui, canvas, menu);
     BuildLoading(ui, canvas, menu);
     BuildPopups(ui, canvas, menu);
+    // Over everything, clear of the link buttons.
+    menu.linkNotice = &shell::Notice::Build(ui, canvas, "LinkNotice", kNoticePosition);
     BuildSounds(scene, menu);
     // The menu is the first scene to show the banner.
     BannerBar::Place(scene);
@@ -205,9 +213,14 @@ void MainMenuScene::BuildShopAndQuit(shell::UiBuilder& ui, engine::GameObject& c
 
     auto& quit = ui.Popup(canvas, "QuitPanel", "Leaving?", "Quit the game?");
     menu.QuitPanel = &quit;
-    ui.CaptionButton(quit, "OnQuitBtnClick", "Quit", {-170, -110}, UiTheme::kWideButton,
+    ui.CaptionButton(quit, "OnQuitBtnClick", "Quit", {-kQuitButtonColumn, kQuitButtonRow}, UiTheme::kWideButton,
                      [&menu] { menu.OnQuitBtnClick(); });
-    ui.CaptionButton(quit, "BackBtnFun", "Stay", {170, -110}, UiTheme::kWideButton, [&menu] { menu.BackBtnFun(); });
+    ui.CaptionButton(quit, "BackBtnFun", "Stay", {kQuitButtonColumn, kQuitButtonRow}, UiTheme::kWideButton,
+                     [&menu] { menu.BackBtnFun(); });
+    for (auto* part : quit.children()) {
+        auto& at = part->GetComponent<engine::RectTransform>()->anchoredPosition;
+        at = at + kQuitCardShift;
+    }
 }
 
 void MainMenuScene::BuildLoading(shell::UiBuilder& ui, engine::GameObject& canvas, MenuManager& menu) {
@@ -235,7 +248,8 @@ void MainMenuScene::BuildPopups(shell::UiBuilder& ui, engine::GameObject& canvas
                          [&menu] { menu.WatchVideo(); });
     CloseButton(ui, offer);
 
-    auto& claim = ui.Popup(canvas, "rewardedCoinsPanel", "Free coins", "You earned free coins");
+    auto& claim = ui.Popup(canvas, "rewardedCoinsPanel", "Free coins",
+                           fmt::format("You earned {} free coins", MenuManager::kClaimedCoins));
     menu.rewardedCoinsPanel = &claim;
     ui.IconCaptionButton(claim, "ClaimCoins", Icon::kCoin, "Collect", kPopupActionPosition, UiTheme::kWideButton,
                          [&menu] {
@@ -261,6 +275,17 @@ void MainMenuScene::BuildPopups(shell::UiBuilder& ui, engine::GameObject& canvas
     noCoins.GetComponentInChildren<engine::Text>(true)->color = UiTheme::kWarning;
     menu.notEnoghCoinsPanel = &noCoins;
     CloseButton(ui, noCoins);
+
+    auto& confirm = ui.Popup(canvas, "buyConfirmPanel", "Buy this bus?", "");
+    menu.buyConfirmPanel = &confirm;
+    menu.buyConfirmMessage = confirm.Find("Message")->GetComponent<engine::Text>();
+    ui.IconCaptionButton(confirm, "ConfirmBuy", Icon::kCoin, "Buy", {-kQuitButtonColumn, kQuitButtonRow},
+                         UiTheme::kWideButton, [&menu] {
+                             menu.buyConfirmPanel->SetActive(false);
+                             menu.BuyAnItem();
+                         });
+    ui.CaptionButton(confirm, "Close", "Cancel", {kQuitButtonColumn, kQuitButtonRow}, UiTheme::kWideButton,
+                     [&menu] { menu.buyConfirmPanel->SetActive(false); });
 }
 
 void MainMenuScene::BuildSounds(engine::Scene& scene, MenuManager& menu) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
@@ -32,6 +33,7 @@
 #include "utilities/ButtonPlaySounds.h"
 #include "utilities/RenderCubemap.h"
 #include "utilities/RotateObject.h"
+#include "utilities/RotateObjects.h"
 #include "utilities/SoundControl.h"
 #include "utilities/seconanimation.h"
 
@@ -98,6 +100,17 @@ constexpr engine::Color kWallColor{0.3f, 0.34f, 0.42f, 1};
 constexpr engine::Color kWallLight{1, 0.95f, 0.85f, 1};
 constexpr engine::Color kWallLightGlow{0.8f, 0.75f, 0.6f, 1};
 
+// A wheel on the back wall above the bus, turning all the while.
+constexpr engine::Vector3 kWallWheelCentre{0, 4.2f, kWallDistance - kWallSize.z / 2 - 0.1f};
+constexpr float kWallWheelRadius = 1.5f;
+constexpr int kWallWheelSegments = 24;
+constexpr int kWallWheelSpokes = 6;
+constexpr float kTyreThickness = 0.35f;
+constexpr float kSpokeWidth = 0.16f;
+constexpr float kWheelDepth = 0.1f;
+constexpr float kHubSide = 0.5f;
+constexpr engine::Color kTyreColor{0.12f, 0.12f, 0.14f, 1};
+
 constexpr engine::Vector2 kStoreArrowSize{90, 120};
 constexpr float kStoreArrowColumn = 400;
 
@@ -163,7 +176,31 @@ engine::MeshRenderer& AddShape(engine::Scene& scene, engine::GameObject& parent,
     return renderer;
 }
 
-// The floor, the back wall with its lights and the platform; returns the platform.
+// Tyre, spokes and hub face the camera in the wheel's own x-y plane, so the
+// spinner's turn about its z axis turns the wheel on the wall.
+void AddWallWheel(engine::Scene& scene, engine::GameObject& garage, engine::MeshBuilder& builder) {
+    constexpr float kFullTurn = 360;
+    const float step = kFullTurn / kWallWheelSegments;
+    const float segment = 2 * kWallWheelRadius * std::tan(step * std::numbers::pi_v<float> / kFullTurn) + kSpokeWidth;
+    for (int i = 0; i < kWallWheelSegments; ++i) {
+        const float degrees = step * static_cast<float>(i);
+        const float radians = degrees * std::numbers::pi_v<float> / (kFullTurn / 2);
+        builder.Box({kWallWheelRadius * std::cos(radians), kWallWheelRadius * std::sin(radians), 0},
+                    {kTyreThickness, segment, kWheelDepth}, kTyreColor, engine::Quaternion::AngleAxis(degrees, {0, 0, 1}));
+    }
+    for (int i = 0; i < kWallWheelSpokes; ++i) {
+        const float degrees = kFullTurn / kWallWheelSpokes * static_cast<float>(i);
+        builder.Box({}, {2 * kWallWheelRadius, kSpokeWidth, kWheelDepth / 2}, kRingColor,
+                    engine::Quaternion::AngleAxis(degrees, {0, 0, 1}));
+    }
+    builder.Box({}, {kHubSide, kHubSide, kWheelDepth}, kPlatformColor);
+    auto& wheel = AddShape(scene, garage, "WallWheel", builder.Build(), kRingGlow);
+    wheel.castShadows = false;
+    wheel.transform().SetLocalPosition(kWallWheelCentre);
+    wheel.gameObject().AddComponent<utilities::RotateObjects>();
+}
+
+// The floor, the back wall with its lights and wheel, and the platform; returns the platform.
 engine::GameObject& BuildStage(engine::Scene& scene, engine::GameObject& garage, MenuManager& menu) {
     engine::MeshBuilder builder;
     for (float x = -kFloorSize / 2; x < kFloorSize / 2; x += kFloorTile)
@@ -178,6 +215,7 @@ engine::GameObject& BuildStage(engine::Scene& scene, engine::GameObject& garage,
         builder.Box({x, kWallSize.y * kWallLightHeight, kWallDistance - kWallSize.z / 2}, kWallLightSize, kWallLight);
     }
     AddShape(scene, garage, "ShowroomLights", builder.Build(), kWallLightGlow).castShadows = false;
+    AddWallWheel(scene, garage, builder);
 
     auto& platform = scene.CreateObject("Turntable", &garage);
     platform.transform().SetLocalEulerAngles({0, kPlatformStartYaw, 0});
@@ -247,6 +285,7 @@ void BuildStrip(engine::Scene& scene, engine::GameObject& panel, MenuManager& me
     const float overflow = std::max(0.0f, width - layout.visibleWidth);
     scroll.atZero = {overflow / 2, 0};
     scroll.atOne = {-overflow / 2, 0};
+    scroll.ScrollByDrag(window);
 }
 
 void BuildActions(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& menu) {
@@ -259,7 +298,7 @@ void BuildActions(shell::UiBuilder& ui, engine::GameObject& panel, MenuManager& 
     menu.startBtn = &start.gameObject();
     // The price is the buy button's caption, after a coin.
     auto& buy = ui.IconCaptionButton(panel, "BuyAnItem", UiTheme::Icon::kCoin, "", kActionPosition, kActionSize,
-                                     [&menu] { menu.BuyAnItem(); });
+                                     [&menu] { menu.AskToBuy(); });
     menu.buyBtn = &buy.gameObject();
     auto* price = buy.gameObject().GetComponentInChildren<engine::Text>(true);
     price->gameObject().SetName("carPrice");

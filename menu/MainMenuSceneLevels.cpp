@@ -100,7 +100,10 @@ void AddLevelButton(shell::UiBuilder& ui, engine::GameObject& content, const Men
         image.gameObject().SetActive(false);
     };
     markImage("openMark", Icon::kStar, {corner.x, corner.y});
-    auto& number = ui.Label(object, "number", std::to_string(index + 1), {}, side,
+    // The number sits in a holder of its own, so the greying of a locked
+    // level (which empties its children's texts) leaves it readable by the lock.
+    auto& holder = ui.Group(object, "numberPlate", {}, side);
+    auto& number = ui.Label(holder, "number", std::to_string(index + 1), {}, side,
                             static_cast<int>(side.y * kNumberShare));
     number.color = UiTheme::kDarkInk;
     const float plate = side.y * kPlateShare;
@@ -116,7 +119,7 @@ void AddLevelButton(shell::UiBuilder& ui, engine::GameObject& content, const Men
     auto& shine = shineImage.gameObject();
     shine.SetActive(false);
     AddPulse(object);
-    // A level still locked when the grid opens shows greyed, without its number.
+    // A level still locked when the grid opens shows greyed.
     object.AddComponent<utilities::Snister>();
     grid.buttons.push_back(&button);
     grid.highlights.push_back(&shine);
@@ -161,7 +164,7 @@ void MainMenuScene::BuildModePanel(shell::UiBuilder& ui, engine::GameObject& can
             UiTheme::kDarkInk;
         if (mode.completed) {
             // "12" and "/100" meet in the middle and read as one counter.
-            auto& done = ui.Label(object, "Completed", "00", {-kCounterHalf, kCounterRow}, kCounterSize);
+            auto& done = ui.Label(object, "Completed", "0", {-kCounterHalf, kCounterRow}, kCounterSize);
             done.alignment = engine::Text::Alignment::MiddleRight;
             done.color = UiTheme::kDarkInk;
             *mode.completed = &done;
@@ -204,6 +207,7 @@ void MainMenuScene::BuildParkingGrid(engine::Scene& scene, engine::GameObject& c
     const float overflow = std::max(0.0f, height - layout.visibleHeight);
     scroll.atOne = {0, -overflow / 2};
     scroll.atZero = {0, overflow / 2};
+    scroll.ScrollByDrag(window);
 
     utilities::PanelMotion::PopIn(panel, {&window.transform()});
     auto& grid = panel.AddComponent<LevelsPanel>();

@@ -111,6 +111,7 @@ void MenuManager::ApplyStoredControls() {
 }
 
 void MenuManager::Update() {
+    if (engine::Application::Get().TakeFailedOpen() && linkNotice) linkNotice->Show(kLinkFailedNotice);
     UpdateCashLabels();
     ApplySettingsSliders();
     if (!LoadingPanel || !LoadingPanel->activeInHierarchy() || !asyncLoad || !LoadingImg) return;

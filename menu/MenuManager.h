@@ -18,6 +18,7 @@
 #include "menu/CarCustom.h"
 #include "menu/Cars.h"
 #include "shell/ControlSelectors.h"
+#include "shell/Notice.h"
 
 namespace menu {
 
@@ -33,6 +34,7 @@ namespace menu {
 class MenuManager : public engine::Component {
 public:
     static constexpr int kClaimedCoins = 1000;
+    static constexpr const char* kLinkFailedNotice = "No browser could be opened on this device";
 
     static bool isMenuLoaded;
     static bool IsNext;
@@ -64,6 +66,11 @@ public:
     engine::Ref<engine::GameObject> rewardedLevelsPanel;
     engine::Ref<engine::GameObject> rewardedLevelsPanel2;
     engine::Ref<engine::GameObject> notEnoghCoinsPanel;
+    // Asks before coins are spent on a bus: its message names the price and what is left.
+    engine::Ref<engine::GameObject> buyConfirmPanel;
+    engine::Ref<engine::Text> buyConfirmMessage;
+    // Tells the player a link could not be opened.
+    engine::Ref<shell::Notice> linkNotice;
 
     engine::Ref<engine::Image> LoadingImg;
     engine::Ref<engine::AudioSource> BtnClickSource;
@@ -150,6 +157,9 @@ public:
     void ChangePrev();
     void CarButtonThumbnails(int x);
     void BuyAnItem();
+    // The garage's buy button: asks first when the coins cover the price,
+    // shows the not-enough-coins popup when they do not.
+    void AskToBuy();
     void FreeCarAd();
     void SelectCar();
     void UpdateUI();
@@ -191,6 +201,7 @@ private:
     void StartLoading();
     // The current bus, or null while the index points past the bus table.
     Cars* CurrentCar();
+    void OpenOrSaySo(const std::string& address);
     void HideCurrentModel();
     void SetStrip(float value);
     void SetStripLater(const std::string& name, float value, float delaySeconds);

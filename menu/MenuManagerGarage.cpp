@@ -1,5 +1,7 @@
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/PrefsStore.h"
 #include "menu/Customization.h"
 #include "menu/MenuManager.h"
@@ -134,6 +136,18 @@ void MenuManager::BuyAnItem() {
     car->isUnlocked = true;
     StartRoutine(UpdateShopUI());
     SelectCar();
+}
+
+void MenuManager::AskToBuy() {
+    auto* car = CurrentCar();
+    if (!car || car->isUnlocked) return;
+    const int balance = shell::Coins::Balance();
+    if (balance < car->price) return BuyAnItem();
+    BtnClickSound();
+    if (buyConfirmMessage)
+        buyConfirmMessage->text = fmt::format("Buy this bus for {} coins?\nYou will have {} coins left.", car->price,
+                                              balance - car->price);
+    SetActive(buyConfirmPanel, true);
 }
 
 void MenuManager::FreeCarAd() {

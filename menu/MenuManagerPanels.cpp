@@ -47,10 +47,16 @@ void MenuManager::OnSettingBtnClick() {
 void MenuManager::RateUs() {
     BtnClickSound();
     auto& app = engine::Application::Get();
-    app.OpenURL(shell::DeploySettings::Current().storePagePrefix + app.identifier);
+    OpenOrSaySo(shell::DeploySettings::Current().storePagePrefix + app.identifier);
 }
 
-void MenuManager::OpenLink(const std::string& link) { engine::Application::Get().OpenURL(link); }
+void MenuManager::OpenLink(const std::string& link) { OpenOrSaySo(link); }
+
+// A link that cannot be opened says so instead of doing nothing.
+void MenuManager::OpenOrSaySo(const std::string& address) {
+    if (engine::Application::Get().OpenURL(address) || !linkNotice) return;
+    linkNotice->Show(kLinkFailedNotice);
+}
 
 void MenuManager::OnQuitBtnClick() { engine::Application::Get().Quit(); }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/PrefsStore.h"
 #include "menu/MenuManager.h"
@@ -17,10 +18,7 @@ void Write(const engine::Ref<engine::Text>& label, std::string text) {
 
 }  // namespace
 
-std::string ModesManager::Counter(int completed) {
-    if (completed < 0) return "00";
-    return fmt::format("{:02d}", completed);
-}
+std::string ModesManager::Counter(int completed) { return std::to_string(std::max(completed, 0)); }
 
 void ModesManager::OnEnable() {
     auto& prefs = engine::PrefsStore::Get();

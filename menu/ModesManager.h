@@ -24,7 +24,7 @@ public:
 
     void OnEnable() override;
 
-    // Two digits below ten ("07"); a negative count reads "00".
+    // In plain decimal ("7/100", as a player counts); a negative count reads "0".
     static std::string Counter(int completed);
 };
 

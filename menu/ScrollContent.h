@@ -17,6 +17,10 @@ public:
     engine::Vector2 atZero;
     engine::Vector2 atOne;
 
+    // Lets the finger and the wheel scroll the view through `window` (its
+    // masked window) as the scroll bar does, between the items as well as on them.
+    void ScrollByDrag(engine::GameObject& window) const;
+
     void LateUpdate() override;
 };
 

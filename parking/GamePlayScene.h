@@ -50,6 +50,7 @@ private:
     static void BuildHudSelectors(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay_Manager& manager);
     static void BuildPausePanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& manager);
     static void BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& manager);
+    static void BuildRewardCard(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay_Manager& manager);
     static void BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& manager);
     static void BuildLoadingPanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& manager);
     static void LeaveButtons(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay_Manager& manager);

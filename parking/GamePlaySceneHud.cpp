@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/vehicle/Vehicle.h"
 #include "shell/DevOverlay.h"
+#include "utilities/EnableDisableActions.h"
 #include "utilities/FpsCouner.h"
 #include "utilities/PanelMotion.h"
 #include "utilities/ParticlePlayer.h"
@@ -70,8 +71,15 @@ constexpr Vector2 kOfferTextSize{260, 60};
 constexpr float kOfferTextColumn = -160;
 constexpr Vector2 kOfferButtonPosition{170, 0};
 constexpr Vector2 kOfferButtonSize{240, 90};
-constexpr Vector2 kArrowPosition{20, 0};
 constexpr Vector2 kArrowSize{56, 56};
+// The reward card's columns, from its centre.
+constexpr float kRewardCoinColumn = -270;
+constexpr float kRewardColumn = -180;
+constexpr Vector2 kRewardTextSize{110, 60};
+constexpr float kOfferArrowColumn = -100;
+constexpr float kDoubledColumn = -25;
+constexpr float kStampColumn = 100;
+constexpr Vector2 kStampSize{360, 60};
 constexpr Vector2 kSkipArrowPosition{-160, 0};
 constexpr float kSlowMotion = 0.5f;
 constexpr float kNormalSpeed = 1;
@@ -215,28 +223,46 @@ void GamePlayScene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& can
     LeaveButtons(ui, panel, m);
 }
 
+// The level's reward beside a coin; then the doubling offer: an arrow to
+// the doubled figure and the button. Once the ad has paid, the reward shows
+// the doubled figure and the offer, greyed, says it was taken.
+void GamePlayScene::BuildRewardCard(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay_Manager& m) {
+    auto& card = ui.Image(panel, "RewardCard", UiTheme::Sprite::kCard, kOfferPosition, kOfferSize);
+    card.raycastTarget = false;
+    ui.Image(card.gameObject(), "RewardCoin", Icon::kCoin, {kRewardCoinColumn, 0}, kArrowSize).raycastTarget = false;
+    m._double_Levels_score = &ui.Label(card.gameObject(), "_double_Levels_score", "", {kRewardColumn, 0},
+                                       kRewardTextSize, UiTheme::kHeadingSize);
+    m._double_Levels_score->color = UiTheme::kAccent;
+    auto& offer = ui.Group(card.gameObject(), "twoXReward", {}, kOfferSize);
+    m.twoXReward = &offer.AddComponent<engine::CanvasGroup>();
+    auto& arrow = ui.Image(offer, "RewardArrow", Icon::kNext, {kOfferArrowColumn, 0}, kArrowSize);
+    arrow.raycastTarget = false;
+    arrow.color = UiTheme::kAccent;
+    m.RewardArrow = &arrow.gameObject().AddComponent<engine::Animator>();
+    m.RewardTxt = &ui.Label(offer, "RewardTxt", "0", {kDoubledColumn, 0}, kRewardTextSize, UiTheme::kHeadingSize);
+    auto& taken = ui.Label(offer, "DoubledStamp", "Doubled!", {kStampColumn, 0}, kStampSize, UiTheme::kHeadingSize);
+    taken.gameObject().SetActive(false);
+    auto& button = ui.IconCaptionButton(offer, "WatchVideo", Icon::kVideo, "Double it", kOfferButtonPosition,
+                                        kOfferButtonSize, [&m] { m.WatchVideo(); });
+    m.RewardDoubleBtn = &button.gameObject();
+    // The offer's figure and arrow go with the button; the stamp takes their place.
+    auto& swap = button.gameObject().AddComponent<utilities::EnableDisableActions>();
+    const auto offered = [figure = &m.RewardTxt->gameObject(), pointer = &arrow.gameObject(),
+                          stamp = &taken.gameObject()](bool open) {
+        figure->SetActive(open);
+        pointer->SetActive(open);
+        stamp->SetActive(!open);
+    };
+    swap.EnabledAction.push_back([offered] { offered(true); });
+    swap.DisabledAction.push_back([offered] { offered(false); });
+}
+
 void GamePlayScene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& m) {
     auto& panel = ui.Panel(canvas, "CompletePanel", false);
     m.CompletePanel = &panel;
     ui.Title(panel, "LEVEL COMPLETE").gameObject().SetName("Title");
     CashText(ui, panel, m);
-    auto& offer = ui.Image(panel, "twoXReward", UiTheme::Sprite::kCard, kOfferPosition, kOfferSize);
-    offer.raycastTarget = false;
-    m.twoXReward = &offer.gameObject().AddComponent<engine::CanvasGroup>();
-    ui.Image(offer.gameObject(), "RewardCoin", Icon::kCoin, {kOfferTextColumn - kOfferTextSize.x / 2, 0}, kArrowSize)
-        .raycastTarget = false;
-    m.RewardTxt = &ui.Label(offer.gameObject(), "RewardTxt", "0", {kOfferTextColumn - kOfferTextSize.x / 4 + 10, 0},
-                            {kOfferTextSize.x / 2 - 20, kOfferTextSize.y}, UiTheme::kHeadingSize);
-    m._double_Levels_score = &ui.Label(offer.gameObject(), "_double_Levels_score", "",
-                                       {kOfferTextColumn + kOfferTextSize.x / 4 + 20, 0},
-                                       {kOfferTextSize.x / 2 - 20, kOfferTextSize.y}, UiTheme::kHeadingSize);
-    m.RewardDoubleBtn = &ui.IconCaptionButton(offer.gameObject(), "WatchVideo", Icon::kVideo, "Double it",
-                                              kOfferButtonPosition, kOfferButtonSize, [&m] { m.WatchVideo(); })
-                             .gameObject();
-    auto& arrow = ui.Image(offer.gameObject(), "RewardArrow", Icon::kNext, kArrowPosition, kArrowSize);
-    arrow.raycastTarget = false;
-    arrow.color = UiTheme::kAccent;
-    m.RewardArrow = &arrow.gameObject().AddComponent<engine::Animator>();
+    BuildRewardCard(ui, panel, m);
     auto& next = ui.IconCaptionButton(panel, "OnNext", Icon::kNext, "NEXT", kNextPosition, kNextSize,
                                       [&m] { m.OnNext(); });
     utilities::PanelMotion::Pulse(next.gameObject());

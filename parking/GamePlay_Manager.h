@@ -145,6 +145,8 @@ private:
     void SetEngineSoundsEnabled(bool enabled);
     int LevelReward() const;
     void PayReward();
+    // Every coin label counts from one balance to the other.
+    void CountCoins(int from, int to);
     void UnlockNextLevel();
     void KeepClicksAudible();
     engine::Routine NextLevel();

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
+#include "shell/CoinCountUp.h"
 #include "shell/Coins.h"
 #include "shell/Progress.h"
 #include "utilities/RManager.h"
@@ -71,12 +72,19 @@ int GamePlay_Manager::LevelReward() const {
     return known ? Levels_score[static_cast<std::size_t>(level)] : 0;
 }
 
+// The wallet counts up to the balance with the reward in it; the card shows
+// what this level earned and what the doubling ad would make of it.
 void GamePlay_Manager::PayReward() {
     const int reward = LevelReward();
-    shell::Coins::Add(reward);
-    for (const auto& text : CashTxt)
-        if (text) text->text = std::to_string(reward);
+    const int before = shell::Coins::Balance();
+    CountCoins(before, shell::Coins::Add(reward));
+    if (_double_Levels_score) _double_Levels_score->text = std::to_string(reward);
     if (RewardTxt) RewardTxt->text = std::to_string(shell::Coins::Doubled(reward));
+}
+
+void GamePlay_Manager::CountCoins(int from, int to) {
+    for (const auto& text : CashTxt)
+        if (text) shell::CoinCountUp::Run(*text, from, to);
 }
 
 void GamePlay_Manager::UnlockNextLevel() {
@@ -107,7 +115,8 @@ void GamePlay_Manager::OnFail() {
 void GamePlay_Manager::OnRewardDouble() {
     if (!rewardDoubled_) {
         rewardDoubled_ = true;
-        shell::Coins::Add(LevelReward());
+        const int before = shell::Coins::Balance();
+        CountCoins(before, shell::Coins::Add(LevelReward()));
     }
     if (_double_Levels_score && RewardTxt) _double_Levels_score->text = RewardTxt->text;
     Show(RewardDoubleBtn, false);

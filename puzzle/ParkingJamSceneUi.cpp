@@ -126,9 +126,10 @@ void ParkingJamScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas,
 void ParkingJamScene::BuildLevelComplete(shell::UiBuilder& ui, engine::GameObject& canvas, GameManager& game,
                                          UIManager& panels) {
     auto& panel = ui.Panel(canvas, "LevelCompleteDialogue", false);
-    Caption(ui, panel, "Title", "Lot cleared!", kTitlePosition, kTitleSize, kTitleFont);
+    // Light on the panel's dark frame, as every other panel's words.
+    Caption(ui, panel, "Title", "Lot cleared!", kTitlePosition, kTitleSize, kTitleFont, shell::UiTheme::kAccent);
     Caption(ui, panel, "Reward", "Reward: " + std::to_string(GameManager::kLevelReward) + " coins", kBodyPosition,
-            kBodySize, kBodyFont);
+            kBodySize, kBodyFont, kHeaderInk);
     const std::string claim = "DoubleReward:" + std::to_string(GameManager::kLevelReward);
     Button(ui, panel, claim, "Claim " + std::to_string(GameManager::kLevelReward) + " coins", {0, kFirstButtonY},
            kResultButton, [&game] { game.DoubleReward(GameManager::kLevelReward); });
@@ -152,8 +153,10 @@ void ParkingJamScene::BuildLevelComplete(shell::UiBuilder& ui, engine::GameObjec
 void ParkingJamScene::BuildGameOver(shell::UiBuilder& ui, engine::GameObject& canvas, GameManager& game,
                                     UIManager& panels) {
     auto& panel = ui.Panel(canvas, "GameOverDialogue", false);
-    Caption(ui, panel, "Title", "Crashed into the road works!", kTitlePosition, kTitleSize, kTitleFont);
-    Caption(ui, panel, "Hint", "Wait for the cart to pass before you swipe", kBodyPosition, kBodySize, kBodyFont);
+    Caption(ui, panel, "Title", "Crashed into the road works!", kTitlePosition, kTitleSize, kTitleFont,
+            shell::UiTheme::kAccent);
+    Caption(ui, panel, "Hint", "Wait for the cart to pass before you swipe", kBodyPosition, kBodySize, kBodyFont,
+            kHeaderInk);
     Button(ui, panel, "RetryBtn", "Try again", {0, kFirstButtonY}, kResultButton, [&game] { game.RetryBtn(); });
     Button(ui, panel, "gomenu", "Home", {0, kFirstButtonY - kButtonStep}, kResultButton, [&game] { game.gomenu(); });
     panels.GameOverDialogue = &panel;
@@ -173,19 +176,23 @@ void ParkingJamScene::BuildHeaders(shell::UiBuilder& ui, engine::GameObject& can
         &Caption(ui, coins.gameObject(), "CoinText", "0", kCoinTextPosition, kCoinTextSize, kButtonFont, kHeaderInk);
 }
 
-// The flying coins start from the middle of the screen and land on the coin icon.
+// The flying coins start from the middle of the screen and land on the coin
+// icon; neither they nor their holder take the pointer, so the buttons beneath still do.
 void ParkingJamScene::BuildCoinFlight(engine::Scene& scene, shell::UiBuilder& ui, engine::GameObject& canvas,
                                       UIManager& panels) {
     auto& counter = scene.CreateObject("GameCurrencyHandler").AddComponent<GameCurrencyHandler>();
     counter.UI = &panels;
     auto& parent = ui.Image(canvas, "CoinParent", "", {}, kFlyingCoin);
     parent.color = engine::Color::clear();
+    parent.raycastTarget = false;
     auto& flight = scene.CreateObject("CurrencyAnimationHandler").AddComponent<CurrencyAnimationHandler>();
     flight.CoinParent = &parent.gameObject();
     flight.CoinTarget = canvas.Find("CoinTextParent/CoinIcon");
     flight.clip = engine::AudioClip::Named("coin_fly", kCoinClipSeconds);
     flight.CoinTemplate = [](engine::GameObject& under) -> engine::GameObject& {
-        auto& coin = shell::UiBuilder(under.scene()).Image(under, "Coin", "coin", {}, kFlyingCoin).gameObject();
+        auto& image = shell::UiBuilder(under.scene()).Image(under, "Coin", "coin", {}, kFlyingCoin);
+        image.raycastTarget = false;
+        auto& coin = image.gameObject();
         coin.AddComponent<engine::AudioSource>();
         return coin;
     };

@@ -13,10 +13,10 @@ constexpr engine::Vector2 kFpsSize{260, 40};
 
 }  // namespace
 
-DevOverlay& DevOverlay::Build(UiBuilder& ui, engine::GameObject& canvas) {
+DevOverlay& DevOverlay::Build(UiBuilder& ui, engine::GameObject& canvas, engine::Vector2 position) {
     auto& tools = ui.Group(canvas, "DevTools", {}, {});
     auto& overlay = tools.AddComponent<DevOverlay>();
-    auto& panel = ui.Image(tools, "DevOverlay", UiTheme::Sprite::kCard, kPosition, kSize);
+    auto& panel = ui.Image(tools, "DevOverlay", UiTheme::Sprite::kCard, position, kSize);
     overlay.panel = &panel.gameObject();
     overlay.fps = &ui.Label(panel.gameObject(), "FpsTxt", "", kFpsPosition, kFpsSize, UiTheme::kSmallSize);
     panel.gameObject().SetActive(false);

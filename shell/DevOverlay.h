@@ -16,12 +16,16 @@ class DevOverlay : public engine::Component {
 public:
     static constexpr engine::Vector2 kPosition{200, 200};
     static constexpr engine::Vector2 kSize{300, 160};
+    // The tools' row, below the frame rate and clear of it.
+    static constexpr float kToolRow = -30;
+    static constexpr float kToolHeight = 70;
 
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::Text> fps;
 
-    // A "DevTools" object under `canvas` with a hidden "DevOverlay" panel to fill.
-    static DevOverlay& Build(UiBuilder& ui, engine::GameObject& canvas);
+    // A "DevTools" object under `canvas` with a hidden "DevOverlay" panel to
+    // fill, centred at `position` (a place clear of the scene's own controls).
+    static DevOverlay& Build(UiBuilder& ui, engine::GameObject& canvas, engine::Vector2 position = kPosition);
 
     void Update() override;
 };

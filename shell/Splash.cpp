@@ -1,8 +1,11 @@
 #include "shell/Splash.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
 #include "shell/DeploySettings.h"
@@ -15,8 +18,10 @@ void Splash::OnEnable() {
 }
 
 void Splash::Update() {
-    if (!LoadingPanel || !LoadingPanel->activeInHierarchy() || !asyncLoad || !LodingImg) return;
-    LodingImg->SetFillAmount(asyncLoad->progress());
+    if (!LoadingPanel || !LoadingPanel->activeInHierarchy() || !LodingImg || loadingSince_ < 0) return;
+    const double waited = (engine::Time::Get().time() - loadingSince_) / (kAppOpenOfferSeconds + kMenuLoadSeconds);
+    const float loaded = asyncLoad ? asyncLoad->progress() : 0;
+    LodingImg->SetFillAmount(kWaitShare * static_cast<float>(std::min(waited, 1.0)) + (1 - kWaitShare) * loaded);
 }
 
 void Splash::SubmitBtnClick() {
@@ -37,6 +42,7 @@ engine::Routine Splash::ActiveLoading() {
     co_await engine::WaitSeconds{0};
     PrivacyPanel->SetActive(false);
     LoadingPanel->SetActive(true);
+    loadingSince_ = engine::Time::Get().time();
     StartRoutine(Loading());
 }
 

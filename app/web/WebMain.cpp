@@ -66,7 +66,7 @@ void Play(bool fresh, bool scripted) {
     if (fresh) app::ClearGameFiles(options.dataDir);
     Page& page = ThePage();
     page.game = std::make_unique<app::GameSession>(options);
-    engine::Application::Get().urlOpener = [](const std::string& url) { return OpenTab(url.c_str()) != 0; };
+    engine::Application::Get().linkOpener = [](const std::string& url) { return OpenTab(url.c_str()) != 0; };
     page.frontEnd.reset(busline_create_frontend());
     app::FrontEnd::WindowOptions window;
     window.screenshotFolder = options.dataDir / "screenshots";

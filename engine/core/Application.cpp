@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -22,9 +23,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "Application";
-#ifndef __EMSCRIPTEN__
-constexpr const char* kOpener = "xdg-open";
-#endif
 constexpr std::string_view kSchemes[] = {"http://", "https://"};
 constexpr unsigned char kFirstPrintable = 0x21;  // after the space
 constexpr unsigned char kDelete = 0x7f;
@@ -74,7 +72,7 @@ bool StillLive(const Ref<Component>& component) { return component && component-
 }  // namespace
 
 Application::Application(std::filesystem::path persistentDataPath, bool headless)
-    : persistentDataPath_(std::move(persistentDataPath)), headless_(headless) {}
+    : startsUrlOpener(!headless), persistentDataPath_(std::move(persistentDataPath)) {}
 
 Application::~Application() { ReapFinishedChildren(); }
 
@@ -87,24 +85,24 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     openedUrls_.push_back(url);
-    return headless_ || Launch(url);
+    return !startsUrlOpener || Launch(url);
 }
 
 bool Application::Launch(const std::string& url) {
-    if (urlOpener) return urlOpener(url);
+    if (linkOpener) return linkOpener(url);
 #ifdef __EMSCRIPTEN__
     // A page has no programs to start: its host sets the opener.
     Log::Tagged(kTag, "no way to open a link here");
     return false;
 #else
     ReapFinishedChildren();
-    std::string program = kOpener;
+    std::string program = urlOpener;
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
-    const int failure = ::posix_spawnp(&child, kOpener, nullptr, nullptr, argv, environ);
+    const int failure = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
     if (failure != 0) {
-        Log::Tagged(kTag, fmt::format("cannot start {}: {}", kOpener, std::strerror(failure)));
+        Log::Tagged(kTag, fmt::format("cannot start {}: {}", urlOpener, std::strerror(failure)));
         return false;
     }
     children_.push_back(child);
@@ -112,9 +110,24 @@ bool Application::Launch(const std::string& url) {
 #endif
 }
 
-// The opener is not waited for; finished ones are collected so none lingers as a zombie.
+// The opener is not waited for; finished ones are collected so none lingers
+// as a zombie, and one that did not succeed is remembered.
 void Application::ReapFinishedChildren() {
-    std::erase_if(children_, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
+    std::erase_if(children_, [this](pid_t child) {
+        int status = 0;
+        const pid_t reaped = ::waitpid(child, &status, WNOHANG);
+        if (reaped == 0) return false;
+        if (reaped == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            openFailed_ = true;
+            Log::Tagged(kTag, fmt::format("{} could not open the URL", urlOpener));
+        }
+        return true;
+    });
+}
+
+bool Application::TakeFailedOpen() {
+    ReapFinishedChildren();
+    return std::exchange(openFailed_, false);
 }
 
 void Application::SetQualityLevel(int level) { qualityLevel_ = std::clamp(level, kLowestQuality, kHighestQuality); }

@@ -39,11 +39,19 @@ public:
     // Opens an http:// or https:// URL in the desktop's browser (xdg-open,
     // never through a shell). Anything else, or a URL with spaces or control
     // characters, is refused with a log line. Accepted URLs are recorded.
+    // False, with a log line, when the URL is refused or the opener cannot be started.
     bool OpenURL(const std::string& url);
+    // The program OpenURL hands an accepted URL to, and whether it starts it
+    // at all: a headless run records the URL and starts nothing.
+    std::string urlOpener = "xdg-open";
+    bool startsUrlOpener;
+    // Where the host opens an accepted URL itself (the browser build opens a
+    // tab), instead of starting urlOpener; false when it could not.
+    std::function<bool(const std::string& url)> linkOpener;
+    // Whether an opener started earlier has since ended in failure (it found
+    // no browser to hand the URL to); each failure is told once.
+    bool TakeFailedOpen();
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
-    // How the host opens an accepted URL instead (the browser build opens a
-    // tab); false when it could not.
-    std::function<bool(const std::string& url)> urlOpener;
 
     // The frame loop's owner ends the run after the current frame.
     void Quit() { quitRequested_ = true; }
@@ -68,12 +76,12 @@ private:
     void ReapFinishedChildren();
 
     std::filesystem::path persistentDataPath_;
-    bool headless_;
     bool quitRequested_ = false;
     bool inBackground_ = false;
     int qualityLevel_ = kDefaultQuality;
     std::vector<std::string> openedUrls_;
     std::vector<pid_t> children_;
+    bool openFailed_ = false;
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
     // Listeners are called in the order they were added.
     void AddListener(std::function<void()> listener) { onClick_.AddListener(std::move(listener)); }
     void RemoveAllListeners() { onClick_.RemoveAllListeners(); }
+    // The listeners themselves, to be set aside and put back whole.
+    UiEvent<>& onClick() { return onClick_; }
     // Calls the listeners if the button is active, enabled and interactable;
     // returns whether it did.
     bool Click();

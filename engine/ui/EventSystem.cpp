@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiDrawOrder.h"
 #include "engine/ui/ValueControl.h"
 
@@ -54,7 +55,7 @@ Component* HandlerFor(const GameObject& object) {
 
 }  // namespace
 
-Component* EventSystem::ControlAt(Vector2 canvasPoint) const {
+GameObject* EventSystem::TargetAt(Vector2 canvasPoint) const {
     const auto ordered = UiDrawOrder::Collect(SceneManager::Get().loadedScenes());
     // Front to back. (Reverse iterators rather than a reversed view: clang's
     // fuzzing build cannot read libstdc++'s views.)
@@ -62,18 +63,32 @@ Component* EventSystem::ControlAt(Vector2 canvasPoint) const {
         auto* object = *it;
         auto* layout = object->GetComponent<RectTransform>();
         if (!layout || !IsRaycastTarget(*object) || !CanvasGroup::AllowsRaycasts(*object)) continue;
-        if (layout->Contains(canvasPoint) && RectMask::Shows(*object, canvasPoint)) return HandlerFor(*object);
+        if (layout->Contains(canvasPoint) && RectMask::Shows(*object, canvasPoint)) return object;
     }
     return nullptr;
+}
+
+Component* EventSystem::ControlAt(Vector2 canvasPoint) const {
+    const GameObject* target = TargetAt(canvasPoint);
+    return target ? HandlerFor(*target) : nullptr;
 }
 
 Button* EventSystem::ButtonAt(Vector2 canvasPoint) const {
     return dynamic_cast<Button*>(ControlAt(canvasPoint));
 }
 
+// The enabled scroll view the object lies in, if any.
+ScrollRect* EventSystem::ScrollerAt(Vector2 canvasPoint) const {
+    for (const GameObject* at = TargetAt(canvasPoint); at; at = at->parent())
+        if (auto* view = at->GetComponent<ScrollRect>(); view && view->isActiveAndEnabled()) return view;
+    return nullptr;
+}
+
 void EventSystem::PointerDown(Vector2 canvasPoint) {
     ReleasePressed();
     dragged_.reset();
+    scroller_.reset();
+    downAt_ = canvasPoint;
     Component* control = ControlAt(canvasPoint);
     if (auto* button = dynamic_cast<Button*>(control)) {
         button->pressed_ = true;
@@ -82,20 +97,38 @@ void EventSystem::PointerDown(Vector2 canvasPoint) {
     if (auto* slider = dynamic_cast<ValueControl*>(control)) {
         dragged_ = slider;
         slider->SetValue(slider->ValueAt(canvasPoint));
+        return;
     }
+    scroller_ = ScrollerAt(canvasPoint);
+    // A finger on a gliding list stops it.
+    if (auto* view = scroller_.get()) view->Stop();
 }
 
 void EventSystem::PointerMove(Vector2 canvasPoint) {
     if (auto* slider = dragged_.get(); slider && Usable(*slider)) slider->SetValue(slider->ValueAt(canvasPoint));
+    if (auto* view = scroller_.get()) {
+        const Vector2 moved = canvasPoint - downAt_;
+        if (!view->dragging() && moved.x * moved.x + moved.y * moved.y > ScrollRect::kDragThreshold * ScrollRect::kDragThreshold) {
+            ReleasePressed();
+            view->BeginDrag(downAt_);
+        }
+        if (view->dragging()) return view->Drag(canvasPoint);
+    }
     if (auto* button = pressed_.get()) button->pressed_ = ButtonAt(canvasPoint) == button;
 }
 
 void EventSystem::PointerUp(Vector2 canvasPoint) {
     PointerMove(canvasPoint);
     dragged_.reset();
+    if (auto* view = scroller_.get()) view->EndDrag();
+    scroller_.reset();
     Button* button = pressed_.get();
     ReleasePressed();
     if (button && ButtonAt(canvasPoint) == button) button->Click();
+}
+
+void EventSystem::Wheel(Vector2 canvasPoint, float notches) {
+    if (auto* view = ScrollerAt(canvasPoint)) view->Wheel(notches);
 }
 
 void EventSystem::ReleasePressed() {

@@ -41,6 +41,11 @@ TEST_F(BackButtonTest, EscapeGoesBackInTheMenusAndClosesPopups) {
     ASSERT_TRUE(Escape());
     EXPECT_FALSE(menu.notEnoghCoinsPanel->activeSelf()) << "the popup on top closes first";
     EXPECT_TRUE(menu.MainPanel->activeSelf());
+    menu.OnGarageBtnClick();
+    menu.buyConfirmPanel->SetActive(true);
+    ASSERT_TRUE(Escape());
+    EXPECT_FALSE(menu.buyConfirmPanel->activeSelf()) << "the purchase is not confirmed";
+    EXPECT_TRUE(menu.StorePanel->activeSelf()) << "and the garage stays";
 }
 
 // As a gamepad's B or Start or a phone's back key would, in both level modes.

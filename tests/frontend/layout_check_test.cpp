@@ -15,6 +15,7 @@
 #include "frontend/AdOverlay.h"
 #include "frontend/FontMetrics.h"
 #include "frontend/LayoutAudit.h"
+#include "frontend/TapAudit.h"
 #include "menu/MenuManager.h"
 #include "parking/GamePlay_Manager.h"
 #include "shell/BuildList.h"
@@ -37,6 +38,9 @@ protected:
         const engine::Vector2 canvas = frontend::FrameRenderer::CanvasSize();
         frontend::LayoutAudit audit(fonts, canvas, frontend::AdOverlay::ShownZones(canvas));
         EXPECT_THAT(audit.Check(engine::SceneManager::Get().loadedScenes()), IsEmpty()) << state;
+        // Every button in sight takes its own taps, in the window's size.
+        frontend::TapAudit taps(game.pointer(), canvas);
+        EXPECT_THAT(taps.Check(engine::SceneManager::Get().loadedScenes()), IsEmpty()) << state;
     }
     // Each state is shown, checked and put away in turn.
     void Walk(const std::vector<std::pair<std::string, std::function<void()>>>& states) {
@@ -65,7 +69,7 @@ protected:
         menu.HidePanels();
         menu.MainPanel->SetActive(true);
         for (const auto& other : {menu.notEnoghCoinsPanel, menu.freeCoinsPanel, menu.rewardedCoinsPanel,
-                                  menu.rewardedLevelsPanel, menu.rewardedLevelsPanel2, menu.ParkingCompltPopup})
+                                  menu.rewardedLevelsPanel, menu.rewardedLevelsPanel2, menu.ParkingCompltPopup, menu.buyConfirmPanel})
             other->SetActive(other == popup);
     }
     // The splash moves on to loading at once; the notice is shown as a player would meet it.
@@ -101,6 +105,9 @@ TEST_F(LayoutCheckTest, FindsTheFaultsItLooksFor) {
     };
     frontend::LayoutAudit audit(fonts, engine::Canvas::kLandscapeSize,
                                 {engine::Rect{640, 656, 640, 64}});
+    const auto* acceptRect = accept.GetComponent<engine::RectTransform>();
+    const engine::Vector2 acceptAt = acceptRect->anchoredPosition;
+    const engine::Vector2 acceptSize = acceptRect->sizeDelta;
     moveTo(accept, {0, 0}, {300, 90});
     moveTo(link, {100, 0}, {300, 90});
     const auto problems = [&] { return audit.Check(engine::SceneManager::Get().loadedScenes()); };
@@ -110,8 +117,13 @@ TEST_F(LayoutCheckTest, FindsTheFaultsItLooksFor) {
     EXPECT_THAT(problems(), testing::Contains(testing::HasSubstr("under a showing ad")));
     moveTo(link, {0, -200}, {300, 40});
     EXPECT_THAT(problems(), testing::Contains(testing::HasSubstr("smaller than a finger")));
+    moveTo(accept, acceptAt, acceptSize);
     moveTo(link, {0, -200}, {300, 90});
     EXPECT_THAT(problems(), IsEmpty());
+    const auto* notice = Find("PrivacyPanel/Notice").GetComponent<engine::RectTransform>();
+    moveTo(link, notice->anchoredPosition - engine::Vector2{0, notice->sizeDelta.y / 2}, {300, 64});
+    EXPECT_THAT(problems(), testing::Contains(testing::HasSubstr("Notice lies partly under")));
+    moveTo(link, {0, -200}, {300, 90});
     for (auto* child : link.children()) child->SetActive(false);
     EXPECT_THAT(problems(), testing::Contains(testing::HasSubstr("neither caption nor icon")));
 }
@@ -151,6 +163,7 @@ TEST_F(LayoutCheckTest, MenuPopups) {
         {"parking level offer", [&] { Popup(menu.rewardedLevelsPanel); }},
         {"driving level offer", [&] { Popup(menu.rewardedLevelsPanel2); }},
         {"all parking levels complete", [&] { Popup(menu.ParkingCompltPopup); }},
+        {"buying a bus", [&] { Popup(menu.buyConfirmPanel); }},
     });
 }
 
@@ -193,6 +206,10 @@ TEST_F(LayoutCheckTest, StandInScenes) {
         RunUntilScene(scene);
         Step(30);
         ExpectClean(scene);
+        PressF3();
+        Step(2);
+        ExpectClean(std::string(scene) + " with the developer overlay");
+        PressF3();
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <set>
 #include <string>
 
@@ -117,6 +119,14 @@ TEST_F(MenuGarageTest, BuyingNeedsTheWholePrice) {
         StepSeconds(0.5);
         const auto before = Keys();
         EXPECT_TRUE(Press("StorePanel/BuyAnItem"));
+        EXPECT_EQ(Menu().buyConfirmPanel->activeSelf(), c.bought) << "asks first only when the coins cover it";
+        EXPECT_EQ(prefs.GetInt("cash"), c.cash) << "nothing is spent before the answer";
+        if (c.bought) {
+            EXPECT_EQ(Menu().buyConfirmMessage->text,
+                      fmt::format("Buy this bus for {} coins?\nYou will have 0 coins left.", price));
+            EXPECT_TRUE(Press("buyConfirmPanel/ConfirmBuy"));
+            EXPECT_FALSE(Menu().buyConfirmPanel->activeSelf());
+        }
         StepSeconds(0.1);
         EXPECT_EQ(Menu().notEnoghCoinsPanel->activeSelf(), !c.bought) << c.cash;
         EXPECT_EQ(prefs.GetInt("cash"), c.bought ? 0 : c.cash) << c.cash;
@@ -137,10 +147,30 @@ TEST_F(MenuGarageTest, SecondPressBeforeTheButtonGoesPaysOnce) {
     Menu().CarButtonThumbnails(bus);
     StepSeconds(0.5);
     EXPECT_TRUE(Press("StorePanel/BuyAnItem"));
+    EXPECT_TRUE(Press("buyConfirmPanel/ConfirmBuy"));
     Step();
     Press("StorePanel/BuyAnItem");
+    Press("buyConfirmPanel/ConfirmBuy");
     StepSeconds(0.1);
     EXPECT_EQ(prefs.GetInt("cash"), buses[bus].price);
+}
+
+TEST_F(MenuGarageTest, CancellingThePurchaseSpendsNothing) {
+    const int bus = FirstPricedBus();
+    prefs.SetInt("cash", buses[bus].price + 250);
+    OpenGarage();
+    Menu().CarButtonThumbnails(bus);
+    StepSeconds(0.5);
+    const auto before = Keys();
+    EXPECT_TRUE(Press("StorePanel/BuyAnItem"));
+    EXPECT_EQ(Menu().buyConfirmMessage->text,
+              fmt::format("Buy this bus for {} coins?\nYou will have 250 coins left.", buses[bus].price));
+    EXPECT_TRUE(Press("buyConfirmPanel/Close"));
+    StepSeconds(0.1);
+    EXPECT_FALSE(Menu().buyConfirmPanel->activeSelf());
+    EXPECT_EQ(prefs.GetInt("cash"), buses[bus].price + 250);
+    EXPECT_EQ(Keys(), before);
+    EXPECT_FALSE(Car(bus).isUnlocked);
 }
 
 TEST_F(MenuGarageTest, BrowsingWrapsWithTheStrip) {

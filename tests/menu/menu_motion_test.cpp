@@ -8,10 +8,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/vehicle/BusModel.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/menu/MenuFixture.h"
 #include "utilities/RenderCubemap.h"
+#include "utilities/Snister.h"
 
 namespace {
 
@@ -47,15 +49,19 @@ TEST_F(MenuMotionTest, MenuButtonsPopInAsThePanelOpens) {
     EXPECT_FLOAT_EQ(ScaleOf("MainPanel/OnSettingBtnClick"), 1);
 }
 
-TEST_F(MenuMotionTest, LockedLevelsGreyOutAndOpenOnesKeepTheirNumbers) {
+TEST_F(MenuMotionTest, LockedLevelsGreyOutAndEveryLevelKeepsItsNumber) {
     prefs.SetInt("levels", 2);
     ReloadMenu();
     Menu().SelectParkingMode();
     StepSeconds(0.5);
-    EXPECT_EQ(TextOf("SelectLevel:0/number"), "1");
-    EXPECT_EQ(TextOf("SelectLevel:3/number"), "4") << "the next level, offered for an ad";
-    EXPECT_EQ(TextOf("SelectLevel:4/number"), "");
-    EXPECT_EQ(TextOf("SelectLevel:99/number"), "");
+    EXPECT_EQ(TextOf("SelectLevel:0/numberPlate/number"), "1");
+    EXPECT_EQ(TextOf("SelectLevel:3/numberPlate/number"), "4") << "the next level, offered for an ad";
+    EXPECT_EQ(TextOf("SelectLevel:4/numberPlate/number"), "5") << "a locked level, its number by the lock";
+    EXPECT_EQ(TextOf("SelectLevel:99/numberPlate/number"), "100");
+    const auto tint = [&](const std::string& path) { return Find(path).GetComponent<engine::Image>()->color; };
+    EXPECT_EQ(tint("SelectLevel:4/lockMark"), utilities::Snister().fade_out) << "locked levels grey out";
+    EXPECT_TRUE(Find("SelectLevel:4/lockMark").activeSelf());
+    EXPECT_NE(tint("SelectLevel:0/openMark"), utilities::Snister().fade_out);
 }
 
 TEST_F(MenuMotionTest, TheGaragesHornPlaysARandomHornOfTheSet) {

@@ -1,20 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Inspector.h"
+#include "engine/ui/Text.h"
 #include "services/AdsManager.h"
 #include "shell/DeploySettings.h"
+#include "shell/Notice.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace {
 
 using menu::MenuManager;
+
+constexpr int kOpenerFrames = 100;
 
 const std::vector<std::string> kPanels = {"MainPanel",     "ModePanel",  "LevelPanel",   "LevelPanel_Driving",
                                           "SettingsPanel", "StorePanel", "ShopPanel",    "LoadingPanel",
@@ -209,6 +215,39 @@ TEST_F(MenuPanelsTest, RateAndLinksLeaveTheAppWithoutAnAppOpenAdOnReturn) {
         EXPECT_TRUE(Press("MainPanel/OpenLink:" + name));
         EXPECT_EQ(app.openedUrls().back(), address);
         EXPECT_TRUE(ads.NotshowApOpen);
+    }
+}
+
+// Rate us and every link start the system's opener; when it cannot be
+// started, or it ends finding no browser, the player is told briefly
+// instead of nothing happening.
+TEST_F(MenuPanelsTest, ALinkThatCannotOpenSaysSo) {
+    auto& app = engine::Application::Get();
+    app.startsUrlOpener = true;
+    std::vector<std::string> buttons = {"MainPanel/RateUs"};
+    for (const auto& [name, address] : shell::DeploySettings::Current().links) buttons.push_back("MainPanel/OpenLink:" + name);
+    const struct {
+        const char* opener;
+        bool told;
+    } cases[] = {{"/nonexistent/busline-url-opener", true}, {"false", true}, {"true", false}};
+    auto& notice = Find("LinkNotice/Card");
+    for (const auto& c : cases) {
+        app.urlOpener = c.opener;
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(std::string(c.opener) + " " + button);
+            EXPECT_TRUE(Press(button));
+            // The opener runs apart from the game: a frame at a time until it has had time to end.
+            for (int frame = 0; frame < kOpenerFrames && !notice.activeSelf(); ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                Step();
+            }
+            EXPECT_EQ(notice.activeSelf(), c.told);
+            if (c.told) {
+                EXPECT_EQ(Find("LinkNotice/Card/Text").GetComponent<engine::Text>()->text, MenuManager::kLinkFailedNotice);
+            }
+            StepSeconds(shell::Notice::kSeconds + 0.1);
+            EXPECT_FALSE(notice.activeSelf()) << "the notice goes by itself";
+        }
     }
 }
 

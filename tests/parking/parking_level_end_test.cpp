@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/sdk/ProgressionAnalytics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "shell/CoinCountUp.h"
 #include "tests/parking/ParkingFixture.h"
 #include "utilities/RManager.h"
 
@@ -59,7 +61,9 @@ TEST_F(ParkingLevelEndTest, CompletionPaysAndUnlocksOnceAndNotOnAReplay) {
         const int reward = levels.at(static_cast<std::size_t>(c.level)).reward;
         EXPECT_EQ(prefs.GetInt("levels"), c.levelsAfter) << c.level << " from " << c.levelsBefore;
         EXPECT_EQ(prefs.GetInt("cash"), 10 + reward);
-        for (const auto& text : Manager().CashTxt) EXPECT_EQ(text->text, std::to_string(reward));
+        StepSeconds(shell::CoinCountUp::kSeconds);
+        for (const auto& text : Manager().CashTxt) EXPECT_EQ(text->text, std::to_string(10 + reward)) << "the balance";
+        EXPECT_EQ(Manager()._double_Levels_score->text, std::to_string(reward));
         EXPECT_EQ(Manager().RewardTxt->text, std::to_string(2 * reward));
         EXPECT_EQ(engine::Time::Get().timeScale(), 1);
     }
@@ -130,6 +134,48 @@ TEST_F(ParkingLevelEndTest, RewardDoubleDimsTheOfferAndPaysTheSecondShareOnce) {
     EXPECT_FLOAT_EQ(Manager().twoXReward->alpha, GamePlay_Manager::kDoubledOfferAlpha);
     EXPECT_EQ(prefs.GetInt("cash"), 2 * levels[1].reward) << "a second reward on the same panel pays nothing more";
     EXPECT_TRUE(engine::AdMediation::Get().mrecShowing());
+}
+
+// What the completion panel shows, against the store: the wallet counts up
+// to the balance, the card names the reward, and after the doubling ad the
+// wallet counts on to the doubled balance and the card shows the doubled figure.
+TEST_F(ParkingLevelEndTest, TheCompletionPanelShowsTheBalanceCountingUpAndTheDoubledReward) {
+    NoFullScreenAds();
+    prefs.SetInt("cash", 1000);
+    Play(1);
+    const int reward = levels[1].reward;
+    PlaceBusAt("FinishPoint");
+    for (int frame = 0; frame < 600 && !Active("CompletePanel"); ++frame) Step();
+    ASSERT_TRUE(Active("CompletePanel"));
+    engine::Text* wallet = nullptr;
+    for (const auto& text : Manager().CashTxt)
+        if (text->gameObject().activeInHierarchy()) wallet = text.get();
+    ASSERT_TRUE(wallet);
+    const auto shown = [&] { return std::stoi(wallet->text); };
+    const struct {
+        const char* moment;
+        std::function<void()> act;
+        int before;
+        int after;
+        int card;
+    } steps[] = {
+        {"completed", [] {}, 1000, 1000 + reward, reward},
+        {"doubled", [&] { Manager().OnRewardDouble(); }, 1000 + reward, 1000 + 2 * reward, 2 * reward},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.moment);
+        step.act();
+        EXPECT_EQ(prefs.GetInt("cash"), step.after);
+        StepSeconds(shell::CoinCountUp::kSeconds / 2);
+        EXPECT_GT(shown(), step.before) << "counting up";
+        EXPECT_LT(shown(), step.after);
+        StepSeconds(shell::CoinCountUp::kSeconds);
+        EXPECT_EQ(shown(), prefs.GetInt("cash")) << "the wallet holds the stored balance";
+        EXPECT_EQ(Manager()._double_Levels_score->text, std::to_string(step.card));
+    }
+    EXPECT_TRUE(Active("twoXReward/DoubledStamp")) << "the offer says it was taken";
+    EXPECT_FALSE(Active("twoXReward/RewardTxt"));
+    EXPECT_FALSE(Active("twoXReward/RewardArrow")) << "no arrow pointing at nothing";
 }
 
 TEST_F(ParkingLevelEndTest, NextOnTheLastLevelGoesHomeFirstThenStartsOver) {
