@@ -14,6 +14,7 @@
 #include "puzzle/SoundsManager.h"
 #include "puzzle/UIManager.h"
 #include "shell/UiBuilder.h"
+#include "shell/UiTheme.h"
 
 namespace puzzle {
 namespace {
@@ -50,8 +51,6 @@ constexpr int kButtonFont = 34;
 constexpr int kBodyFont = 30;
 constexpr int kVideoReward = 150;
 constexpr float kCoinClipSeconds = 0.2f;
-constexpr engine::Color kInk{0.12f, 0.12f, 0.16f, 1};
-constexpr engine::Color kHeaderInk{1, 1, 1, 1};
 constexpr engine::Color kHeaderFill{0.1f, 0.14f, 0.22f, 0.85f};
 
 void Click() {
@@ -59,7 +58,7 @@ void Click() {
 }
 
 engine::Text& Caption(shell::UiBuilder& ui, engine::GameObject& parent, const std::string& name, const std::string& text,
-                      Vector2 position, Vector2 size, int font, engine::Color color = kInk) {
+                      Vector2 position, Vector2 size, int font, engine::Color color = shell::UiTheme::kInk) {
     auto& label = ui.Label(parent, name, text, position, size);
     label.fontSize = font;
     label.color = color;
@@ -73,7 +72,7 @@ engine::Button& Button(shell::UiBuilder& ui, engine::GameObject& parent, const s
         Click();
         if (onClick) onClick();
     });
-    Caption(ui, button.gameObject(), "Caption", caption, {}, size, kButtonFont);
+    Caption(ui, button.gameObject(), "Caption", caption, {}, size, kButtonFont, shell::UiTheme::kDarkInk);
     return button;
 }
 
@@ -113,13 +112,12 @@ void ParkingJamScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas,
                                UIManager& panels) {
     auto& scene = canvas.scene();
     auto& menu = Overlay(scene, canvas, "MainMenuDialogue", true);
-    Caption(ui, menu, "Hint", "Tap a car, then swipe along it to drive it out", kHintPosition, kHintSize, kBodyFont,
-            kHeaderInk);
+    Caption(ui, menu, "Hint", "Tap a car, then swipe along it to drive it out", kHintPosition, kHintSize, kBodyFont);
     Button(ui, menu, "gomenu", "Home", kHomePosition, kHudButton, [&game] { game.gomenu(); });
     Button(ui, menu, "RetryBtn", "Restart", kRestartPosition, kHudButton, [&game] { game.RetryBtn(); });
     panels.MainMenuDialogue = &menu;
     auto& play = Overlay(scene, canvas, "GamePlayDialogue", false);
-    Caption(ui, play, "Hint", "Drive every car out of the lot", kHintPosition, kHintSize, kBodyFont, kHeaderInk);
+    Caption(ui, play, "Hint", "Drive every car out of the lot", kHintPosition, kHintSize, kBodyFont);
     panels.GamePlayDialogue = &play;
 }
 
@@ -137,13 +135,12 @@ void ParkingJamScene::BuildLevelComplete(shell::UiBuilder& ui, engine::GameObjec
                             "Claim " + std::to_string(kVideoReward) + " coins", second, kResultButton,
                             [&game] { game.DoubleReward(kVideoReward); });
     bigClaim.gameObject().SetActive(false);
-    // The video control hides itself; the bigger claim takes its place.
+    // The video control hides itself; the bigger claim takes its place once
+    // the video has paid out.
     auto& video = Button(ui, panel, "WatchVideo", "Watch a video for " + std::to_string(kVideoReward), second,
                          kResultButton, {});
-    video.AddListener([&game, &video, &bigClaim] {
-        game.WatchVideo(video.gameObject());
-        bigClaim.gameObject().SetActive(true);
-    });
+    video.AddListener([&game, &video] { game.WatchVideo(video.gameObject()); });
+    game.videoRewardFuncEvent.Add(bigClaim, [&bigClaim] { bigClaim.gameObject().SetActive(true); });
     Button(ui, panel, "NextBtn", "Next lot", {0, kFirstButtonY - 2 * kButtonStep}, kResultButton,
            [&game] { game.NextBtn(); });
     panels.LevelCompleteDialogue = &panel;
@@ -164,13 +161,13 @@ void ParkingJamScene::BuildHeaders(shell::UiBuilder& ui, engine::GameObject& can
     level.color = kHeaderFill;
     panels.GamePlayLevelNumberParent = &TopAnchored(level.gameObject());
     panels.GamePlayLevelNumberText = &Caption(ui, level.gameObject(), "GamePlayLevelNumberText", "Level 1", {},
-                                              kLevelHeaderSize, kButtonFont, kHeaderInk);
+                                              kLevelHeaderSize, kButtonFont);
     auto& coins = ui.Image(canvas, "CoinTextParent", "", kCoinHeader, kCoinHeaderSize);
     coins.color = kHeaderFill;
     panels.CoinTextParent = &TopAnchored(coins.gameObject());
     ui.Image(coins.gameObject(), "CoinIcon", "coin", kCoinIcon, kCoinIconSize);
     panels.CoinText =
-        &Caption(ui, coins.gameObject(), "CoinText", "0", kCoinTextPosition, kCoinTextSize, kButtonFont, kHeaderInk);
+        &Caption(ui, coins.gameObject(), "CoinText", "0", kCoinTextPosition, kCoinTextSize, kButtonFont);
 }
 
 // The flying coins start from the middle of the screen and land on the coin icon.
