@@ -10,6 +10,7 @@
 #include "puzzle/CurrencyAnimationHandler.h"
 #include "puzzle/GameCurrencyHandler.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/LotResult.h"
 #include "puzzle/ParkingJamScene.h"
 #include "puzzle/SoundsManager.h"
 #include "puzzle/UIManager.h"
@@ -30,10 +31,15 @@ constexpr Vector2 kHomePosition{50, -530};
 constexpr Vector2 kRestartPosition{250, -530};
 constexpr Vector2 kHintPosition{0, -400};
 constexpr Vector2 kHintSize{660, 80};
-constexpr Vector2 kTitlePosition{0, 260};
+constexpr Vector2 kTitlePosition{0, 280};
 constexpr Vector2 kTitleSize{620, 110};
-constexpr Vector2 kBodyPosition{0, 150};
+constexpr Vector2 kBodyPosition{0, 140};
 constexpr Vector2 kBodySize{620, 70};
+constexpr Vector2 kMovesPosition{0, 200};
+constexpr Vector2 kMovesSize{620, 50};
+constexpr float kStarsRow = 400;
+constexpr float kStarStep = 120;
+constexpr Vector2 kStarSize{100, 100};
 constexpr Vector2 kResultButton{440, 104};
 constexpr float kFirstButtonY = 20;
 constexpr float kButtonStep = 130;
@@ -125,6 +131,13 @@ void ParkingJamScene::BuildLevelComplete(shell::UiBuilder& ui, engine::GameObjec
                                          UIManager& panels) {
     auto& panel = ui.Panel(canvas, "LevelCompleteDialogue", false);
     Caption(ui, panel, "Title", "Lot cleared!", kTitlePosition, kTitleSize, kTitleFont);
+    // Beside the panel, not on it: the panel is off until the event it answers.
+    auto& result = canvas.scene().CreateObject("LotResult").AddComponent<LotResult>();
+    result.MovesText = &Caption(ui, panel, "Moves", "", kMovesPosition, kMovesSize, kBodyFont);
+    for (int i = 0; i < LotStars::kMostStars; ++i)
+        result.StarImages[static_cast<std::size_t>(i)] =
+            &ui.Image(panel, "Star " + std::to_string(i + 1), shell::UiTheme::Icon::kStar,
+                      {(static_cast<float>(i) - 1) * kStarStep, kStarsRow}, kStarSize);
     Caption(ui, panel, "Reward", "Reward: " + std::to_string(GameManager::kLevelReward) + " coins", kBodyPosition,
             kBodySize, kBodyFont);
     const std::string claim = "DoubleReward:" + std::to_string(GameManager::kLevelReward);
