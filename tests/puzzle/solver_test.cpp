@@ -6,12 +6,16 @@
 
 #include "engine/anim/PathMover.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "puzzle/LotGeometry.h"
 #include "puzzle/LotPlay.h"
 #include "puzzle/LotSolver.h"
 #include "puzzle/PuzzleLotBuilder.h"
 #include "puzzle/PuzzleLotGenerator.h"
 #include "puzzle/PuzzleLotTable.h"
+#include "puzzle/RoadPath.h"
+#include "puzzle/UIManager.h"
 #include "tests/puzzle/PuzzleGame.h"
 
 namespace {
@@ -206,6 +210,34 @@ TEST_F(PuzzleSolverTest, EveryLotEmptiesInTheSceneWithTheFewestMoves) {
         const int swipes = Solve(lot, lot.index);
         ASSERT_FALSE(HasFatalFailure()) << "lot " << lot.index + 1;
         EXPECT_EQ(swipes, lot.totalCars()) << "lot " << lot.index + 1;
+    }
+}
+
+// Once the headers have slid in, the lot, its road and its exit road all
+// show below them.
+TEST_F(PuzzleSolverTest, TheHeadersNeverCoverTheLotOrItsExit) {
+    std::string error;
+    const auto lots = puzzle::PuzzleLotTable::Load(puzzle::PuzzleLotTable::DefaultFile(), error);
+    ASSERT_FALSE(lots.empty()) << error;
+    for (const auto& lot : lots) {
+        Open(lot.index);
+        StepSeconds(puzzle::UIManager::kSlideSeconds + kLook);
+        float headersBottom = engine::Canvas::kPortraitSize.y;
+        for (const char* header : {"GamePlayLevelNumberParent", "CoinTextParent"}) {
+            const auto& rect = *Find(header).GetComponent<engine::RectTransform>();
+            const float pivotY = engine::Canvas::kPortraitSize.y + rect.anchoredPosition.y;
+            headersBottom = std::min(headersBottom, pivotY - rect.pivot.y * rect.sizeDelta.y);
+        }
+        const LotGeometry g(lot);
+        const float east = g.halfWidth() + LotGeometry::kRoadWidth;
+        const float north = g.halfDepth() + LotGeometry::kRoadWidth;
+        const auto exit = puzzle::RoadPath(lot).points().back();
+        for (const engine::Vector3 p : {engine::Vector3{-east, 0, north}, engine::Vector3{east, 0, north}, exit}) {
+            const auto shown = OnScreen(p);
+            EXPECT_LT(shown.y, headersBottom) << "lot " << lot.index + 1;
+            EXPECT_GT(shown.x, 0) << "lot " << lot.index + 1;
+            EXPECT_LT(shown.x, engine::Canvas::kPortraitSize.x) << "lot " << lot.index + 1;
+        }
     }
 }
 
