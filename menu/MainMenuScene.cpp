@@ -51,9 +51,9 @@ constexpr float kClickSeconds = 0.15f;
 constexpr engine::Vector2 kClosePosition{330, 170};
 constexpr engine::Vector2 kLogoPosition{40, 150};
 constexpr engine::Vector2 kLogoSize{560, 120};
-constexpr engine::Vector2 kJamArtPosition{0, 190};
+constexpr engine::Vector2 kJamArtPosition{0, 180};
 constexpr engine::Vector2 kJamArtSize{150, 150};
-constexpr engine::Vector2 kJamTitlePosition{0, 60};
+constexpr engine::Vector2 kJamTitlePosition{0, 50};
 constexpr engine::Vector2 kLogoBusPosition{-320, 150};
 constexpr engine::Vector2 kLogoBusSize{130, 130};
 constexpr engine::Vector2 kPlayPosition{0, 0};
@@ -223,7 +223,8 @@ void MainMenuScene::BuildLoading(shell::UiBuilder& ui, engine::GameObject& canva
     logo.color = UiTheme::kAccent;
     auto& jam = ui.Group(loading, "loading_child_jam", {}, {});
     ui.Image(jam, "JamArt", Icon::kJam, kJamArtPosition, kJamArtSize).raycastTarget = false;
-    ui.Label(jam, "JamTitle", "Parking jam", kJamTitlePosition, kLogoSize, UiTheme::kLogoSize).color = UiTheme::kAccent;
+    ui.Label(jam, "JamTitle", "Parking jam", kJamTitlePosition, kLogoSize, UiTheme::kHeadingSize).color =
+        UiTheme::kAccent;
     jam.SetActive(false);
     auto& art = loading.AddComponent<puzzle::LoadingCheck>();
     art.loading_child_jam = &jam;

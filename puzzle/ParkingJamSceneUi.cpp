@@ -25,24 +25,25 @@ using engine::Vector2;
 // Canvas pixels from the parent's centre on the 720×1280 portrait canvas.
 // The banner takes the top 64 pixels right of x 80, the MREC the bottom-left
 // 300×250: the play buttons sit bottom right, the result buttons in the
-// middle column above y 250.
+// middle column above y 250. The result panels start below the coin
+// header, which stays in view on the level-complete panel.
 constexpr Vector2 kHudButton{180, 96};
 constexpr Vector2 kHomePosition{50, -530};
 constexpr Vector2 kRestartPosition{250, -530};
 constexpr Vector2 kHintPosition{0, -400};
 constexpr Vector2 kHintSize{660, 80};
-constexpr Vector2 kTitlePosition{0, 280};
+constexpr Vector2 kTitlePosition{0, 140};
 constexpr Vector2 kTitleSize{620, 110};
-constexpr Vector2 kBodyPosition{0, 140};
+constexpr Vector2 kBodyPosition{0, 5};
 constexpr Vector2 kBodySize{620, 70};
-constexpr Vector2 kMovesPosition{0, 200};
+constexpr Vector2 kMovesPosition{0, 65};
 constexpr Vector2 kMovesSize{620, 50};
-constexpr float kStarsRow = 400;
+constexpr float kStarsRow = 240;
 constexpr float kStarStep = 120;
 constexpr Vector2 kStarSize{100, 100};
 constexpr Vector2 kResultButton{440, 104};
-constexpr float kFirstButtonY = 20;
-constexpr float kButtonStep = 130;
+constexpr float kFirstButtonY = -95;
+constexpr float kButtonStep = 120;
 constexpr Vector2 kLevelHeader{-170, UIManager::kHiddenY};
 constexpr Vector2 kLevelHeaderSize{300, 90};
 constexpr Vector2 kCoinHeader{190, UIManager::kHiddenY};
