@@ -40,8 +40,7 @@ int FreeCars(const LotPlay& play) {
 
 bool Blocked(const LotGrid& grid, const PuzzleCar& car) { return !grid.ClearExit(car); }
 
-int Crossed(const PuzzleLot& lot) {
-    const LotGrid grid(lot);
+int Crossed(const PuzzleLot& lot, const LotGrid& grid) {
     int crossed = 0;
     for (const PuzzleCar& car : lot.cars) {
         if (!Blocked(grid, car)) continue;
@@ -133,13 +132,15 @@ int LuckyPercent(const PuzzleLot& lot) {
 
 }  // namespace
 
-LotDifficulty LotDifficulty::Shape(const PuzzleLot& lot) {
+LotDifficulty LotDifficulty::Shape(const PuzzleLot& lot) { return Shape(LotPlay(lot)); }
+
+LotDifficulty LotDifficulty::Shape(const LotPlay& start) {
+    const PuzzleLot& lot = start.lot();
     LotDifficulty d;
     d.cars = lot.totalCars();
-    const LotGrid grid(lot);
-    d.fillPercent = grid.filled() * kPercent / std::max(1, lot.columns * lot.rows);
-    d.freeAtFirst = FreeCars(LotPlay(lot));
-    d.crossed = Crossed(lot);
+    d.fillPercent = start.grid().filled() * kPercent / std::max(1, lot.columns * lot.rows);
+    d.freeAtFirst = FreeCars(start);
+    d.crossed = Crossed(lot, start.grid());
     return d;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "puzzle/LotPlay.h"
 #include "puzzle/PuzzleLot.h"
 
 namespace puzzle {
@@ -36,6 +37,8 @@ struct LotDifficulty {
     // Only what the lot shows at first look (cars, fill, free, crossed):
     // quick enough for the generator to weigh every car it adds.
     static LotDifficulty Shape(const PuzzleLot& lot);
+    // The same for a lot already laid out for play, before its first swipe.
+    static LotDifficulty Shape(const LotPlay& start);
     static std::string TableHeader();
     std::string TableRow(int lotNumber) const;
 };

@@ -9,6 +9,7 @@
 #include "puzzle/LotDice.h"
 #include "puzzle/LotDifficulty.h"
 #include "puzzle/LotGrid.h"
+#include "puzzle/LotPlay.h"
 #include "puzzle/LotSolver.h"
 #include "puzzle/PuzzleLotTable.h"
 #include "puzzle/PuzzleMeshes.h"
@@ -70,10 +71,11 @@ int FreeAim(int index) {
 // how few cars are free and how deep the cars sit; nullopt when some car can
 // never leave.
 std::optional<int> Score(const PuzzleLot& lot, bool countFree) {
-    const auto plan = LotSolver::Solve(lot);
+    const LotPlay start(lot);
+    const auto plan = LotSolver::Solve(start);
     if (!plan) return std::nullopt;
     const int index = lot.index;
-    const LotDifficulty d = LotDifficulty::Shape(lot);
+    const LotDifficulty d = LotDifficulty::Shape(start);
     const int target = PuzzleLotGenerator::ChainTarget(index);
     int depth = 0;
     for (const auto& move : plan->moves) depth += std::min(move.round, target) * std::min(move.round, target);
