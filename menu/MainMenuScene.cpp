@@ -14,6 +14,7 @@
 #include "menu/BannerBar.h"
 #include "menu/MenuAssets.h"
 #include "menu/MenuManager.h"
+#include "puzzle/LoadingCheck.h"
 #include "shell/ControlScheme.h"
 #include "shell/DeploySettings.h"
 #include "shell/Notice.h"
@@ -51,6 +52,9 @@ constexpr float kClickSeconds = 0.15f;
 constexpr engine::Vector2 kClosePosition{330, 170};
 constexpr engine::Vector2 kLogoPosition{40, 150};
 constexpr engine::Vector2 kLogoSize{560, 120};
+constexpr engine::Vector2 kJamArtPosition{0, 180};
+constexpr engine::Vector2 kJamArtSize{150, 150};
+constexpr engine::Vector2 kJamTitlePosition{0, 50};
 constexpr engine::Vector2 kLogoBusPosition{-320, 150};
 constexpr engine::Vector2 kLogoBusSize{130, 130};
 constexpr engine::Vector2 kPlayPosition{0, 0};
@@ -226,8 +230,18 @@ void MainMenuScene::BuildShopAndQuit(shell::UiBuilder& ui, engine::GameObject& c
 void MainMenuScene::BuildLoading(shell::UiBuilder& ui, engine::GameObject& canvas, MenuManager& menu) {
     auto& loading = ui.Panel(canvas, "LoadingPanel", false);
     menu.LoadingPanel = &loading;
-    auto& logo = ui.Label(loading, "Logo", "BUSLINE", kLogoPosition, kLogoSize, UiTheme::kLogoSize);
+    // The puzzle shows its own art while it loads.
+    auto& normal = ui.Group(loading, "loading_child_normal", {}, {});
+    auto& logo = ui.Label(normal, "Logo", "BUSLINE", kLogoPosition, kLogoSize, UiTheme::kLogoSize);
     logo.color = UiTheme::kAccent;
+    auto& jam = ui.Group(loading, "loading_child_jam", {}, {});
+    ui.Image(jam, "JamArt", Icon::kJam, kJamArtPosition, kJamArtSize).raycastTarget = false;
+    ui.Label(jam, "JamTitle", "Parking jam", kJamTitlePosition, kLogoSize, UiTheme::kHeadingSize).color =
+        UiTheme::kAccent;
+    jam.SetActive(false);
+    auto& art = loading.AddComponent<puzzle::LoadingCheck>();
+    art.loading_child_jam = &jam;
+    art.loading_child_normal = &normal;
     ui.Label(loading, "LoadingText", "Loading...", kLoadingTextPosition, kLoadingTextSize, UiTheme::kHeadingSize);
     ui.Image(loading, "LoadingTrack", UiTheme::Sprite::kTrack, kBarPosition, kBarSize).raycastTarget = false;
     auto& bar = ui.Image(loading, "LoadingImg", "loading_fill", kBarPosition, kBarSize);

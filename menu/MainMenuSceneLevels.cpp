@@ -39,6 +39,12 @@ constexpr engine::Vector2 kModeTitleSize{250, 44};
 constexpr engine::Vector2 kCounterSize{110, 40};
 constexpr float kCounterRow = -105;
 constexpr float kCounterHalf = 55;
+// The puzzle card's stars, in its top right corner.
+constexpr engine::Vector2 kStarsIconPosition{62, 122};
+constexpr engine::Vector2 kStarsIconSize{34, 34};
+constexpr engine::Vector2 kStarsTextPosition{106, 122};
+constexpr engine::Vector2 kStarsTextSize{56, 34};
+constexpr int kStarsFont = 22;
 constexpr engine::Vector2 kGridPosition{-20, -30};
 constexpr engine::Vector2 kScrollbarPosition{590, -30};
 constexpr engine::Vector2 kDrivingGridPosition{0, -70};
@@ -143,6 +149,7 @@ void MainMenuScene::BuildModePanel(shell::UiBuilder& ui, engine::GameObject& can
         void (MenuManager::*select)();
         engine::Ref<engine::Text>* completed;
         engine::Ref<engine::Text>* total;
+        engine::Ref<engine::Text>* stars = nullptr;
     };
     const Mode modes[] = {
         {"SelectParkingMode", "Parking", Icon::kParking, &MenuManager::SelectParkingMode, &counters.parkingModeComplted,
@@ -150,7 +157,7 @@ void MainMenuScene::BuildModePanel(shell::UiBuilder& ui, engine::GameObject& can
         {"SelectDrivingMode", "City routes", Icon::kRoute, &MenuManager::SelectDrivingMode, &counters.drivingModeComplted,
          &counters.drivinggModeTotal},
         {"SelectFreeMode", "Free drive", Icon::kRoad, &MenuManager::SelectFreeMode, nullptr, nullptr},
-        {"SelectParkingJamMode", "Parking jam", Icon::kJam, &MenuManager::SelectParkingJamMode, &counters.jamModeComplted, &counters.jamModeTotal},
+        {"SelectParkingJamMode", "Parking jam", Icon::kJam, &MenuManager::SelectParkingJamMode, &counters.jamModeComplted, &counters.jamModeTotal, &counters.jamStars},
     };
     float x = kFirstMode * kModeSpacing;
     std::vector<engine::RectTransform*> cards;
@@ -172,6 +179,13 @@ void MainMenuScene::BuildModePanel(shell::UiBuilder& ui, engine::GameObject& can
             total.alignment = engine::Text::Alignment::MiddleLeft;
             total.color = UiTheme::kDarkInk;
             *mode.total = &total;
+        }
+        if (mode.stars) {
+            ui.Image(object, "StarsIcon", Icon::kStar, kStarsIconPosition, kStarsIconSize).raycastTarget = false;
+            auto& stars = ui.Label(object, "Stars", "0", kStarsTextPosition, kStarsTextSize, kStarsFont);
+            stars.alignment = engine::Text::Alignment::MiddleLeft;
+            stars.color = UiTheme::kDarkInk;
+            *mode.stars = &stars;
         }
         x += kModeSpacing;
     }

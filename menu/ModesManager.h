@@ -21,6 +21,8 @@ public:
     engine::Ref<engine::Text> drivinggModeTotal;
     engine::Ref<engine::Text> jamModeComplted;
     engine::Ref<engine::Text> jamModeTotal;
+    // The stars earned over the puzzle's lots, of three per lot.
+    engine::Ref<engine::Text> jamStars;
 
     void OnEnable() override;
 

@@ -18,6 +18,8 @@ public:
     Multicast<PlayerMove*> player_transfer;
     // How many cars have just left the lot.
     Multicast<int> Add_Count;
+    // A swipe has just driven a car (into a blocker too): the lot's move count.
+    Multicast<> Add_Move;
 };
 
 }  // namespace puzzle

@@ -23,7 +23,17 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    if (services::AdsManager::Instance) services::AdsManager::Instance->ShowBannerAd();
+    if (!services::AdsManager::Instance) return;
+    services::AdsManager::Instance->ShowBannerAd();
+    RegisterAdHooks();
+}
+
+// A video closed early or never filled reports no reward, and pays nothing.
+void GameManager::RegisterAdHooks() {
+    services::SceneAdHooks hooks;
+    hooks.rewardRows = {{[this] { return isauto_load && IsLevelCompleteState(); },
+                         [this] { videoRewardFuncEvent.Invoke(); }}};
+    services::AdsManager::Instance->RegisterScene(*this, std::move(hooks));
 }
 
 void GameManager::GameStart() {

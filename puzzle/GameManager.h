@@ -27,6 +27,9 @@ public:
     engine::Ref<GameOverManager> gameOverManager;
     Multicast<> gameStarFuncEvent;
     Multicast<> gameResetFuncEvent;
+    // Raised when the rewarded video asked for on the level-complete panel
+    // reports its reward: only then is the bigger claim offered.
+    Multicast<> videoRewardFuncEvent;
     int finalRewardAmount = 0;
     bool isauto_load = false;
 
@@ -52,6 +55,9 @@ public:
     void WatchVideo(engine::GameObject& control);
     // The progress step, run when the level-complete panel shows.
     void NextUnlock();
+
+private:
+    void RegisterAdHooks();
 };
 
 }  // namespace puzzle

@@ -21,6 +21,10 @@ public:
     int Total_Cars = 0;
     int Car_Crossed = 0;
     engine::Ref<engine::GameObject> Confettii;
+    // Swipes that drove a car in this lot, and the stars they earned when
+    // the lot was cleared (the best result is kept in the store).
+    int Moves = 0;
+    int Stars = 0;
 
     void OnEnable() override;
     void OnDestroy() override;
@@ -28,6 +32,7 @@ public:
     void add(int num);
 
 private:
+    void KeepResult();
     void Celebrate();
     engine::Routine CompleteLater();
 };

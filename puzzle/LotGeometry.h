@@ -21,7 +21,7 @@ struct LotGeometry {
     static constexpr float kJoinDepth = 1.0f;
     static constexpr float kRoadLine = 4.25f;
     static constexpr float kRoadWidth = 5.75f;
-    static constexpr float kExitRun = 10.0f;
+    static constexpr float kExitRun = 4.0f;
     static constexpr float kTriggerHeight = 3.0f;
 
     explicit LotGeometry(const PuzzleLot& lot) : columns(lot.columns), rows(lot.rows) {}

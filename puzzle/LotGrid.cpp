@@ -1,9 +1,10 @@
 #include "puzzle/LotGrid.h"
 
+#include <algorithm>
+
 namespace puzzle {
 namespace {
 
-constexpr int kEmpty = -1;
 constexpr int kCarCells = 2;
 constexpr int kVanCells = 3;
 constexpr int kBusCells = 4;
@@ -15,6 +16,18 @@ int LotGrid::Length(const std::string& kind) {
     if (kind == "van") return kVanCells;
     return kCarCells;
 }
+
+LotEdge LotGrid::Ahead(const PuzzleCar& car) {
+    if (car.vertical) return car.flipped ? LotEdge::South : LotEdge::North;
+    return car.flipped ? LotEdge::West : LotEdge::East;
+}
+
+LotEdge LotGrid::Behind(const PuzzleCar& car) {
+    if (car.vertical) return car.flipped ? LotEdge::North : LotEdge::South;
+    return car.flipped ? LotEdge::East : LotEdge::West;
+}
+
+bool LotGrid::AlongAxis(const PuzzleCar& car, LotEdge edge) { return edge == Ahead(car) || edge == Behind(car); }
 
 LotGrid::LotGrid(int columns, int rows)
     : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows), kEmpty) {}
@@ -39,36 +52,37 @@ void LotGrid::Remove(int id) {
         if (cell == id) cell = kEmpty;
 }
 
-bool LotGrid::FreeRun(const PuzzleCar& car, LotEdge edge) const {
+int LotGrid::filled() const {
+    return static_cast<int>(std::count_if(cells_.begin(), cells_.end(), [](int cell) { return cell != kEmpty; }));
+}
+
+LotGrid::Walk LotGrid::WalkFrom(const PuzzleCar& car, LotEdge edge) {
     const int length = Length(car.kind);
     switch (edge) {
-        case LotEdge::North:
-            for (int r = car.row + length; r < rows_; ++r)
-                if (At(car.column, r) != kEmpty) return false;
-            return true;
-        case LotEdge::South:
-            for (int r = car.row - 1; r >= 0; --r)
-                if (At(car.column, r) != kEmpty) return false;
-            return true;
-        case LotEdge::East:
-            for (int c = car.column + length; c < columns_; ++c)
-                if (At(c, car.row) != kEmpty) return false;
-            return true;
-        case LotEdge::West:
-            for (int c = car.column - 1; c >= 0; --c)
-                if (At(c, car.row) != kEmpty) return false;
-            return true;
+        case LotEdge::North: return {car.column, car.row + length, 0, 1};
+        case LotEdge::South: return {car.column, car.row - 1, 0, -1};
+        case LotEdge::East: return {car.column + length, car.row, 1, 0};
+        case LotEdge::West: return {car.column - 1, car.row, -1, 0};
     }
-    return false;
+    return {car.column, car.row, 0, 0};
+}
+
+std::optional<int> LotGrid::Gap(const PuzzleCar& car, LotEdge edge) const {
+    int cells = 0;
+    for (Walk w = WalkFrom(car, edge); Inside(w.column, w.row); w.column += w.dc, w.row += w.dr, ++cells)
+        if (At(w.column, w.row) != kEmpty) return cells;
+    return std::nullopt;
+}
+
+int LotGrid::Blocker(const PuzzleCar& car, LotEdge edge) const {
+    for (Walk w = WalkFrom(car, edge); Inside(w.column, w.row); w.column += w.dc, w.row += w.dr)
+        if (At(w.column, w.row) != kEmpty) return At(w.column, w.row);
+    return kEmpty;
 }
 
 std::optional<LotEdge> LotGrid::ClearExit(const PuzzleCar& car) const {
-    const LotEdge ahead = car.vertical ? (car.flipped ? LotEdge::South : LotEdge::North)
-                                       : (car.flipped ? LotEdge::West : LotEdge::East);
-    const LotEdge behind = car.vertical ? (car.flipped ? LotEdge::North : LotEdge::South)
-                                        : (car.flipped ? LotEdge::East : LotEdge::West);
-    if (FreeRun(car, ahead)) return ahead;
-    if (FreeRun(car, behind)) return behind;
+    if (!Gap(car, Ahead(car))) return Ahead(car);
+    if (!Gap(car, Behind(car))) return Behind(car);
     return std::nullopt;
 }
 

@@ -5,50 +5,38 @@
 #include "puzzle/LotGrid.h"
 
 namespace puzzle {
-namespace {
 
-bool Patrolled(const PuzzleLot& lot, LotEdge edge) {
+bool LotSolver::Patrolled(const PuzzleLot& lot, LotEdge edge) {
     return std::any_of(lot.hurdles.begin(), lot.hurdles.end(), [&](const PuzzleHurdle& h) { return h.edge == edge; });
 }
 
-LotEdge Opposite(LotEdge edge) {
-    switch (edge) {
-        case LotEdge::North: return LotEdge::South;
-        case LotEdge::South: return LotEdge::North;
-        case LotEdge::East: return LotEdge::West;
-        case LotEdge::West: return LotEdge::East;
-    }
-    return edge;
-}
+std::optional<LotSolver::Plan> LotSolver::Solve(const PuzzleLot& lot) { return Solve(LotPlay(lot)); }
 
-}  // namespace
-
-std::optional<LotSolver::Plan> LotSolver::Solve(const PuzzleLot& lot) {
-    LotGrid grid(lot);
+std::optional<LotSolver::Plan> LotSolver::Solve(const LotPlay& play) {
+    const PuzzleLot& lot = play.lot();
+    LotGrid grid = play.grid();
     std::vector<bool> left(lot.cars.size(), false);
+    for (int i = 0; i < play.carCount(); ++i) left[static_cast<std::size_t>(i)] = play.Gone(i);
     Plan plan;
-    for (std::size_t remaining = lot.cars.size(); remaining > 0;) {
+    for (int remaining = play.remaining(); remaining > 0;) {
         std::vector<Move> round;
         for (std::size_t i = 0; i < lot.cars.size(); ++i) {
             if (left[i]) continue;
-            const auto edge = grid.ClearExit(lot.cars[i]);
+            const PuzzleCar& car = lot.cars[i];
+            const auto edge = grid.ClearExit(car);
             if (!edge) continue;
-            // Leave by the side no obstacle patrols when both are open.
             LotEdge chosen = *edge;
-            if (Patrolled(lot, chosen)) {
-                PuzzleCar turned = lot.cars[i];
-                turned.flipped = !turned.flipped;
-                const auto other = grid.ClearExit(turned);
-                if (other && *other == Opposite(chosen) && !Patrolled(lot, *other)) chosen = *other;
-            }
-            round.push_back({static_cast<int>(i), chosen});
+            const LotEdge other = chosen == LotGrid::Ahead(car) ? LotGrid::Behind(car) : LotGrid::Ahead(car);
+            if (Patrolled(lot, chosen) && !grid.Gap(car, other) && !Patrolled(lot, other)) chosen = other;
+            round.push_back({static_cast<int>(i), chosen, plan.rounds + 1});
         }
         if (round.empty()) return std::nullopt;
+        std::stable_partition(round.begin(), round.end(), [&](const Move& m) { return !Patrolled(lot, m.edge); });
         for (const Move& move : round) {
             grid.Remove(move.car);
             left[static_cast<std::size_t>(move.car)] = true;
         }
-        remaining -= round.size();
+        remaining -= static_cast<int>(round.size());
         plan.moves.insert(plan.moves.end(), round.begin(), round.end());
         ++plan.rounds;
     }

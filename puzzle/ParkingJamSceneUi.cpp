@@ -10,10 +10,12 @@
 #include "puzzle/CurrencyAnimationHandler.h"
 #include "puzzle/GameCurrencyHandler.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/LotResult.h"
 #include "puzzle/ParkingJamScene.h"
 #include "puzzle/SoundsManager.h"
 #include "puzzle/UIManager.h"
 #include "shell/UiBuilder.h"
+#include "shell/UiTheme.h"
 
 namespace puzzle {
 namespace {
@@ -23,19 +25,25 @@ using engine::Vector2;
 // Canvas pixels from the parent's centre on the 720×1280 portrait canvas.
 // The banner takes the top 64 pixels right of x 80, the MREC the bottom-left
 // 300×250: the play buttons sit bottom right, the result buttons in the
-// middle column above y 250.
+// middle column above y 250. The result panels start below the coin
+// header, which stays in view on the level-complete panel.
 constexpr Vector2 kHudButton{180, 96};
 constexpr Vector2 kHomePosition{50, -530};
 constexpr Vector2 kRestartPosition{250, -530};
 constexpr Vector2 kHintPosition{0, -400};
 constexpr Vector2 kHintSize{660, 80};
-constexpr Vector2 kTitlePosition{0, 260};
+constexpr Vector2 kTitlePosition{0, 140};
 constexpr Vector2 kTitleSize{620, 110};
-constexpr Vector2 kBodyPosition{0, 150};
+constexpr Vector2 kBodyPosition{0, 5};
 constexpr Vector2 kBodySize{620, 70};
+constexpr Vector2 kMovesPosition{0, 65};
+constexpr Vector2 kMovesSize{620, 50};
+constexpr float kStarsRow = 240;
+constexpr float kStarStep = 120;
+constexpr Vector2 kStarSize{100, 100};
 constexpr Vector2 kResultButton{440, 104};
-constexpr float kFirstButtonY = 20;
-constexpr float kButtonStep = 130;
+constexpr float kFirstButtonY = -95;
+constexpr float kButtonStep = 120;
 constexpr Vector2 kLevelHeader{-170, UIManager::kHiddenY};
 constexpr Vector2 kLevelHeaderSize{300, 90};
 constexpr Vector2 kCoinHeader{190, UIManager::kHiddenY};
@@ -50,8 +58,6 @@ constexpr int kButtonFont = 34;
 constexpr int kBodyFont = 30;
 constexpr int kVideoReward = 150;
 constexpr float kCoinClipSeconds = 0.2f;
-constexpr engine::Color kInk{0.12f, 0.12f, 0.16f, 1};
-constexpr engine::Color kHeaderInk{1, 1, 1, 1};
 constexpr engine::Color kHeaderFill{0.1f, 0.14f, 0.22f, 0.85f};
 
 void Click() {
@@ -59,7 +65,7 @@ void Click() {
 }
 
 engine::Text& Caption(shell::UiBuilder& ui, engine::GameObject& parent, const std::string& name, const std::string& text,
-                      Vector2 position, Vector2 size, int font, engine::Color color = kInk) {
+                      Vector2 position, Vector2 size, int font, engine::Color color = shell::UiTheme::kInk) {
     auto& label = ui.Label(parent, name, text, position, size);
     label.fontSize = font;
     label.color = color;
@@ -73,7 +79,7 @@ engine::Button& Button(shell::UiBuilder& ui, engine::GameObject& parent, const s
         Click();
         if (onClick) onClick();
     });
-    Caption(ui, button.gameObject(), "Caption", caption, {}, size, kButtonFont);
+    Caption(ui, button.gameObject(), "Caption", caption, {}, size, kButtonFont, shell::UiTheme::kDarkInk);
     return button;
 }
 
@@ -113,13 +119,12 @@ void ParkingJamScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas,
                                UIManager& panels) {
     auto& scene = canvas.scene();
     auto& menu = Overlay(scene, canvas, "MainMenuDialogue", true);
-    Caption(ui, menu, "Hint", "Tap a car, then swipe along it to drive it out", kHintPosition, kHintSize, kBodyFont,
-            kHeaderInk);
+    Caption(ui, menu, "Hint", "Tap a car, then swipe along it to drive it out", kHintPosition, kHintSize, kBodyFont);
     Button(ui, menu, "gomenu", "Home", kHomePosition, kHudButton, [&game] { game.gomenu(); });
     Button(ui, menu, "RetryBtn", "Restart", kRestartPosition, kHudButton, [&game] { game.RetryBtn(); });
     panels.MainMenuDialogue = &menu;
     auto& play = Overlay(scene, canvas, "GamePlayDialogue", false);
-    Caption(ui, play, "Hint", "Drive every car out of the lot", kHintPosition, kHintSize, kBodyFont, kHeaderInk);
+    Caption(ui, play, "Hint", "Drive every car out of the lot", kHintPosition, kHintSize, kBodyFont);
     panels.GamePlayDialogue = &play;
 }
 
@@ -128,8 +133,15 @@ void ParkingJamScene::BuildLevelComplete(shell::UiBuilder& ui, engine::GameObjec
     auto& panel = ui.Panel(canvas, "LevelCompleteDialogue", false);
     // Light on the panel's dark frame, as every other panel's words.
     Caption(ui, panel, "Title", "Lot cleared!", kTitlePosition, kTitleSize, kTitleFont, shell::UiTheme::kAccent);
+    // Beside the panel, not on it: the panel is off until the event it answers.
+    auto& result = canvas.scene().CreateObject("LotResult").AddComponent<LotResult>();
+    result.MovesText = &Caption(ui, panel, "Moves", "", kMovesPosition, kMovesSize, kBodyFont);
+    for (int i = 0; i < LotStars::kMostStars; ++i)
+        result.StarImages[static_cast<std::size_t>(i)] =
+            &ui.Image(panel, "Star " + std::to_string(i + 1), shell::UiTheme::Icon::kStar,
+                      {(static_cast<float>(i) - 1) * kStarStep, kStarsRow}, kStarSize);
     Caption(ui, panel, "Reward", "Reward: " + std::to_string(GameManager::kLevelReward) + " coins", kBodyPosition,
-            kBodySize, kBodyFont, kHeaderInk);
+            kBodySize, kBodyFont);
     const std::string claim = "DoubleReward:" + std::to_string(GameManager::kLevelReward);
     Button(ui, panel, claim, "Claim " + std::to_string(GameManager::kLevelReward) + " coins", {0, kFirstButtonY},
            kResultButton, [&game] { game.DoubleReward(GameManager::kLevelReward); });
@@ -138,13 +150,12 @@ void ParkingJamScene::BuildLevelComplete(shell::UiBuilder& ui, engine::GameObjec
                             "Claim " + std::to_string(kVideoReward) + " coins", second, kResultButton,
                             [&game] { game.DoubleReward(kVideoReward); });
     bigClaim.gameObject().SetActive(false);
-    // The video control hides itself; the bigger claim takes its place.
+    // The video control hides itself; the bigger claim takes its place once
+    // the video has paid out.
     auto& video = Button(ui, panel, "WatchVideo", "Watch a video for " + std::to_string(kVideoReward), second,
                          kResultButton, {});
-    video.AddListener([&game, &video, &bigClaim] {
-        game.WatchVideo(video.gameObject());
-        bigClaim.gameObject().SetActive(true);
-    });
+    video.AddListener([&game, &video] { game.WatchVideo(video.gameObject()); });
+    game.videoRewardFuncEvent.Add(bigClaim, [&bigClaim] { bigClaim.gameObject().SetActive(true); });
     Button(ui, panel, "NextBtn", "Next lot", {0, kFirstButtonY - 2 * kButtonStep}, kResultButton,
            [&game] { game.NextBtn(); });
     panels.LevelCompleteDialogue = &panel;
@@ -155,8 +166,7 @@ void ParkingJamScene::BuildGameOver(shell::UiBuilder& ui, engine::GameObject& ca
     auto& panel = ui.Panel(canvas, "GameOverDialogue", false);
     Caption(ui, panel, "Title", "Crashed into the road works!", kTitlePosition, kTitleSize, kTitleFont,
             shell::UiTheme::kAccent);
-    Caption(ui, panel, "Hint", "Wait for the cart to pass before you swipe", kBodyPosition, kBodySize, kBodyFont,
-            kHeaderInk);
+    Caption(ui, panel, "Hint", "Wait for the cart to pass before you swipe", kBodyPosition, kBodySize, kBodyFont);
     Button(ui, panel, "RetryBtn", "Try again", {0, kFirstButtonY}, kResultButton, [&game] { game.RetryBtn(); });
     Button(ui, panel, "gomenu", "Home", {0, kFirstButtonY - kButtonStep}, kResultButton, [&game] { game.gomenu(); });
     panels.GameOverDialogue = &panel;
@@ -167,13 +177,13 @@ void ParkingJamScene::BuildHeaders(shell::UiBuilder& ui, engine::GameObject& can
     level.color = kHeaderFill;
     panels.GamePlayLevelNumberParent = &TopAnchored(level.gameObject());
     panels.GamePlayLevelNumberText = &Caption(ui, level.gameObject(), "GamePlayLevelNumberText", "Level 1", {},
-                                              kLevelHeaderSize, kButtonFont, kHeaderInk);
+                                              kLevelHeaderSize, kButtonFont);
     auto& coins = ui.Image(canvas, "CoinTextParent", "", kCoinHeader, kCoinHeaderSize);
     coins.color = kHeaderFill;
     panels.CoinTextParent = &TopAnchored(coins.gameObject());
     ui.Image(coins.gameObject(), "CoinIcon", "coin", kCoinIcon, kCoinIconSize);
     panels.CoinText =
-        &Caption(ui, coins.gameObject(), "CoinText", "0", kCoinTextPosition, kCoinTextSize, kButtonFont, kHeaderInk);
+        &Caption(ui, coins.gameObject(), "CoinText", "0", kCoinTextPosition, kCoinTextSize, kButtonFont);
 }
 
 // The flying coins start from the middle of the screen and land on the coin

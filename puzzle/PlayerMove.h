@@ -21,6 +21,12 @@ public:
     static constexpr float kRoadCheckMetres = 10;
     static constexpr float kClearSeconds = 0.1f;
     static constexpr float kGoOnSeconds = 0.5f;
+    // Of one push step's speed, what a rolling car keeps unless something holds it.
+    static constexpr float kHeldShare = 0.5f;
+    // How far a car that bumped into another stands clear of it: as far as
+    // two parked cars end to end, so that a car leaving across its nose
+    // never rubs it.
+    static constexpr float kBumpClearance = 0.3f;
 
     engine::RoutineHandle cor;
     engine::Ref<engine::Rigidbody> Car;
@@ -47,9 +53,19 @@ public:
     void moveLeft();
 
 private:
-    engine::Routine Push(float m);
+    engine::Routine Push(float m, bool rolling);
+    void StopPushing();
+    bool Held(float m) const;
+    void Bump(engine::Rigidbody* other);
+    void BackOff(const engine::Collision& collision);
     engine::Routine GoOnWhenClear();
     void CheckRoad();
+
+    // The push step running now, first step included: a new swipe replaces
+    // it and a bump ends it, so no second push outlives the first.
+    engine::RoutineHandle pushing_;
+    // The way the running push drives the car, in the world.
+    engine::Vector3 pushAlong_;
 };
 
 }  // namespace puzzle

@@ -71,6 +71,7 @@ engine::GameObject& PuzzleLotBuilder::Build(engine::Scene& scene, const PuzzleLo
     const G g(lot);
     frame.halfWidth = g.halfWidth() + G::kRoadWidth;
     frame.halfDepth = g.halfDepth() + G::kRoadWidth;
+    frame.exitNorth = RoadPath(lot).points().back().z;
     BuildGround(scene, root, lot);
     for (int i = 0; i < lot.totalCars(); ++i) BuildCar(scene, root, lot, i, channel);
     BuildDetectors(scene, root, lot);

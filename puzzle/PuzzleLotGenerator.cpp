@@ -2,148 +2,220 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <sstream>
+#include <cstdlib>
+#include <limits>
+#include <optional>
 
+#include "puzzle/LotDice.h"
+#include "puzzle/LotDifficulty.h"
 #include "puzzle/LotGrid.h"
+#include "puzzle/LotPlay.h"
 #include "puzzle/LotSolver.h"
 #include "puzzle/PuzzleLotTable.h"
+#include "puzzle/PuzzleMeshes.h"
 
 namespace puzzle {
 namespace {
 
 constexpr std::uint32_t kSeed = 0x5eed1a75;
-constexpr int kFirstCars = 4;
-constexpr int kLastCars = 22;
+constexpr std::uint32_t kLotSeedStep = 7919;
 constexpr int kFirstColumns = 5;
-constexpr int kLotsPerExtraColumn = 7;
-constexpr int kFirstRows = 7;
+constexpr int kLotsPerExtraColumn = 9;
+// Columns come in between the rows, so that no lot grows both ways at once.
+constexpr int kColumnLead = 4;
+constexpr int kFirstRows = 6;
 constexpr int kLotsPerExtraRow = 6;
 constexpr int kFirstChain = 2;
-constexpr int kLotsPerLongerChain = 8;
-constexpr int kLongestChain = 4;
-constexpr int kFirstVanLot = 4;
-constexpr int kFirstBusLot = 12;
-constexpr int kVanPercent = 25;
+constexpr int kChainRise = 5;
+constexpr int kLongestChain = 6;
+constexpr int kFirstFill = 34;
+constexpr int kFillStep = 2;
+constexpr int kDenseLot = 18;
+constexpr int kLateFillStep = 2;
+constexpr int kLateFillLots = 3;
+constexpr int kFirstLuckyLimit = 50;
+constexpr int kLuckyLimitStep = 5;
+constexpr int kLeastLuckyLimit = 1;
+constexpr int kVanPercent = 30;
 constexpr int kBusPercent = 15;
-constexpr int kFirstHurdleLot = 20;
-constexpr int kSecondHurdleLot = 26;
 constexpr float kHurdleSpeed = 2;
 constexpr float kHurdleSpeedStep = 0.1f;
-constexpr int kPaints = 6;
-constexpr int kLayouts = 6000;
-constexpr int kPlacementTries = 600;
-constexpr int kPercent = 100;
+constexpr int kFillSteps = 6000;
+constexpr int kSearchSteps = 12000;
+constexpr int kLateSearchSteps = 20000;
+constexpr int kLayouts = 6;
+constexpr int kMostLayouts = 30;
+constexpr int kRemovePercent = 15;
+constexpr int kMovePercent = 45;
+constexpr int kEarlyFreeAim = 4;
+// Weights of a candidate place: reaching the chain aim first, then leaving
+// few cars free, then boxing cars in both ways.
+constexpr int kChainScore = 1000;
+constexpr int kFillScore = 40;
+constexpr int kDepthScore = 2;
+constexpr int kFreeScore = 300;
+constexpr int kCrossedScore = 4;
 
-// A small generator of our own: the standard distributions differ between
-// libraries, and the lots must not.
-class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : state_(seed ? seed : 1) {}
-    int Below(int n) {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<int>(state_ % static_cast<std::uint32_t>(n));
-    }
-    bool Chance(int percent) { return Below(kPercent) < percent; }
-
-private:
-    std::uint32_t state_;
-};
-
-std::string KindFor(int index, Dice& dice) {
-    const int roll = dice.Below(kPercent);
-    if (index >= kFirstBusLot && roll < kBusPercent) return "bus";
-    if (index >= kFirstVanLot && roll < kBusPercent + kVanPercent) return "van";
+std::string KindFor(int index, LotDice& dice) {
+    const int roll = dice.Below(LotDice::kPercent);
+    if (index >= PuzzleLotGenerator::kFirstBusLot && roll < kBusPercent) return "bus";
+    if (index >= PuzzleLotGenerator::kFirstVanLot && roll < kBusPercent + kVanPercent) return "van";
     return "car";
 }
 
-// Scatters cars until the lot holds `count` of them, or gives up.
-std::vector<PuzzleCar> Scatter(int index, int columns, int rows, int count, Dice& dice) {
-    LotGrid grid(columns, rows);
-    std::vector<PuzzleCar> cars;
-    for (int t = 0; t < kPlacementTries && static_cast<int>(cars.size()) < count; ++t) {
-        PuzzleCar car;
-        car.kind = KindFor(index, dice);
-        car.vertical = dice.Chance(kPercent / 2);
-        car.flipped = dice.Chance(kPercent / 2);
-        car.column = dice.Below(columns);
-        car.row = dice.Below(rows);
-        car.paint = dice.Below(kPaints);
-        if (grid.Place(car, static_cast<int>(cars.size()))) cars.push_back(car);
+int FreeAim(int index) {
+    return index >= PuzzleLotGenerator::kLastTen ? PuzzleLotGenerator::kMostFreeLate : kEarlyFreeAim;
+}
+
+// How close a lot is to its aims: the chain first, then how full it is, then
+// how few cars are free and how deep the cars sit; nullopt when some car can
+// never leave.
+std::optional<int> Score(const PuzzleLot& lot, bool countFree) {
+    const LotPlay start(lot);
+    const auto plan = LotSolver::Solve(start);
+    if (!plan) return std::nullopt;
+    const int index = lot.index;
+    const LotDifficulty d = LotDifficulty::Shape(start);
+    const int target = PuzzleLotGenerator::ChainTarget(index);
+    int depth = 0;
+    for (const auto& move : plan->moves) depth += std::min(move.round, target) * std::min(move.round, target);
+    const int crossed = index >= PuzzleLotGenerator::kFirstCrossedLot ? d.crossed : 0;
+    const int overfill = std::abs(d.fillPercent - PuzzleLotGenerator::FillTarget(index));
+    return std::min(plan->rounds, target) * kChainScore - overfill * kFillScore + depth * kDepthScore -
+           (countFree ? std::max(0, d.freeAtFirst - FreeAim(index)) * kFreeScore : 0) + crossed * kCrossedScore;
+}
+
+PuzzleCar RandomCar(const PuzzleLot& lot, LotDice& dice) {
+    PuzzleCar car;
+    car.kind = KindFor(lot.index, dice);
+    car.vertical = dice.Chance(LotDice::kPercent / 2);
+    car.flipped = dice.Chance(LotDice::kPercent / 2);
+    car.column = dice.Below(lot.columns);
+    car.row = dice.Below(lot.rows);
+    car.paint = dice.Below(PuzzleMeshes::kPaintCount);
+    return car;
+}
+
+// One small change: a car added, taken away or put somewhere else.
+std::optional<PuzzleLot> Changed(const PuzzleLot& lot, LotDice& dice) {
+    PuzzleLot next = lot;
+    const int roll = dice.Below(LotDice::kPercent);
+    if (roll < kRemovePercent && next.totalCars() > 1) {
+        next.cars.erase(next.cars.begin() + dice.Below(next.totalCars()));
+        return next;
     }
-    return cars;
+    PuzzleCar car = RandomCar(lot, dice);
+    if (roll < kRemovePercent + kMovePercent && next.totalCars() > 0) {
+        const int which = dice.Below(next.totalCars());
+        car.kind = next.cars[static_cast<std::size_t>(which)].kind;
+        next.cars.erase(next.cars.begin() + which);
+    }
+    if (!LotGrid(next).Place(car, next.totalCars())) return std::nullopt;
+    next.cars.push_back(car);
+    return next;
+}
+
+// Small changes to the lot, each kept when it brings the lot no further
+// from its aims: first to fill it and deepen its chains, then also to leave
+// few cars free.
+PuzzleLot Layout(const PuzzleLot& empty, LotDice& dice) {
+    PuzzleLot lot = empty;
+    int score = *Score(lot, false);
+    const int steps = empty.index >= PuzzleLotGenerator::kLastTen ? kLateSearchSteps : kSearchSteps;
+    for (int step = 0; step < steps; ++step) {
+        const bool countFree = step >= kFillSteps;
+        if (step == kFillSteps) score = *Score(lot, true);
+        const auto next = Changed(lot, dice);
+        if (!next) continue;
+        const auto nextScore = Score(*next, countFree);
+        if (!nextScore || *nextScore < score) continue;
+        lot = *next;
+        score = *nextScore;
+    }
+    return lot;
 }
 
 std::vector<PuzzleHurdle> Hurdles(int index, int columns, int rows) {
     std::vector<PuzzleHurdle> hurdles;
-    const float speed = kHurdleSpeed + kHurdleSpeedStep * static_cast<float>(index - kFirstHurdleLot);
-    if (index >= kFirstHurdleLot)
+    const float speed = kHurdleSpeed + kHurdleSpeedStep * static_cast<float>(index - PuzzleLotGenerator::kFirstCartLot);
+    if (index >= PuzzleLotGenerator::kFirstCartLot)
         hurdles.push_back({index % 2 == 0 ? LotEdge::North : LotEdge::South, 0, columns - 1, speed});
-    if (index >= kSecondHurdleLot)
+    if (index >= PuzzleLotGenerator::kSecondCartLot)
         hurdles.push_back({index % 2 == 0 ? LotEdge::East : LotEdge::West, 0, rows - 1, speed});
     return hurdles;
 }
 
+bool MeetsItsAims(const PuzzleLot& lot, const LotDifficulty& d) {
+    if (d.chain < PuzzleLotGenerator::ChainTarget(lot.index)) return false;
+    if (d.luckyPercent > PuzzleLotGenerator::LuckyLimit(lot.index)) return false;
+    if (lot.index >= PuzzleLotGenerator::kFirstCrossedLot && d.crossed == 0) return false;
+    if (lot.index >= PuzzleLotGenerator::kLastTen && d.freeAtFirst > PuzzleLotGenerator::kMostFreeLate) return false;
+    return lot.index < PuzzleLotGenerator::kLastThird || d.fillPercent >= PuzzleLotGenerator::kDenseFillPercent;
+}
+
+// Of the layouts that meet the lot's aims and beat the lot before, the
+// easiest, so that the next lot has room to be harder still; more layouts
+// are tried while none does, and failing all, the hardest is kept.
+PuzzleLot GenerateLot(int index, double figureToBeat) {
+    LotDice dice(kSeed + static_cast<std::uint32_t>(index) * kLotSeedStep);
+    PuzzleLot empty;
+    empty.index = index;
+    empty.columns = kFirstColumns + (index + kColumnLead) / kLotsPerExtraColumn;
+    empty.rows = kFirstRows + index / kLotsPerExtraRow;
+    empty.hurdles = Hurdles(index, empty.columns, empty.rows);
+    std::optional<PuzzleLot> chosen;
+    double chosenFigure = 0;
+    PuzzleLot hardest;
+    double hardestFigure = -1;
+    for (int layout = 0; layout < kMostLayouts && (layout < kLayouts || !chosen); ++layout) {
+        PuzzleLot lot = Layout(empty, dice);
+        const LotDifficulty d = LotDifficulty::Measure(lot);
+        lot.chain = d.chain;
+        if (MeetsItsAims(lot, d) && d.figure > figureToBeat && (!chosen || d.figure < chosenFigure)) {
+            chosen = lot;
+            chosenFigure = d.figure;
+        }
+        if (d.figure > hardestFigure) {
+            hardestFigure = d.figure;
+            hardest = lot;
+        }
+    }
+    return chosen ? *chosen : hardest;
+}
+
 }  // namespace
 
-int PuzzleLotGenerator::CarCount(int index) {
-    return kFirstCars + index * (kLastCars - kFirstCars) / (kLotCount - 1);
-}
-
 int PuzzleLotGenerator::ChainTarget(int index) {
-    return std::min(kLongestChain, kFirstChain + index / kLotsPerLongerChain);
+    return std::min(kLongestChain, kFirstChain + index * kChainRise / (kLotCount - 1));
 }
 
-// The layout with the longest chain among the first ones that reach the
-// chain target, trying a bounded number of layouts.
-PuzzleLot PuzzleLotGenerator::GenerateLot(int index) {
-    Dice dice(kSeed + static_cast<std::uint32_t>(index) * 7919u);
-    PuzzleLot best;
-    best.index = index;
-    best.columns = kFirstColumns + index / kLotsPerExtraColumn;
-    best.rows = kFirstRows + index / kLotsPerExtraRow;
-    best.hurdles = Hurdles(index, best.columns, best.rows);
-    for (int layout = 0; layout < kLayouts && best.chain < ChainTarget(index); ++layout) {
-        PuzzleLot lot = best;
-        lot.cars = Scatter(index, lot.columns, lot.rows, CarCount(index), dice);
-        if (lot.totalCars() != CarCount(index)) continue;
-        const auto plan = LotSolver::Solve(lot);
-        if (!plan || plan->rounds <= best.chain) continue;
-        lot.chain = plan->rounds;
-        best = lot;
-    }
-    return best;
+// Quickly up to dense, then slowly on, so that the last lots, all of one
+// size, still differ in what they hold.
+int PuzzleLotGenerator::FillTarget(int index) {
+    if (index < kDenseLot) return kFirstFill + kFillStep * index;
+    return kDenseFillPercent + (index - kDenseLot) * kLateFillStep / kLateFillLots;
+}
+
+int PuzzleLotGenerator::LuckyLimit(int index) {
+    return std::max(kLeastLuckyLimit, kFirstLuckyLimit - kLuckyLimitStep * index);
 }
 
 std::vector<PuzzleLot> PuzzleLotGenerator::Generate() {
     std::vector<PuzzleLot> lots;
-    for (int i = 0; i < kLotCount; ++i) lots.push_back(GenerateLot(i));
+    double figure = 0;
+    for (int i = 0; i < kLotCount; ++i) {
+        lots.push_back(GenerateLot(i, figure));
+        figure = LotDifficulty::Measure(lots.back()).figure;
+    }
     return lots;
 }
 
 std::string PuzzleLotGenerator::GenerateJson() { return PuzzleLotTable::ToJson(Generate()); }
 
-std::string PuzzleLotGenerator::MovesTable(const std::vector<PuzzleLot>& lots) {
-    std::ostringstream out;
-    out << "# Puzzle lots and their fewest moves\n\n"
-        << "Written by busline_puzzle_lots beside lots.json; the solver test plays every lot in the\n"
-        << "scene with this many swipes. A car that needs others moved first waits `chain - 1` rounds.\n\n"
-        << "| lot | grid | cars | vans | buses | chain | carts | fewest moves |\n"
-        << "|---|---|---|---|---|---|---|---|\n";
-    for (const PuzzleLot& lot : lots) {
-        int vans = 0;
-        int buses = 0;
-        for (const PuzzleCar& car : lot.cars) {
-            vans += car.kind == "van";
-            buses += car.kind == "bus";
-        }
-        const auto plan = LotSolver::Solve(lot);
-        out << "| " << lot.index + 1 << " | " << lot.columns << "×" << lot.rows << " | " << lot.totalCars() << " | "
-            << vans << " | " << buses << " | " << lot.chain << " | " << lot.hurdles.size() << " | "
-            << (plan ? static_cast<int>(plan->moves.size()) : -1) << " |\n";
-    }
-    return out.str();
+std::string PuzzleLotGenerator::DifficultyTable(const std::vector<PuzzleLot>& lots) {
+    std::string table = LotDifficulty::TableHeader();
+    for (const PuzzleLot& lot : lots) table += LotDifficulty::Measure(lot).TableRow(lot.index + 1);
+    return table;
 }
 
 }  // namespace puzzle

@@ -18,7 +18,6 @@ using nlohmann::json;
 using Check = engine::DataCheck;
 
 constexpr char kRelativeFile[] = "assets/puzzle/lots.json";
-constexpr char kRelativeMoves[] = "assets/puzzle/moves.md";
 constexpr int kIndent = 1;
 // Bounds no playable lot comes near: past them a lot cannot be shown on a
 // phone screen or started quickly.
@@ -118,6 +117,5 @@ std::shared_ptr<const std::vector<PuzzleLot>> PuzzleLotTable::Kept(std::string& 
     static engine::KeptFile<std::vector<PuzzleLot>> kept;
     return kept.Get(DefaultFile(), error, Load);
 }
-std::filesystem::path PuzzleLotTable::MovesFile() { return engine::FindDataFile(kRelativeMoves); }
 
 }  // namespace puzzle

@@ -18,8 +18,6 @@ public:
     static std::shared_ptr<const std::vector<PuzzleLot>> Kept(std::string& error);
     static std::string ToJson(const std::vector<PuzzleLot>& lots);
     static std::filesystem::path DefaultFile();
-    // The published table of fewest moves beside it.
-    static std::filesystem::path MovesFile();
 };
 
 }  // namespace puzzle

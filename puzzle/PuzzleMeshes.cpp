@@ -43,6 +43,7 @@ constexpr float kWheelWidth = 0.22f;
 constexpr float kLine = 0.12f;
 constexpr float kLayer = 0.01f;
 constexpr float kVergeMargin = 14;
+constexpr float kVergeDepth = 2;
 constexpr float kTreeSpacing = 6;
 constexpr float kTreeOffset = 9;
 
@@ -177,8 +178,10 @@ std::shared_ptr<const engine::Mesh> BuildGround(const PuzzleLot& lot) {
     const G g(lot);
     MeshBuilder b;
     const float margin = G::kRoadWidth + kVergeMargin;
-    Rectangle(b, -g.halfWidth() - margin, g.halfWidth() + margin, -g.halfDepth() - margin,
-              g.halfDepth() + margin + G::kExitRun, 0, kVerge);
+    // Deeper than wide: the portrait picture shows more ground north and
+    // south of the lot than east and west.
+    Rectangle(b, -g.halfWidth() - margin, g.halfWidth() + margin, -g.halfDepth() - kVergeDepth * margin,
+              g.halfDepth() + kVergeDepth * margin + G::kExitRun, 0, kVerge);
     Rectangle(b, -g.halfWidth(), g.halfWidth(), -g.halfDepth(), g.halfDepth(), kLayer, kAsphalt);
     BayLines(b, g);
     Road(b, g);

@@ -59,6 +59,7 @@ void SwapDetection::Move(Swipe swipe) {
         car.moveRight();
     else
         car.moveLeft();
+    if (player_transfer) player_transfer->Add_Move.Invoke();
 }
 
 engine::Routine SwapDetection::Rearm() {

@@ -42,4 +42,22 @@ TEST_F(ClaimAdsTest, AVideoWatchedFirstSparesTheClaimItsInterstitial) {
     EXPECT_EQ(engine::PrefsStore::Get().GetInt("cash"), 150);
 }
 
+// The bigger claim is offered only once the video reports its reward: not
+// for a video closed early.
+TEST_F(ClaimAdsTest, TheBiggerClaimWaitsForTheVideosReward) {
+    struct Case {
+        const char* outcome;
+        bool offered;
+    };
+    for (const Case c : {Case{"reward", true}, Case{"noreward", false}}) {
+        SCOPED_TRACE(c.outcome);
+        CompleteWithAdsReady();
+        Play(std::string("ads outcome ") + c.outcome + "\npress LevelCompleteDialogue/WatchVideo\nwait 2f\n");
+        EXPECT_EQ(engine::AdMediation::Get().showing(), engine::AdKind::Rewarded);
+        EXPECT_FALSE(Find("LevelCompleteDialogue/DoubleReward:150").activeInHierarchy());
+        Play("ads finish\nwait 2f\n");
+        EXPECT_EQ(Find("LevelCompleteDialogue/DoubleReward:150").activeInHierarchy(), c.offered);
+    }
+}
+
 }  // namespace

@@ -3,20 +3,33 @@
 #include <fstream>
 #include <sstream>
 
+#include "puzzle/LotDifficulty.h"
 #include "puzzle/LotGrid.h"
+#include "puzzle/LotPlay.h"
 #include "puzzle/LotSolver.h"
 #include "puzzle/PuzzleLotGenerator.h"
 #include "puzzle/PuzzleLotTable.h"
 
 namespace {
 
+using puzzle::LotDifficulty;
+using puzzle::LotEdge;
+using puzzle::LotPlay;
 using puzzle::PuzzleLot;
 using puzzle::PuzzleLotGenerator;
 
-constexpr int kLongestChain = 4;
-constexpr int kFirstVanLot = 5;
-constexpr int kFirstBusLot = 13;
-constexpr int kFirstCartLot = 21;
+constexpr int kDeepChain = 5;
+constexpr char kDifficultyTable[] = BUSLINE_SOURCE_DIR "/docs/puzzle-difficulty.tsv";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The last column of a table row.
+double Figure(const std::string& row) { return std::stod(row.substr(row.rfind('\t') + 1)); }
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -45,8 +58,8 @@ TEST_F(PuzzleLotsTest, TheGeneratorMakesTheCheckedInFiles) {
     const auto lots = PuzzleLotGenerator::Generate();
     EXPECT_TRUE(puzzle::PuzzleLotTable::ToJson(lots) == ReadFile(puzzle::PuzzleLotTable::DefaultFile()))
         << "run busline_puzzle_lots to regenerate assets/puzzle/lots.json";
-    EXPECT_TRUE(PuzzleLotGenerator::MovesTable(lots) == ReadFile(puzzle::PuzzleLotTable::MovesFile()))
-        << "run busline_puzzle_lots to regenerate assets/puzzle/moves.md";
+    EXPECT_TRUE(PuzzleLotGenerator::DifficultyTable(lots) == ReadFile(kDifficultyTable))
+        << "run busline_puzzle_lots to regenerate docs/puzzle-difficulty.tsv";
 }
 
 // Every car stands on its own cells inside the lot, so Total_Cars, the count
@@ -57,7 +70,6 @@ TEST_F(PuzzleLotsTest, EveryCarFitsAndEveryLotHasAWayOut) {
         puzzle::LotGrid grid(lot.columns, lot.rows);
         for (int i = 0; i < lot.totalCars(); ++i)
             EXPECT_TRUE(grid.Place(lot.cars[static_cast<std::size_t>(i)], i)) << "lot " << lot.index + 1 << " car " << i + 1;
-        EXPECT_EQ(lot.totalCars(), PuzzleLotGenerator::CarCount(lot.index));
         const auto plan = puzzle::LotSolver::Solve(lot);
         ASSERT_TRUE(plan) << "lot " << lot.index + 1;
         EXPECT_EQ(static_cast<int>(plan->moves.size()), lot.totalCars());
@@ -65,17 +77,37 @@ TEST_F(PuzzleLotsTest, EveryCarFitsAndEveryLotHasAWayOut) {
     }
 }
 
-TEST_F(PuzzleLotsTest, DifficultyRises) {
-    for (std::size_t i = 1; i < Lots().size(); ++i) {
-        const PuzzleLot& lot = Lots()[i];
-        const PuzzleLot& before = Lots()[i - 1];
-        EXPECT_GE(lot.totalCars(), before.totalCars()) << "lot " << i + 1;
-        EXPECT_GE(lot.chain, before.chain) << "lot " << i + 1;
-        EXPECT_GE(lot.columns * lot.rows, before.columns * before.rows) << "lot " << i + 1;
+// The published figure is each shipped lot's own, and it rises from every
+// lot to the next.
+TEST_F(PuzzleLotsTest, TheDifficultyFigureRisesFromLotToLot) {
+    const auto rows = Lines(ReadFile(kDifficultyTable));
+    ASSERT_EQ(rows.size(), Lots().size() + 1);
+    EXPECT_EQ(rows.front() + "\n", LotDifficulty::TableHeader());
+    double before = 0;
+    for (const PuzzleLot& lot : Lots()) {
+        const std::string& row = rows[static_cast<std::size_t>(lot.index) + 1];
+        EXPECT_EQ(row + "\n", LotDifficulty::Measure(lot).TableRow(lot.index + 1)) << "lot " << lot.index + 1;
+        EXPECT_GT(Figure(row), before) << "lot " << lot.index + 1;
+        before = Figure(row);
     }
-    EXPECT_LT(Lots().front().totalCars(), Lots().back().totalCars());
-    // A car in the last lots needs three others moved first.
-    EXPECT_EQ(Lots().back().chain, kLongestChain);
+}
+
+// Dense lots with deep chains at the end, few cars free at first, cars boxed
+// in both ways by boxed-in cars, and seldom a lucky clear by random swipes.
+TEST_F(PuzzleLotsTest, EachLotMeetsTheAimsOfItsPlace) {
+    for (const PuzzleLot& lot : Lots()) {
+        SCOPED_TRACE("lot " + std::to_string(lot.index + 1));
+        const LotDifficulty d = LotDifficulty::Measure(lot);
+        EXPECT_GE(d.chain, PuzzleLotGenerator::ChainTarget(lot.index));
+        EXPECT_LE(d.luckyPercent, PuzzleLotGenerator::LuckyLimit(lot.index));
+        // Without carts no first swipe can lose the lot.
+        EXPECT_TRUE(!lot.hurdles.empty() || d.losingFirst == 0);
+        EXPECT_TRUE(lot.index < PuzzleLotGenerator::kFirstCrossedLot || d.crossed > 0);
+        EXPECT_TRUE(lot.index < PuzzleLotGenerator::kLastTen || d.freeAtFirst <= PuzzleLotGenerator::kMostFreeLate);
+        if (lot.index < PuzzleLotGenerator::kLastThird) continue;
+        EXPECT_GE(d.fillPercent, PuzzleLotGenerator::kDenseFillPercent);
+        EXPECT_GE(d.chain, kDeepChain);
+    }
 }
 
 TEST_F(PuzzleLotsTest, VansBusesAndCartsArriveInTheirLots) {
@@ -86,9 +118,9 @@ TEST_F(PuzzleLotsTest, VansBusesAndCartsArriveInTheirLots) {
     int busLots = 0;
     for (const PuzzleLot& lot : Lots()) {
         const int number = lot.index + 1;
-        EXPECT_TRUE(number >= kFirstVanLot || !has(lot, "van")) << number;
-        EXPECT_TRUE(number >= kFirstBusLot || !has(lot, "bus")) << number;
-        EXPECT_EQ(lot.hurdles.empty(), number < kFirstCartLot) << number;
+        EXPECT_TRUE(lot.index >= PuzzleLotGenerator::kFirstVanLot || !has(lot, "van")) << number;
+        EXPECT_TRUE(lot.index >= PuzzleLotGenerator::kFirstBusLot || !has(lot, "bus")) << number;
+        EXPECT_EQ(lot.hurdles.empty(), lot.index < PuzzleLotGenerator::kFirstCartLot) << number;
         vanLots += has(lot, "van");
         busLots += has(lot, "bus");
     }
@@ -112,6 +144,63 @@ TEST(LotSolverTest, PlansABlockingChainInRounds) {
     EXPECT_EQ(plan->moves.back().car, 7);
     const std::vector<int> firstRound{2, 4, 5, 8};
     for (std::size_t i = 0; i < firstRound.size(); ++i) EXPECT_EQ(plan->moves[i].car, firstRound[i]);
+}
+
+// Car 1 faces north up column 0 with car 2 across its way at row 4; car 3
+// stands across column 0 further south at row 0.
+TEST(LotPlayTest, ASwipedCarLeavesOrRollsUpToItsBlocker) {
+    PuzzleLot lot;
+    lot.columns = 4;
+    lot.rows = 6;
+    lot.cars = {{"car", 0, 1, true}, {"car", 0, 4, false}, {"van", 1, 0, false}};
+    struct Case {
+        int car;
+        LotEdge edge;
+        LotPlay::Result result;
+        int column;
+        int row;
+    };
+    const Case cases[] = {
+        {0, LotEdge::North, LotPlay::Result::Bumped, 0, 2},  // rolls a cell, up to car 2
+        {0, LotEdge::North, LotPlay::Result::Bumped, 0, 2},  // already there: a bump that moves nothing
+        {0, LotEdge::East, LotPlay::Result::Ignored, 0, 2},  // across its axis
+        {2, LotEdge::West, LotPlay::Result::Left, 1, 0},     // nothing west of the van
+        {0, LotEdge::South, LotPlay::Result::Left, 0, 2},    // the van gone, its way south is clear
+        {0, LotEdge::South, LotPlay::Result::Ignored, 0, 2}, // gone
+        {1, LotEdge::West, LotPlay::Result::Left, 0, 4},
+    };
+    LotPlay play(lot);
+    for (const Case& c : cases) {
+        EXPECT_EQ(play.Swipe(c.car, c.edge), c.result) << "car " << c.car + 1;
+        EXPECT_EQ(play.lot().cars[static_cast<std::size_t>(c.car)].column, c.column);
+        EXPECT_EQ(play.lot().cars[static_cast<std::size_t>(c.car)].row, c.row);
+    }
+    EXPECT_TRUE(play.Cleared());
+}
+
+// Car 2 is boxed in east and west by cars boxed in themselves north and
+// south; the lot is played out by the solver's plan after car 7 has rolled
+// east up to car 8.
+TEST(LotDifficultyTest, CountsCrossedCarsAndFreeCarsAndPlansFromWhereThePlayStands) {
+    PuzzleLot lot;
+    lot.columns = 6;
+    lot.rows = 4;
+    lot.cars = {{"car", 0, 0, true}, {"car", 2, 1, false}, {"car", 1, 1, true}, {"car", 4, 1, true},
+                {"car", 1, 3, false}, {"car", 4, 3, false}, {"car", 1, 0, false}, {"car", 4, 0, false}};
+    const LotDifficulty d = LotDifficulty::Measure(lot);
+    EXPECT_EQ(d.cars, 8);
+    EXPECT_EQ(d.fillPercent, 16 * 100 / 24);
+    EXPECT_EQ(d.crossed, 1);
+    EXPECT_EQ(d.freeAtFirst, 4);
+    EXPECT_EQ(d.chain, 3);
+    LotPlay play(lot);
+    ASSERT_EQ(play.Swipe(6, LotEdge::East), LotPlay::Result::Bumped);
+    EXPECT_EQ(play.lot().cars[6].column, 2);
+    const auto plan = puzzle::LotSolver::Solve(play);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(static_cast<int>(plan->moves.size()), play.remaining());
+    for (const auto& move : plan->moves) EXPECT_EQ(play.Swipe(move.car, move.edge), LotPlay::Result::Left);
+    EXPECT_TRUE(play.Cleared());
 }
 
 }  // namespace

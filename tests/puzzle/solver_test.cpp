@@ -6,17 +6,24 @@
 
 #include "engine/anim/PathMover.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "puzzle/LotGeometry.h"
+#include "puzzle/LotPlay.h"
 #include "puzzle/LotSolver.h"
 #include "puzzle/PuzzleLotBuilder.h"
 #include "puzzle/PuzzleLotGenerator.h"
 #include "puzzle/PuzzleLotTable.h"
+#include "puzzle/RoadPath.h"
+#include "puzzle/UIManager.h"
 #include "tests/puzzle/PuzzleGame.h"
 
 namespace {
 
 using puzzle::LotEdge;
 using puzzle::LotGeometry;
+using puzzle::LotGrid;
+using puzzle::LotPlay;
 
 constexpr double kJoinSeconds = 6;
 constexpr double kClearSeconds = 30;
@@ -29,6 +36,10 @@ constexpr double kMargin = 0.15;
 constexpr float kCartHalf = 0.65f;
 constexpr float kSideRoom = 0.5f;
 constexpr double kFrames = 60;
+constexpr double kSettleSeconds = 4;
+// How far a bumped car may stand from the cells the grid puts it in: it
+// stops against its blocker, a little into the gap between them.
+constexpr float kStandTolerance = LotGeometry::kCell / 4;
 
 // Seconds for a pushed car to cover `metres` from rest: each frame adds the
 // push speed, so it moves with constant acceleration.
@@ -96,6 +107,53 @@ protected:
         }
     }
 
+    void WaitUntilCleared(const puzzle::PuzzleLot& lot) {
+        for (double t = 0; !Game().IsLevelCompleteState(); t += kLook) {
+            EXPECT_LT(t, kClearSeconds) << "lot " << lot.index + 1 << " was not cleared";
+            EXPECT_FALSE(Game().IsGameOverState()) << "lot " << lot.index + 1;
+            if (t >= kClearSeconds || Game().IsGameOverState()) break;
+            StepSeconds(kLook);
+        }
+        EXPECT_EQ(Level().Car_Crossed, lot.totalCars());
+    }
+
+    // A swipe on a car that is blocked that way, a second one while it
+    // rolls, and a check that it stands where the grid says once it stops.
+    // Only bumps after which the lot can still be driven out are made.
+    void BumpSomeCar(LotPlay& play, int spared) {
+        for (int i = 0; i < play.carCount(); ++i) {
+            if (i == spared || play.Gone(i)) continue;
+            const puzzle::PuzzleCar& now = play.lot().cars[static_cast<std::size_t>(i)];
+            for (LotEdge edge : {LotGrid::Ahead(now), LotGrid::Behind(now)}) {
+                LotPlay after = play;
+                if (after.Swipe(i, edge) != LotPlay::Result::Bumped || !puzzle::LotSolver::Solve(after)) continue;
+                engine::Ref<puzzle::PlayerMove> car = &Car(i);
+                Swipe(*car, edge);
+                Swipe(*car, edge);
+                for (double t = 0; !car->Car->isKinematic(); t += kLook) {
+                    ASSERT_LT(t, kSettleSeconds) << car->gameObject().name() << " never stopped at its blocker";
+                    StepSeconds(kLook);
+                }
+                play = after;
+                const auto at = car->transform().localPosition();
+                const auto cell = LotGeometry(play.lot()).CarCentre(play.lot().cars[static_cast<std::size_t>(i)]);
+                EXPECT_NEAR(at.x, cell.x, kStandTolerance) << car->gameObject().name();
+                EXPECT_NEAR(at.z, cell.z, kStandTolerance) << car->gameObject().name();
+                return;
+            }
+        }
+    }
+
+    // Swiped across its axis, the car stays where it is (touched, a car
+    // that bumped into another may ease off it by a hair).
+    void SwipeAcross(const puzzle::PlayerMove& car, const puzzle::PuzzleCar& now) {
+        const auto before = car.transform().position();
+        Swipe(car, now.vertical ? LotEdge::East : LotEdge::West);
+        StepSeconds(kLook);
+        EXPECT_NEAR((car.transform().position() - before).Length(), 0, LotGeometry::kEndGap)
+            << car.gameObject().name();
+    }
+
     // Empties the lot at `position` by the solver's plan; returns the swipes made.
     int Solve(const puzzle::PuzzleLot& lot, int position) {
         Open(position);
@@ -112,14 +170,32 @@ protected:
             WaitUntilOnRoad(car);
             if (HasFatalFailure()) return -1;
         }
-        for (double t = 0; !Game().IsLevelCompleteState(); t += kLook) {
-            EXPECT_LT(t, kClearSeconds) << "lot " << lot.index + 1 << " was not cleared";
-            EXPECT_FALSE(Game().IsGameOverState()) << "lot " << lot.index + 1;
-            if (t >= kClearSeconds || Game().IsGameOverState()) break;
-            StepSeconds(kLook);
-        }
-        EXPECT_EQ(Level().Car_Crossed, lot.totalCars());
+        WaitUntilCleared(lot);
         return swipes;
+    }
+
+    // Plays the lot in a hurry: before each car out, a bump somewhere else
+    // and a swipe across the car's axis; each car out gets a second swipe
+    // while it rolls. The plan is made again from where the cars stand.
+    void Hurry(const puzzle::PuzzleLot& lot) {
+        Open(lot.index);
+        LotPlay play(lot);
+        while (!play.Cleared()) {
+            const auto plan = puzzle::LotSolver::Solve(play);
+            ASSERT_TRUE(plan) << "the bumps left lot " << lot.index + 1 << " with no way out";
+            const auto move = plan->moves.front();
+            BumpSomeCar(play, move.car);
+            if (HasFatalFailure()) return;
+            engine::Ref<puzzle::PlayerMove> car = &Car(move.car);
+            SwipeAcross(*car, play.lot().cars[static_cast<std::size_t>(move.car)]);
+            WaitForTheCarts(lot, move.car, *car, move.edge);
+            Swipe(*car, move.edge);
+            if (car && !car->onRoad) Swipe(*car, move.edge);
+            ASSERT_EQ(play.Swipe(move.car, move.edge), LotPlay::Result::Left);
+            WaitUntilOnRoad(car);
+            if (HasFatalFailure()) return;
+        }
+        WaitUntilCleared(lot);
     }
 };
 
@@ -130,13 +206,51 @@ TEST_F(PuzzleSolverTest, EveryLotEmptiesInTheSceneWithTheFewestMoves) {
     std::string error;
     const auto lots = puzzle::PuzzleLotTable::Load(puzzle::PuzzleLotTable::DefaultFile(), error);
     ASSERT_EQ(lots.size(), static_cast<std::size_t>(puzzle::PuzzleLotGenerator::kLotCount)) << error;
-    int previous = 0;
     for (const auto& lot : lots) {
         const int swipes = Solve(lot, lot.index);
         ASSERT_FALSE(HasFatalFailure()) << "lot " << lot.index + 1;
         EXPECT_EQ(swipes, lot.totalCars()) << "lot " << lot.index + 1;
-        EXPECT_GE(swipes, previous) << "lot " << lot.index + 1;
-        previous = swipes;
+    }
+}
+
+// Once the headers have slid in, the lot, its road and its exit road all
+// show below them.
+TEST_F(PuzzleSolverTest, TheHeadersNeverCoverTheLotOrItsExit) {
+    std::string error;
+    const auto lots = puzzle::PuzzleLotTable::Load(puzzle::PuzzleLotTable::DefaultFile(), error);
+    ASSERT_FALSE(lots.empty()) << error;
+    for (const auto& lot : lots) {
+        Open(lot.index);
+        StepSeconds(puzzle::UIManager::kSlideSeconds + kLook);
+        float headersBottom = engine::Canvas::kPortraitSize.y;
+        for (const char* header : {"GamePlayLevelNumberParent", "CoinTextParent"}) {
+            const auto& rect = *Find(header).GetComponent<engine::RectTransform>();
+            const float pivotY = engine::Canvas::kPortraitSize.y + rect.anchoredPosition.y;
+            headersBottom = std::min(headersBottom, pivotY - rect.pivot.y * rect.sizeDelta.y);
+        }
+        const LotGeometry g(lot);
+        const float east = g.halfWidth() + LotGeometry::kRoadWidth;
+        const float north = g.halfDepth() + LotGeometry::kRoadWidth;
+        const auto exit = puzzle::RoadPath(lot).points().back();
+        for (const engine::Vector3 p : {engine::Vector3{-east, 0, north}, engine::Vector3{east, 0, north}, exit}) {
+            const auto shown = OnScreen(p);
+            EXPECT_LT(shown.y, headersBottom) << "lot " << lot.index + 1;
+            EXPECT_GT(shown.x, 0) << "lot " << lot.index + 1;
+            EXPECT_LT(shown.x, engine::Canvas::kPortraitSize.x) << "lot " << lot.index + 1;
+        }
+    }
+}
+
+// A hurried player bumps cars into their blockers, swipes across cars and
+// swipes a rolling car again: every lot is still cleared, a bumped car
+// stops in the cells next to its blocker, and no car is ever stuck.
+TEST_F(PuzzleSolverTest, AHurriedPlayerStillClearsEveryLot) {
+    std::string error;
+    const auto lots = puzzle::PuzzleLotTable::Load(puzzle::PuzzleLotTable::DefaultFile(), error);
+    ASSERT_EQ(lots.size(), static_cast<std::size_t>(puzzle::PuzzleLotGenerator::kLotCount)) << error;
+    for (const auto& lot : lots) {
+        Hurry(lot);
+        ASSERT_FALSE(HasFatalFailure()) << "lot " << lot.index + 1;
     }
 }
 

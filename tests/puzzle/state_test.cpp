@@ -157,16 +157,19 @@ TEST_F(PuzzleStateTest, TheClaimControlAloneAfterACompletionPaysFifty) {
     EXPECT_EQ(prefs.GetInt("cash"), puzzle::GameManager::kLevelReward);
 }
 
-TEST_F(PuzzleStateTest, TheVideoControlHidesItselfEvenWithNoAdAndSparesTheInterstitial) {
+// With no ad to show, the video control still hides itself, but nothing
+// was watched: the bigger claim never appears and the plain one pays 50.
+TEST_F(PuzzleStateTest, TheVideoControlHidesItselfEvenWithNoAdAndPaysNothingForIt) {
     engine::AdMediation::Get().SetFillAll(false);
     Complete().LevelComplete(0);
     Step(2);
     Find("LevelCompleteDialogue/WatchVideo").GetComponent<engine::Button>()->Click();
+    Step(2);
     EXPECT_FALSE(Find("LevelCompleteDialogue/WatchVideo").activeSelf());
-    EXPECT_TRUE(Find("LevelCompleteDialogue/DoubleReward:150").activeInHierarchy());
+    EXPECT_FALSE(Find("LevelCompleteDialogue/DoubleReward:150").activeInHierarchy());
     EXPECT_TRUE(Game().isauto_load);
-    Find("LevelCompleteDialogue/DoubleReward:150").GetComponent<engine::Button>()->Click();
-    EXPECT_EQ(prefs.GetInt("cash"), 150);
+    Find("LevelCompleteDialogue/DoubleReward:50").GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(prefs.GetInt("cash"), 50);
     EXPECT_FALSE(Game().isauto_load);
 }
 

@@ -104,8 +104,8 @@ TEST_F(SwipeTest, AFlippedCarBacksUpOnAnUpSwipe) {
     EXPECT_EQ(Car(4).mov_pos.z, 1);
 }
 
-// Car 1 drives north into car 2: it stops there, both stand firm, with the
-// bump's stars and sound.
+// Car 1 drives north into car 2: it stops just clear of it, both stand
+// firm, with the bump's stars and sound.
 TEST_F(SwipeTest, APushedCarStopsAtTheCarItBumps) {
     Select(1);
     Car(1).moveRight();
@@ -119,8 +119,32 @@ TEST_F(SwipeTest, APushedCarStopsAtTheCarItBumps) {
     EXPECT_EQ(pushed.emoji->playCount(), 1);
     EXPECT_EQ(Plays("hit_horn"), 1);
     const float gap = parked.transform().position().z - pushed.transform().position().z;
-    EXPECT_NEAR(gap, puzzle::LotGeometry::CarLength("car"), 0.1f);
+    EXPECT_NEAR(gap, puzzle::LotGeometry::CarLength("car") + puzzle::PlayerMove::kBumpClearance, 0.1f);
     EXPECT_FALSE(pushed.onRoad);
+}
+
+// A second swipe north on car 1, some frames after the first (the last
+// when it already stands at car 2): it stops at car 2 with no push left
+// running, and a swipe south then takes it out by the south road.
+TEST_F(SwipeTest, ASecondSwipeOnAMovingCarNeverLeavesItStuck) {
+    for (const int frames : {0, 1, 5, 10, 15, 90}) {
+        SCOPED_TRACE(std::to_string(frames) + " frames apart");
+        Fresh();
+        Select(1);
+        Car(1).moveRight();
+        Step(frames);
+        Select(1);
+        Car(1).moveRight();
+        StepSeconds(2);
+        EXPECT_TRUE(Car(1).Car->isKinematic());
+        const float gap = Car(2).transform().position().z - Car(1).transform().position().z;
+        EXPECT_NEAR(gap, puzzle::LotGeometry::CarLength("car") + puzzle::PlayerMove::kBumpClearance, 0.1f);
+        Select(1);
+        Car(1).moveLeft();
+        engine::Ref<puzzle::PlayerMove> car = &Car(1);
+        for (int i = 0; i < 180 && !car->onRoad; ++i) Step();
+        EXPECT_TRUE(car->onRoad);
+    }
 }
 
 // Car 4 leaves south: it joins the road, follows it to the exit and is

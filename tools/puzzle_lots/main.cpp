@@ -1,5 +1,5 @@
-// Regenerates the puzzle lots and their table of fewest moves:
-// busline_puzzle_lots [lots file] [moves file]
+// Regenerates the puzzle lots and their difficulty table:
+// busline_puzzle_lots [lots file] [difficulty table]
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -10,7 +10,7 @@
 namespace {
 
 constexpr char kDefaultLots[] = BUSLINE_SOURCE_DIR "/assets/puzzle/lots.json";
-constexpr char kDefaultMoves[] = BUSLINE_SOURCE_DIR "/assets/puzzle/moves.md";
+constexpr char kDefaultTable[] = BUSLINE_SOURCE_DIR "/docs/puzzle-difficulty.tsv";
 
 bool Write(const char* file, const std::string& text) {
     std::ofstream out(file, std::ios::binary);
@@ -27,7 +27,8 @@ bool Write(const char* file, const std::string& text) {
 
 int main(int argc, char** argv) {
     const auto lots = puzzle::PuzzleLotGenerator::Generate();
-    const bool written = Write(argc > 1 ? argv[1] : kDefaultLots, puzzle::PuzzleLotTable::ToJson(lots)) &&
-                         Write(argc > 2 ? argv[2] : kDefaultMoves, puzzle::PuzzleLotGenerator::MovesTable(lots));
+    const bool written =
+        Write(argc > 1 ? argv[1] : kDefaultLots, puzzle::PuzzleLotTable::ToJson(lots)) &&
+        Write(argc > 2 ? argv[2] : kDefaultTable, puzzle::PuzzleLotGenerator::DifficultyTable(lots));
     return written ? 0 : 1;
 }
