@@ -6,11 +6,36 @@
 
 namespace app {
 
+namespace {
+
+constexpr const char* kFallbackFolder = "busline-data";
+
+// A relative XDG_DATA_HOME is to be ignored, as an unset one is.
+std::optional<std::filesystem::path> XdgDataHome() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (!xdg || !*xdg || !std::filesystem::path(xdg).is_absolute()) return std::nullopt;
+    return std::filesystem::path(xdg);
+}
+
+std::optional<std::filesystem::path> Home() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return std::nullopt;
+    return std::filesystem::path(home);
+}
+
+}  // namespace
+
 std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "busline";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "busline";
-    return "busline-data";
+    if (const auto xdg = XdgDataHome()) return *xdg / "busline";
+    if (const auto home = Home()) return *home / ".local" / "share" / "busline";
+    std::error_code ec;
+    const auto here = std::filesystem::absolute(kFallbackFolder, ec);
+    return ec ? std::filesystem::path(kFallbackFolder) : here;
+}
+
+std::optional<std::string> DefaultDataFolderNotice() {
+    if (XdgDataHome() || Home()) return std::nullopt;
+    return "Neither HOME nor XDG_DATA_HOME is set: the game keeps its files in " + DefaultDataFolder().string();
 }
 
 void ClearGameFiles(const std::filesystem::path& folder) {

@@ -79,6 +79,18 @@ TEST(ScenarioRunnerTest, LinesThatCannotRunAreErrorsNamingTheirLine) {
         {"set pref int cash lots\n", "'lots' is not an int"},
         {"expect value Nothing.here = 1\n", "no inspectable value 'Nothing.here'"},
         {"key down banana\n", "unknown key 'banana'"},
+        // Numbers out of range: each would have been no wait at all, or a NaN stored.
+        {"wait 1e300s\n", "'1e300s' is not a duration (30f, 2.5s, 500ms) from 0 to 24 hours"},
+        {"wait nans\n", "'nans' is not a duration"},
+        {"wait infs\n", "'infs' is not a duration"},
+        {"wait -1s\n", "'-1s' is not a duration"},
+        {"wait 5184001f\n", "'5184001f' is not a duration"},
+        {"ads latency 1e300s\n", "'1e300s' is not a duration"},
+        {"wait until scene Splash max nans\n", "'nans' is not a duration"},
+        {"wait until scene MainMenu max 10s\nslide SettingsPanel/vol nan\n", "'nan' is not a number"},
+        {"wait until scene MainMenu max 10s\nslide SettingsPanel/vol -inf\n", "'-inf' is not a number"},
+        // A huge word shows as its start.
+        {"wait " + std::string(100000, '9') + "s\n", "'" + std::string(40, '9') + "...' is not a duration"},
     };
     for (const auto& c : cases) {
         const auto run = RunScript(c.script);
