@@ -16,7 +16,6 @@
 #include "menu/MenuManager.h"
 #include "parking/ParkingInspectables.h"
 #include "shell/DeploySettings.h"
-#include "shell/SaveWarning.h"
 
 namespace app {
 
@@ -30,7 +29,7 @@ GameSession::GameSession(const GameOptions& options)
     if (!deploy) throw std::runtime_error(error);
     shell::DeploySettings::Install(std::move(*deploy));
     if (options.deviceMemoryMb) engine::Device::Get().OverrideSystemMemory(*options.deviceMemoryMb);
-    shell::SaveWarning::PlaceIfNeeded();
+    saveWarning_.Update(0);
     menu::MenuManager::ResetSession();
     RegisterInspectables();
     engine::RegisterVehicleInspectables();
@@ -52,6 +51,7 @@ void GameSession::StepFrame() {
     if (finished()) return;
     ++framesRun_;
     engine::FrameLoop::Get().Step(kFrameStep);
+    saveWarning_.Update(kFrameStep);
     if (recorder_) recorder_->EndFrame();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
+#include "shell/SaveWarning.h"
 
 namespace app {
 
@@ -51,6 +52,7 @@ private:
     std::uint32_t seed_;
     // After the engine: it lets go of the engine's input first.
     std::unique_ptr<FlightRecorder> recorder_;
+    shell::SaveWarning saveWarning_;
     long frameLimit_ = -1;
     long framesRun_ = 0;
 };
