@@ -4,6 +4,7 @@
 
 #include "app/FlightRecorder.h"
 #include "app/Inspectables.h"
+#include "app/QuitSignals.h"
 #include "app/SceneBuilders.h"
 #include "driving/DrivingInspectables.h"
 #include "engine/core/Application.h"
@@ -44,7 +45,8 @@ GameSession::GameSession(const GameOptions& options)
 GameSession::~GameSession() = default;
 
 bool GameSession::finished() const {
-    return (frameLimit_ >= 0 && framesRun_ >= frameLimit_) || engine::Application::Get().quitRequested();
+    return (frameLimit_ >= 0 && framesRun_ >= frameLimit_) || engine::Application::Get().quitRequested() ||
+           QuitSignals::Received() != 0;
 }
 
 void GameSession::StepFrame() {

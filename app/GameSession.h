@@ -35,7 +35,8 @@ public:
     explicit GameSession(const GameOptions& options);
     ~GameSession();
 
-    // Does nothing once the frame limit is reached or the game asked to quit.
+    // Does nothing once the frame limit is reached, the game asked to quit or
+    // the process was asked to end (QuitSignals).
     void StepFrame();
     // Negative: no limit.
     void SetFrameLimit(long frames) { frameLimit_ = frames; }

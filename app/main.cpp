@@ -11,6 +11,7 @@
 #include "app/DataFolderLock.h"
 #include "app/FrontEndLibrary.h"
 #include "app/GameSession.h"
+#include "app/QuitSignals.h"
 #include "app/ScenarioParser.h"
 #include "app/ScenarioRunner.h"
 #include "app/SessionRecording.h"
@@ -175,10 +176,12 @@ int main(int argc, char** argv) {
 
     if (cli.dataDir.empty())
         if (const auto notice = app::DefaultDataFolderNotice()) std::cerr << *notice << '\n';
-    if (!cli.headless) return RunWindow(cli);
-    if (cli.script.empty() && cli.frames < 0) {
+    if (cli.headless && cli.script.empty() && cli.frames < 0) {
         std::cerr << "Headless runs need --script FILE or --frames N.\n";
         return 2;
     }
-    return RunHeadless(cli);
+    app::QuitSignals::Install();
+    const int code = cli.headless ? RunHeadless(cli) : RunWindow(cli);
+    const int signal = app::QuitSignals::Received();
+    return signal != 0 ? app::QuitSignals::ExitCode(signal) : code;
 }

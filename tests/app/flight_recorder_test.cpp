@@ -134,24 +134,59 @@ TEST(FlightRecorderTest, ABrokenInvariantWritesTheRecentInputBesideTheLog) {
     EXPECT_THAT(*written, HasSubstr("key down escape\nwait 2f\n"));
 }
 
-// The child dies of the abort as it would have, having written its input.
-TEST(FlightRecorderTest, ACrashWritesTheRecentInputAndStillEndsTheProcess) {
-    const testing_support::TempFolder folder("recorder-crash");
-    const auto file = folder / "data" / FlightRecorder::kCrashFile;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        app::GameSession game(Options(folder / "data"));
-        app::CrashDump::Install(game.Record(FlightRecorder::kLastMinute), file);
-        engine::Input::Get().QueueKey(engine::Key::Space, true);
-        game.StepFrame();
-        std::abort();
+// Deep enough to overflow any stack; the limit, never reached, keeps the
+// compiler from calling the recursion endless.
+volatile int recursionLimit = -1;
+[[gnu::noinline]] int Overflow(int depth) {
+    volatile char frame[1024];
+    frame[0] = static_cast<char>(depth);
+    if (depth == recursionLimit) return frame[0];
+    return Overflow(depth + 1) + frame[0];
+}
+
+// The child dies of its crash as it would have, having written its input;
+// played back on a fresh folder, that input ends on the screen the child
+// was on and with its store.
+TEST(FlightRecorderTest, ACrashWritesTheRecentInputThatReplaysToTheSameScreen) {
+    struct Case {
+        const char* name;
+        void (*crash)();
+        int signal;
+    };
+    const Case cases[] = {
+        {"abort", [] { std::abort(); }, SIGABRT},
+        {"stack overflow", [] { Overflow(0); }, SIGSEGV},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing_support::TempFolder folder("recorder-crash");
+        const auto file = folder / "data" / FlightRecorder::kCrashFile;
+        const auto seen = folder / "seen";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // The sanitizer build gives the thread a signal stack; the release
+            // build has none, and the handler must bring its own.
+            stack_t none{};
+            none.ss_flags = SS_DISABLE;
+            ::sigaltstack(&none, nullptr);
+            app::GameSession game(Options(folder / "data"));
+            app::CrashDump::Install(game.Record(FlightRecorder::kLastMinute), file);
+            Play(game, "wait until scene MainMenu max 12s\nwait 2f\ntap MainPanel/OnPlayBtnClick\nwait 0.5s\n");
+            engine::PrefsStore::Get().Commit();
+            if (!engine::WriteFileAtomically(seen, StoreAndScreen())) std::_Exit(1);
+            c.crash();
+            std::_Exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        const auto written = engine::ReadWholeFile(file);
+        ASSERT_TRUE(written);
+        EXPECT_THAT(*written, HasSubstr("touch down "));
+        app::GameSession replay(Options(folder / "replayed"));
+        Play(replay, *written);
+        EXPECT_EQ(StoreAndScreen(), engine::ReadWholeFile(seen).value_or("")) << *written;
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
-    const auto written = engine::ReadWholeFile(file);
-    ASSERT_TRUE(written);
-    EXPECT_THAT(*written, HasSubstr("key down space\nwait 1f\n"));
 }
 
 }  // namespace
