@@ -49,7 +49,15 @@ std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& f
                                                   const std::filesystem::path& relative) {
     const auto normal = relative.lexically_normal();
     if (relative.empty() || relative.has_root_path() || *normal.begin() == "..") return std::nullopt;
-    return folder / normal;
+    // A link inside the folder may point anywhere: the real path must lie inside too.
+    std::error_code ec;
+    const auto root = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return std::nullopt;
+    const auto real = std::filesystem::weakly_canonical(root / normal, ec);
+    if (ec) return std::nullopt;
+    const auto within = real.lexically_relative(root);
+    if (within.empty() || *within.begin() == ".." || within == ".") return std::nullopt;
+    return real;
 }
 
 }  // namespace app

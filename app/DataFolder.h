@@ -17,8 +17,9 @@ std::optional<std::string> DefaultDataFolderNotice();
 // analytics) and nothing else, so a test run starts as a first launch.
 void ClearGameFiles(const std::filesystem::path& folder);
 
-// `relative` under `folder`, or nullopt when it is absolute, empty or climbs
-// out with "..": what scripts read and write stays in the data folder.
+// `relative` under `folder`, its links resolved, or nullopt when it is
+// absolute, empty, climbs out with ".." or leads out through a link: what
+// scripts read and write stays in the data folder.
 std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& folder,
                                                   const std::filesystem::path& relative);
 
