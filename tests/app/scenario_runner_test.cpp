@@ -191,7 +191,13 @@ TEST(ScenarioRunnerTest, ScreenshotsAndFileChecksStayInTheDataFolder) {
     };
     EXPECT_EQ(run("screenshot shots/a.png"), app::ScenarioRunner::kPassed);
     EXPECT_EQ(run("screenshot shots/../b.png"), app::ScenarioRunner::kPassed);
-    for (const std::string outside : {"/tmp/a.png", "../a.png", "shots/../../a.png", "./../a.png"}) {
+    // Links inside the folder that lead out of it.
+    std::filesystem::create_directories(folder / "outside");
+    std::ofstream(folder / "outside" / "secret") << "not the game's";
+    std::filesystem::create_directory_symlink(folder / "outside", options.dataDir / "out");
+    std::filesystem::create_symlink(folder / "outside" / "secret", options.dataDir / "secret.png");
+    for (const std::string outside :
+         {"/tmp/a.png", "../a.png", "shots/../../a.png", "./../a.png", "out/a.png", "out/secret", "secret.png"}) {
         EXPECT_EQ(run("screenshot " + outside), app::ScenarioRunner::kScriptError) << outside;
         EXPECT_EQ(run("expect file " + outside + " \"\""), app::ScenarioRunner::kScriptError) << outside;
     }
