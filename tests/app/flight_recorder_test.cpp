@@ -22,6 +22,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/sdk/AdMediation.h"
+#include "frontend/AdOverlay.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TempFolder.h"
 
@@ -101,6 +103,60 @@ wait 1s
     app::GameSession replay(Options(folder / "replayed"));
     Play(replay, recorded);
     EXPECT_EQ(StoreAndScreen(), played) << recorded;
+}
+
+// The window's ad card ends a rewarded ad by its close button (no reward)
+// or by its countdown (the reward): either way the recording ends the ad
+// the same way on replay, which pays or does not as the card did.
+TEST(FlightRecorderTest, HowTheAdCardEndedIsRecordedAndReplayed) {
+    struct Case {
+        const char* name;
+        bool closeEarly;
+        bool paid;
+    };
+    const Case cases[] = {{"closed early", true, false}, {"watched to the end", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing_support::TempFolder folder("recorder-ads");
+        std::string recorded;
+        std::string played;
+        {
+            app::GameSession game(Options(folder / "played"));
+            auto& recorder = game.Record(FlightRecorder::kWholeSession);
+            Play(game, R"(wait until scene MainMenu max 12s
+wait 2s
+tap MainPanel/OnShopBtnClick
+wait 2f
+tap ShopPanel/OpenFreeCoins
+wait 2f
+tap freeCoinsPanel/WatchVideo
+wait 1f
+expect value Ads.showing = rewarded
+)");
+            // What the window does: its card takes charge of the ad, then the
+            // player clicks its close button or waits.
+            frontend::AdOverlay card(true);
+            const auto frame = [&] {
+                game.StepFrame();
+                card.Step(app::GameSession::kFrameStep);
+            };
+            for (int i = 0; i < 30; ++i) frame();
+            constexpr engine::Vector2 kCanvas{1280, 720};
+            if (c.closeEarly) {
+                EXPECT_TRUE(card.PointerDown(frontend::AdOverlay::CloseButton(kCanvas).center(), kCanvas));
+            }
+            for (int i = 0; i < static_cast<int>(frontend::AdOverlay::kRewardedSeconds * 60) + 30; ++i) frame();
+            EXPECT_FALSE(engine::AdMediation::Get().showing());
+            Play(game, c.paid ? "expect active rewardedCoinsPanel\n" : "expect inactive rewardedCoinsPanel\n");
+            recorded = recorder.Scenario();
+            played = StoreAndScreen();
+        }
+        EXPECT_THAT(recorded, HasSubstr("ads outcome hold\n"));
+        EXPECT_THAT(recorded, HasSubstr(c.paid ? "ads outcome reward\nads finish\n" : "ads outcome noreward\nads finish\n"));
+        app::GameSession replay(Options(folder / "replayed"));
+        Play(replay, recorded);
+        EXPECT_EQ(StoreAndScreen(), played) << recorded;
+    }
 }
 
 TEST(FlightRecorderTest, TheWindowsRecorderKeepsOnlyTheLastFrames) {
