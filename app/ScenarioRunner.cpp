@@ -228,7 +228,7 @@ ScenarioRunner::Status ScenarioRunner::Touch(const ScenarioLine& line) {
         return ScriptError("write 'touch down X Y', 'touch move X Y' or 'touch up', each with 'finger N' for another finger");
     const auto x = ParseAs<float>(line.arg(1));
     const auto y = ParseAs<float>(line.arg(2));
-    if (!x || !y) return ScriptError("touch coordinates must be numbers");
+    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) return ScriptError("touch coordinates must be numbers");
     Touch(finger, phase == "down" ? PointerPhase::Down : PointerPhase::Move, {*x, *y});
     return Ok();
 }
@@ -245,7 +245,7 @@ ScenarioRunner::Status ScenarioRunner::Swipe(const ScenarioLine& line) {
     float coords[4];
     for (std::size_t i = 0; i < 4; ++i) {
         const auto value = ParseAs<float>(line.arg(i));
-        if (!value) return ScriptError("swipe coordinates must be numbers");
+        if (!value || !std::isfinite(*value)) return ScriptError("swipe coordinates must be numbers");
         coords[i] = *value;
     }
     long frames = std::lround(kDefaultSwipeSeconds * kFramesPerSecond);

@@ -89,6 +89,8 @@ TEST(ScenarioRunnerTest, LinesThatCannotRunAreErrorsNamingTheirLine) {
         {"wait until scene Splash max nans\n", "'nans' is not a duration"},
         {"wait until scene MainMenu max 10s\nslide SettingsPanel/vol nan\n", "'nan' is not a number"},
         {"wait until scene MainMenu max 10s\nslide SettingsPanel/vol -inf\n", "'-inf' is not a number"},
+        {"touch down nan 5\n", "touch coordinates must be numbers"},
+        {"swipe 0 0 inf 0\n", "swipe coordinates must be numbers"},
         // A huge word shows as its start.
         {"wait " + std::string(100000, '9') + "s\n", "'" + std::string(40, '9') + "...' is not a duration"},
     };
