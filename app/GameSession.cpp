@@ -14,6 +14,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/vehicle/VehicleInspectables.h"
+#include "menu/DataManager.h"
 #include "menu/MenuManager.h"
 #include "parking/ParkingInspectables.h"
 #include "shell/DeploySettings.h"
@@ -30,7 +31,7 @@ GameSession::GameSession(const GameOptions& options)
     if (!deploy) throw std::runtime_error(error);
     shell::DeploySettings::Install(std::move(*deploy));
     if (options.deviceMemoryMb) engine::Device::Get().OverrideSystemMemory(*options.deviceMemoryMb);
-    saveWarning_.Update(0);
+    saveWarning_.Update(0, false);
     menu::MenuManager::ResetSession();
     RegisterInspectables();
     engine::RegisterVehicleInspectables();
@@ -53,7 +54,9 @@ void GameSession::StepFrame() {
     if (finished()) return;
     ++framesRun_;
     engine::FrameLoop::Get().Step(kFrameStep);
-    saveWarning_.Update(kFrameStep);
+    // As the store retries its writes every frame, so do the looks.
+    menu::DataManager::RetryUnsaved();
+    saveWarning_.Update(kFrameStep, menu::DataManager::unsaved());
     if (recorder_) recorder_->EndFrame();
 }
 

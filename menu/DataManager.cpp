@@ -79,9 +79,19 @@ bool DataManager::Save_file(const CarData& data) {
         return true;
     }
     std::string error;
-    if (engine::WriteFileAtomically(Path(), Serialize(data), &error)) return true;
-    engine::Log::Tagged(kTag, "could not save the looks: " + error);
+    if (engine::WriteFileAtomically(Path(), Serialize(data), &error)) {
+        if (unsaved_) engine::Log::Tagged(kTag, "the looks are saved again");
+        unsaved_.reset();
+        return true;
+    }
+    // Logged once for a run of failures: a full disk fails every retry.
+    if (!unsaved_) engine::Log::Tagged(kTag, "could not save the looks: " + error + "; the save is retried");
+    unsaved_ = data;
     return false;
+}
+
+void DataManager::RetryUnsaved() {
+    if (unsaved_) Save_file(*unsaved_);
 }
 
 CarData DataManager::load(const CarData& initial) {

@@ -21,9 +21,9 @@ constexpr engine::Color kSavedAgainColor{0.08f, 0.4f, 0.12f, 0.85f};
 
 }  // namespace
 
-void SaveWarning::Update(double seconds) {
+void SaveWarning::Update(double seconds, bool othersUnsaved) {
     const auto& prefs = engine::PrefsStore::Get();
-    if (prefs.losesProgress() || prefs.writesFailing()) {
+    if (prefs.losesProgress() || prefs.writesFailing() || othersUnsaved) {
         if (!warning_) Show(kText);
         warning_ = true;
         return;

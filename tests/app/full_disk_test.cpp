@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/GameSession.h"
@@ -10,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/PrefsStore.h"
 #include "engine/ui/Text.h"
+#include "menu/CarData.h"
+#include "menu/DataManager.h"
 #include "shell/SaveWarning.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TempFolder.h"
@@ -77,6 +81,26 @@ TEST_F(FullDiskTest, ProgressIsKeptInMemoryAndSavedWhenSpaceReturns) {
         EXPECT_EQ(StoredCash(), 800) << "written while the game runs, not only at the quit";
     }
     EXPECT_EQ(StoredCash(), 800);
+}
+
+// The save file of the looks is kept and retried the same way: here its
+// folder cannot be made (a file stands in its place) until the file goes.
+TEST_F(FullDiskTest, TheLooksAreRetriedUntilTheirFileCanBeWritten) {
+    app::GameSession game(Options());
+    Play(game, 5);
+    const auto folder = menu::DataManager::Path().parent_path();
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "in the way";
+    menu::CarData looks = menu::CarData::Initial(2);
+    looks.car_decal[1] = true;
+    EXPECT_FALSE(menu::DataManager::Save_file(looks));
+    Play(game, 5);
+    EXPECT_EQ(Strip(), SaveWarning::kText);
+    std::filesystem::remove(folder);
+    Play(game, 2);
+    EXPECT_EQ(Strip(), SaveWarning::kSavedAgainText);
+    EXPECT_EQ(engine::ReadWholeFile(menu::DataManager::Path()), menu::DataManager::Serialize(looks));
+    EXPECT_TRUE(engine::Log::Get().Contains("[DataManager] the looks are saved again"));
 }
 
 // A quit while the disk is still full cannot save, and says so.
