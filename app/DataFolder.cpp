@@ -6,11 +6,36 @@
 
 namespace app {
 
+namespace {
+
+constexpr const char* kFallbackFolder = "busline-data";
+
+// A relative XDG_DATA_HOME is to be ignored, as an unset one is.
+std::optional<std::filesystem::path> XdgDataHome() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (!xdg || !*xdg || !std::filesystem::path(xdg).is_absolute()) return std::nullopt;
+    return std::filesystem::path(xdg);
+}
+
+std::optional<std::filesystem::path> Home() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return std::nullopt;
+    return std::filesystem::path(home);
+}
+
+}  // namespace
+
 std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "busline";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "busline";
-    return "busline-data";
+    if (const auto xdg = XdgDataHome()) return *xdg / "busline";
+    if (const auto home = Home()) return *home / ".local" / "share" / "busline";
+    std::error_code ec;
+    const auto here = std::filesystem::absolute(kFallbackFolder, ec);
+    return ec ? std::filesystem::path(kFallbackFolder) : here;
+}
+
+std::optional<std::string> DefaultDataFolderNotice() {
+    if (XdgDataHome() || Home()) return std::nullopt;
+    return "Neither HOME nor XDG_DATA_HOME is set: the game keeps its files in " + DefaultDataFolder().string();
 }
 
 void ClearGameFiles(const std::filesystem::path& folder) {
@@ -24,7 +49,15 @@ std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& f
                                                   const std::filesystem::path& relative) {
     const auto normal = relative.lexically_normal();
     if (relative.empty() || relative.has_root_path() || *normal.begin() == "..") return std::nullopt;
-    return folder / normal;
+    // A link inside the folder may point anywhere: the real path must lie inside too.
+    std::error_code ec;
+    const auto root = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return std::nullopt;
+    const auto real = std::filesystem::weakly_canonical(root / normal, ec);
+    if (ec) return std::nullopt;
+    const auto within = real.lexically_relative(root);
+    if (within.empty() || *within.begin() == ".." || within == ".") return std::nullopt;
+    return real;
 }
 
 }  // namespace app

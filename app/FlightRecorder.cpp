@@ -8,14 +8,19 @@
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/sdk/AdMediation.h"
 
 namespace app {
 
 FlightRecorder::FlightRecorder(std::uint32_t seed, long keepFrames) : seed_(seed), keepFrames_(keepFrames) {
     engine::Input::Get().SetListener(this);
+    engine::AdMediation::Get().SetControlListener(this);
 }
 
-FlightRecorder::~FlightRecorder() { engine::Input::Get().SetListener(nullptr); }
+FlightRecorder::~FlightRecorder() {
+    engine::AdMediation::Get().SetControlListener(nullptr);
+    engine::Input::Get().SetListener(nullptr);
+}
 
 void FlightRecorder::Add(std::string line) { entries_.push_back({frame_, std::move(line)}); }
 
@@ -32,6 +37,17 @@ void FlightRecorder::OnKey(engine::Key key, bool down) {
     const auto name = engine::Input::NameOf(key);
     if (!name.empty()) Add(fmt::format("key {} {}", down ? "down" : "up", name));
 }
+
+// The scenario's own words for it (ScenarioRunner's "ads" lines).
+void FlightRecorder::OnOutcome(engine::AdOutcome outcome) {
+    switch (outcome) {
+        case engine::AdOutcome::Reward: return Add("ads outcome reward");
+        case engine::AdOutcome::NoReward: return Add("ads outcome noreward");
+        case engine::AdOutcome::Hold: return Add("ads outcome hold");
+    }
+}
+
+void FlightRecorder::OnFinishShowing() { Add("ads finish"); }
 
 void FlightRecorder::EndFrame() {
     ++frame_;

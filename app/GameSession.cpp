@@ -4,6 +4,7 @@
 
 #include "app/FlightRecorder.h"
 #include "app/Inspectables.h"
+#include "app/QuitSignals.h"
 #include "app/SceneBuilders.h"
 #include "driving/DrivingInspectables.h"
 #include "engine/core/Application.h"
@@ -13,10 +14,10 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/vehicle/VehicleInspectables.h"
+#include "menu/DataManager.h"
 #include "menu/MenuManager.h"
 #include "parking/ParkingInspectables.h"
 #include "shell/DeploySettings.h"
-#include "shell/SaveWarning.h"
 
 namespace app {
 
@@ -30,7 +31,7 @@ GameSession::GameSession(const GameOptions& options)
     if (!deploy) throw std::runtime_error(error);
     shell::DeploySettings::Install(std::move(*deploy));
     if (options.deviceMemoryMb) engine::Device::Get().OverrideSystemMemory(*options.deviceMemoryMb);
-    shell::SaveWarning::PlaceIfNeeded();
+    saveWarning_.Update(0, false);
     menu::MenuManager::ResetSession();
     RegisterInspectables();
     engine::RegisterVehicleInspectables();
@@ -45,13 +46,17 @@ GameSession::GameSession(const GameOptions& options)
 GameSession::~GameSession() = default;
 
 bool GameSession::finished() const {
-    return (frameLimit_ >= 0 && framesRun_ >= frameLimit_) || engine::Application::Get().quitRequested();
+    return (frameLimit_ >= 0 && framesRun_ >= frameLimit_) || engine::Application::Get().quitRequested() ||
+           QuitSignals::Received() != 0;
 }
 
 void GameSession::StepFrame() {
     if (finished()) return;
     ++framesRun_;
     engine::FrameLoop::Get().Step(kFrameStep);
+    // As the store retries its writes every frame, so do the looks.
+    menu::DataManager::RetryUnsaved();
+    saveWarning_.Update(kFrameStep, menu::DataManager::unsaved());
     if (recorder_) recorder_->EndFrame();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
+#include "shell/SaveWarning.h"
 
 namespace app {
 
@@ -34,7 +35,8 @@ public:
     explicit GameSession(const GameOptions& options);
     ~GameSession();
 
-    // Does nothing once the frame limit is reached or the game asked to quit.
+    // Does nothing once the frame limit is reached, the game asked to quit or
+    // the process was asked to end (QuitSignals).
     void StepFrame();
     // Negative: no limit.
     void SetFrameLimit(long frames) { frameLimit_ = frames; }
@@ -51,6 +53,7 @@ private:
     std::uint32_t seed_;
     // After the engine: it lets go of the engine's input first.
     std::unique_ptr<FlightRecorder> recorder_;
+    shell::SaveWarning saveWarning_;
     long frameLimit_ = -1;
     long framesRun_ = 0;
 };

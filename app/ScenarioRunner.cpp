@@ -17,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Device.h"
 #include "engine/core/Inspector.h"
+#include "engine/core/TextExcerpt.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
@@ -51,21 +52,38 @@ std::optional<T> ParseAs(std::string_view text) {
     }
 }
 
-// "30f" frames, "2.5s" seconds, "500ms" milliseconds.
+// A line of the script, or a word of it, as an error line shows it: its
+// start, when it is long.
+constexpr std::size_t kLongestShownLine = 400;
+std::string Shown(const std::string& word) { return engine::TextExcerpt(word); }
+std::string ShownLine(const std::string& text) { return engine::TextExcerpt(text, kLongestShownLine); }
+
+// A day of game time: longer is a slip of the pen (1e300s would never end).
+constexpr long kLongestDurationHours = 24;
+constexpr long kLongestDurationFrames = kLongestDurationHours * 3600 * static_cast<long>(kFramesPerSecond);
+
+// "30f" frames, "2.5s" seconds, "500ms" milliseconds, from none to a day.
 std::optional<long> FramesOf(std::string_view word) {
     auto seconds = [](std::string_view number, double scale) -> std::optional<long> {
         const auto value = ParseAs<double>(number);
-        if (!value || *value < 0) return std::nullopt;
-        return std::lround(*value * scale * kFramesPerSecond);
+        if (!value || !(*value >= 0)) return std::nullopt;
+        const double frames = *value * scale * kFramesPerSecond;
+        if (frames > static_cast<double>(kLongestDurationFrames)) return std::nullopt;
+        return std::lround(frames);
     };
     if (word.ends_with("ms")) return seconds(word.substr(0, word.size() - 2), 0.001);
     if (word.ends_with('s')) return seconds(word.substr(0, word.size() - 1), 1.0);
     if (word.ends_with('f')) {
         const auto frames = ParseAs<long>(word.substr(0, word.size() - 1));
-        if (!frames || *frames < 0) return std::nullopt;
+        if (!frames || *frames < 0 || *frames > kLongestDurationFrames) return std::nullopt;
         return frames;
     }
     return std::nullopt;
+}
+
+std::string NotADuration(const std::string& word) {
+    return fmt::format("'{}' is not a duration (30f, 2.5s, 500ms) from 0 to {} hours", Shown(word),
+                       kLongestDurationHours);
 }
 
 std::string NotAvailable(const std::string& what) { return "'" + what + "' is not available yet"; }
@@ -87,7 +105,7 @@ int ScenarioRunner::Run(const std::vector<ScenarioLine>& lines) {
             return kPassed;
         }
         if (status.code == kPassed) continue;
-        out_ << fmt::format("line {}: {}\n  {}\n", line.number, line.text(), status.message);
+        out_ << fmt::format("line {}: {}\n  {}\n", line.number, ShownLine(line.text()), ShownLine(status.message));
         return status.code;
     }
     out_ << fmt::format("{} lines passed\n", lines.size());
@@ -128,7 +146,7 @@ ScenarioRunner::Status ScenarioRunner::Wait(const ScenarioLine& line) {
     if (line.arg(0) == "until") return WaitUntil(line);
     if (line.argCount() != 1) return ScriptError("write 'wait 2.5s', 'wait 30f' or 'wait until ... max 20s'");
     const auto frames = FramesOf(line.arg(0));
-    if (!frames) return ScriptError("'" + line.arg(0) + "' is not a duration (30f, 2.5s, 500ms)");
+    if (!frames) return ScriptError(NotADuration(line.arg(0)));
     StepFrames(*frames);
     return Ok();
 }
@@ -137,7 +155,7 @@ ScenarioRunner::Status ScenarioRunner::WaitUntil(const ScenarioLine& line) {
     const std::size_t n = line.argCount();
     if (n < 4 || line.arg(n - 2) != "max") return ScriptError("write 'wait until <expectation> max 20s'");
     const auto limit = FramesOf(line.arg(n - 1));
-    if (!limit) return ScriptError("'" + line.arg(n - 1) + "' is not a duration");
+    if (!limit) return ScriptError(NotADuration(line.arg(n - 1)));
     const Expectation expectation({line.words.begin() + 2, line.words.end() - 2}, &events_);
     for (long frame = 0;; ++frame) {
         const auto result = expectation.Check();
@@ -195,7 +213,7 @@ ScenarioRunner::Status ScenarioRunner::Slide(const ScenarioLine& line) {
     auto* slider = found.object->GetComponent<engine::Slider>();
     if (!slider) return ScriptError(found.object->path() + " is not a slider");
     const auto value = ParseAs<float>(line.arg(1));
-    if (!value) return ScriptError("'" + line.arg(1) + "' is not a number");
+    if (!value || !std::isfinite(*value)) return ScriptError("'" + Shown(line.arg(1)) + "' is not a number");
     slider->SetValue(*value);
     return Ok();
 }
@@ -220,7 +238,7 @@ ScenarioRunner::Status ScenarioRunner::Touch(const ScenarioLine& line) {
         return ScriptError("write 'touch down X Y', 'touch move X Y' or 'touch up', each with 'finger N' for another finger");
     const auto x = ParseAs<float>(line.arg(1));
     const auto y = ParseAs<float>(line.arg(2));
-    if (!x || !y) return ScriptError("touch coordinates must be numbers");
+    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) return ScriptError("touch coordinates must be numbers");
     Touch(finger, phase == "down" ? PointerPhase::Down : PointerPhase::Move, {*x, *y});
     return Ok();
 }
@@ -237,13 +255,13 @@ ScenarioRunner::Status ScenarioRunner::Swipe(const ScenarioLine& line) {
     float coords[4];
     for (std::size_t i = 0; i < 4; ++i) {
         const auto value = ParseAs<float>(line.arg(i));
-        if (!value) return ScriptError("swipe coordinates must be numbers");
+        if (!value || !std::isfinite(*value)) return ScriptError("swipe coordinates must be numbers");
         coords[i] = *value;
     }
     long frames = std::lround(kDefaultSwipeSeconds * kFramesPerSecond);
     if (line.argCount() == 5) {
         const auto given = FramesOf(line.arg(4));
-        if (!given) return ScriptError("'" + line.arg(4) + "' is not a duration");
+        if (!given) return ScriptError(NotADuration(line.arg(4)));
         frames = *given;
     }
     frames = std::max(frames, kMinimumSwipeFrames);
@@ -273,7 +291,7 @@ ScenarioRunner::Status ScenarioRunner::Hold(const ScenarioLine& line) {
     const auto key = engine::Input::KeyFromName(line.arg(0));
     if (!key) return ScriptError("unknown key '" + line.arg(0) + "'");
     const auto frames = FramesOf(line.arg(1));
-    if (!frames) return ScriptError("'" + line.arg(1) + "' is not a duration");
+    if (!frames) return ScriptError(NotADuration(line.arg(1)));
     auto& input = engine::Input::Get();
     input.QueueKey(*key, true);
     StepFrames(*frames);
@@ -368,7 +386,7 @@ ScenarioRunner::Status ScenarioRunner::Ads(const ScenarioLine& line) {
     }
     if (what == "latency" && line.argCount() == 2) {
         const auto frames = FramesOf(line.arg(1));
-        if (!frames) return ScriptError("'" + line.arg(1) + "' is not a duration");
+        if (!frames) return ScriptError(NotADuration(line.arg(1)));
         ads.SetLoadSeconds(static_cast<double>(*frames) / kFramesPerSecond);
         return Ok();
     }

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <iostream>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "app/DataFolderLock.h"
 #include "app/FrontEndLibrary.h"
 #include "app/GameSession.h"
+#include "app/QuitSignals.h"
 #include "app/ScenarioFile.h"
 #include "app/ScenarioRunner.h"
 #include "app/SessionRecording.h"
@@ -102,6 +104,18 @@ std::string RegularFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec) ? std::string() : "not a readable file: " + path;
 }
 
+// The bound in words: CLI11's own range check shows it as a float to 300 digits.
+CLI::Validator AtLeast(long least, const std::string& what) {
+    return CLI::Validator(
+        [least, what](const std::string& text) {
+            long value = 0;
+            const bool whole = CLI::detail::lexical_cast(text, value);
+            if (whole && value >= least) return std::string();
+            return fmt::format("{} is not {}: give a whole number from {}", text, what, least);
+        },
+        fmt::format("INT>={}", least));
+}
+
 // For a player who started the game from a desktop entry and sees no terminal.
 void ShowInWindow(const std::string& line) {
     std::string error;
@@ -119,12 +133,12 @@ int main(int argc, char** argv) {
     cli_app.add_option("--data-dir", cli.dataDir, "Folder for the store, save data and logs");
     cli_app.add_option("--seed", cli.seed, "Seed of the random source");
     cli_app.add_option("--config", cli.config, "Deployment settings file")->check(regularFile);
-    cli_app.add_option("--frames", cli.frames, "End the run after this many frames")->check(CLI::PositiveNumber);
+    cli_app.add_option("--frames", cli.frames, "End the run after this many frames")->check(AtLeast(1, "a number of frames"));
     cli_app.add_flag("--fresh", cli.fresh, "Remove the game's files from the data folder first");
     cli_app.add_flag("--verbose", cli.verbose, "Show every log line in the terminal, not only the warnings");
     cli_app.add_option("--record", cli.record, "Write the session's input to this file as a scenario");
     cli_app.add_option("--device-memory", cli.deviceMemory, "Play a device with this much memory, in MB (under 3000: low-end)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(AtLeast(0, "a memory size in MB"));
     try {
         cli_app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -142,10 +156,14 @@ int main(int argc, char** argv) {
         return kDataFolderInUse;
     }
 
-    if (!cli.headless) return RunWindow(cli);
-    if (cli.script.empty() && cli.frames < 0) {
+    if (cli.dataDir.empty())
+        if (const auto notice = app::DefaultDataFolderNotice()) std::cerr << *notice << '\n';
+    if (cli.headless && cli.script.empty() && cli.frames < 0) {
         std::cerr << "Headless runs need --script FILE or --frames N.\n";
         return 2;
     }
-    return RunHeadless(cli);
+    app::QuitSignals::Install();
+    const int code = cli.headless ? RunHeadless(cli) : RunWindow(cli);
+    const int signal = app::QuitSignals::Received();
+    return signal != 0 ? app::QuitSignals::ExitCode(signal) : code;
 }

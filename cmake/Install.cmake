@@ -24,7 +24,8 @@ set(CPACK_PACKAGE_CONTACT "Busline developers <dev@busline.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded by path at run time, so dpkg-shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Loaded by path or by name at run time (the font; the GL and EGL drivers,
+# which libepoxy opens itself), so dpkg-shlibdeps cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1, libegl1")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -93,6 +94,15 @@ bool StoredOrderIsWhole(std::size_t lots) {
     return SameEntries(order, identity);
 }
 
+// The stored position from one byte, read as signed; its two extremes stand
+// for the int's, which an edited store can hold.
+int StoredPosition(std::uint8_t byte) {
+    const auto position = static_cast<std::int8_t>(byte);
+    if (position == std::numeric_limits<std::int8_t>::min()) return std::numeric_limits<int>::min();
+    if (position == std::numeric_limits<std::int8_t>::max()) return std::numeric_limits<int>::max();
+    return position;
+}
+
 }  // namespace
 
 void PrefsStoreFile(const std::uint8_t* data, std::size_t size) {
@@ -142,7 +152,7 @@ void PuzzleOrder(const std::uint8_t* data, std::size_t size) {
     const std::size_t lots = 1 + data[0] % kMostLots;
     engine::Engine engine;
     auto& prefs = engine::PrefsStore::Get();
-    prefs.SetInt(puzzle::GamePlayerPrefKeys::LevelsIndex, static_cast<std::int8_t>(data[1]));
+    prefs.SetInt(puzzle::GamePlayerPrefKeys::LevelsIndex, StoredPosition(data[1]));
     prefs.SetString(puzzle::GamePlayerPrefKeys::LevelsRandomizationOrder,
                     std::string(reinterpret_cast<const char*>(data + kOrderHeader), size - kOrderHeader));
     // The lots in the scene's own order, which numbers them.

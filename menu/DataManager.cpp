@@ -1,9 +1,14 @@
 #include "menu/DataManager.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace menu {
@@ -14,24 +19,49 @@ constexpr char kTag[] = "DataManager";
 using Json = nlohmann::ordered_json;
 
 template <class T>
+bool Fits(const Json& entry) {
+    if constexpr (std::is_same_v<T, bool>)
+        return entry.is_boolean();
+    else
+        return entry.is_string();
+}
+
+template <class T>
 bool ReadArray(const Json& document, const char* member, std::vector<T>& into) {
     const auto found = document.find(member);
     if (found == document.end() || !found->is_array()) return false;
     for (const Json& entry : *found) {
-        if constexpr (std::is_same_v<T, bool>) {
-            if (!entry.is_boolean()) return false;
-        } else {
-            if (!entry.is_string()) return false;
-        }
+        if (!Fits<T>(entry)) return false;
         into.push_back(entry.get<T>());
     }
     return true;
 }
 
-// Entries the saved arrays lack (buses added since) come from `initial`.
+// The member's entries for the buses of `initial`, each one the file cannot
+// use (missing, of the wrong type, beyond the last bus) taken from `initial`
+// and named in `dropped`.
 template <class T>
-void Extend(std::vector<T>& saved, const std::vector<T>& initial) {
-    for (std::size_t i = saved.size(); i < initial.size(); ++i) saved.push_back(initial[i]);
+std::vector<T> Salvage(const Json& document, const char* member, const std::vector<T>& initial,
+                       std::vector<std::string>& dropped) {
+    std::vector<T> kept = initial;
+    const auto found = document.find(member);
+    if (found == document.end() || !found->is_array()) {
+        dropped.push_back(fmt::format("{} is not a list", member));
+        return kept;
+    }
+    const std::size_t saved = found->size();
+    if (saved > initial.size())
+        dropped.push_back(fmt::format("{} holds {} entries for {} buses", member, saved, initial.size()));
+    std::size_t unfit = 0;
+    for (std::size_t i = 0; i < std::min(saved, initial.size()); ++i) {
+        const Json& entry = (*found)[i];
+        if (Fits<T>(entry))
+            kept[i] = entry.get<T>();
+        else
+            ++unfit;
+    }
+    if (unfit > 0) dropped.push_back(fmt::format("{} holds {} entries of the wrong type", member, unfit));
+    return kept;
 }
 
 }  // namespace
@@ -49,9 +79,19 @@ bool DataManager::Save_file(const CarData& data) {
         return true;
     }
     std::string error;
-    if (engine::WriteFileAtomically(Path(), Serialize(data), &error)) return true;
-    engine::Log::Tagged(kTag, "could not save the looks: " + error);
+    if (engine::WriteFileAtomically(Path(), Serialize(data), &error)) {
+        if (unsaved_) engine::Log::Tagged(kTag, "the looks are saved again");
+        unsaved_.reset();
+        return true;
+    }
+    // Logged once for a run of failures: a full disk fails every retry.
+    if (!unsaved_) engine::Log::Tagged(kTag, "could not save the looks: " + error + "; the save is retried");
+    unsaved_ = data;
     return false;
+}
+
+void DataManager::RetryUnsaved() {
+    if (unsaved_) Save_file(*unsaved_);
 }
 
 CarData DataManager::load(const CarData& initial) {
@@ -63,17 +103,27 @@ CarData DataManager::load(const CarData& initial) {
         return initial;
     }
     const auto text = ReadSaved();
-    std::optional<CarData> saved = text ? Parse(*text) : std::nullopt;
-    if (!saved) return Replace(initial);
-    Extend(saved->car_decal, initial.car_decal);
-    Extend(saved->car_wrap, initial.car_wrap);
-    Extend(saved->car_state, initial.car_state);
-    return *saved;
+    if (!text) return Replace(initial, "could not be read");
+    engine::JsonText::Failure failure = engine::JsonText::Failure::None;
+    const Json document = engine::JsonText::Parse<Json>(*text, failure);
+    if (failure != engine::JsonText::Failure::None) return Replace(initial, engine::JsonText::Why(failure));
+    if (!document.is_object()) return Replace(initial, "is not a JSON object");
+    std::vector<std::string> dropped;
+    const CarData kept{Salvage(document, "car_decal", initial.car_decal, dropped),
+                       Salvage(document, "car_wrap", initial.car_wrap, dropped),
+                       Salvage(document, "car_state", initial.car_state, dropped)};
+    if (dropped.empty()) return kept;
+    // The file is rewritten from what it held that fits, so a damaged or
+    // oversized one is neither read again nor rewritten whole at every save.
+    if (!Path().empty()) KeepAside(Path(), fmt::format("{}", fmt::join(dropped, "; ")), "the rest of the looks kept");
+    Save_file(kept);
+    return kept;
 }
 
 std::optional<CarData> DataManager::Parse(const std::string& text) {
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return std::nullopt;
+    engine::JsonText::Failure failure = engine::JsonText::Failure::None;
+    const Json document = engine::JsonText::Parse<Json>(text, failure);
+    if (failure != engine::JsonText::Failure::None || !document.is_object()) return std::nullopt;
     CarData data;
     if (!ReadArray(document, "car_decal", data.car_decal) || !ReadArray(document, "car_wrap", data.car_wrap) ||
         !ReadArray(document, "car_state", data.car_state)) {
@@ -95,16 +145,16 @@ std::optional<std::string> DataManager::ReadSaved() {
     return path.empty() ? memory_ : engine::ReadWholeFile(path);
 }
 
-CarData DataManager::Replace(const CarData& initial) {
-    if (!Path().empty()) KeepAside(Path());
+CarData DataManager::Replace(const CarData& initial, const std::string& why) {
+    if (!Path().empty()) KeepAside(Path(), why, "the looks start afresh");
     Save_file(initial);
     return initial;
 }
 
-void DataManager::KeepAside(const std::filesystem::path& damaged) {
+void DataManager::KeepAside(const std::filesystem::path& damaged, const std::string& why, const std::string& then) {
     const auto aside = engine::KeepAside(damaged);
     const std::string where = aside ? "kept aside as " + aside->filename().string() : "could not be moved aside";
-    engine::Log::Tagged(kTag, damaged.filename().string() + " could not be read (" + where + "); the looks start afresh");
+    engine::Log::Tagged(kTag, fmt::format("{} {} ({}); {}", damaged.filename().string(), why, where, then));
 }
 
 }  // namespace menu

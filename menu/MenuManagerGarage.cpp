@@ -34,6 +34,9 @@ engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
 
 std::string CarKey(int index) { return "Car " + std::to_string(index); }
 
+// Read from the store, so it holds before the garage was first opened too.
+bool Owned(const Cars& car, int index) { return car.price == 0 || Prefs().GetInt(CarKey(index)) != 0; }
+
 void SetCaption(const Cars& car, const char* caption) {
     if (car.detailsTabTxt) car.detailsTabTxt->text = caption;
 }
@@ -64,7 +67,7 @@ void MenuManager::OpenGarage() {
     for (int i = 0; i < static_cast<int>(carInfo.size()); ++i) {
         auto& car = carInfo[i];
         if (car.price == 0) Prefs().SetInt(CarKey(i), 1);
-        car.isUnlocked = car.price == 0 || Prefs().GetInt(CarKey(i)) != 0;
+        car.isUnlocked = Owned(car, i);
         SetActive(car.lockImg, !car.isUnlocked);
     }
     ActiveCarModel();
@@ -155,9 +158,12 @@ void MenuManager::FreeCarAd() {
     services::AdsManager::Instance->ShowRewardedVideoAd();
 }
 
-// Only buses of the table are ever stored: the gameplay scenes index their bus lists with it.
+// Only owned buses of the table are ever stored: the gameplay scenes index
+// their bus lists with it, and a locked one would leave the garage without
+// START. PLAY after browsing to a locked bus keeps the last owned one.
 void MenuManager::SelectCar() {
-    if (CurrentCar()) Prefs().SetInt("currentPlayer", currentItemIndex);
+    const auto* car = CurrentCar();
+    if (car && Owned(*car, currentItemIndex)) Prefs().SetInt("currentPlayer", currentItemIndex);
 }
 
 void MenuManager::UpdateUI() {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/JsonFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/PrefsStore.h"
 #include "puzzle/GamePlayerPrefKeys.h"
 
@@ -66,15 +66,18 @@ void GameData::SetLevelRandomizationOrder(const LevelRandomization& record) {
 }
 
 LevelRandomization GameData::GetLevelRandomizationOrder() {
-    const auto document = nlohmann::json::parse(Prefs().GetString(Keys::LevelsRandomizationOrder), nullptr, false);
-    if (document.is_discarded() || !document.is_object())
+    engine::JsonText::Failure failure = engine::JsonText::Failure::None;
+    const auto document = engine::JsonText::Parse(Prefs().GetString(Keys::LevelsRandomizationOrder), failure);
+    if (failure == engine::JsonText::Failure::TooDeep)
+        throw std::runtime_error("the stored level order " + engine::JsonText::Why(failure));
+    if (failure != engine::JsonText::Failure::None || !document.is_object())
         throw std::runtime_error("the stored level order is not a JSON object");
     const auto order = document.find("order");
     if (order == document.end() || !order->is_array())
         throw std::runtime_error("the stored level order has no \"order\" array");
     LevelRandomization record;
     for (const auto& entry : *order) {
-        if (!IsInt32(entry)) throw std::runtime_error("the stored level order holds " + entry.dump());
+        if (!IsInt32(entry)) throw std::runtime_error("the stored level order holds " + engine::JsonText::Excerpt(entry));
         record.order.push_back(static_cast<std::int32_t>(entry.get<std::int64_t>()));
     }
     return record;

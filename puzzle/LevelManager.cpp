@@ -18,6 +18,8 @@ namespace puzzle {
 namespace {
 
 constexpr const char* kTag = "LevelManager";
+// "LevelsIndex" counts lots from 1.
+constexpr int kFirstIndex = 1;
 
 }  // namespace
 
@@ -75,11 +77,10 @@ void LevelManager::LevelStart() {
         return;
     }
     const int shown = GameData::GetLevelNumber();
-    int p = GameData::GetLevelNumberIndex();
-    if (p > n) {
-        GameData::SetLevelNumberIndex(n);
-        p = n;
-    }
+    // A stored index outside the lots (down to INT_MIN) is put back in range.
+    const int stored = GameData::GetLevelNumberIndex();
+    const int p = std::clamp(stored, kFirstIndex, n);
+    if (p != stored) GameData::SetLevelNumberIndex(p);
     const int position = TestLevel ? levelnumber : p - 1;
     const int number = TestLevel ? std::max(levelnumber + 1, 1) : std::max(shown, 1);
     const auto& chosen = Levels[static_cast<std::size_t>(std::clamp(position, 0, n - 1))];

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Clamp01.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ AudioListener::~AudioListener() = default;
 AudioListener& AudioListener::Get() { return Engine::Current().audio(); }
 
 void AudioListener::SetVolume(float value) {
-    const float clamped = std::clamp(value, 0.0f, 1.0f);
+    const float clamped = Clamp01(value);
     if (clamped == volume_) return;
     volume_ = clamped;
     Notify();

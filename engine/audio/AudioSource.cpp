@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Clamp01.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -55,7 +56,7 @@ bool AudioSource::isPlaying() const { return sounding() && !paused_; }
 float AudioSource::EffectiveVolume() const {
     if (mute) return 0;
     const float listener = ignoreListenerVolume ? 1 : AudioListener::Get().volume();
-    return std::clamp(volume, 0.0f, 1.0f) * listener;
+    return Clamp01(volume) * listener;
 }
 
 void AudioSource::OnEnable() {

@@ -5,16 +5,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/JsonText.h"
+
 namespace engine {
 namespace {
 
 [[noreturn]] void Refuse(const std::string& message) { throw std::invalid_argument(message); }
 
-std::string Shown(const nlohmann::json& value) {
-    constexpr std::size_t kLongest = 40;
-    std::string text = value.dump();
-    return text.size() > kLongest ? text.substr(0, kLongest) + "..." : text;
-}
+std::string Shown(const nlohmann::json& value) { return JsonText::Excerpt(value); }
 
 float Checked(const nlohmann::json& value, const std::string& what, float min, float max, bool aboveMin) {
     if (!value.is_number()) Refuse(fmt::format("{} is {}, not a number", what, Shown(value)));
@@ -67,7 +65,7 @@ float DataCheck::PositiveNumber(const json& value, const std::string& what, floa
 std::string DataCheck::EntryName(const std::string& kind, std::size_t index, const json& entry) {
     const auto name = entry.is_object() ? entry.find("name") : entry.end();
     const bool named = entry.is_object() && name != entry.end() && name->is_string();
-    return fmt::format("{} {}{}", kind, index, named ? " (" + name->get<std::string>() + ")" : "");
+    return fmt::format("{} {}{}", kind, index, named ? " (" + TextExcerpt(name->get<std::string>()) + ")" : "");
 }
 
 const nlohmann::json& DataCheck::Items(const json& object, const char* key, std::size_t min, std::size_t max) {

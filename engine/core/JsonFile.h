@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -17,8 +19,8 @@ namespace engine {
 std::filesystem::path FindDataFile(const std::filesystem::path& relative);
 
 // Opens and parses `file`, whose root must be an object, and hands it to
-// `read`. A missing or malformed file, or `read` throwing, gives nullopt and
-// a reason naming the file.
+// `read`. A missing, malformed or too deeply nested file, or `read` throwing,
+// gives nullopt and a reason naming the file.
 template <class T, class Read>
 std::optional<T> ReadJsonFile(const std::filesystem::path& file, std::string& error, Read read) {
     // A FIFO or a device would block the start, waiting for data.
@@ -29,8 +31,13 @@ std::optional<T> ReadJsonFile(const std::filesystem::path& file, std::string& er
         error = "cannot open " + file.string();
         return std::nullopt;
     }
-    const auto document = nlohmann::json::parse(in, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    JsonText::Failure failure = JsonText::Failure::None;
+    const auto document = JsonText::Parse(in, failure);
+    if (failure == JsonText::Failure::TooDeep) {
+        error = file.string() + " " + JsonText::Why(failure);
+        return std::nullopt;
+    }
+    if (failure != JsonText::Failure::None || !document.is_object()) {
         error = file.string() + " is not a JSON object";
         return std::nullopt;
     }

@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefsWriter.h"
+#include "engine/core/TextExcerpt.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,8 @@ constexpr int kKeyColumn = 0;
 constexpr int kTypeColumn = 1;
 constexpr int kValueColumn = 2;
 constexpr int kTableInfoNameColumn = 1;
+// Of the quick check's finding, shown in the log line that sets the file aside.
+constexpr std::size_t kLongestFinding = 200;
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -119,8 +122,12 @@ PrefsStore::PrefsStore(std::filesystem::path file, Log& log) : file_(std::move(f
 
 PrefsStore::~PrefsStore() {
     Commit();
+    if (writesFailing())
+        log_.WriteTagged(kTag, fmt::format("the last progress could not be saved to {}", file_.string()));
     Close();
 }
+
+bool PrefsStore::writesFailing() const { return writer_ && writer_->failing(); }
 
 PrefsStore& PrefsStore::Get() { return Engine::Current().prefs(); }
 
@@ -193,13 +200,13 @@ void PrefsStore::CommitFrame() {
     }
     if (dirty_.empty() && !wipePending_ && !writer_->failing()) return;
     HandPending();
-    LogWriteFailure();
+    LogWriteOutcome();
 }
 
 void PrefsStore::WaitForWriter() {
     if (!writer_) return;
     writer_->Drain();
-    LogWriteFailure();
+    LogWriteOutcome();
 }
 
 void PrefsStore::Commit() {
@@ -219,15 +226,24 @@ void PrefsStore::HandPending() {
     writer_->Hand(std::move(batch));
 }
 
-void PrefsStore::LogWriteFailure() {
+void PrefsStore::LogWriteOutcome() {
     const std::string why = writer_->TakeFailure();
-    if (!why.empty()) log_.WriteTagged(kTag, fmt::format("cannot write the store ({}); will retry", why));
+    if (!why.empty()) {
+        log_.WriteTagged(kTag, fmt::format("cannot write the store ({}); progress is kept in memory and the "
+                                           "writes are retried",
+                                           why));
+        failureLogged_ = true;
+        return;
+    }
+    if (!failureLogged_ || writer_->failing()) return;
+    failureLogged_ = false;
+    log_.WriteTagged(kTag, "the store is written again; progress is saved");
 }
 
 PrefsStore::OpenResult PrefsStore::Open(std::string& why) {
     const int opened = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // Checked before anything is written, so a damaged file is moved aside byte for byte.
-    const bool ready = opened == SQLITE_OK && Writable(why) && PassesQuickCheck() && EnsureTable(why) &&
+    const bool ready = opened == SQLITE_OK && Writable(why) && PassesQuickCheck(why) && EnsureTable(why) &&
                        UseWriteAheadLog(why) && Load() && StartWriter();
     if (ready) return OpenResult::Opened;
     values_.clear();
@@ -258,12 +274,15 @@ bool PrefsStore::UseWriteAheadLog(std::string& why) {
     return sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool PrefsStore::PassesQuickCheck() {
+// `why` gets the check's own first finding: SQLite's last error would be
+// "not an error", the check having run.
+bool PrefsStore::PassesQuickCheck(std::string& why) {
     sqlite3_stmt* check = nullptr;
-    bool ok = Prepare(db_, "PRAGMA quick_check", &check) && sqlite3_step(check) == SQLITE_ROW &&
-              ColumnText(check, 0) == "ok";
+    const bool ran = Prepare(db_, "PRAGMA quick_check", &check) && sqlite3_step(check) == SQLITE_ROW;
+    const std::string finding = ran ? std::string(ColumnText(check, 0)) : std::string();
     sqlite3_finalize(check);
-    return ok;
+    if (ran && finding != "ok") why = "its quick check found: " + TextExcerpt(finding, kLongestFinding);
+    return ran && finding == "ok";
 }
 
 PrefsStore::Table PrefsStore::InspectTable() {
@@ -296,7 +315,8 @@ bool PrefsStore::LoadReadOnly() {
     const std::array<std::string, 2> addresses = {file_.string(), "file:" + UriPath(file_) + "?immutable=1"};
     for (const auto& address : addresses) {
         const int opened = sqlite3_open_v2(address.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        const bool loaded = opened == SQLITE_OK && PassesQuickCheck() && LoadTable();
+        std::string ignored;
+        const bool loaded = opened == SQLITE_OK && PassesQuickCheck(ignored) && LoadTable();
         Close();
         if (loaded) return true;
         values_.clear();

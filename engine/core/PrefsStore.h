@@ -38,7 +38,8 @@ class PrefsStore {
 public:
     // An empty file keeps the store in memory only. Missing folders are created.
     PrefsStore(std::filesystem::path file, Log& log);
-    // Commits what is pending and waits for it.
+    // Commits what is pending and waits for it; logs when that failed, so
+    // the last progress is lost.
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -72,6 +73,9 @@ public:
     bool persistent() const { return db_ != nullptr; }
     // True when a file was asked for but nothing will be written to it.
     bool losesProgress() const { return !file_.empty() && !db_; }
+    // True while the last write failed (a full disk): the changes are kept in
+    // memory and retried at every commit until one goes through.
+    bool writesFailing() const;
 
 private:
     using Value = PrefValue;
@@ -86,7 +90,7 @@ private:
     OpenResult Open(std::string& why);
     bool Writable(std::string& why);
     bool UseWriteAheadLog(std::string& why);
-    bool PassesQuickCheck();
+    bool PassesQuickCheck(std::string& why);
     Table InspectTable();
     bool EnsureTable(std::string& why);
     bool LoadReadOnly();
@@ -100,13 +104,15 @@ private:
 
     // Hands the changes since the last hand-off to the writer.
     void HandPending();
-    void LogWriteFailure();
+    void LogWriteOutcome();
 
     std::filesystem::path file_;
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
     std::unordered_set<std::string> dirty_;
     bool wipePending_ = false;
+    // The writes failed when last looked at, so a success is news.
+    bool failureLogged_ = false;
 
     sqlite3* db_ = nullptr;
     // Runs while db_ is open for writing.

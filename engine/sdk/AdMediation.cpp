@@ -112,8 +112,15 @@ void AdMediation::RefuseShow(AdKind kind, const std::string& unitId, const std::
     Fire(callbacks(kind).displayFailed, unitId, error);
 }
 
+void AdMediation::SetOutcome(AdOutcome outcome) {
+    outcome_ = outcome;
+    if (controlListener_) controlListener_->OnOutcome(outcome);
+}
+
 void AdMediation::FinishShowing() {
-    if (shown_) Close(outcome_ == AdOutcome::Reward);
+    if (!shown_) return;
+    if (controlListener_) controlListener_->OnFinishShowing();
+    Close(outcome_ == AdOutcome::Reward);
 }
 
 void AdMediation::Click(AdKind kind, const std::string& unitId) {

@@ -13,6 +13,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Vector2.h"
 #include "engine/sdk/AdCallbacks.h"
+#include "engine/sdk/AdControlListener.h"
 #include "engine/sdk/AdKind.h"
 
 namespace engine {
@@ -117,10 +118,12 @@ public:
     // The full-screen ad on screen, if any (one at a time).
     std::optional<AdKind> showing() const;
     // Default Reward. Read while the ad plays, so it can change mid-ad.
-    void SetOutcome(AdOutcome outcome) { outcome_ = outcome; }
+    void SetOutcome(AdOutcome outcome);
     AdOutcome outcome() const { return outcome_; }
     // Closes the ad on screen now, as the outcome says: Reward pays, NoReward and Hold do not.
     void FinishShowing();
+    // One listener at a time; null for none.
+    void SetControlListener(AdControlListener* listener) { controlListener_ = listener; }
     // The player taps the ad of that unit (the window's card).
     void Click(AdKind kind, const std::string& unitId);
 
@@ -186,6 +189,7 @@ private:
     std::set<std::pair<AdKind, std::string>> ready_;
     std::optional<ShownAd> shown_;
     AdOutcome outcome_ = AdOutcome::Reward;
+    AdControlListener* controlListener_ = nullptr;
     std::vector<AdEvent> events_;
 };
 

@@ -2,19 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/Clamp01.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 void ValueControl::SetValue(float value) {
-    const float clamped = std::clamp(value, 0.0f, 1.0f);
+    const float clamped = Clamp01(value);
     if (clamped == value_) return;
     value_ = clamped;
     onValueChanged_.Invoke(value_);
 }
 
-void ValueControl::SetValueWithoutNotify(float value) { value_ = std::clamp(value, 0.0f, 1.0f); }
+void ValueControl::SetValueWithoutNotify(float value) { value_ = Clamp01(value); }
 
 float ValueControl::FractionAlong(Vector2 canvasPoint, bool horizontal) const {
     auto* layout = gameObject().GetComponent<RectTransform>();

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
+#include "app/DataFolder.h"
 #include "app/DataFolderLock.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -100,6 +104,96 @@ TEST(ReadOnlyStoreTest, ThePlayerKeepsTheirProgressAndIsTold) {
     EXPECT_TRUE(engine::ReadWholeFile(store) == original);
     for (const auto& entry : fs::directory_iterator(data))
         EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("corrupt"))) << "never moved aside";
+}
+
+// What scripts read and write stays in the data folder, links resolved: a
+// link inside it that leads out is refused as ".." is.
+TEST(InsideFolderTest, PathsThatLeadOutOfTheFolderAreRefused) {
+    const testing_support::TempFolder folder("inside");
+    const fs::path data = folder / "data";
+    fs::create_directories(data / "shots");
+    fs::create_directories(folder / "outside");
+    std::ofstream(folder / "outside" / "secret") << "not the game's";
+    fs::create_directory_symlink(folder / "outside", data / "out");
+    fs::create_symlink(folder / "outside" / "secret", data / "secret-link");
+    fs::create_directory_symlink(data / "shots", data / "shots-link");
+    struct Case {
+        const char* relative;
+        std::optional<fs::path> inside;
+    };
+    const Case cases[] = {
+        {"shot.png", data / "shot.png"},
+        {"shots/a.png", data / "shots" / "a.png"},
+        {"shots/../b.png", data / "b.png"},
+        {"shots-link/c.png", data / "shots" / "c.png"},
+        {"../outside/secret", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"out/secret", std::nullopt},
+        {"out/new.png", std::nullopt},
+        {"secret-link", std::nullopt},
+    };
+    const fs::path real = fs::canonical(data);
+    for (const auto& c : cases) {
+        const auto found = app::InsideFolder(data, c.relative);
+        const auto expected = c.inside ? std::optional<fs::path>(real / c.inside->lexically_relative(data)) : std::nullopt;
+        EXPECT_EQ(found, expected) << c.relative;
+    }
+}
+
+// The default folder follows the XDG rules: a relative XDG_DATA_HOME is
+// ignored as an unset one is; with no home at all the game says where its
+// files go.
+TEST(DefaultDataFolderTest, FollowsTheXdgRulesAndSaysWhereItWritesWithoutAHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string folder;
+        bool notice;
+    };
+    const std::string here = fs::absolute("busline-data").string();
+    const Case cases[] = {
+        {"/data/xdg", "/home/p", "/data/xdg/busline", false},
+        {"relative/xdg", "/home/p", "/home/p/.local/share/busline", false},
+        {"", "/home/p", "/home/p/.local/share/busline", false},
+        {nullptr, "/home/p", "/home/p/.local/share/busline", false},
+        {"/data/xdg", nullptr, "/data/xdg/busline", false},
+        {"relative/xdg", nullptr, here, true},
+        {nullptr, "", here, true},
+    };
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto put = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    const auto xdg = keep("XDG_DATA_HOME");
+    const auto home = keep("HOME");
+    for (const auto& c : cases) {
+        put("XDG_DATA_HOME", c.xdg ? std::optional<std::string>(c.xdg) : std::nullopt);
+        put("HOME", c.home ? std::optional<std::string>(c.home) : std::nullopt);
+        EXPECT_EQ(app::DefaultDataFolder().string(), c.folder) << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
+        const auto notice = app::DefaultDataFolderNotice();
+        EXPECT_EQ(notice.has_value(), c.notice);
+        EXPECT_THAT(notice.value_or(here), HasSubstr(here));
+    }
+    put("XDG_DATA_HOME", xdg);
+    put("HOME", home);
+}
+
+TEST(CommandLineTest, AFrameCountBelowOneIsRefusedInWords) {
+    const testing_support::TempFolder folder("frames");
+    for (const char* frames : {"-5", "0", "many"}) {
+        const auto run = RunGame(std::string("--headless --frames ") + frames + " --data-dir " + Quoted(folder / "data"));
+        EXPECT_EQ(run.code, 2) << frames;
+        EXPECT_THAT(run.output, HasSubstr(std::string(frames) + " is not a number of frames: give a whole number from 1"))
+            << run.output;
+    }
 }
 
 }  // namespace

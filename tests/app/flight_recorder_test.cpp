@@ -22,6 +22,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/sdk/AdMediation.h"
+#include "frontend/AdOverlay.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TempFolder.h"
 
@@ -103,6 +105,60 @@ wait 1s
     EXPECT_EQ(StoreAndScreen(), played) << recorded;
 }
 
+// The window's ad card ends a rewarded ad by its close button (no reward)
+// or by its countdown (the reward): either way the recording ends the ad
+// the same way on replay, which pays or does not as the card did.
+TEST(FlightRecorderTest, HowTheAdCardEndedIsRecordedAndReplayed) {
+    struct Case {
+        const char* name;
+        bool closeEarly;
+        bool paid;
+    };
+    const Case cases[] = {{"closed early", true, false}, {"watched to the end", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing_support::TempFolder folder("recorder-ads");
+        std::string recorded;
+        std::string played;
+        {
+            app::GameSession game(Options(folder / "played"));
+            auto& recorder = game.Record(FlightRecorder::kWholeSession);
+            Play(game, R"(wait until scene MainMenu max 12s
+wait 2s
+tap MainPanel/OnShopBtnClick
+wait 2f
+tap ShopPanel/OpenFreeCoins
+wait 2f
+tap freeCoinsPanel/WatchVideo
+wait 1f
+expect value Ads.showing = rewarded
+)");
+            // What the window does: its card takes charge of the ad, then the
+            // player clicks its close button or waits.
+            frontend::AdOverlay card(true);
+            const auto frame = [&] {
+                game.StepFrame();
+                card.Step(app::GameSession::kFrameStep);
+            };
+            for (int i = 0; i < 30; ++i) frame();
+            constexpr engine::Vector2 kCanvas{1280, 720};
+            if (c.closeEarly) {
+                EXPECT_TRUE(card.PointerDown(frontend::AdOverlay::CloseButton(kCanvas).center(), kCanvas));
+            }
+            for (int i = 0; i < static_cast<int>(frontend::AdOverlay::kRewardedSeconds * 60) + 30; ++i) frame();
+            EXPECT_FALSE(engine::AdMediation::Get().showing());
+            Play(game, c.paid ? "expect active rewardedCoinsPanel\n" : "expect inactive rewardedCoinsPanel\n");
+            recorded = recorder.Scenario();
+            played = StoreAndScreen();
+        }
+        EXPECT_THAT(recorded, HasSubstr("ads outcome hold\n"));
+        EXPECT_THAT(recorded, HasSubstr(c.paid ? "ads outcome reward\nads finish\n" : "ads outcome noreward\nads finish\n"));
+        app::GameSession replay(Options(folder / "replayed"));
+        Play(replay, recorded);
+        EXPECT_EQ(StoreAndScreen(), played) << recorded;
+    }
+}
+
 TEST(FlightRecorderTest, TheWindowsRecorderKeepsOnlyTheLastFrames) {
     const testing_support::TempFolder folder("recorder-window");
     app::GameSession game(Options(folder / "data"));
@@ -134,24 +190,59 @@ TEST(FlightRecorderTest, ABrokenInvariantWritesTheRecentInputBesideTheLog) {
     EXPECT_THAT(*written, HasSubstr("key down escape\nwait 2f\n"));
 }
 
-// The child dies of the abort as it would have, having written its input.
-TEST(FlightRecorderTest, ACrashWritesTheRecentInputAndStillEndsTheProcess) {
-    const testing_support::TempFolder folder("recorder-crash");
-    const auto file = folder / "data" / FlightRecorder::kCrashFile;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        app::GameSession game(Options(folder / "data"));
-        app::CrashDump::Install(game.Record(FlightRecorder::kLastMinute), file);
-        engine::Input::Get().QueueKey(engine::Key::Space, true);
-        game.StepFrame();
-        std::abort();
+// Deep enough to overflow any stack; the limit, never reached, keeps the
+// compiler from calling the recursion endless.
+volatile int recursionLimit = -1;
+[[gnu::noinline]] int Overflow(int depth) {
+    volatile char frame[1024];
+    frame[0] = static_cast<char>(depth);
+    if (depth == recursionLimit) return frame[0];
+    return Overflow(depth + 1) + frame[0];
+}
+
+// The child dies of its crash as it would have, having written its input;
+// played back on a fresh folder, that input ends on the screen the child
+// was on and with its store.
+TEST(FlightRecorderTest, ACrashWritesTheRecentInputThatReplaysToTheSameScreen) {
+    struct Case {
+        const char* name;
+        void (*crash)();
+        int signal;
+    };
+    const Case cases[] = {
+        {"abort", [] { std::abort(); }, SIGABRT},
+        {"stack overflow", [] { Overflow(0); }, SIGSEGV},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing_support::TempFolder folder("recorder-crash");
+        const auto file = folder / "data" / FlightRecorder::kCrashFile;
+        const auto seen = folder / "seen";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // The sanitizer build gives the thread a signal stack; the release
+            // build has none, and the handler must bring its own.
+            stack_t none{};
+            none.ss_flags = SS_DISABLE;
+            ::sigaltstack(&none, nullptr);
+            app::GameSession game(Options(folder / "data"));
+            app::CrashDump::Install(game.Record(FlightRecorder::kLastMinute), file);
+            Play(game, "wait until scene MainMenu max 12s\nwait 2f\ntap MainPanel/OnPlayBtnClick\nwait 0.5s\n");
+            engine::PrefsStore::Get().Commit();
+            if (!engine::WriteFileAtomically(seen, StoreAndScreen())) std::_Exit(1);
+            c.crash();
+            std::_Exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        const auto written = engine::ReadWholeFile(file);
+        ASSERT_TRUE(written);
+        EXPECT_THAT(*written, HasSubstr("touch down "));
+        app::GameSession replay(Options(folder / "replayed"));
+        Play(replay, *written);
+        EXPECT_EQ(StoreAndScreen(), engine::ReadWholeFile(seen).value_or("")) << *written;
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
-    const auto written = engine::ReadWholeFile(file);
-    ASSERT_TRUE(written);
-    EXPECT_THAT(*written, HasSubstr("key down space\nwait 1f\n"));
 }
 
 }  // namespace

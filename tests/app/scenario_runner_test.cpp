@@ -79,6 +79,20 @@ TEST(ScenarioRunnerTest, LinesThatCannotRunAreErrorsNamingTheirLine) {
         {"set pref int cash lots\n", "'lots' is not an int"},
         {"expect value Nothing.here = 1\n", "no inspectable value 'Nothing.here'"},
         {"key down banana\n", "unknown key 'banana'"},
+        // Numbers out of range: each would have been no wait at all, or a NaN stored.
+        {"wait 1e300s\n", "'1e300s' is not a duration (30f, 2.5s, 500ms) from 0 to 24 hours"},
+        {"wait nans\n", "'nans' is not a duration"},
+        {"wait infs\n", "'infs' is not a duration"},
+        {"wait -1s\n", "'-1s' is not a duration"},
+        {"wait 5184001f\n", "'5184001f' is not a duration"},
+        {"ads latency 1e300s\n", "'1e300s' is not a duration"},
+        {"wait until scene Splash max nans\n", "'nans' is not a duration"},
+        {"wait until scene MainMenu max 10s\nslide SettingsPanel/vol nan\n", "'nan' is not a number"},
+        {"wait until scene MainMenu max 10s\nslide SettingsPanel/vol -inf\n", "'-inf' is not a number"},
+        {"touch down nan 5\n", "touch coordinates must be numbers"},
+        {"swipe 0 0 inf 0\n", "swipe coordinates must be numbers"},
+        // A huge word shows as its start.
+        {"wait " + std::string(100000, '9') + "s\n", "'" + std::string(40, '9') + "...' is not a duration"},
     };
     for (const auto& c : cases) {
         const auto run = RunScript(c.script);
@@ -179,7 +193,13 @@ TEST(ScenarioRunnerTest, ScreenshotsAndFileChecksStayInTheDataFolder) {
     };
     EXPECT_EQ(run("screenshot shots/a.png"), app::ScenarioRunner::kPassed);
     EXPECT_EQ(run("screenshot shots/../b.png"), app::ScenarioRunner::kPassed);
-    for (const std::string outside : {"/tmp/a.png", "../a.png", "shots/../../a.png", "./../a.png"}) {
+    // Links inside the folder that lead out of it.
+    std::filesystem::create_directories(folder / "outside");
+    std::ofstream(folder / "outside" / "secret") << "not the game's";
+    std::filesystem::create_directory_symlink(folder / "outside", options.dataDir / "out");
+    std::filesystem::create_symlink(folder / "outside" / "secret", options.dataDir / "secret.png");
+    for (const std::string outside :
+         {"/tmp/a.png", "../a.png", "shots/../../a.png", "./../a.png", "out/a.png", "out/secret", "secret.png"}) {
         EXPECT_EQ(run("screenshot " + outside), app::ScenarioRunner::kScriptError) << outside;
         EXPECT_EQ(run("expect file " + outside + " \"\""), app::ScenarioRunner::kScriptError) << outside;
     }

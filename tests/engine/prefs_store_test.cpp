@@ -240,6 +240,8 @@ TEST_F(PrefsStoreTest, KeysAreListedInByteOrder) {
 struct DamageCase {
     const char* name;
     void (*damage)(const fs::path& file);
+    // What the log line gives as the reason.
+    const char* reason;
 };
 
 void WriteGarbage(const fs::path& file) {
@@ -283,6 +285,8 @@ TEST_P(PrefsStoreDamaged, FileIsMovedAsideIntactAndTheStoreStartsEmptyAndWorks) 
         ASSERT_EQ(log_.lines().size(), 1u);
         EXPECT_THAT(log_.lines()[0], StartsWith("[PrefsStore] store file was unreadable"));
         EXPECT_THAT(log_.lines()[0], HasSubstr("starting empty"));
+        EXPECT_THAT(log_.lines()[0], HasSubstr(std::string("(") + GetParam().reason));
+        EXPECT_THAT(log_.lines()[0], Not(HasSubstr("not an error")));
         store->SetInt("Coins", 30);
     }
     const auto aside = AsideFiles();
@@ -298,9 +302,9 @@ TEST_P(PrefsStoreDamaged, FileIsMovedAsideIntactAndTheStoreStartsEmptyAndWorks) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, PrefsStoreDamaged,
-                         ::testing::Values(DamageCase{"Garbage", WriteGarbage},
-                                           DamageCase{"WrongShape", WriteWrongShape},
-                                           DamageCase{"CorruptPages", WriteCorruptPages}),
+                         ::testing::Values(DamageCase{"Garbage", WriteGarbage, "file is not a database"},
+                                           DamageCase{"WrongShape", WriteWrongShape, "its prefs table has other columns"},
+                                           DamageCase{"CorruptPages", WriteCorruptPages, "its quick check found: "}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsStoreTest, RepeatedDamageNeverOverwritesAnEarlierSetAside) {
@@ -473,7 +477,7 @@ TEST_F(PrefsStoreTest, FramesHandedToTheWriterLandWholeWhileTheGameRuns) {
 
 // A write the disk refuses (another program holds the write lock) is logged
 // once, kept, and written at the next frame once the lock is gone, with the
-// frames' later changes merged in.
+// frames' later changes merged in; the log says when the writes go through.
 TEST_F(PrefsStoreTest, AWriteThatFailsIsKeptAndWrittenWhenTheFileFrees) {
     auto store = Open();
     store->SetInt("kept", 1);
@@ -487,14 +491,17 @@ TEST_F(PrefsStoreTest, AWriteThatFailsIsKeptAndWrittenWhenTheFileFrees) {
         store->Commit();
         ASSERT_EQ(log_.lines().size(), 1u);
         EXPECT_THAT(log_.lines()[0], HasSubstr("cannot write the store ("));
-        EXPECT_THAT(log_.lines()[0], HasSubstr("will retry"));
+        EXPECT_THAT(log_.lines()[0], HasSubstr("progress is kept in memory and the writes are retried"));
+        EXPECT_TRUE(store->writesFailing());
         holder.Exec("ROLLBACK");
     }
     store->Commit();
     RawDb reader(file());
     EXPECT_EQ(reader.Scalar("SELECT value FROM prefs WHERE key = 'kept'"), 2) << "retried with nothing new handed";
     EXPECT_EQ(reader.Scalar("SELECT count(*) FROM prefs WHERE key = 'gone'"), 0);
-    EXPECT_EQ(log_.lines().size(), 1u);
+    EXPECT_FALSE(store->writesFailing());
+    ASSERT_EQ(log_.lines().size(), 2u);
+    EXPECT_EQ(log_.lines()[1], "[PrefsStore] the store is written again; progress is saved");
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +71,24 @@ TEST(Screenshot, ScenarioPhotographsTheWayIntoLevelOne) {
         EXPECT_GT(PixelStats::Of(image).variance, kNotBlank) << name;
         SDL_FreeSurface(image);
     }
+}
+
+// A disk with no room for the image (here a file size limit, which fails the
+// write as a full disk does) fails the script's line with the reason, and
+// leaves no empty image behind.
+TEST(Screenshot, AWriteThatFailsIsReportedAndLeavesNoFile) {
+    testing_support::TempFolder folder("full-shot");
+    std::ofstream(folder.path() / "shot.scn") << "wait 2f\nscreenshot shot.png\n";
+    const std::string command = std::string("cd '") + folder.path().string() + "' && bash -c \"trap '' XFSZ; " +
+                                "ulimit -f 16; exec '" + BUSLINE_EXE +
+                                "' --headless --data-dir data --script shot.scn\" > run.log 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const auto log = engine::ReadWholeFile(folder.path() / "run.log").value_or("");
+    EXPECT_NE(log.find("cannot save shot.png: "), std::string::npos) << log;
+    EXPECT_NE(log.find("File too large"), std::string::npos) << log;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data" / "shot.png"));
 }
 
 }  // namespace

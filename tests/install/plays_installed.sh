@@ -2,7 +2,7 @@
 # Installs the build into a temporary prefix and plays the game from there,
 # started in a folder of planted data files: the installed game must read its
 # own installed data, name that folder in the log, and read nothing from the
-# working folder or the source tree.
+# working folder or the source tree. The package declares what it loads.
 # Usage: plays_installed.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -18,6 +18,11 @@ for file in bin/busline share/busline/assets/buses.json share/busline/assets/par
   [ -f "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 grep -qx "Exec=busline" "$prefix/share/applications/busline.desktop"
+# libepoxy opens the GL and EGL drivers by name, which dpkg-shlibdeps cannot see.
+for library in libgl1 libegl1; do
+  grep -E "^set\(CPACK_DEBIAN_PACKAGE_DEPENDS \"([^\"]*, )?$library(,|\")" "$build/CPackConfig.cmake" > /dev/null ||
+    { echo "the package does not declare $library"; exit 1; }
+done
 
 # The installed settings get an address of their own, the planted ones another.
 sed -i 's|"privacyPolicyUrl": "[^"]*"|"privacyPolicyUrl": "https://installed.busline.example/privacy"|' \

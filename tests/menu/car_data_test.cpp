@@ -71,6 +71,7 @@ TEST_F(CarDataTest, DamagedFileIsKeptAsideAndPlayGoesOnFromTheInitialRecord) {
         {"not an object", "[1,2,3]"},
         {"wrong member type", R"({"car_decal":[false],"car_wrap":[false],"car_state":[3]})"},
         {"member missing", R"({"car_decal":[false],"car_state":[""]})"},
+        {"nested too deep", R"({"car_decal":)" + std::string(100000, '[') + std::string(100000, ']') + "}"},
     };
     const CarData initial = CarData::Initial(kBuses);
     for (const auto& test : cases) {
@@ -88,15 +89,63 @@ TEST_F(CarDataTest, DamagedFileIsKeptAsideAndPlayGoesOnFromTheInitialRecord) {
     }
 }
 
-TEST_F(CarDataTest, ShorterRecordGainsLockedLooksForNewBusesAndLongerOneIsKept) {
+TEST_F(CarDataTest, ShorterRecordGainsLockedLooksForNewBuses) {
     Write(R"({"car_decal":[true],"car_wrap":[false],"car_state":["decal"]})");
     const CarData grown = DataManager::load(CarData::Initial(kBuses));
     EXPECT_EQ(grown.car_decal, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(grown.car_wrap, (std::vector<bool>(kBuses, false)));
     EXPECT_EQ(grown.car_state, (std::vector<std::string>{"decal", "", ""}));
+    EXPECT_TRUE(Aside().empty());
+}
 
-    Write(R"({"car_decal":[true,true,true,true],"car_wrap":[false,false,false,true],"car_state":["","","","wrap"]})");
-    EXPECT_EQ(DataManager::load(CarData::Initial(kBuses)).car_state.size(), 4u);
+// What the file holds that fits is kept, whatever else it holds: the rest is
+// named in one log line, the file kept aside whole and rewritten with what
+// was kept, so it is neither read again nor rewritten whole at every save.
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+TEST_F(CarDataTest, WhatFitsIsKeptAndTheRestIsSetAside) {
+    const struct {
+        const char* name;
+        std::string content;
+        CarData kept;
+        const char* logged;
+    } cases[] = {
+        {"longer than the bus table",
+         R"({"car_decal":[true,false,true,true],"car_wrap":[false,true,false,true],"car_state":["decal","wrap","","wrap"]})",
+         {{true, false, true}, {false, true, false}, {"decal", "wrap", ""}},
+         "car_decal holds 4 entries for 3 buses"},
+        {"a huge array", R"({"car_decal":[true)" + Repeated(",false", 200000) + R"(],"car_wrap":[true],"car_state":["decal"]})",
+         {{true, false, false}, {true, false, false}, {"decal", "", ""}},
+         "car_decal holds 200001 entries for 3 buses"},
+        {"one member of the wrong type",
+         R"({"car_decal":[true,true,false],"car_wrap":7,"car_state":["decal","decal",""]})",
+         {{true, true, false}, {false, false, false}, {"decal", "decal", ""}},
+         "car_wrap is not a list"},
+        {"one entry of the wrong type",
+         R"({"car_decal":[true,1,true],"car_wrap":[false,false,true],"car_state":["decal",null,"wrap"]})",
+         {{true, false, true}, {false, false, true}, {"decal", "", "wrap"}},
+         "car_decal holds 1 entries of the wrong type; car_state holds 1 entries of the wrong type"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(SaveFile().parent_path());
+        engine.log().Clear();
+        Write(test.content);
+
+        EXPECT_EQ(DataManager::load(CarData::Initial(kBuses)), test.kept);
+        EXPECT_EQ(Read(), DataManager::Serialize(test.kept));
+        const auto aside = Aside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(engine::ReadWholeFile(aside.front()), test.content);
+        ASSERT_EQ(engine.log().lines().size(), 1u);
+        EXPECT_NE(engine.log().lines().front().find(test.logged), std::string::npos) << engine.log().lines().front();
+        EXPECT_EQ(DataManager::load(CarData::Initial(kBuses)), test.kept);
+        EXPECT_EQ(Aside().size(), 1u);
+    }
 }
 
 // A save stopped between any two of its steps, as a crash would stop it,

@@ -216,6 +216,27 @@ TEST_F(MenuGarageTest, BrowsingSelectsOnlyOwnedBuses) {
     EXPECT_EQ(prefs.GetInt("currentPlayer"), 14);
 }
 
+// PLAY stores the bus on show only when it is owned: browsing to a locked
+// bus, going back and pressing PLAY keeps the last owned one, and the garage
+// opens on it with START, now and at the next launch.
+TEST_F(MenuGarageTest, PlayAfterBrowsingToALockedBusKeepsTheOwnedOne) {
+    prefs.SetInt("Car 14", 1);
+    OpenGarage();
+    Menu().ChangePrev();
+    Menu().ChangePrev();
+    ASSERT_EQ(MenuManager::currentItemIndex, 13);
+    Menu().BackBtnFun();
+    StepSeconds(0.5);
+    EXPECT_TRUE(Press("MainPanel/OnPlayBtnClick"));
+    StepSeconds(0.5);
+    EXPECT_EQ(prefs.GetInt("currentPlayer"), 14);
+    ReloadMenu();
+    OpenGarage();
+    EXPECT_EQ(MenuManager::currentItemIndex, 14);
+    EXPECT_TRUE(Menu().startBtn->activeSelf());
+    EXPECT_FALSE(Menu().buyBtn->activeSelf());
+}
+
 TEST_F(MenuGarageTest, StripFollowsTheStoredBus) {
     struct Case {
         int stored;

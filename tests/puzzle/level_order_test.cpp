@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -101,12 +102,25 @@ TEST_F(LevelOrderTest, WithoutTheShuffleAPassRewritesTheSameOrder) {
     EXPECT_EQ(StoredOrder(), (std::vector<int>{2, 0, 1}));
 }
 
-TEST_F(LevelOrderTest, APositionBeyondTheListIsBroughtBack) {
-    prefs.SetString("LevelsRandomizationOrder", "{\"order\":[2,0,1]}");
-    prefs.SetInt("LevelsIndex", 40);
-    Open();
-    EXPECT_EQ(prefs.GetInt("LevelsIndex"), kLotCount);
-    EXPECT_EQ(Played(), "1");
+// An edited store's position, beyond the list or below its start (INT_MIN
+// would overflow on the way to a list index), is brought back and stored.
+TEST_F(LevelOrderTest, APositionOutsideTheListIsBroughtBack) {
+    struct Case {
+        int stored;
+        int brought;
+        const char* played;
+    };
+    const Case cases[] = {{40, kLotCount, "1"},
+                          {std::numeric_limits<int>::max(), kLotCount, "1"},
+                          {0, 1, "2"},
+                          {std::numeric_limits<int>::min(), 1, "2"}};
+    for (const auto& c : cases) {
+        prefs.SetString("LevelsRandomizationOrder", "{\"order\":[2,0,1]}");
+        prefs.SetInt("LevelsIndex", c.stored);
+        Open();
+        EXPECT_EQ(prefs.GetInt("LevelsIndex"), c.brought) << c.stored;
+        EXPECT_EQ(Played(), c.played) << c.stored;
+    }
 }
 
 TEST_F(LevelOrderTest, TheTestSettingPlaysItsPositionWhateverIsStored) {
@@ -166,13 +180,16 @@ TEST_F(LevelOrderTest, AReshuffleNeverOpensWithTheLotJustPlayed) {
 // A damaged stored order is logged and set back to the lots' own order; a
 // lot is still played, and the pass ends in a sound order.
 TEST_F(LevelOrderTest, ADamagedOrderNeverStopsTheGame) {
-    const char* damaged[] = {"not json", "[0,1,2]", "{\"order\":5}", "{\"order\":[0,\"one\",2]}",
+    const std::string deep = "{\"order\":[" + std::string(100000, '[') + std::string(100000, ']') + "]}";
+    const std::string wide = "{\"order\":[0,[" + std::string(100000, '7') + ",\"" + std::string(100000, 'x') + "\"]]}";
+    const std::string damaged[] = {deep, wide, "not json", "[0,1,2]", "{\"order\":5}", "{\"order\":[0,\"one\",2]}",
                              "{\"order\":[0,7,1]}", "{\"order\":[-1,0,1]}", "{}", "{\"order\":[2,2,2]}",
                              // 2^32 + 1, 2^32, 2^32 + 2: each wraps onto a lot when read as 32 bits
                              "{\"order\":[4294967297,4294967296,4294967298]}"};
-    for (const char* text : damaged) {
+    for (const std::string& full : damaged) {
+        const std::string text = full.substr(0, 60);
         engine::Log::Get().Clear();
-        prefs.SetString("LevelsRandomizationOrder", text);
+        prefs.SetString("LevelsRandomizationOrder", full);
         Returning(3, 3);
         Open();
         ASSERT_TRUE(puzzle::LevelManager::instance->CurrentLevel) << text;
@@ -180,6 +197,8 @@ TEST_F(LevelOrderTest, ADamagedOrderNeverStopsTheGame) {
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [](const std::string& l) { return l.find("LevelManager") != std::string::npos; }))
             << text;
+        // A line shows an excerpt of the value, never the whole of it.
+        for (const auto& line : lines) EXPECT_LT(line.size(), 200u) << text;
         EXPECT_EQ(StoredOrder(), (std::vector<int>{0, 1, 2})) << text;
         CompleteTheLevel();
         EXPECT_TRUE(IsPermutation(StoredOrder(), kLotCount)) << text;

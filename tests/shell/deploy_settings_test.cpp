@@ -55,6 +55,11 @@ TEST_F(DeploySettingsTest, BrokenFilesAreRefusedWithAReason) {
         {"[1, 2]", "is not a JSON object"},
         {R"({"adSdkKey":"k"})", "adUnits"},
         {R"({"adSdkKey":5,"adUnits":{}})", "type"},
+        // Printing or copying a value this deep would overflow the stack.
+        {R"({"adSdkKey":"k","adUnits":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nests deeper than 64 levels"},
+        {R"({"adSdkKey":"k","adUnits":{"banner":)" + std::string(100, '[') + std::string(100, ']') + "}}",
+         "nests deeper than 64 levels"},
     };
     for (const auto& c : cases) {
         std::string error;
