@@ -36,6 +36,8 @@ constexpr float kMirrorHeightShare = 0.8f;
 constexpr float kLookBehindDegrees = 180;
 // Drawn after the follow camera, over its picture.
 constexpr int kMirrorDepth = 1;
+// Low enough to judge the bus's line against a bay, high enough to see the bay coming.
+constexpr float kTopViewHeight = 30;
 // The headlamps' pool of light on the ground ahead, for devices that can afford it.
 constexpr float kLightPoolLength = 7;
 constexpr float kLightPoolWidthShare = 1.3f;  // of the bus's width
@@ -116,7 +118,10 @@ void GamePlayScene::BuildCamera(engine::Scene& scene, GamePlay_Manager& manager)
     auto& camera = scene.CreateObject("vehicleCam");
     camera.tag = engine::Camera::kMainCameraTag;
     camera.AddComponent<engine::Camera>();
-    manager.vehicleCam = &camera.AddComponent<engine::FollowCamera>();
+    auto& follow = camera.AddComponent<engine::FollowCamera>();
+    follow.topViewFollowsHeading = true;
+    follow.topViewHeight = kTopViewHeight;
+    manager.vehicleCam = &follow;
 }
 
 // Each level is built when the controller first reaches for it.

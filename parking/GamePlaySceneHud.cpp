@@ -64,6 +64,8 @@ constexpr float kLeaveStep = 120;
 constexpr Vector2 kLeaveSize{104, 100};
 constexpr Vector2 kNextPosition{300, -250};
 constexpr Vector2 kNextSize{280, 100};
+constexpr Vector2 kFailReasonPosition{0, 170};
+constexpr Vector2 kFailReasonSize{800, 80};
 constexpr Vector2 kOfferPosition{0, 40};
 constexpr Vector2 kOfferSize{620, 150};
 constexpr Vector2 kOfferTextSize{260, 60};
@@ -197,6 +199,7 @@ void GamePlayScene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& can
     auto& panel = ui.Panel(canvas, "FailPanel", false);
     m.FailPanel = &panel;
     ui.Title(panel, "LEVEL FAILED").gameObject().SetName("Title");
+    m.failReason = &ui.Label(panel, "failReason", "", kFailReasonPosition, kFailReasonSize);
     CashText(ui, panel, m);
     auto& skip = ui.Image(panel, "LevelSkipper", UiTheme::Sprite::kCard, kOfferPosition, kOfferSize);
     skip.raycastTarget = false;

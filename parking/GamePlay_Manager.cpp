@@ -163,15 +163,9 @@ void GamePlay_Manager::RespawnCar() {
         kRespawnFreezeSeconds);
 }
 
+// Chase, top and cab in turn: the top view is how a player lines the bus up.
 void GamePlay_Manager::changeCameraView() {
-    if (!vehicleCam) return;
-    using engine::CameraMode;
-    if (vehicleCam->mode == CameraMode::FirstPerson) {
-        vehicleCam->SetMode(CameraMode::ThirdPerson);
-    } else if (vehicleCam->mode == CameraMode::ThirdPerson) {
-        vehicleCam->ResetFirstPerson();
-        vehicleCam->SetMode(CameraMode::FirstPerson);
-    }
+    if (vehicleCam) vehicleCam->CycleView();
 }
 
 void GamePlay_Manager::heightadjustcamera() {

@@ -82,6 +82,8 @@ public:
     int num = 0;
     engine::Ref<engine::FollowCamera> vehicleCam;
     engine::Ref<engine::Text> levelNumber;
+    // What the bus hit, on the failure panel; Collision_Handler writes it.
+    engine::Ref<engine::Text> failReason;
     // The control and gear selector, shared with the menu's mappings.
     shell::ControlSelectors selectors;
     bool isGameFinished = false;

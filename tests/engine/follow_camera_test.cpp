@@ -79,6 +79,43 @@ TEST_F(FollowCameraTest, TopViewLooksStraightDownTurnedByItsAngle) {
     }
 }
 
+// The player's top view keeps the bus's nose at the top of the picture.
+TEST_F(FollowCameraTest, TopViewFollowingTheHeadingPutsTheNoseUp) {
+    camera->topViewFollowsHeading = true;
+    camera->SetMode(CameraMode::TopView);
+    camera->topViewAngle = 0;
+    Step();
+    const Vector3 busForward = engine::Vehicle::ActivePlayer()->transform().forward();
+    EXPECT_NEAR(view().forward().y, -1, kNear);
+    EXPECT_NEAR(Vector3::Dot(view().up(), busForward), 1, kNear);
+}
+
+TEST_F(FollowCameraTest, CycleViewStepsChaseTopCabAndLeavesACloseUp) {
+    struct Case {
+        CameraMode from;
+        CameraMode to;
+    };
+    for (const Case c : {Case{CameraMode::ThirdPerson, CameraMode::TopView}, Case{CameraMode::TopView, CameraMode::FirstPerson},
+                         Case{CameraMode::FirstPerson, CameraMode::ThirdPerson},
+                         Case{CameraMode::WheelCamera, CameraMode::WheelCamera}}) {
+        camera->SetMode(c.from);
+        camera->CycleView();
+        EXPECT_EQ(camera->mode, c.to) << engine::CameraModeName(c.from);
+    }
+}
+
+// The close-up stands outside the touched point, away from the bus, and looks at it.
+TEST_F(FollowCameraTest, CloseUpLooksAtThePointFromOutsideTheBus) {
+    const Vector3 touch = busPosition() + Vector3{6, 0.5f, 1};
+    camera->CloseUp(touch);
+    Step();
+    EXPECT_EQ(camera->mode, CameraMode::WheelCamera);
+    EXPECT_GT(Facing(touch), 0.999f);
+    EXPECT_GT(Vector3::Distance(view().position(), busPosition()), Vector3::Distance(touch, busPosition()));
+    camera->SetMode(CameraMode::ThirdPerson);
+    EXPECT_FALSE(camera->closeUpPoint()) << "a new view forgets the close-up";
+}
+
 TEST_F(FollowCameraTest, FirstPersonLooksAheadFromTheDriverSeatUntilReset) {
     camera->SetMode(CameraMode::FirstPerson);
     camera->orbitX = 40;

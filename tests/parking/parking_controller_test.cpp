@@ -164,16 +164,16 @@ TEST_F(ParkingControllerTest, RearViewTurnsTheMirrorCameraOnAndOff) {
     EXPECT_FALSE(Manager().ReverseCam->enabled());
 }
 
-TEST_F(ParkingControllerTest, CameraViewSwitchesFirstAndThirdPerson) {
+TEST_F(ParkingControllerTest, CameraViewCyclesChaseTopAndCab) {
     using engine::CameraMode;
     struct Case {
         CameraMode from;
         CameraMode to;
     };
     Play(0);
-    for (const Case c : {Case{CameraMode::ThirdPerson, CameraMode::FirstPerson},
+    for (const Case c : {Case{CameraMode::ThirdPerson, CameraMode::TopView},
+                         Case{CameraMode::TopView, CameraMode::FirstPerson},
                          Case{CameraMode::FirstPerson, CameraMode::ThirdPerson},
-                         Case{CameraMode::TopView, CameraMode::TopView},
                          Case{CameraMode::WheelCamera, CameraMode::WheelCamera}}) {
         Manager().vehicleCam->SetMode(c.from);
         EXPECT_TRUE(Press("changeCameraView"));
