@@ -12,6 +12,7 @@
 #include "menu/CarCustom.h"
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/FollowCamera.h"
+#include "engine/vehicle/GuideLines.h"
 #include "menu/MenuManager.h"
 #include "menu/PausePanel.h"
 #include "parking/Collision_Handler.h"
@@ -44,6 +45,8 @@ constexpr float kLightPoolWidthShare = 1.3f;  // of the bus's width
 constexpr float kLightPoolLift = 0.04f;
 constexpr engine::Color kLightPool{1, 0.95f, 0.75f, 0.3f};
 constexpr engine::Color kLightPoolGlow{0.5f, 0.47f, 0.35f, 1};
+// The guide lines glow a little, so they read in the bus's own shadow.
+constexpr engine::Color kGuideGlow{0.45f, 0.38f, 0.05f, 1};
 
 engine::AudioSource& Source(engine::Scene& scene, const char* name) {
     return scene.CreateObject(name).AddComponent<engine::AudioSource>();
@@ -62,6 +65,15 @@ void AddExtraLights(engine::Scene& scene, engine::GameObject& bus, const engine:
     renderer.castShadows = false;
     lights.SetActive(false);
     bus.AddComponent<utilities::VehicleOptimized>().lights = &lights;
+}
+
+// Shown as the player last chose on the pause panel.
+void AddGuideLines(engine::Scene& scene, engine::GameObject& bus) {
+    auto& lines = scene.CreateObject("GuideLines", &bus);
+    auto& renderer = lines.AddComponent<engine::MeshRenderer>();
+    renderer.castShadows = false;
+    renderer.material.emission = kGuideGlow;
+    lines.AddComponent<engine::GuideLines>().shown = GamePlay_Manager::GuideLinesChosen();
 }
 
 }  // namespace
@@ -161,6 +173,7 @@ engine::GameObject& GamePlayScene::BuildBus(engine::Scene& scene, const engine::
     bus.AddComponent<Collision_Handler>();
     AddRearCamera(scene, bus, model);
     AddExtraLights(scene, bus, model);
+    AddGuideLines(scene, bus);
     bus.SetActive(false);
     return bus;
 }

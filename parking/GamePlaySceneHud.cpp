@@ -53,6 +53,9 @@ constexpr float kSliderColumn = 110;
 constexpr float kVolumeRow = 150;
 constexpr float kMusicRow = 80;
 constexpr float kRowLabelColumn = -350;
+// Right of the sliders, between their rows.
+constexpr Vector2 kGuidesPosition{500, 115};
+constexpr Vector2 kGuidesSize{200, 70};
 constexpr Vector2 kRowLabelSize{180, 56};
 constexpr float kActionRow = -240;
 constexpr float kActionColumn = -150;
@@ -183,6 +186,8 @@ void GamePlayScene::BuildPausePanel(shell::UiBuilder& ui, engine::GameObject& ca
     m.vol = &ui.Slider(panel, "vol", {kSliderColumn, kVolumeRow}, UiTheme::kSliderSize);
     RowLabel(ui, panel, "MusicLabel", "Music", kMusicRow);
     m.musicSlider = &ui.Slider(panel, "musicSlider", {kSliderColumn, kMusicRow}, UiTheme::kSliderSize);
+    auto& guides = ui.Button(panel, "ToggleGuideLines", kGuidesPosition, kGuidesSize, [&m] { m.ToggleGuideLines(); });
+    m.guideLinesCaption = &ui.Caption(guides.gameObject(), "");
     auto& sliders = panel.AddComponent<menu::PausePanel>();
     sliders.vol = m.vol;
     sliders.musicSlider = m.musicSlider;

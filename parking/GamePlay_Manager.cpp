@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/sdk/ProgressionAnalytics.h"
+#include "engine/vehicle/GuideLines.h"
 #include "engine/vehicle/Vehicle.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "menu/MenuManager.h"
@@ -52,6 +53,7 @@ void GamePlay_Manager::Awake() {
     HidePanels();
     Show(GamePlayPanel, true);
     ActivateLevelAndBus();
+    ShowGuideLines();
     if (reverseTutorialLvl == menu::MenuManager::LevelNum) {
         Show(GearToturial, true);
         Show(RaceToturial, false);
@@ -166,6 +168,22 @@ void GamePlay_Manager::RespawnCar() {
 // Chase, top and cab in turn: the top view is how a player lines the bus up.
 void GamePlay_Manager::changeCameraView() {
     if (vehicleCam) vehicleCam->CycleView();
+}
+
+bool GamePlay_Manager::GuideLinesChosen() { return Prefs().GetInt(kGuideLinesKey, 1) != 0; }
+
+void GamePlay_Manager::ToggleGuideLines() {
+    BtnClickSound();
+    Prefs().SetInt(kGuideLinesKey, GuideLinesChosen() ? 0 : 1);
+    ShowGuideLines();
+}
+
+void GamePlay_Manager::ShowGuideLines() {
+    const bool shown = GuideLinesChosen();
+    if (guideLinesCaption) guideLinesCaption->text = shown ? "Guides on" : "Guides off";
+    const auto* bus = engine::Vehicle::ActivePlayer();
+    if (auto* lines = bus ? bus->gameObject().GetComponentInChildren<engine::GuideLines>(true) : nullptr)
+        lines->shown = shown;
 }
 
 void GamePlay_Manager::heightadjustcamera() {

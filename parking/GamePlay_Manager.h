@@ -40,6 +40,8 @@ public:
     static constexpr double kLeaveFirstWaitSeconds = 1.0;
     static constexpr double kLeaveSecondWaitSeconds = 2.25;
     static constexpr float kDoubledOfferAlpha = 0.48f;
+    // The store's key for the guide lines on the ground: 1 shown (the default), 0 hidden.
+    static constexpr const char* kGuideLinesKey = "guideLines";
 
     static engine::Ref<GamePlay_Manager> Instance;
     // The review prompt has been asked for in this run.
@@ -84,6 +86,8 @@ public:
     engine::Ref<engine::Text> levelNumber;
     // What the bus hit, on the failure panel; Collision_Handler writes it.
     engine::Ref<engine::Text> failReason;
+    // The pause panel's guide-lines switch caption.
+    engine::Ref<engine::Text> guideLinesCaption;
     // The control and gear selector, shared with the menu's mappings.
     shell::ControlSelectors selectors;
     bool isGameFinished = false;
@@ -94,6 +98,7 @@ public:
     // The index the scene can play for a wanted one: the nearest entry of a
     // list of `count` (a damaged store or a removed bus), -1 for an empty list.
     static int NearestIndex(int wanted, int count);
+    static bool GuideLinesChosen();
 
     void Awake() override;
 
@@ -106,6 +111,8 @@ public:
     void changeCameraView();
     void heightadjustcamera();
     void ChangeTimeScale(float t);
+    // The pause panel's switch: shows or hides the guide lines and keeps the choice.
+    void ToggleGuideLines();
     void Control(int i);
     void change_gear_system(int i);
     // The manual shift buttons: each shows the gear the bus is in; a press shifts to the other.
@@ -144,6 +151,7 @@ private:
     void ApplyStoredAudio();
     void ShowLevelCaption();
     void ShowGearButtonsFor(int direction);
+    void ShowGuideLines();
     void SetEngineSoundsEnabled(bool enabled);
     int LevelReward() const;
     void PayReward();

@@ -39,6 +39,9 @@ public:
     MeshBuilder& Extrusion(const std::vector<Vector2>& profile, float depth, Color color, Pose pose = {});
     // A flat quad lying on y = centre.y, facing up; road paint and markings.
     MeshBuilder& Decal(Vector3 centre, Vector2 size, Color color, float yawDegrees = 0);
+    // A flat band `width` wide along a path of points, facing up: a line
+    // painted on the ground.
+    MeshBuilder& Ribbon(const std::vector<Vector3>& path, float width, Color color);
     // Appends another mesh as it is, then posed.
     MeshBuilder& Append(const Mesh& other, Pose pose = {});
 

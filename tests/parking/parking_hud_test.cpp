@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/GuideLines.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "shell/ControlScheme.h"
 #include "tests/parking/ParkingFixture.h"
@@ -78,6 +79,31 @@ TEST_F(ParkingHudTest, TutorialsGoOnceThePlayerHasDoneIt) {
     ASSERT_TRUE(Press("GearUp"));
     Step();
     EXPECT_FALSE(Manager().GearToturial->activeSelf());
+}
+
+// The pause panel's switch hides the lines on the ground and the choice
+// holds for the next level.
+TEST_F(ParkingHudTest, GuideLinesSwitchOffOnThePausePanelAndStaySo) {
+    Play(0);
+    auto* guides = Bus().gameObject().GetComponentInChildren<engine::GuideLines>(true);
+    ASSERT_NE(guides, nullptr);
+    EXPECT_TRUE(guides->shown);
+    EXPECT_EQ(Find("ToggleGuideLines/Caption").GetComponent<engine::Text>()->text, "Guides on");
+    ASSERT_TRUE(Press("OnPause"));
+    StepSeconds(0.5);
+    ASSERT_TRUE(Press("ToggleGuideLines"));
+    Step();
+    EXPECT_FALSE(guides->shown);
+    EXPECT_EQ(prefs.GetInt(parking::GamePlay_Manager::kGuideLinesKey, 1), 0);
+    EXPECT_EQ(Find("ToggleGuideLines/Caption").GetComponent<engine::Text>()->text, "Guides off");
+    Play(2);
+    guides = Bus().gameObject().GetComponentInChildren<engine::GuideLines>(true);
+    ASSERT_NE(guides, nullptr);
+    EXPECT_FALSE(guides->shown);
+    ASSERT_TRUE(Press("OnPause"));
+    StepSeconds(0.5);
+    ASSERT_TRUE(Press("ToggleGuideLines"));
+    EXPECT_TRUE(guides->shown);
 }
 
 }  // namespace
