@@ -31,11 +31,9 @@ constexpr float kClickSeconds = 0.15f;
 constexpr float kVictorySeconds = 2.5f;
 constexpr float kCheerSeconds = 3;
 constexpr float kAlarmSeconds = 1.5f;
-// The rear-view mirror: an inset at the top centre of the screen.
-constexpr engine::Rect kMirrorViewport{0.35f, 0.75f, 0.3f, 0.22f};
 constexpr float kMirrorHeightShare = 0.8f;
 constexpr float kLookBehindDegrees = 180;
-// Drawn after the follow camera, over its picture.
+// Drawn after the follow camera, over its picture, in the HUD's mirror area.
 constexpr int kMirrorDepth = 1;
 // Low enough to judge the bus's line against a bay, high enough to see the bay coming.
 constexpr float kTopViewHeight = 30;
@@ -184,7 +182,6 @@ void GamePlayScene::AddRearCamera(engine::Scene& scene, engine::GameObject& bus,
     mirror.transform().SetLocalPosition({0, model.height * kMirrorHeightShare, -model.length / 2});
     mirror.transform().SetLocalEulerAngles({0, kLookBehindDegrees, 0});
     auto& camera = mirror.AddComponent<engine::Camera>();
-    camera.viewport = kMirrorViewport;
     camera.depth = kMirrorDepth;
     camera.SetEnabled(false);
 }

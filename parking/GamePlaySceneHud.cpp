@@ -38,9 +38,11 @@ constexpr float kCameraRow = 200;
 constexpr float kCameraRowStep = 96;
 constexpr Vector2 kLevelCaptionPosition{-180, 304};
 constexpr Vector2 kLevelCaptionSize{220, 60};
-constexpr Vector2 kMirrorFramePosition{-150, 190};
-constexpr Vector2 kMirrorFrameSize{360, 150};
-constexpr Vector2 kMirrorClosePosition{156, 52};
+// Top centre, under the banner and right of the level caption.
+constexpr Vector2 kMirrorFramePosition{0, 190};
+constexpr Vector2 kMirrorFrameSize{400, 150};
+// Beside the frame, off the rear view.
+constexpr Vector2 kMirrorClosePosition{kMirrorFrameSize.x / 2 + 44, 0};
 constexpr Vector2 kCloseSize{64, 64};
 constexpr Vector2 kBubblePosition{300, 60};
 constexpr Vector2 kBubbleSize{400, 100};
@@ -140,8 +142,10 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
     ui.IconButton(hud, "heightadjustcamera", Icon::kCameraHeight, {kRightColumn, kCameraRow - kCameraRowStep}, square,
                   [&m] { m.heightadjustcamera(); });
 
+    // Only the area the rear view fills: the picture brings its own frame.
     auto& mirror = ui.Image(hud, "ReverseCamImg", "mirror_frame", kMirrorFramePosition, kMirrorFrameSize);
     mirror.raycastTarget = false;
+    mirror.color = engine::Color::clear();
     ui.IconButton(mirror.gameObject(), "ReverseOFF", Icon::kClose, kMirrorClosePosition, kCloseSize,
                   [&m] { m.ReverseOFF(); });
     mirror.gameObject().SetActive(false);

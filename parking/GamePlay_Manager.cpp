@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/sdk/ProgressionAnalytics.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/vehicle/GuideLines.h"
 #include "engine/vehicle/Vehicle.h"
 #include "engine/vehicle/VehicleSettings.h"
@@ -138,10 +139,17 @@ void GamePlay_Manager::OnResume() {
     Ads_call("gameplay");
 }
 
+// The rear view fills its HUD area, so the picture and the close button are one mirror.
 void GamePlay_Manager::ReverseON() {
     BtnClickSound();
     Show(ReverseCamImg, true);
-    if (ReverseCam) ReverseCam->SetEnabled(true);
+    if (!ReverseCam) return;
+    if (const auto* area = ReverseCamImg ? ReverseCamImg->GetComponent<engine::RectTransform>() : nullptr) {
+        const engine::Rect r = area->rect();
+        const engine::Vector2 canvas = engine::Canvas::kLandscapeSize;
+        ReverseCam->viewport = {r.x / canvas.x, r.y / canvas.y, r.width / canvas.x, r.height / canvas.y};
+    }
+    ReverseCam->SetEnabled(true);
 }
 
 void GamePlay_Manager::ReverseOFF() {

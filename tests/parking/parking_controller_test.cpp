@@ -4,6 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/core/Transform.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/VehicleSettings.h"
@@ -151,6 +155,30 @@ TEST_F(ParkingControllerTest, RespawnStaysFrozenThroughAPause) {
     EXPECT_EQ(Bus().rigidbody().constraints(), engine::kFreezeRotation);
     StepSeconds(0.3);
     EXPECT_EQ(Bus().rigidbody().constraints(), engine::kFreezeNone);
+}
+
+// One mirror: the rear view fills the HUD's mirror area exactly, clear of the
+// level caption and of the banner's strip along the top, and the area draws
+// no second frame of its own.
+TEST_F(ParkingControllerTest, TheMirrorIsOneFrameClearOfTheCaptionAndTheBanner) {
+    Play(0);
+    ASSERT_TRUE(Press("ReverseON"));
+    const auto rectOf = [this](const char* path) { return Find(path).GetComponent<engine::RectTransform>()->rect(); };
+    const engine::Rect frame = rectOf("ReverseCamImg");
+    const engine::Vector2 canvas = engine::Canvas::kLandscapeSize;
+    const engine::Rect& view = Manager().ReverseCam->viewport;
+    EXPECT_NEAR(view.x * canvas.x, frame.x, 0.5f);
+    EXPECT_NEAR(view.y * canvas.y, frame.y, 0.5f);
+    EXPECT_NEAR(view.width * canvas.x, frame.width, 0.5f);
+    EXPECT_NEAR(view.height * canvas.y, frame.height, 0.5f);
+    EXPECT_EQ(Find("ReverseCamImg").GetComponent<engine::Image>()->color.a, 0);
+    const auto overlap = [&frame](const engine::Rect& other) {
+        const engine::Rect both = frame.Intersection(other);
+        return both.width * both.height;
+    };
+    EXPECT_EQ(overlap(rectOf("levelNumber")), 0);
+    EXPECT_LE(frame.yMax(), canvas.y - engine::BannerSlot::kBannerSize.y);
+    EXPECT_EQ(overlap(rectOf("ReverseOFF")), 0) << "the close button leaves the view whole";
 }
 
 TEST_F(ParkingControllerTest, RearViewTurnsTheMirrorCameraOnAndOff) {
