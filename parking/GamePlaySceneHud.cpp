@@ -44,9 +44,11 @@ constexpr Vector2 kMirrorFrameSize{400, 150};
 // Beside the frame, off the rear view.
 constexpr Vector2 kMirrorClosePosition{kMirrorFrameSize.x / 2 + 44, 0};
 constexpr Vector2 kCloseSize{64, 64};
-constexpr Vector2 kBubblePosition{300, 60};
+// In the sky under the HUD's buttons: the bay lies on the ground, never up here.
+constexpr Vector2 kBubblePosition{-420, 180};
 constexpr Vector2 kBubbleSize{400, 100};
 constexpr Vector2 kBubbleTextSize{380, 90};
+constexpr Vector2 kReminderSize{200, 50};
 constexpr Vector2 kPointerSize{56, 56};
 constexpr float kPointerLift = 46;  // above the control it points at
 constexpr float kDrivenSpeed = 3;  // km/h: the player has found the pedal
@@ -88,18 +90,34 @@ constexpr float kDevButtonColumn = 70;
 constexpr Vector2 kBarPosition{0, -250};
 constexpr Vector2 kBarSize{900, 36};
 
+struct Lesson {
+    const char* name;
+    const char* text;
+    const char* reminder;  // what is left of it once learned
+    Vector2 target;        // the control it points at
+    std::function<bool()> done;
+    bool shown;
+};
+
 // A bubble with a sentence and an arrow over the control it teaches; it
-// leaves the road ahead clear and goes once `done` holds.
-engine::GameObject& Tutorial(shell::UiBuilder& ui, engine::GameObject& parent, const char* name, const char* text,
-                             Vector2 target, std::function<bool()> done, bool shown) {
-    auto& bubble = ui.Image(parent, name, UiTheme::Sprite::kCard, kBubblePosition, kBubbleSize);
+// keeps clear of the bay, fades once the player has done it, and after a few
+// levels of that is only a small reminder.
+engine::GameObject& Tutorial(shell::UiBuilder& ui, engine::GameObject& parent, Lesson lesson) {
+    auto& bubble = ui.Image(parent, lesson.name, UiTheme::Sprite::kCard, kBubblePosition, kBubbleSize);
     bubble.raycastTarget = false;
-    ui.Label(bubble.gameObject(), "Text", text, {}, kBubbleTextSize);
-    auto& arrow = ui.Image(bubble.gameObject(), "Pointer", Icon::kPointer, target - kBubblePosition + Vector2{0, kPointerLift},
-                           kPointerSize);
+    bubble.gameObject().AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+    auto& text = ui.Label(bubble.gameObject(), "Text", lesson.text, {}, kBubbleTextSize);
+    auto& arrow = ui.Image(bubble.gameObject(), "Pointer", Icon::kPointer,
+                           lesson.target - kBubblePosition + Vector2{0, kPointerLift}, kPointerSize);
     arrow.raycastTarget = false;
-    bubble.gameObject().AddComponent<shell::TutorialHint>().done = std::move(done);
-    bubble.gameObject().SetActive(shown);
+    auto& hint = bubble.gameObject().AddComponent<shell::TutorialHint>();
+    hint.done = std::move(lesson.done);
+    hint.storeKey = std::string("hint_") + lesson.name;
+    hint.reminder = lesson.reminder;
+    hint.reminderSize = kReminderSize;
+    hint.text = &text;
+    hint.pointer = &arrow.gameObject();
+    bubble.gameObject().SetActive(lesson.shown);
     return bubble.gameObject();
 }
 
@@ -162,10 +180,12 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
     m.selectors.GearDown = view.gearDown;
 
     using Controls = shell::DrivingControls;
-    m.RaceToturial = &Tutorial(ui, hud, "RaceToturial", "Hold GO to drive into the parking bay",
-                               Controls::kThrottlePosition + Vector2{0, Controls::kThrottleSize.y / 2}, Driven, true);
-    m.GearToturial = &Tutorial(ui, hud, "GearToturial", "Tap Reverse, then hold GO to back into the bay",
-                               Controls::kGearPosition + Vector2{0, Controls::kGearSize.y / 2}, Reversing, false);
+    m.RaceToturial = &Tutorial(ui, hud, {"RaceToturial", "Hold GO to drive into the parking bay", "Hold GO",
+                                         Controls::kThrottlePosition + Vector2{0, Controls::kThrottleSize.y / 2}, Driven,
+                                         true});
+    m.GearToturial = &Tutorial(ui, hud, {"GearToturial", "Tap Reverse, then hold GO to back into the bay",
+                                         "Reverse, then GO", Controls::kGearPosition + Vector2{0, Controls::kGearSize.y / 2},
+                                         Reversing, false});
 
     auto& dev = shell::DevOverlay::Build(ui, canvas);
     utilities::FpsCouner::ShowOn(*dev.fps);

@@ -1,20 +1,47 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Text.h"
 
 namespace shell {
 
-// A tutorial bubble that goes away for good once the player has done what it
-// teaches.
+// A tutorial bubble that teaches, then steps aside: once the player has done
+// what it says (`done`), it fades out for the rest of the level, and the store
+// counts the level under `storeKey`. After kLevelsToLearn such levels it
+// shows only as a small reminder: `reminder` in a bubble of `reminderSize`,
+// without its pointer. Needs a CanvasGroup on its object to fade.
 class TutorialHint : public engine::Component {
 public:
-    std::function<bool()> done;
+    static constexpr float kFadeSeconds = 0.6f;
+    static constexpr int kLevelsToLearn = 3;
 
-    void Update() override {
-        if (done && done()) gameObject().SetActive(false);
-    }
+    std::function<bool()> done;
+    std::string storeKey;
+    std::string reminder;
+    engine::Vector2 reminderSize;
+    engine::Ref<engine::Text> text;
+    engine::Ref<engine::GameObject> pointer;
+
+    // The levels on which the player has done what the hint with this key says.
+    static int LevelsDone(const std::string& storeKey);
+    bool reminding() const { return reminding_; }
+    bool fading() const { return fading_; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void Remind();
+    void Fade();
+
+    bool reminding_ = false;
+    bool fading_ = false;
 };
 
 }  // namespace shell

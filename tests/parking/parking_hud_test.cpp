@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/GuideLines.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "shell/ControlScheme.h"
+#include "shell/TutorialHint.h"
 #include "tests/parking/ParkingFixture.h"
 
 namespace {
@@ -77,8 +80,49 @@ TEST_F(ParkingHudTest, TutorialsGoOnceThePlayerHasDoneIt) {
     StepSeconds(1);
     EXPECT_TRUE(Manager().GearToturial->activeSelf()) << "it waits for the player";
     ASSERT_TRUE(Press("GearUp"));
-    Step();
+    StepSeconds(shell::TutorialHint::kFadeSeconds + 0.1);
     EXPECT_FALSE(Manager().GearToturial->activeSelf());
+}
+
+// The driving hint fades on each level where the player drives off, the store
+// counts those levels, and from then on it is a small reminder without its
+// pointer. A level left without driving counts nothing.
+TEST_F(ParkingHudTest, TheHintFadesOnceDoneAndShrinksToAReminderOverLevels) {
+    using shell::TutorialHint;
+    const std::string key = "hint_RaceToturial";
+    const auto hint = [this] { return Manager().RaceToturial->GetComponent<TutorialHint>(); };
+    const auto alpha = [this] { return Manager().RaceToturial->GetComponent<engine::CanvasGroup>()->alpha; };
+    const auto text = [this] { return Find("RaceToturial/Text").GetComponent<engine::Text>()->text; };
+    Play(2);
+    StepSeconds(1);
+    Play(2);
+    EXPECT_EQ(prefs.GetInt(key), 0) << "standing still teaches nothing";
+    // Levels without the gear lesson, which replaces this one.
+    const std::vector<int> played{0, 2, 3};
+    ASSERT_EQ(static_cast<int>(played.size()), TutorialHint::kLevelsToLearn);
+    for (int level = 0; level < TutorialHint::kLevelsToLearn; ++level) {
+        Play(played[static_cast<std::size_t>(level)]);
+        ASSERT_TRUE(Manager().RaceToturial->activeSelf()) << level;
+        EXPECT_FALSE(hint()->reminding()) << level;
+        EXPECT_EQ(text(), "Hold GO to drive into the parking bay");
+        engine::Input::Get().QueueKey(engine::Key::Up, true);
+        for (int frame = 0; frame < 600 && !hint()->fading(); ++frame) Step();
+        engine::Input::Get().QueueKey(engine::Key::Up, false);
+        ASSERT_TRUE(hint()->fading()) << level;
+        StepSeconds(TutorialHint::kFadeSeconds / 2);
+        EXPECT_GT(alpha(), 0) << level;
+        EXPECT_LT(alpha(), 1) << level;
+        StepSeconds(TutorialHint::kFadeSeconds);
+        EXPECT_FALSE(Manager().RaceToturial->activeSelf()) << level;
+        EXPECT_EQ(prefs.GetInt(key), level + 1);
+    }
+    Play(4);
+    ASSERT_TRUE(Manager().RaceToturial->activeSelf());
+    EXPECT_TRUE(hint()->reminding());
+    EXPECT_EQ(text(), "Hold GO");
+    const auto size = Manager().RaceToturial->GetComponent<engine::RectTransform>()->rect().size();
+    EXPECT_LT(size.x * size.y, 0.5f * 400 * 100) << "a small reminder";
+    EXPECT_FALSE(Active("RaceToturial/Pointer"));
 }
 
 // The pause panel's switch hides the lines on the ground and the choice
