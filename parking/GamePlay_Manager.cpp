@@ -158,11 +158,18 @@ void GamePlay_Manager::ReverseOFF() {
     if (ReverseCam) ReverseCam->SetEnabled(false);
 }
 
+// The lift alone changes nothing a player sees on level ground; what the
+// button is for is a bus tipped onto a rail or a kerb, so it also comes down
+// upright, facing where it faced, and at rest.
 void GamePlay_Manager::RespawnCar() {
     auto* bus = engine::Vehicle::ActivePlayer();
     if (!bus) return;
     auto& body = bus->rigidbody();
+    const engine::Vector3 forward = bus->transform().forward();
     body.MovePosition(bus->transform().position() + engine::Vector3::up() * kRespawnLift);
+    body.MoveRotation(engine::Quaternion::LookRotation({forward.x, 0, forward.z}));
+    body.SetVelocity({});
+    body.SetAngularVelocity({});
     body.SetConstraints(engine::kFreezeRotation);
     engine::Ref<engine::Rigidbody> lifted(&body);
     Invoke(

@@ -139,6 +139,22 @@ TEST_F(ParkingControllerTest, PauseSilencesTheBusAndResumeBringsItBack) {
     EXPECT_TRUE(Active("GamePlayPanel"));
 }
 
+// A bus tipped onto its side and rolling comes down upright, facing its way, at rest.
+TEST_F(ParkingControllerTest, RespawnPutsATippedBusUprightAtRest) {
+    Play(0);
+    StepSeconds(1);
+    constexpr float kHeading = 70;
+    Bus().rigidbody().MoveRotation(engine::Quaternion::Euler(0, kHeading, 80));
+    Bus().rigidbody().SetAngularVelocity({0, 0, 2});
+    EXPECT_TRUE(Press("RespawnCar"));
+    EXPECT_NEAR(Bus().transform().up().y, 1, 1e-3);
+    const engine::Vector3 facing = engine::Quaternion::Euler(0, kHeading, 0) * engine::Vector3::forward();
+    EXPECT_NEAR(engine::Vector3::Dot(Bus().transform().forward(), facing), 1, 1e-3);
+    EXPECT_EQ(Bus().rigidbody().angularVelocity().Length(), 0);
+    StepSeconds(2);
+    EXPECT_GT(Bus().transform().up().y, 0.99f) << "it lands on its wheels";
+}
+
 TEST_F(ParkingControllerTest, RespawnStaysFrozenThroughAPause) {
     Play(0);
     StepSeconds(1);
