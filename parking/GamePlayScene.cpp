@@ -37,6 +37,9 @@ constexpr float kLookBehindDegrees = 180;
 constexpr int kMirrorDepth = 1;
 // Low enough to judge the bus's line against a bay, high enough to see the bay coming.
 constexpr float kTopViewHeight = 30;
+// The banner and the HUD's top row cover the top of the picture: the view
+// sits this far ahead of the bus, so what lies ahead stays in sight.
+constexpr float kTopViewLead = 6;
 // The headlamps' pool of light on the ground ahead, for devices that can afford it.
 constexpr float kLightPoolLength = 7;
 constexpr float kLightPoolWidthShare = 1.3f;  // of the bus's width
@@ -131,6 +134,7 @@ void GamePlayScene::BuildCamera(engine::Scene& scene, GamePlay_Manager& manager)
     auto& follow = camera.AddComponent<engine::FollowCamera>();
     follow.topViewFollowsHeading = true;
     follow.topViewHeight = kTopViewHeight;
+    follow.topViewLead = kTopViewLead;
     manager.vehicleCam = &follow;
 }
 

@@ -55,6 +55,7 @@ void GamePlay_Manager::Awake() {
     Show(GamePlayPanel, true);
     ActivateLevelAndBus();
     ShowGuideLines();
+    ApplyChosenView();
     if (reverseTutorialLvl == menu::MenuManager::LevelNum) {
         Show(GearToturial, true);
         Show(RaceToturial, false);
@@ -181,8 +182,17 @@ void GamePlay_Manager::RespawnCar() {
 }
 
 // Chase, top and cab in turn: the top view is how a player lines the bus up.
+// The choice holds for the next level and the retries.
 void GamePlay_Manager::changeCameraView() {
-    if (vehicleCam) vehicleCam->CycleView();
+    if (!vehicleCam) return;
+    vehicleCam->CycleView();
+    Prefs().SetInt(kCameraViewKey, static_cast<int>(vehicleCam->mode));
+}
+
+void GamePlay_Manager::ApplyChosenView() {
+    using engine::CameraMode;
+    const auto chosen = static_cast<CameraMode>(Prefs().GetInt(kCameraViewKey, static_cast<int>(CameraMode::ThirdPerson)));
+    if (vehicleCam && (chosen == CameraMode::TopView || chosen == CameraMode::FirstPerson)) vehicleCam->SetMode(chosen);
 }
 
 bool GamePlay_Manager::GuideLinesChosen() { return Prefs().GetInt(kGuideLinesKey, 1) != 0; }

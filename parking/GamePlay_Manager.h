@@ -42,6 +42,8 @@ public:
     static constexpr float kDoubledOfferAlpha = 0.48f;
     // The store's key for the guide lines on the ground: 1 shown (the default), 0 hidden.
     static constexpr const char* kGuideLinesKey = "guideLines";
+    // The store's key for the view the camera button last chose, kept for the next level.
+    static constexpr const char* kCameraViewKey = "cameraView";
 
     static engine::Ref<GamePlay_Manager> Instance;
     // The review prompt has been asked for in this run.
@@ -152,6 +154,7 @@ private:
     void ShowLevelCaption();
     void ShowGearButtonsFor(int direction);
     void ShowGuideLines();
+    void ApplyChosenView();
     void SetEngineSoundsEnabled(bool enabled);
     int LevelReward() const;
     void PayReward();

@@ -1,9 +1,11 @@
 #include "engine/vehicle/FollowCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/vehicle/Vehicle.h"
 
@@ -84,7 +86,13 @@ void FollowCamera::PlaceFirstPerson(const Vehicle& bus) {
 
 void FollowCamera::PlaceTopView(const Vehicle& bus) {
     const float heading = topViewFollowsHeading ? YawOf(bus.transform().forward()) : 0;
-    transform().SetPosition(bus.transform().position() + Vector3::up() * topViewHeight);
+    const float wanted = topViewLead * static_cast<float>(bus.direction());
+    const float glide = kLeadGlide * Time::Get().deltaTime();
+    lead_ = std::clamp(wanted, lead_ - glide, lead_ + glide);
+    Vector3 ahead = bus.transform().forward();
+    ahead.y = 0;
+    const Vector3 over = bus.transform().position() + ahead.Normalized() * lead_;
+    transform().SetPosition(over + Vector3::up() * topViewHeight);
     transform().SetRotation(Quaternion::Euler(kStraightDown, heading + topViewAngle, 0));
 }
 

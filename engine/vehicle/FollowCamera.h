@@ -20,7 +20,9 @@ class Vehicle;
 //   FirstPerson  at the driver's eyes looking ahead; orbitX/orbitY look around;
 //   TopView      straight down, north up (or, with topViewFollowsHeading,
 //                the bus's nose up), turned by topViewAngle about the
-//                vertical (tweens animate it);
+//                vertical (tweens animate it); topViewLead metres ahead of
+//                the bus the way its gear drives it, so the picture shows
+//                more of where it is going (it glides there on a gear change);
 //   WheelCamera  beside the front left wheel, looking at it; after CloseUp,
 //                just outside the given point, looking at it over the bus.
 // CycleView steps the player's views: chase, top, cab, chase again.
@@ -38,6 +40,7 @@ public:
     static constexpr float kWheelViewDistance = 2;
     static constexpr float kCloseUpDistance = 5;
     static constexpr float kCloseUpHeight = 2.5f;
+    static constexpr float kLeadGlide = 8;  // metres per second the top view's lead moves
 
     CameraMode mode = CameraMode::ThirdPerson;
     // Empty: the active player's bus.
@@ -49,6 +52,7 @@ public:
     float thirdPersonHeight = kDefaultHeight;
     float topViewHeight = kDefaultTopViewHeight;
     bool topViewFollowsHeading = false;
+    float topViewLead = 0;
 
     void SetMode(CameraMode next);
     // The next of the player's views; a close-up stays as it is.
@@ -74,6 +78,7 @@ private:
 
     bool raised_ = false;
     std::optional<Vector3> closeUp_;
+    float lead_ = 0;  // where the top view's lead is now, signed along the bus
 };
 
 }  // namespace engine

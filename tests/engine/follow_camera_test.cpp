@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -9,6 +10,7 @@
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/FollowCamera.h"
 #include "engine/vehicle/Vehicle.h"
+#include "engine/vehicle/VehicleSettings.h"
 #include "tests/support/BusOnFloor.h"
 #include "tests/support/EngineFixture.h"
 
@@ -88,6 +90,26 @@ TEST_F(FollowCameraTest, TopViewFollowingTheHeadingPutsTheNoseUp) {
     const Vector3 busForward = engine::Vehicle::ActivePlayer()->transform().forward();
     EXPECT_NEAR(view().forward().y, -1, kNear);
     EXPECT_NEAR(Vector3::Dot(view().up(), busForward), 1, kNear);
+}
+
+// The top view glides ahead of the bus the way its gear drives it.
+TEST_F(FollowCameraTest, TopViewLeadsTheWayTheGearDrives) {
+    constexpr float kLead = 6;
+    engine::VehicleSettings::Get().automaticGear = false;
+    camera->topViewLead = kLead;
+    camera->SetMode(CameraMode::TopView);
+    auto& bus = *engine::Vehicle::ActivePlayer();
+    for (const int direction : {1, -1}) {
+        if (direction < 0) bus.GearDown();
+        ASSERT_EQ(bus.direction(), direction);
+        Step(1);
+        const Vector3 early = view().position() - busPosition();
+        StepSeconds(kLead * 2 / FollowCamera::kLeadGlide);
+        const Vector3 offset = view().position() - busPosition();
+        EXPECT_NEAR(offset.x, direction * kLead, 0.05f) << direction;  // the bus faces +x
+        EXPECT_NEAR(offset.z, 0, 0.05f);
+        EXPECT_GT(std::abs(early.x - direction * kLead), kLead / 2) << "it glides, it does not jump";
+    }
 }
 
 TEST_F(FollowCameraTest, CycleViewStepsChaseTopCabAndLeavesACloseUp) {

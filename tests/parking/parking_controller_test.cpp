@@ -227,6 +227,18 @@ TEST_F(ParkingControllerTest, CameraViewCyclesChaseTopAndCab) {
     EXPECT_TRUE(Manager().vehicleCam->raised());
 }
 
+// The view the player picked is the one the next level and a retry open in.
+TEST_F(ParkingControllerTest, TheChosenViewHoldsForTheNextLevel) {
+    using engine::CameraMode;
+    Play(0);
+    ASSERT_EQ(Manager().vehicleCam->mode, CameraMode::ThirdPerson);
+    for (const CameraMode chosen : {CameraMode::TopView, CameraMode::FirstPerson, CameraMode::ThirdPerson}) {
+        ASSERT_TRUE(Press("changeCameraView"));
+        Play(2);
+        EXPECT_EQ(Manager().vehicleCam->mode, chosen) << engine::CameraModeName(chosen);
+    }
+}
+
 // The scheme and gearbox choices sit on the pause panel.
 TEST_F(ParkingControllerTest, ControlAndGearButtonsUseTheSharedMappings) {
     Play(0);
