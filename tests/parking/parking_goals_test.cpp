@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenManager.h"
@@ -66,6 +68,8 @@ TEST_F(ParkingGoalsTest, TopViewKeepsTurningByFortyFiveDegreesASecond) {
     const float late = Manager().vehicleCam->topViewAngle;
     EXPECT_NEAR(late - early, 4 * 45.0f, 2.0f);
     EXPECT_GT(late, 90.0f) << "the incremental loop grows past one loop's end";
+    const engine::Vector3 above = Manager().vehicleCam->transform().position() - Bus().transform().position();
+    EXPECT_LT(std::hypot(above.x, above.z), 0.1f) << "it turns about the bus, not the ground ahead of it";
 }
 
 TEST_F(ParkingGoalsTest, BrakeHoldsAfterTheFinishWhateverTheKeys) {
