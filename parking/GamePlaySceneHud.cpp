@@ -1,15 +1,21 @@
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "menu/ChangerCar.h"
+#include "menu/MenuManager.h"
 #include "menu/PausePanel.h"
 #include "parking/GamePlayScene.h"
 #include "parking/GamePlay_Manager.h"
 #include "parking/LevelSkipper.h"
+#include "parking/ParkingLevelBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/Vehicle.h"
@@ -49,6 +55,8 @@ constexpr Vector2 kBubblePosition{-420, 180};
 constexpr Vector2 kBubbleSize{400, 100};
 constexpr Vector2 kBubbleTextSize{380, 90};
 constexpr Vector2 kReminderSize{200, 50};
+// Where a bubble stands while the bay shows under its usual place (a top view).
+constexpr Vector2 kBubbleClearPosition{300, 180};
 constexpr Vector2 kPointerSize{56, 56};
 constexpr float kPointerLift = 46;  // above the control it points at
 constexpr float kDrivenSpeed = 3;  // km/h: the player has found the pedal
@@ -97,6 +105,7 @@ struct Lesson {
     Vector2 target;        // the control it points at
     std::function<bool()> done;
     bool shown;
+    std::function<std::optional<Vector2>()> goal;
 };
 
 // A bubble with a sentence and an arrow over the control it teaches; it
@@ -117,6 +126,8 @@ engine::GameObject& Tutorial(shell::UiBuilder& ui, engine::GameObject& parent, L
     hint.reminderSize = kReminderSize;
     hint.text = &text;
     hint.pointer = &arrow.gameObject();
+    hint.goal = std::move(lesson.goal);
+    hint.clearPosition = kBubbleClearPosition;
     bubble.gameObject().SetActive(lesson.shown);
     return bubble.gameObject();
 }
@@ -129,6 +140,18 @@ engine::Text& CashText(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay
     auto& cash = ui.CoinBalance(panel);
     manager.CashTxt.emplace_back(&cash);
     return cash;
+}
+
+// Where the played level's finish shows on the canvas, through the camera the player sees.
+std::function<std::optional<Vector2>()> FinishOnCanvas(const GamePlay_Manager& m) {
+    return [&m, finish = engine::Ref<engine::GameObject>()]() mutable -> std::optional<Vector2> {
+        const int level = menu::MenuManager::LevelNum;
+        if (!finish && level >= 0 && level < m.levelCount() && m.Levels[static_cast<std::size_t>(level)].built())
+            finish = m.Levels[static_cast<std::size_t>(level)]->Find(ParkingLevelBuilder::kFinishName);
+        const auto* camera = engine::Camera::main();
+        if (!finish || !camera) return std::nullopt;
+        return camera->WorldToCanvas(finish->transform().position(), engine::Canvas::kLandscapeSize);
+    };
 }
 
 bool Driven() {
@@ -182,10 +205,10 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
     using Controls = shell::DrivingControls;
     m.RaceToturial = &Tutorial(ui, hud, {"RaceToturial", "Hold GO to drive into the parking bay", "Hold GO",
                                          Controls::kThrottlePosition + Vector2{0, Controls::kThrottleSize.y / 2}, Driven,
-                                         true});
+                                         true, FinishOnCanvas(m)});
     m.GearToturial = &Tutorial(ui, hud, {"GearToturial", "Tap Reverse, then hold GO to back into the bay",
                                          "Reverse, then GO", Controls::kGearPosition + Vector2{0, Controls::kGearSize.y / 2},
-                                         Reversing, false});
+                                         Reversing, false, FinishOnCanvas(m)});
 
     auto& dev = shell::DevOverlay::Build(ui, canvas);
     utilities::FpsCouner::ShowOn(*dev.fps);

@@ -14,10 +14,12 @@ int TutorialHint::LevelsDone(const std::string& storeKey) {
 }
 
 void TutorialHint::Start() {
+    if (auto* area = gameObject().GetComponent<engine::RectTransform>()) usualPosition_ = area->anchoredPosition;
     if (LevelsDone(storeKey) >= kLevelsToLearn) Remind();
 }
 
 void TutorialHint::Update() {
+    KeepClearOfTheGoal();
     if (fading_) {
         Fade();
         return;
@@ -35,6 +37,31 @@ void TutorialHint::Remind() {
     }
     if (auto* area = gameObject().GetComponent<engine::RectTransform>()) area->sizeDelta = reminderSize;
     if (pointer) pointer->SetActive(false);
+}
+
+void TutorialHint::KeepClearOfTheGoal() {
+    auto* area = gameObject().GetComponent<engine::RectTransform>();
+    if (!area || !goal) return;
+    const std::optional<engine::Vector2> at = goal();
+    // Where the bubble would be in its usual place, whichever place it is in now.
+    engine::Rect usual = area->rect();
+    usual.x += usualPosition_.x - area->anchoredPosition.x - kGoalMargin;
+    usual.y += usualPosition_.y - area->anchoredPosition.y - kGoalMargin;
+    usual.width += 2 * kGoalMargin;
+    usual.height += 2 * kGoalMargin;
+    const bool covers = at && usual.Contains(*at);
+    if (covers == movedAside_) return;
+    movedAside_ = covers;
+    MoveTo(covers ? clearPosition : usualPosition_);
+}
+
+// The pointer belongs to the control, not to the bubble: it keeps its place.
+void TutorialHint::MoveTo(engine::Vector2 position) {
+    auto* area = gameObject().GetComponent<engine::RectTransform>();
+    const engine::Vector2 shift = position - area->anchoredPosition;
+    area->anchoredPosition = position;
+    if (auto* arrow = pointer ? pointer->GetComponent<engine::RectTransform>() : nullptr)
+        arrow->anchoredPosition = arrow->anchoredPosition - shift;
 }
 
 void TutorialHint::Fade() {

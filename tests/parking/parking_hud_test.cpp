@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -148,6 +151,38 @@ TEST_F(ParkingHudTest, GuideLinesSwitchOffOnThePausePanelAndStaySo) {
     StepSeconds(0.5);
     ASSERT_TRUE(Press("ToggleGuideLines"));
     EXPECT_TRUE(guides->shown);
+}
+
+// The hint knows where the bay shows (ahead of the bus in the chase view)
+// and stands aside while the bay lies under it; its pointer stays on GO.
+TEST_F(ParkingHudTest, TheHintStandsAsideWhileTheBayLiesUnderIt) {
+    using shell::TutorialHint;
+    Play(0);
+    auto* hint = Manager().RaceToturial->GetComponent<TutorialHint>();
+    const auto bay = hint->goal();
+    ASSERT_TRUE(bay) << "the fixture's bay lies straight ahead of the bus";
+    EXPECT_NEAR(bay->x, engine::Canvas::kLandscapeSize.x / 2, 20);
+    EXPECT_GT(bay->y, engine::Canvas::kLandscapeSize.y / 2) << "beyond the bus, up the picture";
+    const auto rectOf = [this](const char* path) { return Find(path).GetComponent<engine::RectTransform>()->rect(); };
+    const engine::Rect usual = rectOf("RaceToturial");
+    const engine::Vector2 pointer = rectOf("RaceToturial/Pointer").center();
+    std::optional<engine::Vector2> goal = usual.center();
+    hint->goal = [&goal] { return goal; };
+    Step();
+    EXPECT_TRUE(hint->movedAside());
+    const engine::Rect aside = rectOf("RaceToturial");
+    EXPECT_FALSE(aside.Contains(*goal));
+    EXPECT_NEAR(rectOf("RaceToturial/Pointer").center().x, pointer.x, 0.01f);
+    EXPECT_NEAR(rectOf("RaceToturial/Pointer").center().y, pointer.y, 0.01f);
+    for (const auto& elsewhere : {std::optional<engine::Vector2>{}, std::optional(engine::Vector2{1200, 40})}) {
+        goal = usual.center();
+        Step();
+        goal = elsewhere;
+        Step();
+        EXPECT_FALSE(hint->movedAside());
+        EXPECT_EQ(rectOf("RaceToturial"), usual) << "back in its place";
+        EXPECT_NEAR(rectOf("RaceToturial/Pointer").center().x, pointer.x, 0.01f);
+    }
 }
 
 }  // namespace
