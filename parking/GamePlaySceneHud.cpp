@@ -55,8 +55,9 @@ constexpr Vector2 kBubblePosition{-420, 180};
 constexpr Vector2 kBubbleSize{400, 100};
 constexpr Vector2 kBubbleTextSize{380, 90};
 constexpr Vector2 kReminderSize{200, 50};
-// Where a bubble stands while the bay shows under its usual place (a top view).
-constexpr Vector2 kBubbleClearPosition{300, 180};
+// Where a bubble stands while the bay shows under its usual place: right of
+// the bus, under the mirror and its close button, above the gear hint.
+constexpr Vector2 kBubbleClearPosition{300, 56};
 constexpr Vector2 kPointerSize{56, 56};
 constexpr float kPointerLift = 46;  // above the control it points at
 constexpr float kDrivenSpeed = 3;  // km/h: the player has found the pedal

@@ -172,6 +172,12 @@ TEST_F(ParkingHudTest, TheHintStandsAsideWhileTheBayLiesUnderIt) {
     EXPECT_TRUE(hint->movedAside());
     const engine::Rect aside = rectOf("RaceToturial");
     EXPECT_FALSE(aside.Contains(*goal));
+    const auto overlap = [&aside](const engine::Rect& other) {
+        const engine::Rect both = aside.Intersection(other);
+        return both.width * both.height;
+    };
+    for (const char* control : {"ReverseCamImg", "ReverseOFF", "changeCameraView", "heightadjustcamera", "GearHint"})
+        EXPECT_EQ(overlap(rectOf(control)), 0) << control;
     EXPECT_NEAR(rectOf("RaceToturial/Pointer").center().x, pointer.x, 0.01f);
     EXPECT_NEAR(rectOf("RaceToturial/Pointer").center().y, pointer.y, 0.01f);
     for (const auto& elsewhere : {std::optional<engine::Vector2>{}, std::optional(engine::Vector2{1200, 40})}) {
