@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/vehicle/FollowCamera.h"
 #include "menu/ChangerCar.h"
 #include "menu/PausePanel.h"
 #include "shell/DevOverlay.h"
@@ -118,6 +119,15 @@ engine::Button& LeaveButtons(shell::UiBuilder& ui, engine::GameObject& panel, Ga
     return restart;
 }
 
+// The camera button steps through the views parking has: chase, top (the
+// bus's nose up) and cab.
+void CycleFollowView(Gameplay& g) {
+    auto* follow = g.follow_Camera ? g.follow_Camera->GetComponent<engine::FollowCamera>() : nullptr;
+    if (!follow) return;
+    follow->topViewFollowsHeading = true;
+    follow->CycleView();
+}
+
 }  // namespace
 
 void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
@@ -133,7 +143,10 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
                   [&g] { g.respawn_player(); });
     ui.CaptionButton(hud, "Respawn", "Reset", {kLeftColumn + 2 * kColumnStep + kSideCaptionSize.x / 4, kTopRow},
                      {kSideCaptionSize.x * 0.75f, square.y}, [&g] { g.Respawn(); });
-    ui.IconButton(hud, "changeCameraView", Icon::kCamera, {kRightColumn, kSideRow}, square, [&g] { g.changeCameraView(); });
+    ui.IconButton(hud, "changeCameraView", Icon::kCamera, {kRightColumn, kSideRow}, square, [&g] {
+        g.changeCameraView();
+        CycleFollowView(g);
+    });
     ui.CaptionButton(hud, "EngineOn", "Engine", {kSideCaptionColumn, kSideRow - kSideRowStep}, kSideCaptionSize,
                      [&g] { g.EngineOn(); });
     IndicatorButtons(ui, hud, g);

@@ -10,6 +10,7 @@
 #include "engine/vehicle/Vehicle.h"
 #include "engine/render/MeshRenderer.h"
 #include "parking/GamePlay_Manager.h"
+#include "parking/Hurdle.h"
 
 namespace parking {
 
@@ -24,18 +25,18 @@ bool IsHurdle(const engine::Collider& collider) { return collider.gameObject().t
 }  // namespace
 
 void Collision_Handler::OnCollisionEnter(const engine::Collision& collision) {
-    if (collision.gameObject && collision.gameObject->tag == kHurdleTag) Crash(*collision.gameObject);
+    if (collision.gameObject && collision.gameObject->tag == kHurdleTag) Crash({collision.gameObject, collision.point});
 }
 
 void Collision_Handler::FixedUpdate() {
     const auto* manager = GamePlay_Manager::Instance.get();
     if (!manager || manager->isGameFinished) return;
-    if (engine::GameObject* kerb = HurdleUnderWheel()) Crash(*kerb);
+    if (const Touch kerb = HurdleUnderWheel(); kerb.hurdle) Crash(kerb);
 }
 
-engine::GameObject* Collision_Handler::HurdleUnderWheel() {
+Collision_Handler::Touch Collision_Handler::HurdleUnderWheel() {
     const auto* bus = gameObject().GetComponent<engine::Vehicle>();
-    if (!bus) return nullptr;
+    if (!bus) return {};
     const engine::Transform& transform = gameObject().transform();
     const float radius = bus->model().wheelRadius;
     const engine::Vector3 down = transform.rotation() * engine::Vector3{0, -1, 0};
@@ -45,12 +46,13 @@ engine::GameObject* Collision_Handler::HurdleUnderWheel() {
         const engine::Vector3 from = transform.position() + transform.rotation() * local;
         // Only hurdles are tested: the ground and the bus itself never cost a cast.
         engine::Physics::RaycastAll(from, down, radius + kBelowTyre, hits_, IsHurdle);
-        if (!hits_.empty()) return &hits_.front().collider->gameObject();
+        if (!hits_.empty()) return {&hits_.front().collider->gameObject(), hits_.front().point};
     }
-    return nullptr;
+    return {};
 }
 
-void Collision_Handler::Crash(engine::GameObject& hurdle) {
+void Collision_Handler::Crash(const Touch& touch) {
+    engine::GameObject& hurdle = *touch.hurdle;
     auto* manager = GamePlay_Manager::Instance.get();
     if (!manager || manager->isGameFinished) return;
     if (manager->BtnClickSource && manager->AlarmClip) manager->BtnClickSource->PlayOneShot(manager->AlarmClip);
@@ -63,7 +65,9 @@ void Collision_Handler::Crash(engine::GameObject& hurdle) {
             if (auto* live = GamePlay_Manager::Instance.get()) live->OnFail();
         },
         kFailDelaySeconds);
-    if (manager->vehicleCam) manager->vehicleCam->SetMode(engine::CameraMode::WheelCamera);
+    if (manager->vehicleCam) manager->vehicleCam->CloseUp(touch.point);
+    const auto* kind = hurdle.GetComponent<Hurdle>();
+    if (manager->failReason) manager->failReason->text = Hurdle::FailReason(kind ? kind->kind : std::string{});
     Flash(hurdle);
 }
 

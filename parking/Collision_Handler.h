@@ -8,9 +8,10 @@
 namespace parking {
 
 // On the player's bus: touching a "Hurdle" while the level runs ends it in
-// failure 2 s of scaled time later, with the alarm, the wheel camera and the
-// hurdle flashing red (on unscaled time, so it flashes on the failure panel).
-// A kerb lies below the body, so a wheel rolling onto a hurdle counts too.
+// failure 2 s of scaled time later, with the alarm, a close-up of the touch and
+// the hurdle flashing red (on unscaled time, so it flashes on the failure
+// panel); the failure panel names what was hit. A kerb lies below the body,
+// so a wheel rolling onto a hurdle counts too.
 class Collision_Handler : public engine::Component {
 public:
     static constexpr const char* kHurdleTag = "Hurdle";
@@ -21,8 +22,13 @@ public:
     void FixedUpdate() override;
 
 private:
-    void Crash(engine::GameObject& hurdle);
-    engine::GameObject* HurdleUnderWheel();
+    struct Touch {
+        engine::GameObject* hurdle = nullptr;
+        engine::Vector3 point;
+    };
+
+    void Crash(const Touch& touch);
+    Touch HurdleUnderWheel();
     static void Flash(engine::GameObject& hurdle);
 
     std::vector<engine::RaycastHit> hits_;  // reused by every step's wheel rays

@@ -57,6 +57,8 @@ void FinishPoint::TurnTopView() {
     if (!manager || !manager->vehicleCam) return;
     engine::Ref<engine::FollowCamera> camera = manager->vehicleCam;
     camera->SetMode(engine::CameraMode::TopView);
+    // The celebration turns about the bus itself, not about the ground ahead of it.
+    camera->topViewLead = 0;
     topViewAngle_ = 0;
     engine::Tween::Float(
                        *this, [this] { return topViewAngle_; },

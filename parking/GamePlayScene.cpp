@@ -12,6 +12,7 @@
 #include "menu/CarCustom.h"
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/FollowCamera.h"
+#include "engine/vehicle/GuideLines.h"
 #include "menu/MenuManager.h"
 #include "menu/PausePanel.h"
 #include "parking/Collision_Handler.h"
@@ -30,18 +31,23 @@ constexpr float kClickSeconds = 0.15f;
 constexpr float kVictorySeconds = 2.5f;
 constexpr float kCheerSeconds = 3;
 constexpr float kAlarmSeconds = 1.5f;
-// The rear-view mirror: an inset at the top centre of the screen.
-constexpr engine::Rect kMirrorViewport{0.35f, 0.75f, 0.3f, 0.22f};
 constexpr float kMirrorHeightShare = 0.8f;
 constexpr float kLookBehindDegrees = 180;
-// Drawn after the follow camera, over its picture.
+// Drawn after the follow camera, over its picture, in the HUD's mirror area.
 constexpr int kMirrorDepth = 1;
+// Low enough to judge the bus's line against a bay, high enough to see the bay coming.
+constexpr float kTopViewHeight = 30;
+// The banner and the HUD's top row cover the top of the picture: the view
+// sits this far ahead of the bus, so what lies ahead stays in sight.
+constexpr float kTopViewLead = 6;
 // The headlamps' pool of light on the ground ahead, for devices that can afford it.
 constexpr float kLightPoolLength = 7;
 constexpr float kLightPoolWidthShare = 1.3f;  // of the bus's width
 constexpr float kLightPoolLift = 0.04f;
 constexpr engine::Color kLightPool{1, 0.95f, 0.75f, 0.3f};
 constexpr engine::Color kLightPoolGlow{0.5f, 0.47f, 0.35f, 1};
+// The guide lines glow a little, so they read in the bus's own shadow.
+constexpr engine::Color kGuideGlow{0.45f, 0.38f, 0.05f, 1};
 
 engine::AudioSource& Source(engine::Scene& scene, const char* name) {
     return scene.CreateObject(name).AddComponent<engine::AudioSource>();
@@ -60,6 +66,15 @@ void AddExtraLights(engine::Scene& scene, engine::GameObject& bus, const engine:
     renderer.castShadows = false;
     lights.SetActive(false);
     bus.AddComponent<utilities::VehicleOptimized>().lights = &lights;
+}
+
+// Shown as the player last chose on the pause panel.
+void AddGuideLines(engine::Scene& scene, engine::GameObject& bus) {
+    auto& lines = scene.CreateObject("GuideLines", &bus);
+    auto& renderer = lines.AddComponent<engine::MeshRenderer>();
+    renderer.castShadows = false;
+    renderer.material.emission = kGuideGlow;
+    lines.AddComponent<engine::GuideLines>().shown = GamePlay_Manager::GuideLinesChosen();
 }
 
 }  // namespace
@@ -116,7 +131,11 @@ void GamePlayScene::BuildCamera(engine::Scene& scene, GamePlay_Manager& manager)
     auto& camera = scene.CreateObject("vehicleCam");
     camera.tag = engine::Camera::kMainCameraTag;
     camera.AddComponent<engine::Camera>();
-    manager.vehicleCam = &camera.AddComponent<engine::FollowCamera>();
+    auto& follow = camera.AddComponent<engine::FollowCamera>();
+    follow.topViewFollowsHeading = true;
+    follow.topViewHeight = kTopViewHeight;
+    follow.topViewLead = kTopViewLead;
+    manager.vehicleCam = &follow;
 }
 
 // Each level is built when the controller first reaches for it.
@@ -156,6 +175,7 @@ engine::GameObject& GamePlayScene::BuildBus(engine::Scene& scene, const engine::
     bus.AddComponent<Collision_Handler>();
     AddRearCamera(scene, bus, model);
     AddExtraLights(scene, bus, model);
+    AddGuideLines(scene, bus);
     bus.SetActive(false);
     return bus;
 }
@@ -166,7 +186,6 @@ void GamePlayScene::AddRearCamera(engine::Scene& scene, engine::GameObject& bus,
     mirror.transform().SetLocalPosition({0, model.height * kMirrorHeightShare, -model.length / 2});
     mirror.transform().SetLocalEulerAngles({0, kLookBehindDegrees, 0});
     auto& camera = mirror.AddComponent<engine::Camera>();
-    camera.viewport = kMirrorViewport;
     camera.depth = kMirrorDepth;
     camera.SetEnabled(false);
 }

@@ -1,15 +1,21 @@
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "menu/ChangerCar.h"
+#include "menu/MenuManager.h"
 #include "menu/PausePanel.h"
 #include "parking/GamePlayScene.h"
 #include "parking/GamePlay_Manager.h"
 #include "parking/LevelSkipper.h"
+#include "parking/ParkingLevelBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/Vehicle.h"
@@ -39,13 +45,20 @@ constexpr float kCameraRow = 200;
 constexpr float kCameraRowStep = 96;
 constexpr Vector2 kLevelCaptionPosition{-180, 304};
 constexpr Vector2 kLevelCaptionSize{220, 60};
-constexpr Vector2 kMirrorFramePosition{-150, 190};
-constexpr Vector2 kMirrorFrameSize{360, 150};
-constexpr Vector2 kMirrorClosePosition{156, 52};
+// Top centre, under the banner and right of the level caption.
+constexpr Vector2 kMirrorFramePosition{0, 190};
+constexpr Vector2 kMirrorFrameSize{400, 150};
+// Beside the frame, off the rear view.
+constexpr Vector2 kMirrorClosePosition{kMirrorFrameSize.x / 2 + 44, 0};
 constexpr Vector2 kCloseSize{64, 64};
-constexpr Vector2 kBubblePosition{300, 60};
+// In the sky under the HUD's buttons: the bay lies on the ground, never up here.
+constexpr Vector2 kBubblePosition{-420, 180};
 constexpr Vector2 kBubbleSize{400, 100};
 constexpr Vector2 kBubbleTextSize{380, 90};
+constexpr Vector2 kReminderSize{200, 50};
+// Where a bubble stands while the bay shows under its usual place: right of
+// the bus, under the mirror and its close button, above the gear hint.
+constexpr Vector2 kBubbleClearPosition{300, 56};
 constexpr Vector2 kPointerSize{56, 56};
 constexpr float kPointerLift = 46;  // above the control it points at
 constexpr float kDrivenSpeed = 3;  // km/h: the player has found the pedal
@@ -54,6 +67,9 @@ constexpr float kSliderColumn = 110;
 constexpr float kVolumeRow = 150;
 constexpr float kMusicRow = 80;
 constexpr float kRowLabelColumn = -350;
+// Right of the sliders, between their rows.
+constexpr Vector2 kGuidesPosition{500, 115};
+constexpr Vector2 kGuidesSize{200, 70};
 constexpr Vector2 kRowLabelSize{180, 56};
 constexpr float kActionRow = -240;
 constexpr float kActionColumn = -150;
@@ -65,6 +81,8 @@ constexpr float kLeaveStep = 120;
 constexpr Vector2 kLeaveSize{104, 100};
 constexpr Vector2 kNextPosition{300, -250};
 constexpr Vector2 kNextSize{280, 100};
+constexpr Vector2 kFailReasonPosition{0, 170};
+constexpr Vector2 kFailReasonSize{800, 80};
 constexpr Vector2 kOfferPosition{0, 40};
 constexpr Vector2 kOfferSize{620, 150};
 constexpr Vector2 kOfferTextSize{260, 60};
@@ -89,18 +107,37 @@ constexpr float kDevButtonColumn = 70;
 constexpr Vector2 kBarPosition{0, -250};
 constexpr Vector2 kBarSize{900, 36};
 
+struct Lesson {
+    const char* name;
+    const char* text;
+    const char* reminder;  // what is left of it once learned
+    Vector2 target;        // the control it points at
+    std::function<bool()> done;
+    bool shown;
+    std::function<std::optional<Vector2>()> goal;
+};
+
 // A bubble with a sentence and an arrow over the control it teaches; it
-// leaves the road ahead clear and goes once `done` holds.
-engine::GameObject& Tutorial(shell::UiBuilder& ui, engine::GameObject& parent, const char* name, const char* text,
-                             Vector2 target, std::function<bool()> done, bool shown) {
-    auto& bubble = ui.Image(parent, name, UiTheme::Sprite::kCard, kBubblePosition, kBubbleSize);
+// keeps clear of the bay, fades once the player has done it, and after a few
+// levels of that is only a small reminder.
+engine::GameObject& Tutorial(shell::UiBuilder& ui, engine::GameObject& parent, Lesson lesson) {
+    auto& bubble = ui.Image(parent, lesson.name, UiTheme::Sprite::kCard, kBubblePosition, kBubbleSize);
     bubble.raycastTarget = false;
-    ui.Label(bubble.gameObject(), "Text", text, {}, kBubbleTextSize);
-    auto& arrow = ui.Image(bubble.gameObject(), "Pointer", Icon::kPointer, target - kBubblePosition + Vector2{0, kPointerLift},
-                           kPointerSize);
+    bubble.gameObject().AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+    auto& text = ui.Label(bubble.gameObject(), "Text", lesson.text, {}, kBubbleTextSize);
+    auto& arrow = ui.Image(bubble.gameObject(), "Pointer", Icon::kPointer,
+                           lesson.target - kBubblePosition + Vector2{0, kPointerLift}, kPointerSize);
     arrow.raycastTarget = false;
-    bubble.gameObject().AddComponent<shell::TutorialHint>().done = std::move(done);
-    bubble.gameObject().SetActive(shown);
+    auto& hint = bubble.gameObject().AddComponent<shell::TutorialHint>();
+    hint.done = std::move(lesson.done);
+    hint.storeKey = std::string("hint_") + lesson.name;
+    hint.reminder = lesson.reminder;
+    hint.reminderSize = kReminderSize;
+    hint.text = &text;
+    hint.pointer = &arrow.gameObject();
+    hint.goal = std::move(lesson.goal);
+    hint.clearPosition = kBubbleClearPosition;
+    bubble.gameObject().SetActive(lesson.shown);
     return bubble.gameObject();
 }
 
@@ -112,6 +149,18 @@ engine::Text& CashText(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay
     auto& cash = ui.CoinBalance(panel);
     manager.CashTxt.emplace_back(&cash);
     return cash;
+}
+
+// Where the played level's finish shows on the canvas, through the camera the player sees.
+std::function<std::optional<Vector2>()> FinishOnCanvas(const GamePlay_Manager& m) {
+    return [&m, finish = engine::Ref<engine::GameObject>()]() mutable -> std::optional<Vector2> {
+        const int level = menu::MenuManager::LevelNum;
+        if (!finish && level >= 0 && level < m.levelCount() && m.Levels[static_cast<std::size_t>(level)].built())
+            finish = m.Levels[static_cast<std::size_t>(level)]->Find(ParkingLevelBuilder::kFinishName);
+        const auto* camera = engine::Camera::main();
+        if (!finish || !camera) return std::nullopt;
+        return camera->WorldToCanvas(finish->transform().position(), engine::Canvas::kLandscapeSize);
+    };
 }
 
 bool Driven() {
@@ -143,8 +192,10 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
     ui.IconButton(hud, "heightadjustcamera", Icon::kCameraHeight, {kRightColumn, kCameraRow - kCameraRowStep}, square,
                   [&m] { m.heightadjustcamera(); });
 
+    // Only the area the rear view fills: the picture brings its own frame.
     auto& mirror = ui.Image(hud, "ReverseCamImg", "mirror_frame", kMirrorFramePosition, kMirrorFrameSize);
     mirror.raycastTarget = false;
+    mirror.color = engine::Color::clear();
     ui.IconButton(mirror.gameObject(), "ReverseOFF", Icon::kClose, kMirrorClosePosition, kCloseSize,
                   [&m] { m.ReverseOFF(); });
     mirror.gameObject().SetActive(false);
@@ -161,10 +212,12 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
     m.selectors.GearDown = view.gearDown;
 
     using Controls = shell::DrivingControls;
-    m.RaceToturial = &Tutorial(ui, hud, "RaceToturial", "Hold GO to drive into the parking bay",
-                               Controls::kThrottlePosition + Vector2{0, Controls::kThrottleSize.y / 2}, Driven, true);
-    m.GearToturial = &Tutorial(ui, hud, "GearToturial", "Tap Reverse, then hold GO to back into the bay",
-                               Controls::kGearPosition + Vector2{0, Controls::kGearSize.y / 2}, Reversing, false);
+    m.RaceToturial = &Tutorial(ui, hud, {"RaceToturial", "Hold GO to drive into the parking bay", "Hold GO",
+                                         Controls::kThrottlePosition + Vector2{0, Controls::kThrottleSize.y / 2}, Driven,
+                                         true, FinishOnCanvas(m)});
+    m.GearToturial = &Tutorial(ui, hud, {"GearToturial", "Tap Reverse, then hold GO to back into the bay",
+                                         "Reverse, then GO", Controls::kGearPosition + Vector2{0, Controls::kGearSize.y / 2},
+                                         Reversing, false, FinishOnCanvas(m)});
 
     auto& dev = shell::DevOverlay::Build(ui, canvas);
     utilities::FpsCouner::ShowOn(*dev.fps);
@@ -189,6 +242,8 @@ void GamePlayScene::BuildPausePanel(shell::UiBuilder& ui, engine::GameObject& ca
     m.vol = &ui.Slider(panel, "vol", {kSliderColumn, kVolumeRow}, UiTheme::kSliderSize);
     RowLabel(ui, panel, "MusicLabel", "Music", kMusicRow);
     m.musicSlider = &ui.Slider(panel, "musicSlider", {kSliderColumn, kMusicRow}, UiTheme::kSliderSize);
+    auto& guides = ui.Button(panel, "ToggleGuideLines", kGuidesPosition, kGuidesSize, [&m] { m.ToggleGuideLines(); });
+    m.guideLinesCaption = &ui.Caption(guides.gameObject(), "");
     auto& sliders = panel.AddComponent<menu::PausePanel>();
     sliders.vol = m.vol;
     sliders.musicSlider = m.musicSlider;
@@ -205,6 +260,7 @@ void GamePlayScene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& can
     auto& panel = ui.Panel(canvas, "FailPanel", false);
     m.FailPanel = &panel;
     ui.Title(panel, "LEVEL FAILED").gameObject().SetName("Title");
+    m.failReason = &ui.Label(panel, "failReason", "", kFailReasonPosition, kFailReasonSize);
     CashText(ui, panel, m);
     auto& skip = ui.Image(panel, "LevelSkipper", UiTheme::Sprite::kCard, kOfferPosition, kOfferSize);
     skip.raycastTarget = false;

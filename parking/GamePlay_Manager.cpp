@@ -11,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/sdk/ProgressionAnalytics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/vehicle/GuideLines.h"
 #include "engine/vehicle/Vehicle.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "menu/MenuManager.h"
@@ -52,6 +54,8 @@ void GamePlay_Manager::Awake() {
     HidePanels();
     Show(GamePlayPanel, true);
     ActivateLevelAndBus();
+    ShowGuideLines();
+    ApplyChosenView();
     if (reverseTutorialLvl == menu::MenuManager::LevelNum) {
         Show(GearToturial, true);
         Show(RaceToturial, false);
@@ -136,10 +140,17 @@ void GamePlay_Manager::OnResume() {
     Ads_call("gameplay");
 }
 
+// The rear view fills its HUD area, so the picture and the close button are one mirror.
 void GamePlay_Manager::ReverseON() {
     BtnClickSound();
     Show(ReverseCamImg, true);
-    if (ReverseCam) ReverseCam->SetEnabled(true);
+    if (!ReverseCam) return;
+    if (const auto* area = ReverseCamImg ? ReverseCamImg->GetComponent<engine::RectTransform>() : nullptr) {
+        const engine::Rect r = area->rect();
+        const engine::Vector2 canvas = engine::Canvas::kLandscapeSize;
+        ReverseCam->viewport = {r.x / canvas.x, r.y / canvas.y, r.width / canvas.x, r.height / canvas.y};
+    }
+    ReverseCam->SetEnabled(true);
 }
 
 void GamePlay_Manager::ReverseOFF() {
@@ -148,11 +159,18 @@ void GamePlay_Manager::ReverseOFF() {
     if (ReverseCam) ReverseCam->SetEnabled(false);
 }
 
+// The lift alone changes nothing a player sees on level ground; what the
+// button is for is a bus tipped onto a rail or a kerb, so it also comes down
+// upright, facing where it faced, and at rest.
 void GamePlay_Manager::RespawnCar() {
     auto* bus = engine::Vehicle::ActivePlayer();
     if (!bus) return;
     auto& body = bus->rigidbody();
+    const engine::Vector3 forward = bus->transform().forward();
     body.MovePosition(bus->transform().position() + engine::Vector3::up() * kRespawnLift);
+    body.MoveRotation(engine::Quaternion::LookRotation({forward.x, 0, forward.z}));
+    body.SetVelocity({});
+    body.SetAngularVelocity({});
     body.SetConstraints(engine::kFreezeRotation);
     engine::Ref<engine::Rigidbody> lifted(&body);
     Invoke(
@@ -163,15 +181,34 @@ void GamePlay_Manager::RespawnCar() {
         kRespawnFreezeSeconds);
 }
 
+// Chase, top and cab in turn: the top view is how a player lines the bus up.
+// The choice holds for the next level and the retries.
 void GamePlay_Manager::changeCameraView() {
     if (!vehicleCam) return;
+    vehicleCam->CycleView();
+    Prefs().SetInt(kCameraViewKey, static_cast<int>(vehicleCam->mode));
+}
+
+void GamePlay_Manager::ApplyChosenView() {
     using engine::CameraMode;
-    if (vehicleCam->mode == CameraMode::FirstPerson) {
-        vehicleCam->SetMode(CameraMode::ThirdPerson);
-    } else if (vehicleCam->mode == CameraMode::ThirdPerson) {
-        vehicleCam->ResetFirstPerson();
-        vehicleCam->SetMode(CameraMode::FirstPerson);
-    }
+    const auto chosen = static_cast<CameraMode>(Prefs().GetInt(kCameraViewKey, static_cast<int>(CameraMode::ThirdPerson)));
+    if (vehicleCam && (chosen == CameraMode::TopView || chosen == CameraMode::FirstPerson)) vehicleCam->SetMode(chosen);
+}
+
+bool GamePlay_Manager::GuideLinesChosen() { return Prefs().GetInt(kGuideLinesKey, 1) != 0; }
+
+void GamePlay_Manager::ToggleGuideLines() {
+    BtnClickSound();
+    Prefs().SetInt(kGuideLinesKey, GuideLinesChosen() ? 0 : 1);
+    ShowGuideLines();
+}
+
+void GamePlay_Manager::ShowGuideLines() {
+    const bool shown = GuideLinesChosen();
+    if (guideLinesCaption) guideLinesCaption->text = shown ? "Guides on" : "Guides off";
+    const auto* bus = engine::Vehicle::ActivePlayer();
+    if (auto* lines = bus ? bus->gameObject().GetComponentInChildren<engine::GuideLines>(true) : nullptr)
+        lines->shown = shown;
 }
 
 void GamePlay_Manager::heightadjustcamera() {

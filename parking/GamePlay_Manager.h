@@ -40,6 +40,10 @@ public:
     static constexpr double kLeaveFirstWaitSeconds = 1.0;
     static constexpr double kLeaveSecondWaitSeconds = 2.25;
     static constexpr float kDoubledOfferAlpha = 0.48f;
+    // The store's key for the guide lines on the ground: 1 shown (the default), 0 hidden.
+    static constexpr const char* kGuideLinesKey = "guideLines";
+    // The store's key for the view the camera button last chose, kept for the next level.
+    static constexpr const char* kCameraViewKey = "cameraView";
 
     static engine::Ref<GamePlay_Manager> Instance;
     // The review prompt has been asked for in this run.
@@ -82,6 +86,10 @@ public:
     int num = 0;
     engine::Ref<engine::FollowCamera> vehicleCam;
     engine::Ref<engine::Text> levelNumber;
+    // What the bus hit, on the failure panel; Collision_Handler writes it.
+    engine::Ref<engine::Text> failReason;
+    // The pause panel's guide-lines switch caption.
+    engine::Ref<engine::Text> guideLinesCaption;
     // The control and gear selector, shared with the menu's mappings.
     shell::ControlSelectors selectors;
     bool isGameFinished = false;
@@ -92,6 +100,7 @@ public:
     // The index the scene can play for a wanted one: the nearest entry of a
     // list of `count` (a damaged store or a removed bus), -1 for an empty list.
     static int NearestIndex(int wanted, int count);
+    static bool GuideLinesChosen();
 
     void Awake() override;
 
@@ -104,6 +113,8 @@ public:
     void changeCameraView();
     void heightadjustcamera();
     void ChangeTimeScale(float t);
+    // The pause panel's switch: shows or hides the guide lines and keeps the choice.
+    void ToggleGuideLines();
     void Control(int i);
     void change_gear_system(int i);
     // The manual shift buttons: each shows the gear the bus is in; a press shifts to the other.
@@ -142,6 +153,8 @@ private:
     void ApplyStoredAudio();
     void ShowLevelCaption();
     void ShowGearButtonsFor(int direction);
+    void ShowGuideLines();
+    void ApplyChosenView();
     void SetEngineSoundsEnabled(bool enabled);
     int LevelReward() const;
     void PayReward();

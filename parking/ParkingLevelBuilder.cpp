@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "parking/Collision_Handler.h"
+#include "parking/Hurdle.h"
 #include "parking/FinishPoint.h"
 #include "parking/ParkingProps.h"
 #include "parking/PlayerTriggerEvent.h"
@@ -135,6 +136,7 @@ void ParkingLevelBuilder::AddHurdles(engine::Scene& scene, engine::GameObject& r
     for (std::size_t i = 0; i < level.hurdles.size(); ++i) {
         auto& hurdle = Box(scene, root, "Hurdle" + std::to_string(i), level.hurdles[i]);
         hurdle.tag = Collision_Handler::kHurdleTag;
+        hurdle.AddComponent<Hurdle>().kind = level.hurdles[i].kind;
         Paint(hurdle, level.hurdles[i], kHurdleColor);
     }
 }

@@ -1,8 +1,12 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -39,6 +43,21 @@ Camera* Camera::main() {
         if (!firstActive) firstActive = first;
     }
     return firstActive;
+}
+
+std::optional<Vector2> Camera::WorldToCanvas(Vector3 world, Vector2 canvasSize) const {
+    const Transform& pose = transform();
+    const Vector3 toPoint = world - pose.position();
+    const float depth = Vector3::Dot(toPoint, pose.forward());
+    if (depth <= nearClipPlane) return std::nullopt;
+    const Vector2 origin{viewport.x * canvasSize.x, viewport.y * canvasSize.y};
+    const Vector2 size{viewport.width * canvasSize.x, viewport.height * canvasSize.y};
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    const float halfHeight = depth * std::tan(fieldOfView / 2 * std::numbers::pi_v<float> / 180);
+    const float halfWidth = halfHeight * size.x / size.y;
+    const float across = Vector3::Dot(toPoint, pose.right()) / halfWidth;
+    const float up = Vector3::Dot(toPoint, pose.up()) / halfHeight;
+    return Vector2{origin.x + (across + 1) / 2 * size.x, origin.y + (up + 1) / 2 * size.y};
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -29,6 +33,11 @@ public:
     // their objects); null when there is none. Asked every frame, so it
     // looks only at the cameras that are live, not at every object.
     static Camera* main();
+
+    // Where a world point shows on a canvas of `canvasSize` pixels (origin
+    // bottom-left), through this camera's pose, lens and viewport; none for a
+    // point behind the lens.
+    std::optional<Vector2> WorldToCanvas(Vector3 world, Vector2 canvasSize) const;
 };
 
 }  // namespace engine

@@ -143,6 +143,20 @@ MeshBuilder& MeshBuilder::Decal(Vector3 centre, Vector2 size, Color color, float
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Ribbon(const std::vector<Vector3>& path, float width, Color color) {
+    const float half = width * 0.5f;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const Vector3 from = path[i - 1];
+        const Vector3 to = path[i];
+        Vector3 along = to - from;
+        along.y = 0;
+        if (along.Length() <= 0) continue;
+        const Vector3 side = Vector3::Cross(Vector3::up(), along).Normalized() * half;
+        Quad(from - side, from + side, to + side, to - side, color, from - Vector3::up());
+    }
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Append(const Mesh& other, Pose pose) {
     const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
     for (MeshVertex v : other.vertices) {

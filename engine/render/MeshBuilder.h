@@ -44,6 +44,9 @@ public:
     // centred on `centre` and reading along the rotated x axis: a sign's figures.
     MeshBuilder& Number(const std::string& digits, Vector3 centre, float height, float depth, Color color,
                         Quaternion rotation = {});
+    // A flat band `width` wide along a path of points, facing up: a line
+    // painted on the ground.
+    MeshBuilder& Ribbon(const std::vector<Vector3>& path, float width, Color color);
     // Appends another mesh as it is, then posed.
     MeshBuilder& Append(const Mesh& other, Pose pose = {});
 

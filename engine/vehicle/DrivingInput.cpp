@@ -44,6 +44,7 @@ void DrivingInput::Update() {
     vehicle->brakeInput = std::max(keys.brake, screen.brake);
     vehicle->steerInput = std::clamp(keys.steer + screen.steer, -1.0f, 1.0f);
     vehicle->handbrakeInput = keys.handbrake || screen.handbrake;
+    if (steeringWheel) steeringWheel->ShowOtherSteer(keys.steer);
 }
 
 DrivingInput::Command DrivingInput::Keys() {

@@ -1,9 +1,11 @@
 #include "engine/vehicle/FollowCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/vehicle/Vehicle.h"
 
@@ -13,6 +15,7 @@ namespace {
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 constexpr float kStraightDown = 90;
 constexpr int kWheelCameraWheel = 0;
+constexpr float kNearZero = 1e-3f;
 
 float YawOf(Vector3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
 
@@ -24,10 +27,25 @@ Vehicle* FollowCamera::Target() const {
 }
 
 void FollowCamera::SetMode(CameraMode next) {
+    closeUp_.reset();
     if (next == mode) return;
     mode = next;
     orbitX = 0;
     orbitY = 0;
+}
+
+void FollowCamera::CycleView() {
+    switch (mode) {
+        case CameraMode::ThirdPerson: SetMode(CameraMode::TopView); break;
+        case CameraMode::TopView: SetMode(CameraMode::FirstPerson); break;
+        case CameraMode::FirstPerson: SetMode(CameraMode::ThirdPerson); break;
+        case CameraMode::WheelCamera: break;
+    }
+}
+
+void FollowCamera::CloseUp(Vector3 point) {
+    SetMode(CameraMode::WheelCamera);
+    closeUp_ = point;
 }
 
 void FollowCamera::ResetFirstPerson() {
@@ -67,11 +85,22 @@ void FollowCamera::PlaceFirstPerson(const Vehicle& bus) {
 }
 
 void FollowCamera::PlaceTopView(const Vehicle& bus) {
-    transform().SetPosition(bus.transform().position() + Vector3::up() * topViewHeight);
-    transform().SetRotation(Quaternion::Euler(kStraightDown, topViewAngle, 0));
+    const float heading = topViewFollowsHeading ? YawOf(bus.transform().forward()) : 0;
+    const float wanted = topViewLead * static_cast<float>(bus.direction());
+    const float glide = kLeadGlide * Time::Get().deltaTime();
+    lead_ = std::clamp(wanted, lead_ - glide, lead_ + glide);
+    Vector3 ahead = bus.transform().forward();
+    ahead.y = 0;
+    const Vector3 over = bus.transform().position() + ahead.Normalized() * lead_;
+    transform().SetPosition(over + Vector3::up() * topViewHeight);
+    transform().SetRotation(Quaternion::Euler(kStraightDown, heading + topViewAngle, 0));
 }
 
 void FollowCamera::PlaceWheelCamera(const Vehicle& bus) {
+    if (closeUp_) {
+        PlaceCloseUp(bus, *closeUp_);
+        return;
+    }
     if (bus.wheelCount() == 0) return;
     const Transform& body = bus.transform();
     const GameObject* wheelObject = bus.wheelObject(kWheelCameraWheel);
@@ -80,6 +109,15 @@ void FollowCamera::PlaceWheelCamera(const Vehicle& bus) {
     const float side = bus.wheelLocalPosition(kWheelCameraWheel).x < 0 ? -1.0f : 1.0f;
     const Vector3 outward = body.right() * side + body.forward();
     LookAt(wheel + outward.Normalized() * kWheelViewDistance, wheel);
+}
+
+// Outside the point, away from the bus's middle, so the thing touched stands
+// in front of the bus in the picture.
+void FollowCamera::PlaceCloseUp(const Vehicle& bus, Vector3 point) {
+    Vector3 away = point - bus.transform().position();
+    away.y = 0;
+    if (away.Length() < kNearZero) away = bus.transform().forward();
+    LookAt(point + away.Normalized() * kCloseUpDistance + Vector3::up() * kCloseUpHeight, point);
 }
 
 void FollowCamera::LookAt(Vector3 from, Vector3 at) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
@@ -16,9 +18,14 @@ class Vehicle;
 //                the road kLookAhead metres ahead; orbitX turns the
 //                view around the bus and orbitY raises it (degrees, from drags);
 //   FirstPerson  at the driver's eyes looking ahead; orbitX/orbitY look around;
-//   TopView      straight down, north up, turned by topViewAngle about the
-//                vertical (tweens animate it);
-//   WheelCamera  beside the front left wheel, looking at it.
+//   TopView      straight down, north up (or, with topViewFollowsHeading,
+//                the bus's nose up), turned by topViewAngle about the
+//                vertical (tweens animate it); topViewLead metres ahead of
+//                the bus the way its gear drives it, so the picture shows
+//                more of where it is going (it glides there on a gear change);
+//   WheelCamera  beside the front left wheel, looking at it; after CloseUp,
+//                just outside the given point, looking at it over the bus.
+// CycleView steps the player's views: chase, top, cab, chase again.
 // OrbitAdjust toggles the third-person view between its height and one raised
 // by kRaisedHeight - kDefaultHeight that shows more of the road ahead.
 // Distances in metres; a scene may set its own distance and height.
@@ -31,6 +38,9 @@ public:
     static constexpr float kLookHeight = 1.5f;
     static constexpr float kLookAhead = 8;
     static constexpr float kWheelViewDistance = 2;
+    static constexpr float kCloseUpDistance = 5;
+    static constexpr float kCloseUpHeight = 2.5f;
+    static constexpr float kLeadGlide = 8;  // metres per second the top view's lead moves
 
     CameraMode mode = CameraMode::ThirdPerson;
     // Empty: the active player's bus.
@@ -41,8 +51,15 @@ public:
     float distance = kDefaultDistance;
     float thirdPersonHeight = kDefaultHeight;
     float topViewHeight = kDefaultTopViewHeight;
+    bool topViewFollowsHeading = false;
+    float topViewLead = 0;
 
     void SetMode(CameraMode next);
+    // The next of the player's views; a close-up stays as it is.
+    void CycleView();
+    // The wheel camera aimed at a world point (what the bus touched).
+    void CloseUp(Vector3 point);
+    std::optional<Vector3> closeUpPoint() const { return closeUp_; }
     void ResetFirstPerson();
     void OrbitAdjust();
     bool raised() const { return raised_; }
@@ -56,9 +73,12 @@ private:
     void PlaceFirstPerson(const Vehicle& bus);
     void PlaceTopView(const Vehicle& bus);
     void PlaceWheelCamera(const Vehicle& bus);
+    void PlaceCloseUp(const Vehicle& bus, Vector3 point);
     void LookAt(Vector3 from, Vector3 at);
 
     bool raised_ = false;
+    std::optional<Vector3> closeUp_;
+    float lead_ = 0;  // where the top view's lead is now, signed along the bus
 };
 
 }  // namespace engine

@@ -31,12 +31,17 @@ void SteeringWheelControl::Update() {
     if (pointer) Turn(*pointer);
     else Return();
     // Canvas angles run counter-clockwise; the drawn wheel turns with the steering.
-    transform().SetLocalEulerAngles({0, 0, -angle_});
+    transform().SetLocalEulerAngles({0, 0, -angle()});
+}
+
+float SteeringWheelControl::angle() const {
+    return std::clamp(angle_ + otherSteer_ * maxAngle, -maxAngle, maxAngle);
 }
 
 void SteeringWheelControl::OnDisable() {
     tracking_ = false;
     angle_ = 0;
+    otherSteer_ = 0;
 }
 
 void SteeringWheelControl::Turn(Vector2 pointer) {

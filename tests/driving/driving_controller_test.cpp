@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/FollowCamera.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "driving/Respawn.h"
 #include "driving/RouteFlyover.h"
@@ -138,6 +139,19 @@ TEST_F(DrivingControllerTest, PlayStartSetsAudioSpeedReadoutAndAutomaticGear) {
     Press("EngineOn");
     EXPECT_EQ(Plays("engine_start"), 1);
     EXPECT_TRUE(Bus().engineRunning());
+}
+
+// The HUD's camera button steps the follow camera through chase, top and cab.
+TEST_F(DrivingControllerTest, CameraButtonCyclesTheViews) {
+    using engine::CameraMode;
+    Play(0);
+    SkipIntro();
+    const auto* follow = Controller().follow_Camera->GetComponent<engine::FollowCamera>();
+    ASSERT_EQ(follow->mode, CameraMode::ThirdPerson);
+    for (const CameraMode next : {CameraMode::TopView, CameraMode::FirstPerson, CameraMode::ThirdPerson}) {
+        EXPECT_TRUE(Press("changeCameraView"));
+        EXPECT_EQ(follow->mode, next) << engine::CameraModeName(next);
+    }
 }
 
 TEST_F(DrivingControllerTest, TheSpeedReadoutRoundsToWholeKilometresAnHour) {

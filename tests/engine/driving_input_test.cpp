@@ -146,6 +146,27 @@ TEST_F(DrivingInputTest, SteeringWheelTurnsByDragAndSpringsBack) {
     EXPECT_EQ(vehicle->steerInput, 0);
 }
 
+// Steering with the keys turns the drawn wheel as far as the bus is steered,
+// without the wheel's own value steering a second time.
+TEST_F(DrivingInputTest, TheDrawnWheelTurnsWithTheKeys) {
+    VehicleSettings::Get().mobileControlType = MobileControlType::SteeringWheel;
+    auto& wheel = AddControl<engine::SteeringWheelControl>("SteeringWheel", {});
+    input->steeringWheel = &wheel;
+    for (const auto& [key, sign] : {std::pair{engine::Key::Right, 1.0f}, std::pair{engine::Key::Left, -1.0f}}) {
+        Input::Get().QueueKey(key, true);
+        Step(60);
+        EXPECT_NEAR(vehicle->steerInput, sign, 1e-4f);
+        EXPECT_NEAR(wheel.angle(), sign * wheel.maxAngle, 1e-2f);
+        EXPECT_NEAR(engine::Quaternion::Angle(wheel.transform().localRotation(),
+                                              engine::Quaternion::Euler(0, 0, -sign * wheel.maxAngle)),
+                    0, 0.1f);
+        EXPECT_EQ(wheel.value(), 0) << "the keys' steering is not the wheel's";
+        Input::Get().QueueKey(key, false);
+        Step(60);
+        EXPECT_NEAR(wheel.angle(), 0, 1e-4f);
+    }
+}
+
 TEST_F(DrivingInputTest, JoystickGivesSteerAndPedalWithinItsRadius) {
     VehicleSettings::Get().mobileControlType = MobileControlType::Joystick;
     auto& stick = AddControl<engine::JoystickControl>("Joystick", {});

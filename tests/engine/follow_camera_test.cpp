@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -9,6 +10,7 @@
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/FollowCamera.h"
 #include "engine/vehicle/Vehicle.h"
+#include "engine/vehicle/VehicleSettings.h"
 #include "tests/support/BusOnFloor.h"
 #include "tests/support/EngineFixture.h"
 
@@ -77,6 +79,63 @@ TEST_F(FollowCameraTest, TopViewLooksStraightDownTurnedByItsAngle) {
         const Vector3 expectedUp = Quaternion::Euler(0, angle, 0) * Vector3::forward();
         EXPECT_NEAR(Vector3::Dot(view().up(), expectedUp), 1, kNear) << angle;
     }
+}
+
+// The player's top view keeps the bus's nose at the top of the picture.
+TEST_F(FollowCameraTest, TopViewFollowingTheHeadingPutsTheNoseUp) {
+    camera->topViewFollowsHeading = true;
+    camera->SetMode(CameraMode::TopView);
+    camera->topViewAngle = 0;
+    Step();
+    const Vector3 busForward = engine::Vehicle::ActivePlayer()->transform().forward();
+    EXPECT_NEAR(view().forward().y, -1, kNear);
+    EXPECT_NEAR(Vector3::Dot(view().up(), busForward), 1, kNear);
+}
+
+// The top view glides ahead of the bus the way its gear drives it.
+TEST_F(FollowCameraTest, TopViewLeadsTheWayTheGearDrives) {
+    constexpr float kLead = 6;
+    engine::VehicleSettings::Get().automaticGear = false;
+    camera->topViewLead = kLead;
+    camera->SetMode(CameraMode::TopView);
+    auto& bus = *engine::Vehicle::ActivePlayer();
+    for (const int direction : {1, -1}) {
+        if (direction < 0) bus.GearDown();
+        ASSERT_EQ(bus.direction(), direction);
+        Step(1);
+        const Vector3 early = view().position() - busPosition();
+        StepSeconds(kLead * 2 / FollowCamera::kLeadGlide);
+        const Vector3 offset = view().position() - busPosition();
+        EXPECT_NEAR(offset.x, direction * kLead, 0.05f) << direction;  // the bus faces +x
+        EXPECT_NEAR(offset.z, 0, 0.05f);
+        EXPECT_GT(std::abs(early.x - direction * kLead), kLead / 2) << "it glides, it does not jump";
+    }
+}
+
+TEST_F(FollowCameraTest, CycleViewStepsChaseTopCabAndLeavesACloseUp) {
+    struct Case {
+        CameraMode from;
+        CameraMode to;
+    };
+    for (const Case c : {Case{CameraMode::ThirdPerson, CameraMode::TopView}, Case{CameraMode::TopView, CameraMode::FirstPerson},
+                         Case{CameraMode::FirstPerson, CameraMode::ThirdPerson},
+                         Case{CameraMode::WheelCamera, CameraMode::WheelCamera}}) {
+        camera->SetMode(c.from);
+        camera->CycleView();
+        EXPECT_EQ(camera->mode, c.to) << engine::CameraModeName(c.from);
+    }
+}
+
+// The close-up stands outside the touched point, away from the bus, and looks at it.
+TEST_F(FollowCameraTest, CloseUpLooksAtThePointFromOutsideTheBus) {
+    const Vector3 touch = busPosition() + Vector3{6, 0.5f, 1};
+    camera->CloseUp(touch);
+    Step();
+    EXPECT_EQ(camera->mode, CameraMode::WheelCamera);
+    EXPECT_GT(Facing(touch), 0.999f);
+    EXPECT_GT(Vector3::Distance(view().position(), busPosition()), Vector3::Distance(touch, busPosition()));
+    camera->SetMode(CameraMode::ThirdPerson);
+    EXPECT_FALSE(camera->closeUpPoint()) << "a new view forgets the close-up";
 }
 
 TEST_F(FollowCameraTest, FirstPersonLooksAheadFromTheDriverSeatUntilReset) {

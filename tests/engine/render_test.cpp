@@ -115,6 +115,28 @@ TEST(MeshBuilderTest, BoundsCoverEveryPartAndAppendKeepsColours) {
     EXPECT_EQ(bus->vertices.back().color, red);
 }
 
+// A camera at the origin looking along +z with a 90 degree lens: a point one
+// metre ahead and one to the side lies on the picture's edge.
+TEST_F(RenderTest, WorldPointsLandWhereTheLensPutsThem) {
+    Camera& camera = AddCamera("Lens");
+    camera.fieldOfView = 90;
+    const engine::Vector2 canvas{200, 100};
+    struct Case {
+        engine::Vector3 world;
+        engine::Vector2 canvas;
+    };
+    for (const Case c : {Case{{0, 0, 5}, {100, 50}}, Case{{0, 1, 1}, {100, 100}}, Case{{-2, 0, 1}, {0, 50}},
+                         Case{{1, -0.5f, 1}, {150, 25}}}) {
+        const auto shown = camera.WorldToCanvas(c.world, canvas);
+        ASSERT_TRUE(shown) << c.world.x << "," << c.world.y << "," << c.world.z;
+        EXPECT_NEAR(shown->x, c.canvas.x, 1e-3f);
+        EXPECT_NEAR(shown->y, c.canvas.y, 1e-3f);
+    }
+    EXPECT_FALSE(camera.WorldToCanvas({0, 0, -3}, canvas)) << "behind the lens";
+    camera.viewport = {0.5f, 0, 0.5f, 1};
+    EXPECT_NEAR(camera.WorldToCanvas({0, 0, 5}, canvas)->x, 150, 1e-3f) << "inside its viewport";
+}
+
 }  // namespace
 
 namespace {

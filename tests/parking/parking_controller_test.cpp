@@ -4,6 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/core/Transform.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/VehicleSettings.h"
@@ -135,6 +139,22 @@ TEST_F(ParkingControllerTest, PauseSilencesTheBusAndResumeBringsItBack) {
     EXPECT_TRUE(Active("GamePlayPanel"));
 }
 
+// A bus tipped onto its side and rolling comes down upright, facing its way, at rest.
+TEST_F(ParkingControllerTest, RespawnPutsATippedBusUprightAtRest) {
+    Play(0);
+    StepSeconds(1);
+    constexpr float kHeading = 70;
+    Bus().rigidbody().MoveRotation(engine::Quaternion::Euler(0, kHeading, 80));
+    Bus().rigidbody().SetAngularVelocity({0, 0, 2});
+    EXPECT_TRUE(Press("RespawnCar"));
+    EXPECT_NEAR(Bus().transform().up().y, 1, 1e-3);
+    const engine::Vector3 facing = engine::Quaternion::Euler(0, kHeading, 0) * engine::Vector3::forward();
+    EXPECT_NEAR(engine::Vector3::Dot(Bus().transform().forward(), facing), 1, 1e-3);
+    EXPECT_EQ(Bus().rigidbody().angularVelocity().Length(), 0);
+    StepSeconds(2);
+    EXPECT_GT(Bus().transform().up().y, 0.99f) << "it lands on its wheels";
+}
+
 TEST_F(ParkingControllerTest, RespawnStaysFrozenThroughAPause) {
     Play(0);
     StepSeconds(1);
@@ -153,6 +173,30 @@ TEST_F(ParkingControllerTest, RespawnStaysFrozenThroughAPause) {
     EXPECT_EQ(Bus().rigidbody().constraints(), engine::kFreezeNone);
 }
 
+// One mirror: the rear view fills the HUD's mirror area exactly, clear of the
+// level caption and of the banner's strip along the top, and the area draws
+// no second frame of its own.
+TEST_F(ParkingControllerTest, TheMirrorIsOneFrameClearOfTheCaptionAndTheBanner) {
+    Play(0);
+    ASSERT_TRUE(Press("ReverseON"));
+    const auto rectOf = [this](const char* path) { return Find(path).GetComponent<engine::RectTransform>()->rect(); };
+    const engine::Rect frame = rectOf("ReverseCamImg");
+    const engine::Vector2 canvas = engine::Canvas::kLandscapeSize;
+    const engine::Rect& view = Manager().ReverseCam->viewport;
+    EXPECT_NEAR(view.x * canvas.x, frame.x, 0.5f);
+    EXPECT_NEAR(view.y * canvas.y, frame.y, 0.5f);
+    EXPECT_NEAR(view.width * canvas.x, frame.width, 0.5f);
+    EXPECT_NEAR(view.height * canvas.y, frame.height, 0.5f);
+    EXPECT_EQ(Find("ReverseCamImg").GetComponent<engine::Image>()->color.a, 0);
+    const auto overlap = [&frame](const engine::Rect& other) {
+        const engine::Rect both = frame.Intersection(other);
+        return both.width * both.height;
+    };
+    EXPECT_EQ(overlap(rectOf("levelNumber")), 0);
+    EXPECT_LE(frame.yMax(), canvas.y - engine::BannerSlot::kBannerSize.y);
+    EXPECT_EQ(overlap(rectOf("ReverseOFF")), 0) << "the close button leaves the view whole";
+}
+
 TEST_F(ParkingControllerTest, RearViewTurnsTheMirrorCameraOnAndOff) {
     Play(0);
     EXPECT_TRUE(Press("ReverseON"));
@@ -164,16 +208,16 @@ TEST_F(ParkingControllerTest, RearViewTurnsTheMirrorCameraOnAndOff) {
     EXPECT_FALSE(Manager().ReverseCam->enabled());
 }
 
-TEST_F(ParkingControllerTest, CameraViewSwitchesFirstAndThirdPerson) {
+TEST_F(ParkingControllerTest, CameraViewCyclesChaseTopAndCab) {
     using engine::CameraMode;
     struct Case {
         CameraMode from;
         CameraMode to;
     };
     Play(0);
-    for (const Case c : {Case{CameraMode::ThirdPerson, CameraMode::FirstPerson},
+    for (const Case c : {Case{CameraMode::ThirdPerson, CameraMode::TopView},
+                         Case{CameraMode::TopView, CameraMode::FirstPerson},
                          Case{CameraMode::FirstPerson, CameraMode::ThirdPerson},
-                         Case{CameraMode::TopView, CameraMode::TopView},
                          Case{CameraMode::WheelCamera, CameraMode::WheelCamera}}) {
         Manager().vehicleCam->SetMode(c.from);
         EXPECT_TRUE(Press("changeCameraView"));
@@ -181,6 +225,18 @@ TEST_F(ParkingControllerTest, CameraViewSwitchesFirstAndThirdPerson) {
     }
     EXPECT_TRUE(Press("heightadjustcamera"));
     EXPECT_TRUE(Manager().vehicleCam->raised());
+}
+
+// The view the player picked is the one the next level and a retry open in.
+TEST_F(ParkingControllerTest, TheChosenViewHoldsForTheNextLevel) {
+    using engine::CameraMode;
+    Play(0);
+    ASSERT_EQ(Manager().vehicleCam->mode, CameraMode::ThirdPerson);
+    for (const CameraMode chosen : {CameraMode::TopView, CameraMode::FirstPerson, CameraMode::ThirdPerson}) {
+        ASSERT_TRUE(Press("changeCameraView"));
+        Play(2);
+        EXPECT_EQ(Manager().vehicleCam->mode, chosen) << engine::CameraModeName(chosen);
+    }
 }
 
 // The scheme and gearbox choices sit on the pause panel.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenManager.h"
@@ -9,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "parking/Collision_Handler.h"
 #include "parking/FinishPoint.h"
 #include "parking/LevelSkipper.h"
 #include "parking/RewardDoubleCalcualte.h"
@@ -65,6 +68,8 @@ TEST_F(ParkingGoalsTest, TopViewKeepsTurningByFortyFiveDegreesASecond) {
     const float late = Manager().vehicleCam->topViewAngle;
     EXPECT_NEAR(late - early, 4 * 45.0f, 2.0f);
     EXPECT_GT(late, 90.0f) << "the incremental loop grows past one loop's end";
+    const engine::Vector3 above = Manager().vehicleCam->transform().position() - Bus().transform().position();
+    EXPECT_LT(std::hypot(above.x, above.z), 0.1f) << "it turns about the bus, not the ground ahead of it";
 }
 
 TEST_F(ParkingGoalsTest, BrakeHoldsAfterTheFinishWhateverTheKeys) {
@@ -190,6 +195,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KerbCase{"AcrossThePath", {{0, 0.075f, 8}, {4, 0.15f, 0.3f}, 0, "kerb"}, true},
                       KerbCase{"BetweenTheWheels", {{0, 0.075f, 7}, {0.3f, 0.15f, 4}, 0, "kerb"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Driving into each kind of hurdle: the close-up looks at where the bus
+// touched it and the failure panel names it.
+TEST_F(ParkingGoalsTest, AFailureShowsWhatWasHitAndSaysWhy) {
+    constexpr float kStick = 0.6f;
+    constexpr double kDriveSeconds = 10;
+    constexpr float kNearTheTouch = 3;  // metres from the hurdle's middle
+    struct Case {
+        const char* kind;
+        engine::Vector3 size;
+        const char* reason;
+    };
+    for (const auto& c : {Case{"cone", {0.6f, 0.8f, 0.6f}, "You crashed into a cone!"},
+                          Case{"barrier", {3, 1.1f, 0.4f}, "You crashed into a barrier!"},
+                          Case{"pillar", {0.8f, 3, 0.8f}, "You crashed into a pillar!"},
+                          Case{"car", {1.8f, 1.5f, 4.2f}, "You crashed into a parked car!"},
+                          Case{"kerb", {4, 0.15f, 0.3f}, "You drove onto a kerb!"},
+                          Case{"", {2, 1, 1}, "You crashed into an obstacle!"}}) {
+        const engine::Vector3 centre{0, c.size.y / 2, 8};
+        levels[0].hurdles = {{centre, c.size, 0, c.kind}};
+        Play(0);
+        engine::Input::Get().SetAxisOverride("Vertical", kStick);
+        for (int frame = 0; frame < kDriveSeconds * 60 && !Manager().isGameFinished; ++frame) Step();
+        engine::Input::Get().ClearAxisOverride("Vertical");
+        ASSERT_TRUE(Manager().isGameFinished) << c.kind;
+        Step();
+        const auto& camera = Manager().vehicleCam;
+        ASSERT_TRUE(camera->closeUpPoint()) << c.kind;
+        const engine::Vector3 touch = InLevel("Hurdle0").transform().position();
+        EXPECT_LT((*camera->closeUpPoint() - touch).Length(), std::max(kNearTheTouch, c.size.x / 2)) << c.kind;
+        const engine::Vector3 toTouch = (*camera->closeUpPoint() - camera->transform().position()).Normalized();
+        EXPECT_GT(engine::Vector3::Dot(camera->transform().forward(), toTouch), 0.99f) << c.kind;
+        StepSeconds(parking::Collision_Handler::kFailDelaySeconds + 0.1);
+        ASSERT_TRUE(Active("FailPanel")) << c.kind;
+        EXPECT_EQ(Find("FailPanel/failReason").GetComponent<engine::Text>()->text, c.reason);
+    }
+}
 
 class TriggersParkingTest : public testing_support::EngineFixture {
 protected:
