@@ -37,6 +37,17 @@ Collider* PhysicsBody::ChildAt(int index) const {
     return children_[index];
 }
 
+bool PhysicsBody::MoveChild(const Collider& child, const btTransform& local) {
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i] != &child) continue;
+        const int index = static_cast<int>(i);
+        if (shape_->getChildTransform(index) == local) return false;
+        shape_->updateChildTransform(index, local);
+        return true;
+    }
+    return false;
+}
+
 void PhysicsBody::ApplySettings(btVector3 worldGravity) {
     const std::uint32_t frozen = owner_.constraints();
     rigid_->setDamping(Fraction(owner_.drag()), Fraction(owner_.angularDrag()));
