@@ -217,11 +217,13 @@ private:
         return bodies;
     }
 
-    bool Reaches(std::size_t k, const LevelBox& box) const {
+    // Pads answer the bus's front section only; the finish any part of it.
+    bool Reaches(std::size_t k, const LevelBox& box, bool anyPart = false) const {
         const float floor = samples_[k].pose.position.y;
         if (Bottom(box) >= floor + bus_.height || Top(box) <= floor + bus_.floor) return false;
         const auto bodies = Bodies(k);
-        return std::any_of(bodies.begin(), bodies.end(), [&](const LevelBox& body) { return RouteProof::Overlap(body, box); });
+        const auto last = anyPart ? bodies.end() : bodies.begin() + 1;
+        return std::any_of(bodies.begin(), last, [&](const LevelBox& body) { return RouteProof::Overlap(body, box); });
     }
 
     std::size_t FirstReach(const LevelBox& pad) const {
@@ -489,7 +491,7 @@ private:
 
     std::string Finish() const {
         for (std::size_t k = 0; k < samples_.size(); ++k) {
-            if (!Reaches(k, level_.finish)) continue;
+            if (!Reaches(k, level_.finish, true)) continue;
             const Outline bay = FlatOutline(Bay());
             for (const LevelBox& part : Bodies(k))
                 for (engine::Vector3 c : Corners(FlatOutline(part)))

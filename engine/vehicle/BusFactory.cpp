@@ -66,11 +66,12 @@ void AddBody(GameObject& bus, const BusSpec& model) {
     box.SetCenter({0, model.wheelRadius + bodyHeight / 2, (front + rear) / 2});
 }
 
-// Its collider is a part of the bus's body that turns about the joint.
+// Its collider is a part of the bus's body that turns about the joint. It
+// is not tagged as the player: pads and rule zones see the bus by its front,
+// once, as they see a rigid bus.
 GameObject* AddRearSection(Scene& scene, GameObject& bus, const BusSpec& model) {
     if (!model.articulated()) return nullptr;
     GameObject& section = scene.CreateObject(BusFactory::kRearSectionName, &bus);
-    section.tag = BusFactory::kPlayerTag;
     section.transform().SetLocalPosition({0, 0, model.jointZ()});
     const float bodyHeight = model.height - model.wheelRadius;
     const float length = model.jointZ() + model.length / 2;

@@ -11,8 +11,7 @@ class Scene;
 // object's origin is on the ground under the bus's centre, facing +z.
 // Children: one object per wheel (posed like Bullet's wheels, for the wheel
 // camera), one per engine sound, each named after the Vehicle field it fills,
-// and an articulated bus's rear section (tagged like the bus, so pads and the
-// finish see it too).
+// and an articulated bus's rear section.
 class BusFactory {
 public:
     static constexpr const char* kObjectName = "PlayerBus";
