@@ -420,6 +420,8 @@ void PhysicsWorldImpl::SyncCollider(ColliderState& state) {
 void PhysicsWorldImpl::SyncChild(ColliderState& state) {
     if (!state.owner || !state.owner->body()) return;
     Rigidbody& body = *state.owner;
+    // On the body's own object it cannot move relative to it.
+    if (&state.transform == &body.transform()) return;
     PhysicsBody& physics = *body.body();
     const Vector3 centerOfMass = body.centerOfMass().Scaled(physics.lastScale);
     if (!physics.MoveChild(state.collider, ChildLocal(state.collider, TransformPose(body.transform()), centerOfMass))) return;
