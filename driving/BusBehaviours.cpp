@@ -19,7 +19,7 @@ constexpr engine::Color kIndicatorGlow{1, 0.55f, 0.05f, 1};
 // The light object under a lamp part, dark to begin with; null on a bus
 // model without that part.
 engine::GameObject* Lit(engine::Scene& scene, engine::GameObject& bus, const char* part, engine::Color glow) {
-    engine::GameObject* lamp = bus.Find(part);
+    engine::GameObject* lamp = engine::BusModel::FindPart(bus, part);
     if (!lamp) return nullptr;
     auto& lit = scene.CreateObject(BusBehaviours::kLitName, lamp);
     lit.AddComponent<LampLight>().glow = glow;

@@ -16,12 +16,19 @@ constexpr float kTyreContact = 0.6f;
 
 BusEnvelope BusEnvelope::Of(const engine::BusSpec& bus, float margin) {
     BusEnvelope e;
-    e.length = bus.length + 2 * margin;
     e.width = bus.width + 2 * margin;
     e.height = bus.height + margin;
     e.wheelbase = bus.wheelbase;
-    // The axles sit symmetrically about the body's middle.
-    e.rearOverhang = (bus.length - bus.wheelbase) / 2 + margin;
+    e.middleAhead = -bus.pivotAxleZ();
+    if (bus.articulated()) {
+        e.articulation = bus.articulation;
+        e.length = bus.length / 2 - bus.jointZ() + 2 * margin;
+        e.rearOverhang = bus.articulation.jointBehindAxle + margin;
+        e.rearLength = bus.jointZ() + bus.length / 2 + margin;
+    } else {
+        e.length = bus.length + 2 * margin;
+        e.rearOverhang = bus.length / 2 + bus.pivotAxleZ() + margin;
+    }
     const int wheels = 2 * (1 + bus.rearAxles);
     // The raycast springs push with stiffness × compression × the chassis
     // mass per wheel, so the settled sag is g over (wheels × stiffness).

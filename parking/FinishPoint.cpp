@@ -3,6 +3,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tween.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/BusFactory.h"
 #include "engine/vehicle/Vehicle.h"
 #include "parking/GamePlay_Manager.h"
@@ -17,10 +18,18 @@ void ShowConfetti(const std::vector<engine::Ref<engine::GameObject>>& confetti, 
     if (auto* burst = confetti[entry]->GetComponent<engine::ParticleSystem>()) burst->Play();
 }
 
+// Any part of the player's bus: backing into the bay, an articulated bus's
+// rear section is what reaches the finish.
+bool IsPlayerBus(const engine::Collider& other) {
+    const engine::Rigidbody* body = other.attachedRigidbody();
+    const engine::GameObject& bus = body ? body->gameObject() : other.gameObject();
+    return bus.tag == engine::BusFactory::kPlayerTag;
+}
+
 }  // namespace
 
 void FinishPoint::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().tag != engine::BusFactory::kPlayerTag) return;
+    if (!IsPlayerBus(other)) return;
     auto* manager = GamePlay_Manager::Instance.get();
     if (!manager || manager->isGameFinished) return;
     if (manager->AudioClipPlayer) {

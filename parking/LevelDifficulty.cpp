@@ -36,10 +36,15 @@ LevelDifficulty LevelDifficulty::Of(const ParkingLevel& level, const BusEnvelope
     }
     float clearance = kFarAway;
     // Up to the finish: touching it ends the level and brakes the bus.
-    for (const SweepSample& s : RouteProof::Sweep(route)) {
-        const LevelBox body = RouteProof::Body(s.pose, bus);
-        if (RouteProof::Overlap(body, level.finish)) break;
-        for (const LevelBox& hurdle : level.hurdles) clearance = std::min(clearance, RouteProof::Gap(body, hurdle));
+    const std::vector<SweepSample> samples = RouteProof::Sweep(route);
+    const std::vector<float> joint = RouteProof::JointAngles(level, route, samples, bus);
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        std::vector<LevelBox> bodies{RouteProof::Body(samples[k].pose, bus)};
+        if (bus.articulated()) bodies.push_back(RouteProof::RearBody(samples[k].pose, joint[k], bus));
+        if (std::any_of(bodies.begin(), bodies.end(), [&](const LevelBox& b) { return RouteProof::Overlap(b, level.finish); }))
+            break;
+        for (const LevelBox& body : bodies)
+            for (const LevelBox& hurdle : level.hurdles) clearance = std::min(clearance, RouteProof::Gap(body, hurdle));
     }
     d.clearance = clearance;
     return d;

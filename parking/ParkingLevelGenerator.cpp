@@ -151,6 +151,7 @@ BusEnvelope Envelope(float clearance) {
     e.rearWheelSpan = kTandemSpan;
     e.minTurnRadius = kWidestTurn;
     e.maxGrade = kWeakestClimb;
+    e.middleAhead = kLongestWheelbase / 2;
     return e;
 }
 
@@ -462,6 +463,8 @@ int ParkingLevelGenerator::Reward(int index) {
     const int coins = kRewardBase + kRewardPerLevel * index + SpanOf(index).bonus + wobble;
     return (coins + kRewardStep / 2) / kRewardStep * kRewardStep;
 }
+
+BusEnvelope ParkingLevelGenerator::LaidOutFor() { return Envelope(0); }
 
 float ParkingLevelGenerator::Clearance(int index) {
     const int open = kLevelCount - kHardLevels;

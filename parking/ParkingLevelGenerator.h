@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "parking/BusEnvelope.h"
 #include "parking/ParkingLevel.h"
 #include "parking/RouteProof.h"
 
@@ -26,6 +27,9 @@ public:
     // The room a level leaves between the largest bus and its nearest
     // hurdle, in metres: shrinking level by level.
     static float Clearance(int index);
+    // The body the levels are laid out round: every garage bus's worst at
+    // once, as one rigid bus. Their difficulty is measured with it.
+    static BusEnvelope LaidOutFor();
 };
 
 }  // namespace parking

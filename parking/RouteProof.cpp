@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
+
+#include "engine/vehicle/ArticulationJoint.h"
 
 namespace parking {
 namespace {
@@ -140,6 +143,15 @@ LevelBox BodyBox(const RoutePoint& pose, const BusEnvelope& bus) {
             "bus"};
 }
 
+// The rear section as a box standing level, from the joint back along its own heading.
+LevelBox RearBox(const RoutePoint& pose, float jointAngle, const BusEnvelope& bus) {
+    const engine::Vector3 joint = pose.position - Flat(Forward(pose.heading)) * bus.articulation.jointBehindAxle;
+    const float heading = pose.heading - jointAngle;
+    const engine::Vector3 centre = joint - Flat(Forward(heading)) * (bus.rearLength / 2);
+    return {{centre.x, pose.position.y + bus.height / 2, centre.z}, {bus.width, bus.height, bus.rearLength}, heading,
+            "bus"};
+}
+
 // What the route's triggers change, as sample indices: the first sample at
 // which the bus's body reaches each pad.
 struct Timeline {
@@ -176,7 +188,8 @@ public:
           bus_(bus),
           route_(RouteProof::RouteFor(level, bus)),
           samples_(RouteProof::Sweep(route_)),
-          timeline_{level, {}} {
+          timeline_{level, {}},
+          joint_(RouteProof::JointAngles(level, route_, samples_, bus)) {
         firstSample_.assign(route_.size(), samples_.size());
         for (std::size_t k = samples_.size(); k-- > 0;) firstSample_[samples_[k].segment] = k;
     }
@@ -196,11 +209,21 @@ public:
 private:
     static constexpr int kNoRide = -1;
 
-    bool Reaches(std::size_t k, const LevelBox& box) const {
+    // The bus's outlines at sample k: its body, and an articulated bus's rear section.
+    std::vector<LevelBox> Bodies(std::size_t k) const {
         const RoutePoint& pose = samples_[k].pose;
-        const float floor = pose.position.y;
-        return RouteProof::OverlapsFromAbove(pose, bus_, box) && Bottom(box) < floor + bus_.height &&
-               Top(box) > floor + bus_.floor;
+        std::vector<LevelBox> bodies{BodyBox(pose, bus_)};
+        if (bus_.articulated()) bodies.push_back(RearBox(pose, joint_[k], bus_));
+        return bodies;
+    }
+
+    // Pads answer the bus's front section only; the finish any part of it.
+    bool Reaches(std::size_t k, const LevelBox& box, bool anyPart = false) const {
+        const float floor = samples_[k].pose.position.y;
+        if (Bottom(box) >= floor + bus_.height || Top(box) <= floor + bus_.floor) return false;
+        const auto bodies = Bodies(k);
+        const auto last = anyPart ? bodies.end() : bodies.begin() + 1;
+        return std::any_of(bodies.begin(), last, [&](const LevelBox& body) { return RouteProof::Overlap(body, box); });
     }
 
     std::size_t FirstReach(const LevelBox& pad) const {
@@ -320,11 +343,12 @@ private:
             if (top && *top <= ceiling && (!best || *top > *best)) best = top;
         };
         consider(0.0f);
-        for (const LevelBox& wall : level_.walls) consider(RouteProof::SurfaceAt(wall, 0, at.x, at.z));
+        // A tyre bridges the seam the file's rounding leaves between a deck and a lift.
+        for (const LevelBox& wall : level_.walls) consider(RouteProof::SurfaceAt(wall, 0, at.x, at.z, kPoseTolerance));
         // A platform set moving still holds the bus until it starts the ride.
         for (const LevelPlatform& p : level_.platforms) {
-            consider(RouteProof::SurfaceAt(PoseOf(p, k), p.pitch, at.x, at.z));
-            if (timeline_.Moved(p, k)) consider(RouteProof::SurfaceAt(p.box, p.pitch, at.x, at.z));
+            consider(RouteProof::SurfaceAt(PoseOf(p, k), p.pitch, at.x, at.z, kPoseTolerance));
+            if (timeline_.Moved(p, k)) consider(RouteProof::SurfaceAt(p.box, p.pitch, at.x, at.z, kPoseTolerance));
         }
         return best;
     }
@@ -336,21 +360,29 @@ private:
         float At(float along) const { return rear + slope * along; }
     };
 
-    // Whether the body, tilted as its axles stand, touches `box`.
-    bool BodyTouches(const RoutePoint& pose, const Tilt& tilt, const LevelBox& box) const {
-        const Outline body = FlatOutline(BodyBox(pose, bus_));
-        const Outline other = FlatOutline(box);
-        if (SeparatingGap(body, other) >= 0) return false;
+    // How far ahead of the rear axle, along the body, the outline's corners reach.
+    static std::pair<float, float> AlongSpan(const RoutePoint& pose, const Outline& outline) {
         const Axis f = Forward(pose.heading);
         float from = std::numeric_limits<float>::max();
         float to = std::numeric_limits<float>::lowest();
-        for (engine::Vector3 c : Corners(other)) {
+        for (engine::Vector3 c : Corners(outline)) {
             const float along = Dot(f, c.x - pose.position.x, c.z - pose.position.z);
             from = std::min(from, along);
             to = std::max(to, along);
         }
-        from = std::clamp(from, -bus_.rearOverhang, bus_.length - bus_.rearOverhang);
-        to = std::clamp(to, -bus_.rearOverhang, bus_.length - bus_.rearOverhang);
+        return {from, to};
+    }
+
+    // Whether a part of the bus (its body or rear section, which tilts with
+    // it), tilted as the axles stand, touches `box`.
+    bool BodyTouches(const RoutePoint& pose, const Tilt& tilt, const LevelBox& part, const LevelBox& box) const {
+        const Outline body = FlatOutline(part);
+        const Outline other = FlatOutline(box);
+        if (SeparatingGap(body, other) >= 0) return false;
+        const auto [bodyFrom, bodyTo] = AlongSpan(pose, body);
+        auto [from, to] = AlongSpan(pose, other);
+        from = std::clamp(from, bodyFrom, bodyTo);
+        to = std::clamp(to, bodyFrom, bodyTo);
         const float low = std::min(tilt.At(from), tilt.At(to));
         const float roof = std::max(tilt.At(from), tilt.At(to)) + bus_.height - bus_.floor;
         return Top(box) > low + kHeightTolerance && Bottom(box) < roof;
@@ -363,15 +395,22 @@ private:
                SeparatingGap(FlatOutline(tyre), FlatOutline(box)) < 0;
     }
 
-    std::string WheelsClear(const RoutePoint& pose, float frontHeight, const LevelBox& box) const {
+    std::string WheelsClear(std::size_t k, float frontHeight, const LevelBox& box) const {
+        const RoutePoint& pose = samples_[k].pose;
         const Axis f = Forward(pose.heading);
         const Axis r = Right(pose.heading);
+        const float rearHeading = pose.heading - joint_[k];
+        const engine::Vector3 trailing = pose.position - Flat(f) * bus_.articulation.jointBehindAxle -
+                                         Flat(Forward(rearHeading)) * bus_.articulation.rearAxleBehindJoint;
         for (float side : {-1.0f, 1.0f}) {
             const engine::Vector3 rear = pose.position + Flat(r) * (side * bus_.track / 2);
             const engine::Vector3 front = rear + Flat(f) * bus_.wheelbase;
-            if (WheelTouches(rear, pose.heading, bus_.rearWheelSpan, pose.position.y, box) ||
-                WheelTouches(front, pose.heading, kTyreContact, frontHeight, box))
-                return "a wheel runs onto a " + (box.kind.empty() ? std::string("box") : box.kind);
+            bool touches = WheelTouches(rear, pose.heading, bus_.rearWheelSpan, pose.position.y, box) ||
+                           WheelTouches(front, pose.heading, kTyreContact, frontHeight, box);
+            if (bus_.articulated())
+                touches = touches || WheelTouches(trailing + Flat(Right(rearHeading)) * (side * bus_.track / 2), rearHeading,
+                                                  kTyreContact, pose.position.y, box);
+            if (touches) return "a wheel runs onto a " + (box.kind.empty() ? std::string("box") : box.kind);
         }
         return {};
     }
@@ -380,9 +419,11 @@ private:
     std::string Obstacle(std::size_t k, const Tilt& tilt, float frontHeight, const LevelBox& box,
                          const std::string& name, bool hurdle = false) const {
         const RoutePoint& pose = samples_[k].pose;
-        if (BodyTouches(pose, tilt, box)) return "touches " + name + Where(k);
+        const auto parts = Bodies(k);
+        for (std::size_t p = 0; p < parts.size(); ++p)
+            if (BodyTouches(pose, tilt, parts[p], box)) return (p > 0 ? "its rear section touches " : "touches ") + name + Where(k);
         if (!hurdle) return {};
-        const std::string wheel = WheelsClear(pose, frontHeight, box);
+        const std::string wheel = WheelsClear(k, frontHeight, box);
         return wheel.empty() ? wheel : wheel + Where(k);
     }
 
@@ -391,16 +432,20 @@ private:
     std::string Underside(std::size_t k, const Tilt& tilt) const {
         const RoutePoint& pose = samples_[k].pose;
         const Axis f = Forward(pose.heading);
-        const Axis r = Right(pose.heading);
         for (const LevelPlatform& p : level_.platforms) {
             if (p.pitch == 0) continue;
             const LevelBox ramp = PoseOf(p, k);
-            for (float along = -bus_.rearOverhang; along <= bus_.length - bus_.rearOverhang; along += kUndersideStep)
-                for (float across : {-bus_.width / 2, 0.0f, bus_.width / 2}) {
-                    const engine::Vector3 at = pose.position + Flat(f) * along + Flat(r) * across;
-                    const std::optional<float> top = RouteProof::SurfaceAt(ramp, p.pitch, at.x, at.z);
-                    if (top && *top > tilt.At(along) + kHeightTolerance) return "the body scrapes " + p.name + Where(k);
-                }
+            for (const LevelBox& part : Bodies(k)) {
+                const Outline o = FlatOutline(part);
+                const engine::Vector3 back = engine::Vector3{o.cx, 0, o.cz} - Flat(o.along) * o.halfAlong;
+                for (float along = 0; along <= 2 * o.halfAlong; along += kUndersideStep)
+                    for (float across : {-o.halfAcross, 0.0f, o.halfAcross}) {
+                        const engine::Vector3 at = back + Flat(o.along) * along + Flat(o.across) * across;
+                        const std::optional<float> top = RouteProof::SurfaceAt(ramp, p.pitch, at.x, at.z);
+                        const float height = tilt.At(Dot(f, at.x - pose.position.x, at.z - pose.position.z));
+                        if (top && *top > height + kHeightTolerance) return "the body scrapes " + p.name + Where(k);
+                    }
+            }
         }
         return {};
     }
@@ -446,10 +491,12 @@ private:
 
     std::string Finish() const {
         for (std::size_t k = 0; k < samples_.size(); ++k) {
-            if (!Reaches(k, level_.finish)) continue;
+            if (!Reaches(k, level_.finish, true)) continue;
             const Outline bay = FlatOutline(Bay());
-            for (engine::Vector3 c : Corners(FlatOutline(BodyBox(samples_[k].pose, bus_))))
-                if (!Inside(bay, c.x, c.z, kBayTolerance)) return "the bus touches the finish outside its bay" + Where(k);
+            for (const LevelBox& part : Bodies(k))
+                for (engine::Vector3 c : Corners(FlatOutline(part)))
+                    if (!Inside(bay, c.x, c.z, kBayTolerance))
+                        return "the bus touches the finish outside its bay" + Where(k);
             return {};
         }
         return "the route never reaches the finish";
@@ -460,6 +507,7 @@ private:
     std::vector<RoutePoint> route_;
     std::vector<SweepSample> samples_;
     Timeline timeline_;
+    std::vector<float> joint_;
     std::vector<std::size_t> firstSample_;
     std::vector<int> ride_;
 };
@@ -477,7 +525,7 @@ std::vector<RoutePoint> RouteProof::RouteFor(const ParkingLevel& level, const Bu
     std::vector<RoutePoint> route = level.route;
     if (route.size() < 2) return route;
     // The bus's middle stands on the spawn point, its rear axle behind it.
-    route.front().position -= Flat(Forward(level.startYaw)) * (bus.wheelbase / 2);
+    route.front().position -= Flat(Forward(level.startYaw)) * bus.middleAhead;
     // Where the bus waits for a platform, and at the end, its leading bumper
     // is what meets the pad: a shorter bus drives further.
     for (std::size_t i = 1; i + 1 < route.size(); ++i) {
@@ -509,6 +557,30 @@ std::vector<SweepSample> RouteProof::Sweep(const std::vector<RoutePoint>& route)
 
 LevelBox RouteProof::Body(const RoutePoint& pose, const BusEnvelope& bus) { return BodyBox(pose, bus); }
 
+LevelBox RouteProof::RearBody(const RoutePoint& pose, float jointAngle, const BusEnvelope& bus) {
+    return RearBox(pose, jointAngle, bus);
+}
+
+std::vector<float> RouteProof::JointAngles(const ParkingLevel& level, const std::vector<RoutePoint>& route,
+                                           const std::vector<SweepSample>& samples, const BusEnvelope& bus) {
+    std::vector<float> angles(samples.size(), 0.0f);
+    if (!bus.articulated()) return angles;
+    std::vector<bool> rides(route.size(), false);
+    for (std::size_t i = 0; i + 1 < route.size(); ++i) rides[i] = RideOf(level, route[i], route[i + 1]).has_value();
+    const engine::ArticulationJoint joint(bus.articulation);
+    for (std::size_t k = 1; k < samples.size(); ++k) {
+        angles[k] = angles[k - 1];
+        if (rides[samples[k - 1].segment]) continue;
+        const RoutePoint& a = samples[k - 1].pose;
+        const RoutePoint& b = samples[k].pose;
+        const engine::Vector3 d = b.position - a.position;
+        const float flat = std::hypot(d.x, d.z);
+        const float distance = Dot(Forward(a.heading), d.x, d.z) < 0 ? -flat : flat;
+        angles[k] = joint.Follow(angles[k - 1], distance, AngleDifference(a.heading, b.heading));
+    }
+    return angles;
+}
+
 bool RouteProof::OverlapsFromAbove(const RoutePoint& pose, const BusEnvelope& bus, const LevelBox& box) {
     return Overlap(BodyBox(pose, bus), box);
 }
@@ -523,9 +595,9 @@ bool RouteProof::Touches(const RoutePoint& pose, const BusEnvelope& bus, const L
            OverlapsFromAbove(pose, bus, box);
 }
 
-std::optional<float> RouteProof::SurfaceAt(const LevelBox& box, float pitch, float x, float z) {
+std::optional<float> RouteProof::SurfaceAt(const LevelBox& box, float pitch, float x, float z, float tolerance) {
     const Outline outline = BoxOutline(box, pitch);
-    if (!Inside(outline, x, z)) return std::nullopt;
+    if (!Inside(outline, x, z, tolerance)) return std::nullopt;
     const float p = pitch / kDegrees;
     const float along = Dot(outline.along, x - outline.cx, z - outline.cz);
     return box.center.y + box.size.y / 2 / std::cos(p) + along * std::tan(p);

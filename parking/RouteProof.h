@@ -18,7 +18,8 @@ struct SweepSample {
 };
 
 // Proves a level can be finished by one bus: its body, pivoting about the
-// rear axle along the route and tilted by what its axles stand on, misses
+// rear axle along the route and tilted by what its axles stand on (an
+// articulated bus's rear section trailing it on the joint), misses
 // every hurdle, wall and standing blocker and scrapes no ramp with its
 // overhangs; its wheels run onto no kerb; it turns no tighter and climbs
 // no steeper than it can, never slides sideways or flies, rides platforms
@@ -34,6 +35,14 @@ public:
     static std::vector<SweepSample> Sweep(const std::vector<RoutePoint>& route);
     // The body's outline seen from above with its rear axle at `pose`.
     static LevelBox Body(const RoutePoint& pose, const BusEnvelope& bus);
+    // An articulated bus's rear section with the front one at `pose` and
+    // `jointAngle` degrees at the joint (standing level, as Body).
+    static LevelBox RearBody(const RoutePoint& pose, float jointAngle, const BusEnvelope& bus);
+    // The angle at the joint at each sample of the route's sweep, the bus
+    // starting straight: the rear section follows where the bus drives, not
+    // where a platform carries it. All zero for a rigid bus.
+    static std::vector<float> JointAngles(const ParkingLevel& level, const std::vector<RoutePoint>& route,
+                                          const std::vector<SweepSample>& samples, const BusEnvelope& bus);
     // Whether the body standing level at `pose` touches `box`, counting
     // anything under its outline up to the roof (a kerb too): the generator's
     // cautious test, which keeps every bus's wheels clear.
@@ -44,8 +53,9 @@ public:
     static bool Overlap(const LevelBox& a, const LevelBox& b);
     // The smallest gap between two boxes seen from above (negative when they overlap).
     static float Gap(const LevelBox& a, const LevelBox& b);
-    // Height of the top of `box` (tilted by `pitch`) above the point (x, z), if over it.
-    static std::optional<float> SurfaceAt(const LevelBox& box, float pitch, float x, float z);
+    // Height of the top of `box` (tilted by `pitch`) above the point (x, z), if
+    // over it or within `tolerance` of its edges.
+    static std::optional<float> SurfaceAt(const LevelBox& box, float pitch, float x, float z, float tolerance = 0);
     // The platform that carries a bus standing on it at `a` to `b`, if any.
     static std::optional<std::size_t> RideOf(const ParkingLevel& level, const RoutePoint& a, const RoutePoint& b);
     // The box moved to a platform's end pose.

@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+// Metres, and radians, a child may seem to move through rounding alone.
+constexpr btScalar kChildSlack = 1e-4f;
+
 btScalar Free(bool frozen) { return frozen ? 0 : 1; }
 
 btScalar Fraction(float value) { return std::clamp(value, 0.0f, 1.0f); }
@@ -35,6 +38,21 @@ Collider* PhysicsBody::ChildAt(int index) const {
     if (children_.size() == 1) return children_.front();
     if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
     return children_[index];
+}
+
+bool PhysicsBody::MoveChild(const Collider& child, const btTransform& local) {
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i] != &child) continue;
+        const int index = static_cast<int>(i);
+        const btTransform& now = shape_->getChildTransform(index);
+        // Rounding in the transforms' chain is no move.
+        if (now.getOrigin().distance2(local.getOrigin()) < kChildSlack * kChildSlack &&
+            now.getRotation().angleShortestPath(local.getRotation()) < kChildSlack)
+            return false;
+        shape_->updateChildTransform(index, local);
+        return true;
+    }
+    return false;
 }
 
 void PhysicsBody::ApplySettings(btVector3 worldGravity) {

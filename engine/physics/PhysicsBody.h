@@ -32,6 +32,10 @@ public:
     // Swaps in a new compound whose child i is children[i].
     void SetShape(std::unique_ptr<btCompoundShape> shape, std::vector<Collider*> children);
     Collider* ChildAt(int index) const;
+    // Places `child`'s shape anew in the compound (a collider that moved
+    // relative to its body, as a hinged part does); false when it is not
+    // one or did not move.
+    bool MoveChild(const Collider& child, const btTransform& local);
     const std::vector<Collider*>& children() const { return children_; }
     // Drag, gravity and frozen axes from the owner's settings.
     void ApplySettings(btVector3 worldGravity);

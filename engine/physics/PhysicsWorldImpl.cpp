@@ -72,6 +72,14 @@ PhysicsPose TransformPose(const Transform& t) { return {t.position(), t.rotation
 
 bool MovedByPhysics(const Rigidbody* owner) { return owner && !owner->isKinematic(); }
 
+// Where a solid collider sits in its body's compound: relative to the
+// body's origin pose, shifted by the centre of mass.
+btTransform ChildLocal(const Collider& collider, const PhysicsPose& origin, Vector3 centerOfMass) {
+    const Quaternion toLocal = origin.rotation.Inverse();
+    const PhysicsPose pose = ColliderPose(collider);
+    return btTransform(ToBt(toLocal * pose.rotation), ToBt(toLocal * (pose.position - origin.position) - centerOfMass));
+}
+
 }  // namespace
 
 PhysicsWorldImpl::PhysicsWorldImpl()
@@ -269,7 +277,6 @@ void PhysicsWorldImpl::RebuildBody(Rigidbody& body) {
 // centre of mass; the body's triggers get objects of their own.
 void PhysicsWorldImpl::ShapeBody(Rigidbody& body, const PhysicsPose& origin) {
     PhysicsBody& state = *body.body();
-    const Quaternion toLocal = origin.rotation.Inverse();
     const Vector3 centerOfMass = body.centerOfMass().Scaled(state.lastScale);
     const bool moved = MovedByPhysics(&body);
     auto compound = std::make_unique<btCompoundShape>();
@@ -287,10 +294,7 @@ void PhysicsWorldImpl::ShapeBody(Rigidbody& body, const PhysicsPose& origin) {
         }
         ShapeBuilder::Build(*collider, moved);
         if (!collider->shape) continue;
-        const PhysicsPose pose = ColliderPose(collider->collider);
-        const btTransform local(ToBt(toLocal * pose.rotation),
-                                ToBt(toLocal * (pose.position - origin.position) - centerOfMass));
-        compound->addChildShape(local, collider->shape.get());
+        compound->addChildShape(ChildLocal(collider->collider, origin, centerOfMass), collider->shape.get());
         children.push_back(&collider->collider);
         friction += collider->collider.friction();
         restitution += collider->collider.restitution();
@@ -396,7 +400,10 @@ void PhysicsWorldImpl::SyncCollider(ColliderState& state) {
         Reattach(state, owner);
         return;
     }
-    if (!state.standalone()) return;
+    if (!state.standalone()) {
+        SyncChild(state);
+        return;
+    }
     if (state.transform.lossyScale() != state.lastScale) {
         Reattach(state, owner);
         return;
@@ -406,6 +413,19 @@ void PhysicsWorldImpl::SyncCollider(ColliderState& state) {
     state.object->setWorldTransform(ToBt(pose));
     world_->updateSingleAabb(state.object.get());
     state.lastPose = pose;
+}
+
+// A solid collider whose transform moved: most ride along with their body,
+// but a part turned on its body (a bus's rear section) moves in the compound.
+void PhysicsWorldImpl::SyncChild(ColliderState& state) {
+    if (!state.owner || !state.owner->body()) return;
+    Rigidbody& body = *state.owner;
+    // On the body's own object it cannot move relative to it.
+    if (&state.transform == &body.transform()) return;
+    PhysicsBody& physics = *body.body();
+    const Vector3 centerOfMass = body.centerOfMass().Scaled(physics.lastScale);
+    if (!physics.MoveChild(state.collider, ChildLocal(state.collider, TransformPose(body.transform()), centerOfMass))) return;
+    world_->updateSingleAabb(&physics.rigid());
 }
 
 void PhysicsWorldImpl::WriteBackBodies() {

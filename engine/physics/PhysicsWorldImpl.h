@@ -88,6 +88,7 @@ private:
     void SyncFromTransforms();
     void SyncBody(Rigidbody& body);
     void SyncCollider(ColliderState& state);
+    void SyncChild(ColliderState& state);
     void PushPose(Rigidbody& body, const PhysicsPose& pose);
     void RefileKinematic(btRigidBody& rigid);
     void WriteBackBodies();

@@ -49,15 +49,36 @@ std::string WheelName(const Vehicle& vehicle, int wheel) {
     return name;
 }
 
+// The body sits on the axles; the wheels are rays, not shapes. An
+// articulated bus's box ends at the joint, where its rear section's begins,
+// and its weight rides between the front section's axles: the rear section's
+// axle only follows.
 void AddBody(GameObject& bus, const BusSpec& model) {
     auto& body = bus.AddComponent<Rigidbody>();
     body.SetMass(model.mass);
-    body.SetCenterOfMass({0, model.centerOfMassHeight, 0});
-    // The body sits on the axles; the wheels are rays, not shapes.
+    const float balance = model.articulated() ? (model.frontAxleZ() + model.pivotAxleZ()) / 2 : 0;
+    body.SetCenterOfMass({0, model.centerOfMassHeight, balance});
     const float bodyHeight = model.height - model.wheelRadius;
+    const float rear = model.articulated() ? model.jointZ() : -model.length / 2;
+    const float front = model.length / 2;
     auto& box = bus.AddComponent<BoxCollider>();
-    box.SetSize({model.width, bodyHeight, model.length});
-    box.SetCenter({0, model.wheelRadius + bodyHeight / 2, 0});
+    box.SetSize({model.width, bodyHeight, front - rear});
+    box.SetCenter({0, model.wheelRadius + bodyHeight / 2, (front + rear) / 2});
+}
+
+// Its collider is a part of the bus's body that turns about the joint. It
+// is not tagged as the player: pads and rule zones see the bus by its front,
+// once, as they see a rigid bus.
+GameObject* AddRearSection(Scene& scene, GameObject& bus, const BusSpec& model) {
+    if (!model.articulated()) return nullptr;
+    GameObject& section = scene.CreateObject(BusFactory::kRearSectionName, &bus);
+    section.transform().SetLocalPosition({0, 0, model.jointZ()});
+    const float bodyHeight = model.height - model.wheelRadius;
+    const float length = model.jointZ() + model.length / 2;
+    auto& box = section.AddComponent<BoxCollider>();
+    box.SetSize({model.width, bodyHeight, length});
+    box.SetCenter({0, model.wheelRadius + bodyHeight / 2, -length / 2});
+    return &section;
 }
 
 void AddWheels(Scene& scene, GameObject& bus, Vehicle& vehicle) {
@@ -85,13 +106,15 @@ GameObject& BusFactory::Build(Scene& scene, const BusSpec& model, GameObject* pa
     return scene.Spawn(kObjectName, parent, [&](GameObject& bus) {
         bus.tag = kPlayerTag;
         AddBody(bus, model);
+        GameObject* rearSection = AddRearSection(scene, bus, model);
         auto& vehicle = bus.AddComponent<Vehicle>();
         vehicle.Configure(model);
+        vehicle.SetRearSection(rearSection);
         bus.AddComponent<DrivingInput>();
         AddWheels(scene, bus, vehicle);
         std::vector<GameObject*> wheels;
         for (int i = 0; i < vehicle.wheelCount(); ++i) wheels.push_back(vehicle.wheelObject(i));
-        BusModel::Dress(scene, bus, model, wheels);
+        BusModel::Dress(scene, bus, model, wheels, rearSection);
         AddSounds(scene, bus, vehicle);
     });
 }

@@ -128,10 +128,25 @@ struct Section {
     bool hasNose;
 };
 
-std::vector<Section> SectionsOf(const BusSpec& bus, const Layout& a) {
+using Part = BusModel::Part;
+
+float JointOf(const BusSpec& bus, const Layout& a) {
+    return bus.articulated() ? bus.jointZ() : a.length / 2 - a.length * kArticulationShare;
+}
+
+// Whether what stands at `z` along the bus belongs to the part being built.
+bool InPart(const BusSpec& bus, const Layout& a, Part part, float z) {
+    if (part == Part::Whole) return true;
+    return (z > JointOf(bus, a)) == (part == Part::Front);
+}
+
+std::vector<Section> SectionsOf(const BusSpec& bus, const Layout& a, Part part) {
     if (BusModel::KindOf(bus) != BusModel::Kind::Articulated) return {{-a.length / 2, a.length / 2, true}};
-    const float joint = a.length / 2 - a.length * kArticulationShare;
-    return {{joint + kBellowsGap / 2, a.length / 2, true}, {-a.length / 2, joint - kBellowsGap / 2, false}};
+    const float joint = JointOf(bus, a);
+    std::vector<Section> sections;
+    if (part != Part::Rear) sections.push_back({joint + kBellowsGap / 2, a.length / 2, true});
+    if (part != Part::Front) sections.push_back({-a.length / 2, joint - kBellowsGap / 2, false});
+    return sections;
 }
 
 void Pillars(MeshBuilder& b, const Layout& a, const Section& s, float y0, float y1, Color color) {
@@ -146,30 +161,42 @@ void Stripe(MeshBuilder& b, const Layout& a, const Section& s, float y, Color co
         b.Box({side * (a.width / 2 + kProud), y, (s.rear + s.front) / 2}, {kProud * 2, kStripeHeight, s.front - s.rear}, color);
 }
 
-void Doors(MeshBuilder& b, const Layout& a, Color glass) {
+void Doors(MeshBuilder& b, const BusSpec& bus, const Layout& a, Part part, Color glass) {
     const float top = a.glassTop - kStripeHeight;
     const float bottom = a.clearance + kProud * 4;
     const Color shade{glass.r * kDoorShade, glass.g * kDoorShade, glass.b * kDoorShade, 1};
     for (const float z : a.doors) {
+        if (!InPart(bus, a, part, z)) continue;
         b.Box({a.width / 2 + kProud, (top + bottom) / 2, z}, {kProud * 2, top - bottom, kDoorWidth}, shade);
         b.Box({a.width / 2 + kProud * 2, (top + bottom) / 2, z}, {kProud * 2, top - bottom, kDoorSeam}, kRubber);
     }
 }
 
-void Ends(MeshBuilder& b, const Layout& a) {
+void Ends(MeshBuilder& b, const Layout& a, Part part) {
     const float y = a.clearance + kBumperHeight / 2;
-    b.Box({0, y, a.length / 2 + kBumperDepth / 2}, {a.width * 0.98f, kBumperHeight, kBumperDepth}, kBumper);
+    if (part != Part::Rear) {
+        b.Box({0, y, a.length / 2 + kBumperDepth / 2}, {a.width * 0.98f, kBumperHeight, kBumperDepth}, kBumper);
+        for (const float side : {-1.0f, 1.0f})
+            b.Box({side * (a.width / 2 + kMirrorReach), a.height * kMirrorHeightShare, a.length / 2 - kMirrorSize.z},
+                  kMirrorSize, kBumper);
+    }
+    if (part == Part::Front) return;
     b.Box({0, y, -a.length / 2 - kBumperDepth / 2}, {a.width * 0.98f, kBumperHeight, kBumperDepth}, kBumper);
-    for (const float side : {-1.0f, 1.0f}) {
-        b.Box({side * (a.width / 2 + kMirrorReach), a.height * kMirrorHeightShare, a.length / 2 - kMirrorSize.z},
-              kMirrorSize, kBumper);
+    for (const float side : {-1.0f, 1.0f})
         b.Box({side * (a.width / 2 - kLampFromSide), a.clearance + kBumperHeight + kLampHeight * 2, -a.length / 2 - kLampDepth / 2},
               {kLampWidth, kLampHeight, kLampDepth}, kTailLamp);
-    }
+}
+
+// A lamp's ends (1 the front, -1 the back) that lie on the part being built.
+std::vector<float> EndsOn(Part part, std::initializer_list<float> ends) {
+    std::vector<float> kept;
+    for (const float end : ends)
+        if (part == Part::Whole || (end > 0) == (part == Part::Front)) kept.push_back(end);
+    return kept;
 }
 
 // A box per given side at the bus's front or back, at lamp height.
-std::shared_ptr<const Mesh> Lamps(const Layout& a, std::initializer_list<float> sides, std::initializer_list<float> ends,
+std::shared_ptr<const Mesh> Lamps(const Layout& a, std::initializer_list<float> sides, const std::vector<float>& ends,
                                   float raise, float fromSide, Color color) {
     MeshBuilder b;
     for (const float end : ends)
@@ -178,6 +205,16 @@ std::shared_ptr<const Mesh> Lamps(const Layout& a, std::initializer_list<float> 
                    end * (a.length / 2 + kLampDepth / 2)},
                   {kLampWidth, kLampHeight, kLampDepth}, color);
     return b.Build();
+}
+
+// On a city bus's roof; an articulated bus carries it on its front section.
+void RoofUnit(MeshBuilder& b, const BusSpec& bus, const Layout& a) {
+    const BusModel::Kind kind = BusModel::KindOf(bus);
+    if (kind != BusModel::Kind::CityBus && kind != BusModel::Kind::Articulated) return;
+    const float rear = kind == BusModel::Kind::Articulated ? JointOf(bus, a) : -a.length / 2;
+    const float span = a.length / 2 - rear;
+    b.Box({0, a.height + kRoofUnitSize.y / 2, (rear + a.length / 2) / 2},
+          {a.width * kRoofUnitSize.x, kRoofUnitSize.y, span * kRoofUnitSize.z}, kRoofUnit);
 }
 
 void AddPart(Scene& scene, GameObject& parent, const char* name, std::shared_ptr<const Mesh> mesh, Color tint,
@@ -190,9 +227,11 @@ void AddPart(Scene& scene, GameObject& parent, const char* name, std::shared_ptr
 }
 
 std::vector<Vector3> StandingWheels(const BusSpec& bus) {
-    std::vector<float> axles{bus.wheelbase / 2};
-    if (bus.rearAxles == 1) axles.push_back(-bus.wheelbase / 2);
-    else axles.insert(axles.end(), {-bus.wheelbase / 2 + bus.tandemSpacing / 2, -bus.wheelbase / 2 - bus.tandemSpacing / 2});
+    const float pivot = bus.pivotAxleZ();
+    std::vector<float> axles{bus.frontAxleZ()};
+    if (bus.rearAxles == 1) axles.push_back(pivot);
+    else axles.insert(axles.end(), {pivot + bus.tandemSpacing / 2, pivot - bus.tandemSpacing / 2});
+    if (bus.articulated()) axles.push_back(bus.rearAxleZ());
     std::vector<Vector3> wheels;
     for (const float z : axles)
         for (const float x : {-bus.track / 2, bus.track / 2}) wheels.push_back({x, bus.wheelRadius, z});
@@ -228,11 +267,11 @@ BusModel::Panels BusModel::PanelsOf(const BusSpec& bus) {
     return {a.clearance, a.belt - kStripeHeight, a.upperBelt > 0 ? a.upperTop : a.glassTop, a.height};
 }
 
-std::shared_ptr<const Mesh> BusModel::BodyMesh(const BusSpec& bus) {
+std::shared_ptr<const Mesh> BusModel::BodyMesh(const BusSpec& bus, Part part) {
     const Layout a = LayoutOf(bus);
     const Color white = Color::white();
     MeshBuilder b;
-    for (const Section& s : SectionsOf(bus, a)) {
+    for (const Section& s : SectionsOf(bus, a, part)) {
         Band(b, a, s.rear, s.front, s.hasNose, a.clearance, a.belt, 0, white);
         Pillars(b, a, s, a.belt, a.glassTop, white);
         if (a.upperBelt <= 0) {
@@ -246,29 +285,28 @@ std::shared_ptr<const Mesh> BusModel::BodyMesh(const BusSpec& bus) {
     return b.Build();
 }
 
-std::shared_ptr<const Mesh> BusModel::TrimMesh(const BusSpec& bus) {
+std::shared_ptr<const Mesh> BusModel::TrimMesh(const BusSpec& bus, Part part) {
     const Layout a = LayoutOf(bus);
     const Color glass = ParseColor(bus.windowColor, kDefaultWindow);
     const Color stripe = ParseColor(bus.stripeColor, kDefaultStripe);
-    const auto sections = SectionsOf(bus, a);
     MeshBuilder b;
-    for (const Section& s : sections) {
+    for (const Section& s : SectionsOf(bus, a, part)) {
         Band(b, a, s.rear, s.front, s.hasNose, a.belt, a.glassTop, kGlassInset, glass);
         if (a.upperBelt > 0) Band(b, a, s.rear, s.front, s.hasNose, a.upperBelt, a.upperTop, kGlassInset, glass);
         Stripe(b, a, s, a.belt - kStripeHeight, stripe);
     }
-    if (sections.size() > 1) {
-        const float gapMiddle = (sections[0].rear + sections[1].front) / 2;
-        b.Box({0, (a.clearance + a.height) / 2, gapMiddle}, {a.width * 0.92f, a.height - a.clearance, kBellowsGap + 0.1f}, kBellows);
+    // The bellows turns with the rear section, whose front it closes.
+    if (KindOf(bus) == Kind::Articulated && part != Part::Front)
+        b.Box({0, (a.clearance + a.height) / 2, JointOf(bus, a)}, {a.width * 0.92f, a.height - a.clearance, kBellowsGap + 0.1f},
+              kBellows);
+    if (part != Part::Rear) {
+        const float signBottom = (a.upperBelt > 0 ? a.upperTop : a.glassTop) + kProud;
+        b.Box({0, signBottom + kSignHeight / 2, FrontAt(a, a.length / 2, signBottom + kSignHeight / 2) + kProud},
+              {a.width * kSignWidthShare, kSignHeight, kProud * 2}, kSign);
+        RoofUnit(b, bus, a);
     }
-    const float signBottom = (a.upperBelt > 0 ? a.upperTop : a.glassTop) + kProud;
-    b.Box({0, signBottom + kSignHeight / 2, FrontAt(a, a.length / 2, signBottom + kSignHeight / 2) + kProud},
-          {a.width * kSignWidthShare, kSignHeight, kProud * 2}, kSign);
-    if (KindOf(bus) == Kind::CityBus || KindOf(bus) == Kind::Articulated)
-        b.Box({0, a.height + kRoofUnitSize.y / 2, 0}, {a.width * kRoofUnitSize.x, kRoofUnitSize.y, a.length * kRoofUnitSize.z},
-              kRoofUnit);
-    Doors(b, a, glass);
-    Ends(b, a);
+    Doors(b, bus, a, part, glass);
+    Ends(b, a, part);
     return b.Build();
 }
 
@@ -283,14 +321,44 @@ std::shared_ptr<const Mesh> BusModel::WheelMesh(float radius) {
     return b.Build();
 }
 
-void BusModel::Dress(Scene& scene, GameObject& bus, const BusSpec& entry, const std::vector<GameObject*>& wheels) {
+namespace {
+
+// One part's body, trim and lamps under `holder`.
+void DressPart(Scene& scene, GameObject& holder, const BusSpec& entry, Part part) {
     const Layout a = LayoutOf(entry);
-    AddPart(scene, bus, kBodyName, BodyMesh(entry), PaintOf(entry));
-    AddPart(scene, bus, kTrimName, TrimMesh(entry), Color::white());
-    AddPart(scene, bus, kHeadlampsName, Lamps(a, {-1, 1}, {1}, 0.5f, kLampFromSide, kHeadlamp), Color::white(), kHeadlampGlow);
-    AddPart(scene, bus, kBrakeLampsName, Lamps(a, {-1, 1}, {-1}, 1, kLampFromSide, kBrakeLamp), Color::white());
-    AddPart(scene, bus, kLeftIndicatorName, Lamps(a, {-1}, {1, -1}, 0.5f, kLampFromSide + kLampWidth, kIndicator), Color::white());
-    AddPart(scene, bus, kRightIndicatorName, Lamps(a, {1}, {1, -1}, 0.5f, kLampFromSide + kLampWidth, kIndicator), Color::white());
+    const auto lamp = [&](const char* name, std::initializer_list<float> sides, std::initializer_list<float> ends,
+                          float raise, float fromSide, Color color, Color emission = Color::clear()) {
+        const std::vector<float> kept = EndsOn(part, ends);
+        if (!kept.empty()) AddPart(scene, holder, name, Lamps(a, sides, kept, raise, fromSide, color), Color::white(), emission);
+    };
+    AddPart(scene, holder, BusModel::kBodyName, BusModel::BodyMesh(entry, part), BusModel::PaintOf(entry));
+    AddPart(scene, holder, BusModel::kTrimName, BusModel::TrimMesh(entry, part), Color::white());
+    lamp(BusModel::kHeadlampsName, {-1, 1}, {1}, 0.5f, kLampFromSide, kHeadlamp, kHeadlampGlow);
+    lamp(BusModel::kBrakeLampsName, {-1, 1}, {-1}, 1, kLampFromSide, kBrakeLamp);
+    lamp(BusModel::kLeftIndicatorName, {-1}, {1, -1}, 0.5f, kLampFromSide + kLampWidth, kIndicator);
+    lamp(BusModel::kRightIndicatorName, {1}, {1, -1}, 0.5f, kLampFromSide + kLampWidth, kIndicator);
+}
+
+}  // namespace
+
+GameObject* BusModel::FindPart(const GameObject& bus, const std::string& name) {
+    if (GameObject* part = bus.Find(name)) return part;
+    for (GameObject* child : bus.children())
+        if (GameObject* part = child->Find(std::string(kRearModelName) + "/" + name)) return part;
+    return nullptr;
+}
+
+void BusModel::Dress(Scene& scene, GameObject& bus, const BusSpec& entry, const std::vector<GameObject*>& wheels,
+                     GameObject* rearSection) {
+    if (!rearSection) {
+        DressPart(scene, bus, entry, Part::Whole);
+    } else {
+        DressPart(scene, bus, entry, Part::Front);
+        // Placed as on the whole bus, the rear parts turn about the joint with the section.
+        auto& holder = scene.CreateObject(kRearModelName, rearSection);
+        holder.transform().SetLocalPosition({0, 0, -entry.jointZ()});
+        DressPart(scene, holder, entry, Part::Rear);
+    }
     const auto wheel = WheelMesh(entry.wheelRadius);
     if (!wheels.empty()) {
         for (GameObject* object : wheels) AddPart(scene, *object, kWheelModelName, wheel, Color::white());

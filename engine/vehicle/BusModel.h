@@ -25,6 +25,8 @@ class Scene;
 class BusModel {
 public:
     enum class Kind { Minibus, CityBus, Coach, DoubleDecker, Articulated };
+    // An articulated bus that turns at its joint is dressed in two parts.
+    enum class Part { Whole, Front, Rear };
 
     static constexpr const char* kBodyName = "BodyModel";
     static constexpr const char* kTrimName = "TrimModel";
@@ -33,11 +35,17 @@ public:
     static constexpr const char* kLeftIndicatorName = "IndicatorLeft";
     static constexpr const char* kRightIndicatorName = "IndicatorRight";
     static constexpr const char* kWheelModelName = "WheelModel";
+    // Under the rear section's object: its parts, placed as on the whole bus.
+    static constexpr const char* kRearModelName = "RearModel";
 
     static Kind KindOf(const BusSpec& bus);
     // `wheels`: the bus's wheel objects; empty builds standing wheels of its
-    // own at the axles (a showroom model with no physics).
-    static void Dress(Scene& scene, GameObject& bus, const BusSpec& entry, const std::vector<GameObject*>& wheels);
+    // own at the axles (a showroom model with no physics). `rearSection`,
+    // given for an articulated bus, gets the parts behind the joint.
+    static void Dress(Scene& scene, GameObject& bus, const BusSpec& entry, const std::vector<GameObject*>& wheels,
+                      GameObject* rearSection = nullptr);
+    // A part of a dressed bus by name, on either section.
+    static GameObject* FindPart(const GameObject& bus, const std::string& name);
     // "#RRGGBB", else the fallback.
     static Color ParseColor(const std::string& hex, Color fallback);
     // The colour the body is painted: the entry's body colour.
@@ -51,8 +59,8 @@ public:
     };
     static Panels PanelsOf(const BusSpec& bus);
 
-    static std::shared_ptr<const Mesh> BodyMesh(const BusSpec& bus);
-    static std::shared_ptr<const Mesh> TrimMesh(const BusSpec& bus);
+    static std::shared_ptr<const Mesh> BodyMesh(const BusSpec& bus, Part part = Part::Whole);
+    static std::shared_ptr<const Mesh> TrimMesh(const BusSpec& bus, Part part = Part::Whole);
     static std::shared_ptr<const Mesh> WheelMesh(float radius);
 };
 

@@ -46,11 +46,17 @@ BusRig::BusRig(Rigidbody& chassis, const std::vector<Wheel>& wheels, const Tunin
     vehicle_ = std::make_unique<btRaycastVehicle>(bulletTuning, chassis_, rays_.get());
     vehicle_->setCoordinateSystem(kRightAxis, kUpAxis, kForwardAxis);
     // Bullet places wheels relative to the centre of mass, not the object's origin.
-    const Vector3 centreOfMass = chassis.body()->CenterOfMassOffset(Quaternion::identity());
+    centreOfMass_ = chassis.body()->CenterOfMassOffset(Quaternion::identity());
     for (const Wheel& wheel : wheels) {
-        auto& info = vehicle_->addWheel(ToBt(wheel.connection - centreOfMass), kWheelDown, kWheelAxle,
+        auto& info = vehicle_->addWheel(ToBt(wheel.connection - centreOfMass_), kWheelDown, kWheelAxle,
                                         tuning.restLength, wheel.radius, bulletTuning, wheel.front);
         info.m_rollInfluence = tuning.rollInfluence;
+        if (!wheel.trailing) continue;
+        info.m_frictionSlip = 0;
+        info.m_suspensionStiffness = 0;
+        info.m_wheelsDampingRelaxation = 0;
+        info.m_wheelsDampingCompression = 0;
+        info.m_maxSuspensionForce = 0;
     }
     chassis_->setActivationState(DISABLE_DEACTIVATION);
     World().world().addAction(vehicle_.get());
@@ -73,6 +79,10 @@ void BusRig::SetSteering(int wheel, float degrees) { vehicle_->setSteeringValue(
 
 void BusRig::SetRollInfluence(float influence) {
     for (int i = 0; i < wheelCount(); ++i) vehicle_->getWheelInfo(i).m_rollInfluence = influence;
+}
+
+void BusRig::SetConnection(int wheel, Vector3 connection) {
+    vehicle_->getWheelInfo(wheel).m_chassisConnectionPointCS = ToBt(connection - centreOfMass_);
 }
 
 PhysicsPose BusRig::WheelPose(int wheel) const { return FromBt(vehicle_->getWheelTransformWS(wheel)); }

@@ -23,6 +23,10 @@ public:
         Vector3 connection;  // local to the bus object's origin
         float radius = 0;
         bool front = false;
+        // A trailing wheel (the rear section's axle) neither holds the bus
+        // up nor grips: it rolls where the joint leads it, on the ground its
+        // ray finds.
+        bool trailing = false;
     };
     struct Tuning {
         float restLength = 0;
@@ -48,6 +52,8 @@ public:
     void SetBrake(int wheel, float newtons);
     void SetSteering(int wheel, float degrees);
     void SetRollInfluence(float influence);
+    // Moves a wheel's connection point, local to the bus object's origin.
+    void SetConnection(int wheel, Vector3 connection);
 
     PhysicsPose WheelPose(int wheel) const;
     bool OnGround(int wheel) const;
@@ -56,6 +62,7 @@ public:
 
 private:
     btRigidBody* chassis_;
+    Vector3 centreOfMass_;
     std::unique_ptr<SolidRayCaster> rays_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
 };

@@ -22,6 +22,16 @@ struct BusSpec {
         float dampingCompression = 0;
     };
 
+    // A bus in two sections: the front one carries the steered axle and the
+    // pivot axle, the rear one trails it on a joint behind the pivot, its own
+    // axle following where the joint leads. Zero lengths mark a rigid bus.
+    struct Articulation {
+        float frontOverhang = 0;        // front bumper to the front axle
+        float jointBehindAxle = 0;      // pivot axle to the joint
+        float rearAxleBehindJoint = 0;  // joint to the rear section's axle
+        float maxAngle = 0;             // degrees either way at the joint
+    };
+
     std::string name;
     int price = 0;
     // The garage's bars, 0..1.
@@ -47,6 +57,7 @@ struct BusSpec {
     float tandemSpacing = 0;
     float centerOfMassHeight = 0;
     Suspension suspension;
+    Articulation articulation;
     float tyreFriction = 1;
     // Fuel units per second at full throttle.
     float fuelConsumptionRate = 0;
@@ -60,6 +71,16 @@ struct BusSpec {
 
     // The table's presets, in VehicleSettings::handlingPreset order.
     std::vector<HandlingPreset> handlingPresets;
+
+    bool articulated() const { return articulation.rearAxleBehindJoint > 0; }
+    // Along the body from its middle (forwards positive): the front axle and
+    // the pivot axle, the one the bus turns about. A rigid bus's sit
+    // symmetrically about its middle.
+    float frontAxleZ() const { return articulated() ? length / 2 - articulation.frontOverhang : wheelbase / 2; }
+    float pivotAxleZ() const { return frontAxleZ() - wheelbase; }
+    // An articulated bus's joint and rear axle, along the body standing straight.
+    float jointZ() const { return pivotAxleZ() - articulation.jointBehindAxle; }
+    float rearAxleZ() const { return jointZ() - articulation.rearAxleBehindJoint; }
 };
 
 }  // namespace engine

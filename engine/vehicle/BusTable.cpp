@@ -1,6 +1,7 @@
 #include "engine/vehicle/BusTable.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "engine/core/DataCheck.h"
 #include "engine/core/JsonFile.h"
@@ -35,6 +36,7 @@ constexpr float kMaxFriction = 10;
 constexpr float kMaxRestLength = 2;  // m
 constexpr float kMaxStiffness = 1000;
 constexpr float kMaxDamping = 100;
+constexpr float kMaxJointAngle = 80;  // degrees
 
 HandlingPreset ReadPreset(const json& entry) {
     HandlingPreset preset;
@@ -76,6 +78,18 @@ void ReadChassis(const json& entry, BusSpec& bus) {
     bus.suspension.dampingCompression = Check::Positive(suspension, "dampingCompression", kMaxDamping);
 }
 
+// Optional: a rigid bus has no "articulation". The sections must fit the body.
+void ReadArticulation(const json& entry, BusSpec& bus) {
+    if (!entry.contains("articulation")) return;
+    const json& joint = Check::Field(entry, "articulation");
+    auto& a = bus.articulation;
+    a.frontOverhang = Check::Positive(joint, "frontOverhang", bus.length);
+    a.jointBehindAxle = Check::Positive(joint, "jointBehindAxle", bus.length);
+    a.rearAxleBehindJoint = Check::Positive(joint, "rearAxleBehindJoint", bus.length);
+    a.maxAngle = Check::Positive(joint, "maxAngle", kMaxJointAngle);
+    if (bus.rearAxleZ() <= -bus.length / 2) throw std::invalid_argument("articulation: the rear axle lies behind the body");
+}
+
 void ReadLooks(const json& entry, BusSpec& bus) {
     const json& colors = Check::Field(entry, "colors");
     bus.bodyColor = colors.at("body").get<std::string>();
@@ -99,6 +113,7 @@ BusSpec ReadBus(const json& entry) {
     ReadBody(entry, bus);
     ReadDrive(entry, bus);
     ReadChassis(entry, bus);
+    ReadArticulation(entry, bus);
     ReadLooks(entry, bus);
     return bus;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/AckermannSteering.h"
+#include "engine/vehicle/ArticulationJoint.h"
 #include "engine/vehicle/BusRig.h"
 #include "engine/vehicle/VehicleSettings.h"
 
@@ -17,6 +19,7 @@ namespace engine {
 namespace {
 
 constexpr float kMetresPerSecondToKmh = 3.6f;
+constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 // Pedal travel below this counts as released.
 constexpr float kPedalDeadzone = 0.05f;
 // Below this the bus counts as stopped for changing direction.
@@ -78,15 +81,19 @@ void Vehicle::Configure(const BusSpec& model) {
     model_ = model;
     fuelConsumptionRate = model.fuelConsumptionRate;
     wheels_.clear();
+    articulation_ = 0;
     const float height = model.wheelRadius + model.suspension.restLength;
-    const float front = model.wheelbase / 2;
-    const float rear = -model.wheelbase / 2;
+    const float front = model.frontAxleZ();
+    const float rear = model.pivotAxleZ();
     const float halfTrack = model.track / 2;
     std::vector<float> axles{front};
     if (model.rearAxles == 1) axles.push_back(rear);
     else axles.insert(axles.end(), {rear + model.tandemSpacing / 2, rear - model.tandemSpacing / 2});
     for (const float z : axles)
-        for (const float x : {-halfTrack, halfTrack}) wheels_.push_back({{x, height, z}, z == front});
+        for (const float x : {-halfTrack, halfTrack}) wheels_.push_back({{x, height, z}, z == front, false, 0, {}});
+    if (model.articulated())
+        for (const float x : {-halfTrack, halfTrack}) wheels_.push_back({{x, height, model.rearAxleZ()}, false, true, 0, {}});
+    for (auto& wheel : wheels_) wheel.straight = wheel.local;
 }
 
 Rigidbody& Vehicle::rigidbody() const { return *gameObject().GetComponent<Rigidbody>(); }
@@ -121,6 +128,8 @@ float Vehicle::enginePitch() const { return 1 + revs_ * kMaxPitchGain; }
 
 bool Vehicle::wheelIsFront(int wheel) const { return wheels_.at(static_cast<std::size_t>(wheel)).front; }
 
+bool Vehicle::wheelIsTrailing(int wheel) const { return wheels_.at(static_cast<std::size_t>(wheel)).trailing; }
+
 Vector3 Vehicle::wheelLocalPosition(int wheel) const { return wheels_.at(static_cast<std::size_t>(wheel)).local; }
 
 float Vehicle::wheelSteerAngle(int wheel) const { return wheels_.at(static_cast<std::size_t>(wheel)).steer; }
@@ -139,6 +148,8 @@ Vector3 Vehicle::driverEyes() const {
 
 void Vehicle::OnEnable() {
     if (isPlayer) activePlayer = this;
+    articulation_ = 0;
+    PoseRearSection();
     BuildRig();
 }
 
@@ -154,7 +165,7 @@ void Vehicle::BuildRig() {
     auto* body = gameObject().GetComponent<Rigidbody>();
     if (!body || !body->body() || wheels_.empty()) return;
     std::vector<BusRig::Wheel> wheels;
-    for (const auto& wheel : wheels_) wheels.push_back({wheel.local, model_.wheelRadius, wheel.front});
+    for (const auto& wheel : wheels_) wheels.push_back({wheel.local, model_.wheelRadius, wheel.front, wheel.trailing});
     const auto& suspension = model_.suspension;
     const float weightPerWheel = model_.mass * Gravity() / static_cast<float>(wheels_.size());
     rig_ = std::make_unique<BusRig>(*body, wheels,
@@ -184,6 +195,7 @@ void Vehicle::FixedUpdate() {
     UpdateDirection(kmh);
     const Pedals pedals = ReadPedals();
     ApplySteering(kmh);
+    FollowJoint(kmh);
     ApplyDrive(pedals, kmh);
     ApplyBrakes(pedals);
     ApplyStability();
@@ -222,9 +234,38 @@ void Vehicle::ApplySteering(float kmh) {
     const auto angles = AckermannSteering::For(centre, model_.wheelbase, model_.track);
     for (int i = 0; i < wheelCount(); ++i) {
         auto& wheel = wheels_[static_cast<std::size_t>(i)];
+        if (wheel.trailing) continue;
         wheel.steer = wheel.front ? (wheel.local.x < 0 ? angles.left : angles.right) : 0;
         rig_->SetSteering(i, wheel.steer);
     }
+}
+
+// The joint's angle for this step's travel, and the rear section and its
+// wheels turned to it before physics moves the bus.
+void Vehicle::FollowJoint(float kmh) {
+    if (!model_.articulated()) return;
+    const float dt = Time::Get().fixedDeltaTime();
+    const float turn = rigidbody().angularVelocity().y * dt * kDegreesPerRadian;
+    articulation_ = ArticulationJoint(model_.articulation).Follow(articulation_, kmh / kMetresPerSecondToKmh * dt, turn);
+    PoseRearSection();
+    const Quaternion yaw = Quaternion::AngleAxis(-articulation_, Vector3::up());
+    const Vector3 joint{0, 0, model_.jointZ()};
+    for (int i = 0; i < wheelCount(); ++i) {
+        auto& wheel = wheels_[static_cast<std::size_t>(i)];
+        if (!wheel.trailing) continue;
+        wheel.local = joint + yaw * (wheel.straight - joint);
+        wheel.steer = -articulation_;
+        if (!rig_) continue;
+        rig_->SetConnection(i, wheel.local);
+        rig_->SetSteering(i, wheel.steer);
+    }
+}
+
+void Vehicle::PoseRearSection() {
+    GameObject* section = rearSection_.get();
+    if (!section) return;
+    section->transform().SetLocalPosition({0, 0, model_.jointZ()});
+    section->transform().SetLocalRotation(Quaternion::AngleAxis(-articulation_, Vector3::up()));
 }
 
 void Vehicle::ApplyDrive(const Pedals& pedals, float kmh) {
@@ -235,11 +276,12 @@ void Vehicle::ApplyDrive(const Pedals& pedals, float kmh) {
     const bool driving = engineRunning_ && pedals.brake <= kPedalDeadzone;
     const float total = driving ? pedals.drive * fade * model_.engineTorque / model_.wheelRadius : 0;
     const float perWheel = total * static_cast<float>(direction_) / static_cast<float>(drivenWheels());
-    for (int i = 0; i < wheelCount(); ++i) rig_->SetEngineForce(i, wheelIsFront(i) ? 0 : perWheel);
+    for (int i = 0; i < wheelCount(); ++i) rig_->SetEngineForce(i, wheelIsFront(i) || wheelIsTrailing(i) ? 0 : perWheel);
 }
 
 int Vehicle::drivenWheels() const {
-    return static_cast<int>(std::count_if(wheels_.begin(), wheels_.end(), [](const WheelState& w) { return !w.front; }));
+    return static_cast<int>(
+        std::count_if(wheels_.begin(), wheels_.end(), [](const WheelState& w) { return !w.front && !w.trailing; }));
 }
 
 void Vehicle::ApplyBrakes(const Pedals& pedals) {
@@ -247,7 +289,8 @@ void Vehicle::ApplyBrakes(const Pedals& pedals) {
     const float service = pedals.brake * model_.brakeForce / wheels;
     const float rolling = pedals.drive > kPedalDeadzone ? 0 : kRollingResistance * model_.mass * Gravity() / wheels;
     const float handbrake = handbrakeInput ? kHandbrakeShare * model_.brakeForce / static_cast<float>(drivenWheels()) : 0;
-    for (int i = 0; i < wheelCount(); ++i) rig_->SetBrake(i, service + rolling + (wheelIsFront(i) ? 0 : handbrake));
+    for (int i = 0; i < wheelCount(); ++i)
+        rig_->SetBrake(i, service + rolling + (wheelIsFront(i) || wheelIsTrailing(i) ? 0 : handbrake));
 }
 
 void Vehicle::ApplyStability() {

@@ -64,6 +64,13 @@ public:
     const BusSpec& model() const { return model_; }
     // One per wheel, in wheel order; LateUpdate poses them as Bullet's wheels.
     void SetWheelObjects(std::vector<Ref<GameObject>> wheels) { wheelObjects_ = std::move(wheels); }
+    // An articulated bus's rear section: a child of the bus whose origin is
+    // the joint and whose forward axis runs along the section; its collider
+    // is part of the bus's body. FixedUpdate turns it about the joint.
+    void SetRearSection(Ref<GameObject> section) { rearSection_ = std::move(section); }
+    GameObject* rearSection() const { return rearSection_.get(); }
+    // Degrees: the front section's heading less the rear section's (0 on a rigid bus).
+    float articulationAngle() const { return articulation_; }
 
     // km/h along the bus's floor, whichever way.
     float speed() const;
@@ -90,6 +97,8 @@ public:
 
     int wheelCount() const { return static_cast<int>(wheels_.size()); }
     bool wheelIsFront(int wheel) const;
+    // The rear section's axle: it neither drives nor steers the bus.
+    bool wheelIsTrailing(int wheel) const;
     // Connection point, local to the bus; negative x is the left side.
     Vector3 wheelLocalPosition(int wheel) const;
     // Degrees, positive to the right.
@@ -108,7 +117,9 @@ private:
     struct WheelState {
         Vector3 local;
         bool front = false;
+        bool trailing = false;
         float steer = 0;  // degrees
+        Vector3 straight;  // where it sits with the bus standing straight
     };
     struct Pedals {
         float drive = 0;
@@ -126,6 +137,8 @@ private:
     int drivenWheels() const;
     void ApplyBrakes(const Pedals& pedals);
     void ApplyStability();
+    void FollowJoint(float kmh);
+    void PoseRearSection();
     void BurnFuel(float drive);
     void SetDirection(int direction);
     void PoseWheels();
@@ -138,6 +151,8 @@ private:
     BusSpec model_;
     std::vector<WheelState> wheels_;
     std::vector<Ref<GameObject>> wheelObjects_;
+    Ref<GameObject> rearSection_;
+    float articulation_ = 0;
     std::unique_ptr<BusRig> rig_;
     bool engineRunning_ = true;
     int direction_ = 1;

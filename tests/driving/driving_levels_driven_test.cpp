@@ -94,8 +94,8 @@ TEST_P(DrivingLevelDriven, ThroughEveryPointToTheCompletePanel) {
 INSTANTIATE_TEST_SUITE_P(EveryLevel, DrivingLevelDriven, ::testing::Range(0, 20),
                          [](const auto& info) { return "Level" + std::to_string(info.param + 1); });
 
-// The longest bus of the garage (18 m, articulated-length) makes the same
-// turns and stops: a short level and a long one.
+// The longest bus of the garage (18 m, articulated) makes the same turns
+// and stops in every level, its rear section trailing through each corner.
 class DrivingLevelDrivenByTheLongestBus : public DrivingLevelDriven {};
 
 TEST_P(DrivingLevelDrivenByTheLongestBus, ThroughEveryPointToTheCompletePanel) {
@@ -111,7 +111,7 @@ TEST_P(DrivingLevelDrivenByTheLongestBus, ThroughEveryPointToTheCompletePanel) {
     ExpectEveryStopServed();
 }
 
-INSTANTIATE_TEST_SUITE_P(ShortAndLong, DrivingLevelDrivenByTheLongestBus, ::testing::Values(0, 10),
+INSTANTIATE_TEST_SUITE_P(EveryLevel, DrivingLevelDrivenByTheLongestBus, ::testing::Range(0, 20),
                          [](const auto& info) { return "Level" + std::to_string(info.param + 1); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -110,6 +111,33 @@ TEST_F(ColliderMovesTest, EveryWayOfMovingAStaticColliderMovesItInThePhysicsWorl
         Settle();
         EXPECT_EQ(Below(c.now.x, c.now.z), plankCollider()) << c.name << ": not found where it is";
         EXPECT_EQ(Below(c.left.x, c.left.z), nullptr) << c.name << ": still found where it was";
+    }
+}
+
+// A solid collider under a body is part of the body's shape: turned on the
+// body (as a bus's rear section turns at its joint), it is found where it now
+// stands, for a body standing still and one that moves.
+TEST_F(ColliderMovesTest, AColliderTurnedOnItsBodyMovesInTheBodysShape) {
+    for (const bool kinematic : {true, false}) {
+        GameObject& body = Create(kinematic ? "kinematic body" : "moving body");
+        body.transform().SetPosition({40, 0, 0});
+        auto& rigidbody = body.AddComponent<engine::Rigidbody>();
+        rigidbody.SetKinematic(kinematic);
+        rigidbody.SetUseGravity(false);
+        body.AddComponent<BoxCollider>().SetSize({1, 1, 1});
+        GameObject& arm = Create("arm", &body);
+        auto& box = arm.AddComponent<BoxCollider>();
+        box.SetSize({1, 1, 4});
+        box.SetCenter({0, 0, -3});
+        Settle();
+        ASSERT_EQ(Below(40, -3), &box) << body.name();
+        ASSERT_EQ(Below(43, 0), nullptr) << body.name();
+        arm.transform().SetLocalRotation(Quaternion::Euler(0, -90, 0));
+        Settle();
+        EXPECT_EQ(Below(43, 0), &box) << body.name();
+        EXPECT_EQ(Below(40, -3), nullptr) << body.name();
+        scene().Destroy(body);
+        Settle();
     }
 }
 

@@ -229,6 +229,39 @@ TEST_F(VehicleTest, TandemBusHasSixWheelsAllOnTheGround) {
     for (int i = 0; i < bus.wheelCount(); ++i) EXPECT_TRUE(bus.wheelOnGround(i)) << i;
 }
 
+// The rear section turns about the joint with its wheels under it: into a
+// right-hand curve it lies to the right of the front section's line, and
+// backing up, even round a curve, it is pushed into line and never folds.
+TEST_F(VehicleTest, ArticulatedBusFoldsIntoTheTurnAndStraightensBackingUp) {
+    std::size_t index = 0;
+    while (index < buses.size() && !buses[index].articulated()) ++index;
+    ASSERT_LT(index, buses.size());
+    Vehicle& bus = Spawn(index);
+    engine::GameObject* rear = bus.rearSection();
+    ASSERT_NE(rear, nullptr);
+    bus.steerInput = 1;
+    for (int frame = 0; frame < 600; ++frame) {
+        bus.throttleInput = bus.speed() < 6 ? 0.4f : 0;
+        Step();
+    }
+    EXPECT_GT(bus.articulationAngle(), 20);
+    const engine::Vector3 across = bus.transform().InverseTransformDirection(rear->transform().forward());
+    EXPECT_LT(across.x, -0.3f) << "the rear section heads left of the front, so its tail lies to the right";
+    for (int i = 0; i < bus.wheelCount(); ++i) EXPECT_TRUE(bus.wheelOnGround(i)) << i;
+    // Held at a standstill, the brake engages reverse and then backs the bus up.
+    bus.steerInput = -1;
+    bus.throttleInput = 0;
+    bus.brakeInput = 1;
+    StepSeconds(3);
+    ASSERT_EQ(bus.direction(), -1);
+    for (int frame = 0; frame < 600; ++frame) {
+        bus.brakeInput = bus.speed() < 4 ? 0.6f : 0;
+        Step();
+    }
+    EXPECT_LT(bus.signedSpeed(), -1);
+    EXPECT_LT(std::fabs(bus.articulationAngle()), 3);
+}
+
 TEST_F(VehicleTest, WheelRaysIgnoreTriggerPads) {
     auto& pad = Create("Checkpoint");
     pad.transform().SetPosition({0, 0.1f, 0});

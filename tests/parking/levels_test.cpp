@@ -80,7 +80,7 @@ TEST_F(ParkingLevelsTest, TheGeneratorMakesTheCheckedInFile) {
 }
 
 TEST_F(ParkingLevelsTest, TheDifficultyTableIsTheLevelsOwn) {
-    const auto table = parking::LevelDifficulty::Table(Levels(), parking::BusEnvelope::Of(SmallestAndLargest().back(), 0));
+    const auto table = parking::LevelDifficulty::Table(Levels(), parking::ParkingLevelGenerator::LaidOutFor());
     EXPECT_TRUE(table == ReadFile(std::filesystem::path(BUSLINE_SOURCE_DIR) / "docs/parking-difficulty.tsv"))
         << "run busline_parking_levels --table docs/parking-difficulty.tsv";
 }
@@ -111,11 +111,11 @@ TEST_F(ParkingLevelsTest, RewardsRiseOverall) {
     EXPECT_LT(average(0), average(levels.size() - decile));
 }
 
-// The room left for the longest bus shrinks from level to level, the last
-// levels are tighter than any before them, and the difficulty score rises
-// from decile to decile.
+// The room left for the body the levels are laid out round shrinks from
+// level to level, the last levels are tighter than any before them, and the
+// difficulty score rises from decile to decile.
 TEST_F(ParkingLevelsTest, DifficultyRisesToTheLastLevel) {
-    const parking::BusEnvelope bus = parking::BusEnvelope::Of(SmallestAndLargest().back(), 0);
+    const parking::BusEnvelope bus = parking::ParkingLevelGenerator::LaidOutFor();
     std::vector<parking::LevelDifficulty> difficulty;
     for (const ParkingLevel& level : Levels()) difficulty.push_back(parking::LevelDifficulty::Of(level, bus));
     ASSERT_EQ(difficulty.size(), static_cast<std::size_t>(parking::ParkingLevelGenerator::kLevelCount));

@@ -90,6 +90,7 @@ Autopilot::Pose Autopilot::Measure(const engine::Vehicle& bus) const {
     int rear = 0;
     int front = 0;
     for (int i = 0; i < bus.wheelCount(); ++i) {
+        if (bus.wheelIsTrailing(i)) continue;
         const float z = bus.wheelLocalPosition(i).z;
         if (bus.wheelIsFront(i)) {
             frontZ += z;

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!table.empty()) {
-        if (!Write(table, parking::LevelDifficulty::Table(levels, parking::BusEnvelope::Of(*longest, 0)))) return 1;
+        if (!Write(table, parking::LevelDifficulty::Table(levels, parking::ParkingLevelGenerator::LaidOutFor()))) return 1;
         std::cout << "wrote " << table << '\n';
     }
     return Prove(levels, proofBuses) ? 0 : 1;
