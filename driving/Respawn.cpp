@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/Vehicle.h"
 
 namespace driving {
 
@@ -10,6 +11,7 @@ void Respawn::Respawn_Player() {
     if (!spot) return;
     current_checkpoint = spot;
     const engine::Transform& pose = spot->transform();
+    if (auto* bus = gameObject().GetComponent<engine::Vehicle>()) bus->Straighten();
     if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) {
         PlaceAtRest(*body, pose.position(), pose.rotation());
         return;

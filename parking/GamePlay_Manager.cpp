@@ -171,6 +171,7 @@ void GamePlay_Manager::RespawnCar() {
     body.MoveRotation(engine::Quaternion::LookRotation({forward.x, 0, forward.z}));
     body.SetVelocity({});
     body.SetAngularVelocity({});
+    bus->Straighten();
     body.SetConstraints(engine::kFreezeRotation);
     engine::Ref<engine::Rigidbody> lifted(&body);
     Invoke(

@@ -148,9 +148,13 @@ Vector3 Vehicle::driverEyes() const {
 
 void Vehicle::OnEnable() {
     if (isPlayer) activePlayer = this;
+    Straighten();
+    BuildRig();
+}
+
+void Vehicle::Straighten() {
     articulation_ = 0;
     PoseRearSection();
-    BuildRig();
 }
 
 void Vehicle::OnDisable() {

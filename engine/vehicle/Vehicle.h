@@ -71,6 +71,9 @@ public:
     GameObject* rearSection() const { return rearSection_.get(); }
     // Degrees: the front section's heading less the rear section's (0 on a rigid bus).
     float articulationAngle() const { return articulation_; }
+    // Lines the rear section up behind the front one: a bus put down again
+    // (a respawn) stands straight, as it does at a level's start.
+    void Straighten();
 
     // km/h along the bus's floor, whichever way.
     float speed() const;
