@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/vehicle/Vehicle.h"
 
 namespace engine {
@@ -92,8 +93,18 @@ void FollowCamera::PlaceTopView(const Vehicle& bus) {
     Vector3 ahead = bus.transform().forward();
     ahead.y = 0;
     const Vector3 over = bus.transform().position() + ahead.Normalized() * lead_;
-    transform().SetPosition(over + Vector3::up() * topViewHeight);
+    transform().SetPosition(over + Vector3::up() * TopViewHeightFor(bus));
     transform().SetRotation(Quaternion::Euler(kStraightDown, heading + topViewAngle, 0));
+}
+
+// The picture's short half must reach from the view's centre, the lead ahead
+// of the bus, past its tail: a whole bus length behind its origin at most.
+float FollowCamera::TopViewHeightFor(const Vehicle& bus) const {
+    const auto* camera = gameObject().GetComponent<Camera>();
+    if (!camera) return topViewHeight;
+    const float reach = std::abs(lead_) + bus.model().length + kTopViewMargin;
+    const float halfAngle = camera->fieldOfView / 2 / kRadToDeg;
+    return std::max(topViewHeight, reach / std::tan(halfAngle));
 }
 
 void FollowCamera::PlaceWheelCamera(const Vehicle& bus) {

@@ -23,6 +23,8 @@ class Vehicle;
 //                vertical (tweens animate it); topViewLead metres ahead of
 //                the bus the way its gear drives it, so the picture shows
 //                more of where it is going (it glides there on a gear change);
+//                at least topViewHeight up, and higher where a long bus
+//                would not fit the picture whole;
 //   WheelCamera  beside the front left wheel, looking at it; after CloseUp,
 //                just outside the given point, looking at it over the bus.
 // CycleView steps the player's views: chase, top, cab, chase again.
@@ -41,6 +43,7 @@ public:
     static constexpr float kCloseUpDistance = 5;
     static constexpr float kCloseUpHeight = 2.5f;
     static constexpr float kLeadGlide = 8;  // metres per second the top view's lead moves
+    static constexpr float kTopViewMargin = 2;  // metres of ground shown behind the bus's tail
 
     CameraMode mode = CameraMode::ThirdPerson;
     // Empty: the active player's bus.
@@ -72,6 +75,7 @@ private:
     void PlaceThirdPerson(const Vehicle& bus);
     void PlaceFirstPerson(const Vehicle& bus);
     void PlaceTopView(const Vehicle& bus);
+    float TopViewHeightFor(const Vehicle& bus) const;
     void PlaceWheelCamera(const Vehicle& bus);
     void PlaceCloseUp(const Vehicle& bus, Vector3 point);
     void LookAt(Vector3 from, Vector3 at);
