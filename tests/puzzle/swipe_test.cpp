@@ -217,4 +217,35 @@ TEST_F(HurdleTest, TouchingTheCartEndsTheLevel) {
     EXPECT_TRUE(Find("GameOverDialogue").activeInHierarchy());
 }
 
+class WallTest : public HandLotFixture {
+protected:
+    void SetUp() override {
+        HandLotFixture::SetUp();
+        for (auto& lot : lots) lot.walls = {{puzzle::LotEdge::South, 3, 4}};
+        Open();
+    }
+};
+
+// Car 4 backs into the wall south of column 4: it bumps, with the bump's
+// stars, and stands firm in its cells; car 1 beside the wall leaves south
+// by the open stretch.
+TEST_F(WallTest, ACarBumpsIntoTheWallAndLeavesOnlyByTheOpenStretch) {
+    Select(4);
+    Car(4).moveLeft();
+    StepSeconds(2);
+    auto& walled = Car(4);
+    EXPECT_TRUE(walled.Car->isKinematic());
+    EXPECT_FALSE(walled.onRoad);
+    EXPECT_EQ(walled.emoji->playCount(), 1);
+    const puzzle::LotGeometry g(lots[0]);
+    const auto cell = g.CarCentre(lots[0].cars[3]);
+    EXPECT_NEAR(walled.transform().position().z, cell.z, puzzle::LotGeometry::kCell / 4);
+    EXPECT_NEAR(walled.transform().position().x, cell.x, puzzle::LotGeometry::kEndGap);
+    Select(1);
+    Car(1).moveLeft();
+    StepSeconds(2);
+    EXPECT_TRUE(Car(1).onRoad);
+    EXPECT_FALSE(Game().IsGameOverState());
+}
+
 }  // namespace
