@@ -66,6 +66,7 @@ engine::GameObject& PuzzleLotBuilder::Build(engine::Scene& scene, const PuzzleLo
     auto& info = root.AddComponent<LevelInfo>();
     info.Couner = &channel;
     info.Total_Cars = lot.totalCars();
+    info.Walled = !lot.walls.empty();
     info.Confettii = &confetti;
     auto& frame = root.AddComponent<LotFrame>();
     const G g(lot);

@@ -6,6 +6,7 @@
 #include "puzzle/CarCounter.h"
 #include "puzzle/GameOverManager.h"
 #include "puzzle/LotGeometry.h"
+#include "puzzle/UIManager.h"
 #include "tests/puzzle/HandLots.h"
 
 namespace {
@@ -102,6 +103,11 @@ TEST_F(SwipeTest, AFlippedCarBacksUpOnAnUpSwipe) {
     EXPECT_LT(Ahead(4), 0);
     EXPECT_GT(Car(4).Car->velocity().z, 0);
     EXPECT_EQ(Car(4).mov_pos.z, 1);
+}
+
+// An open lot's hint before the first swipe tells how to swipe.
+TEST_F(SwipeTest, AnOpenLotHintsHowToSwipe) {
+    EXPECT_EQ(Find("MainMenuDialogue/Hint").GetComponent<engine::Text>()->text, puzzle::UIManager::kStartHint);
 }
 
 // Car 1 drives north into car 2: it stops just clear of it, both stand
@@ -230,6 +236,7 @@ protected:
 // stars, and stands firm in its cells; car 1 beside the wall leaves south
 // by the open stretch.
 TEST_F(WallTest, ACarBumpsIntoTheWallAndLeavesOnlyByTheOpenStretch) {
+    EXPECT_EQ(Find("MainMenuDialogue/Hint").GetComponent<engine::Text>()->text, puzzle::UIManager::kWalledHint);
     Select(4);
     Car(4).moveLeft();
     StepSeconds(2);
