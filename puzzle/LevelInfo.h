@@ -25,6 +25,8 @@ public:
     // the lot was cleared (the best result is kept in the store).
     int Moves = 0;
     int Stars = 0;
+    // Barriers close part of the lot's sides: the opening hint names them.
+    bool Walled = false;
 
     void OnEnable() override;
     void OnDestroy() override;

@@ -45,8 +45,10 @@ int Crossed(const PuzzleLot& lot, const LotGrid& grid) {
     for (const PuzzleCar& car : lot.cars) {
         if (!Blocked(grid, car)) continue;
         const auto ways = Ways(car);
+        // A wall never moves: it blocks for good.
         crossed += std::all_of(ways.begin(), ways.end(), [&](LotEdge edge) {
-            return Blocked(grid, lot.cars[static_cast<std::size_t>(grid.Blocker(car, edge))]);
+            const int blocker = grid.Blocker(car, edge);
+            return blocker == LotGrid::kWall || Blocked(grid, lot.cars[static_cast<std::size_t>(blocker)]);
         });
     }
     return crossed;

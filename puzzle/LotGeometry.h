@@ -23,6 +23,11 @@ struct LotGeometry {
     static constexpr float kRoadWidth = 5.75f;
     static constexpr float kExitRun = 4.0f;
     static constexpr float kTriggerHeight = 3.0f;
+    // A planter wall stands on the lot's edge, a hair inside it and the
+    // rest in the near lane, clear of the carts that patrol there.
+    static constexpr float kWallInside = 0.05f;
+    static constexpr float kWallDepth = 0.35f;
+    static constexpr float kWallHeight = 0.8f;
 
     explicit LotGeometry(const PuzzleLot& lot) : columns(lot.columns), rows(lot.rows) {}
 
@@ -37,6 +42,30 @@ struct LotGeometry {
     engine::Vector3 CarCentre(const PuzzleCar& car) const {
         const float along = static_cast<float>(LotGrid::Length(car.kind) - 1) * kCell / 2;
         return {columnX(car.column) + (car.vertical ? 0 : along), 0, rowZ(car.row) + (car.vertical ? along : 0)};
+    }
+    // Where a wall stands: the middle of its foot, and its length along its edge.
+    engine::Vector3 WallCentre(const PuzzleWall& wall) const {
+        const float along = (static_cast<float>(wall.from + wall.to) / 2 + 0.5f) * kCell;
+        const float out = kWallDepth / 2 - kWallInside;
+        switch (wall.edge) {
+            case LotEdge::North: return {along - halfWidth(), 0, halfDepth() + out};
+            case LotEdge::South: return {along - halfWidth(), 0, -halfDepth() - out};
+            case LotEdge::East: return {halfWidth() + out, 0, along - halfDepth()};
+            case LotEdge::West: return {-halfWidth() - out, 0, along - halfDepth()};
+        }
+        return {};
+    }
+    static float WallLength(const PuzzleWall& wall) { return static_cast<float>(wall.to - wall.from + 1) * kCell; }
+    // A wall's mesh and box run along x with the lot behind -z: turned so
+    // that +z points out of the lot (north 0, east 90).
+    static float WallYaw(const PuzzleWall& wall) {
+        switch (wall.edge) {
+            case LotEdge::North: return 0.0f;
+            case LotEdge::South: return 180.0f;
+            case LotEdge::East: return 90.0f;
+            case LotEdge::West: return -90.0f;
+        }
+        return 0.0f;
     }
     static float CarLength(const std::string& kind) {
         return static_cast<float>(LotGrid::Length(kind)) * kCell - 2 * kEndGap;

@@ -33,6 +33,7 @@ LotGrid::LotGrid(int columns, int rows)
     : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows), kEmpty) {}
 
 LotGrid::LotGrid(const PuzzleLot& lot) : LotGrid(lot.columns, lot.rows) {
+    walls_ = lot.walls;
     for (std::size_t i = 0; i < lot.cars.size(); ++i) Place(lot.cars[i], static_cast<int>(i));
 }
 
@@ -67,17 +68,23 @@ LotGrid::Walk LotGrid::WalkFrom(const PuzzleCar& car, LotEdge edge) {
     return {car.column, car.row, 0, 0};
 }
 
+bool LotGrid::WalledOff(const PuzzleCar& car, LotEdge edge) const {
+    const int cell = edge == LotEdge::North || edge == LotEdge::South ? car.column : car.row;
+    return std::any_of(walls_.begin(), walls_.end(), [&](const PuzzleWall& wall) { return wall.Covers(edge, cell); });
+}
+
 std::optional<int> LotGrid::Gap(const PuzzleCar& car, LotEdge edge) const {
     int cells = 0;
     for (Walk w = WalkFrom(car, edge); Inside(w.column, w.row); w.column += w.dc, w.row += w.dr, ++cells)
         if (At(w.column, w.row) != kEmpty) return cells;
+    if (WalledOff(car, edge)) return cells;
     return std::nullopt;
 }
 
 int LotGrid::Blocker(const PuzzleCar& car, LotEdge edge) const {
     for (Walk w = WalkFrom(car, edge); Inside(w.column, w.row); w.column += w.dc, w.row += w.dr)
         if (At(w.column, w.row) != kEmpty) return At(w.column, w.row);
-    return kEmpty;
+    return WalledOff(car, edge) ? kWall : kEmpty;
 }
 
 std::optional<LotEdge> LotGrid::ClearExit(const PuzzleCar& car) const {

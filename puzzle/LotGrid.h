@@ -9,11 +9,12 @@
 namespace puzzle {
 
 // The lot as a grid of cells for planning: which car fills which cell, which
-// cars can drive straight off an edge, and how far a car rolls before it
-// bumps into another.
+// cars can drive straight off an edge past the lot's walls, and how far a
+// car rolls before it bumps into another or into a wall.
 class LotGrid {
 public:
     static constexpr int kEmpty = -1;
+    static constexpr int kWall = -2;
 
     static int Length(const std::string& kind);
     // The edges a car drives to: the way it faces, and the way it backs up.
@@ -33,7 +34,7 @@ public:
     // Driven towards `edge`: nullopt when it drives off the lot, else the
     // empty cells it rolls over before it meets the car in its way.
     std::optional<int> Gap(const PuzzleCar& car, LotEdge edge) const;
-    // The car in its way towards `edge`, or kEmpty.
+    // The car in its way towards `edge`, kWall when only a wall is, or kEmpty.
     int Blocker(const PuzzleCar& car, LotEdge edge) const;
     int columns() const { return columns_; }
     int rows() const { return rows_; }
@@ -51,10 +52,13 @@ private:
         int dr;
     };
     static Walk WalkFrom(const PuzzleCar& car, LotEdge edge);
+    // Whether a wall stands where the car would leave by `edge`.
+    bool WalledOff(const PuzzleCar& car, LotEdge edge) const;
 
     int columns_;
     int rows_;
     std::vector<int> cells_;  // car id or kEmpty
+    std::vector<PuzzleWall> walls_;
 };
 
 }  // namespace puzzle

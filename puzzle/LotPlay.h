@@ -8,14 +8,14 @@
 namespace puzzle {
 
 // A lot being played on its grid, swipe by swipe: a swiped car drives off
-// the lot if nothing is in its way, else it rolls up to the car in its way
-// and stops there, in the cells next to it. Cars keep their numbers when
-// others leave.
+// the lot if nothing is in its way, else it rolls up to the car or the wall
+// in its way and stops there, in the cells next to it. Cars keep their
+// numbers when others leave.
 class LotPlay {
 public:
     enum class Result {
         Left,     // drove off the lot
-        Bumped,   // rolled into the car in its way (perhaps without moving)
+        Bumped,   // rolled into the car or wall in its way (perhaps without moving)
         Ignored,  // gone, or swiped across its axis
     };
 

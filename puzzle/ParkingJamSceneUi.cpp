@@ -119,7 +119,7 @@ void ParkingJamScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas,
                                UIManager& panels) {
     auto& scene = canvas.scene();
     auto& menu = Overlay(scene, canvas, "MainMenuDialogue", true);
-    Caption(ui, menu, "Hint", "Tap a car, then swipe along it to drive it out", kHintPosition, kHintSize, kBodyFont);
+    panels.StartHint = &Caption(ui, menu, "Hint", UIManager::kStartHint, kHintPosition, kHintSize, kBodyFont);
     Button(ui, menu, "gomenu", "Home", kHomePosition, kHudButton, [&game] { game.gomenu(); });
     Button(ui, menu, "RetryBtn", "Restart", kRestartPosition, kHudButton, [&game] { game.RetryBtn(); });
     panels.MainMenuDialogue = &menu;

@@ -90,7 +90,9 @@ void PlayerMove::BackOff(const engine::Collision& collision) {
 }
 
 void PlayerMove::OnCollisionEnter(const engine::Collision& collision) {
-    if (!collision.gameObject || collision.gameObject->tag != kCarTag) return;
+    if (!collision.gameObject) return;
+    const std::string& tag = collision.gameObject->tag;
+    if (tag != kCarTag && tag != kWallTag) return;
     if (pushing_) {
         BackOff(collision);
         Bump(collision.rigidbody);

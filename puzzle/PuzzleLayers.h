@@ -9,5 +9,7 @@ namespace puzzle {
 inline constexpr int kCarLayer = 8;
 inline constexpr int kHurdleLayer = 9;
 inline constexpr const char* kCarTag = "Player";
+// What a pushed car bumps into besides other cars.
+inline constexpr const char* kWallTag = "Wall";
 
 }  // namespace puzzle

@@ -29,6 +29,16 @@ struct PuzzleHurdle {
     float speed = 0;  // metres per second
 };
 
+// A low planter wall along part of one edge, over the edge's cells `from`
+// to `to`: no car leaves the lot through it, a car driven at it stops in
+// the cell before it.
+struct PuzzleWall {
+    LotEdge edge = LotEdge::North;
+    int from = 0;
+    int to = 0;
+    bool Covers(LotEdge side, int cell) const { return side == edge && cell >= from && cell <= to; }
+};
+
 // One lot of the puzzle with the facts its proof and the move table need.
 struct PuzzleLot {
     int index = 0;
@@ -36,6 +46,7 @@ struct PuzzleLot {
     int rows = 0;
     std::vector<PuzzleCar> cars;
     std::vector<PuzzleHurdle> hurdles;
+    std::vector<PuzzleWall> walls;
     // Removal rounds of the lot: the last car leaves after chain - 1 rounds
     // of others.
     int chain = 0;

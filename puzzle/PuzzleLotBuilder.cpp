@@ -66,6 +66,7 @@ engine::GameObject& PuzzleLotBuilder::Build(engine::Scene& scene, const PuzzleLo
     auto& info = root.AddComponent<LevelInfo>();
     info.Couner = &channel;
     info.Total_Cars = lot.totalCars();
+    info.Walled = !lot.walls.empty();
     info.Confettii = &confetti;
     auto& frame = root.AddComponent<LotFrame>();
     const G g(lot);
@@ -77,6 +78,7 @@ engine::GameObject& PuzzleLotBuilder::Build(engine::Scene& scene, const PuzzleLo
     BuildDetectors(scene, root, lot);
     BuildExit(scene, root, lot, channel);
     for (int i = 0; i < static_cast<int>(lot.hurdles.size()); ++i) BuildHurdle(scene, root, lot, i);
+    for (int i = 0; i < static_cast<int>(lot.walls.size()); ++i) BuildWall(scene, root, lot, i);
     root.SetActive(false);
     return root;
 }
@@ -189,6 +191,19 @@ void PuzzleLotBuilder::BuildHurdle(engine::Scene& scene, engine::GameObject& roo
     path.speed = entry.speed;
     path.loop = true;
     cart.AddComponent<Hurdel>();
+}
+
+// A wall stands firm: a car pushed at it bumps as it would into a car.
+void PuzzleLotBuilder::BuildWall(engine::Scene& scene, engine::GameObject& root, const PuzzleLot& lot, int index) {
+    const PuzzleWall& entry = lot.walls[static_cast<std::size_t>(index)];
+    auto& wall = scene.CreateObject("Wall " + std::to_string(index + 1), &root);
+    wall.tag = kWallTag;
+    wall.transform().SetLocalPosition(G(lot).WallCentre(entry));
+    wall.transform().SetLocalEulerAngles({0, G::WallYaw(entry), 0});
+    Show(wall, PuzzleMeshes::Wall(entry.to - entry.from + 1));
+    auto& box = wall.AddComponent<engine::BoxCollider>();
+    box.SetSize({G::WallLength(entry), G::kWallHeight, G::kWallDepth});
+    box.SetCenter({0, G::kWallHeight / 2, 0});
 }
 
 }  // namespace puzzle

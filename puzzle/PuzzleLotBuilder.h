@@ -9,7 +9,7 @@ class DelegateEventChannel;
 
 // Builds one lot as an inactive level object: its ground and road, the cars
 // with their bodies, swipe handling and road path, the triggers where cars
-// join the road and leave it, and the road-works carts.
+// join the road and leave it, the road-works carts and the planter walls.
 class PuzzleLotBuilder {
 public:
     // Velocity added each frame of a push, m/s; and the speed along the road.
@@ -27,6 +27,7 @@ private:
     static void BuildExit(engine::Scene& scene, engine::GameObject& root, const PuzzleLot& lot,
                           DelegateEventChannel& channel);
     static void BuildHurdle(engine::Scene& scene, engine::GameObject& root, const PuzzleLot& lot, int index);
+    static void BuildWall(engine::Scene& scene, engine::GameObject& root, const PuzzleLot& lot, int index);
 };
 
 }  // namespace puzzle

@@ -67,9 +67,9 @@ int FreeAim(int index) {
     return index >= PuzzleLotGenerator::kLastTen ? PuzzleLotGenerator::kMostFreeLate : kEarlyFreeAim;
 }
 
-// How close a lot is to its aims: the chain first, then how full it is, then
-// how few cars are free and how deep the cars sit; nullopt when some car can
-// never leave.
+// How close a lot is to its aims: the chain first (and no deeper than the
+// deepest allowed), then how full it is, then how few cars are free and how
+// deep the cars sit; nullopt when some car can never leave.
 std::optional<int> Score(const PuzzleLot& lot, bool countFree) {
     const LotPlay start(lot);
     const auto plan = LotSolver::Solve(start);
@@ -81,7 +81,8 @@ std::optional<int> Score(const PuzzleLot& lot, bool countFree) {
     for (const auto& move : plan->moves) depth += std::min(move.round, target) * std::min(move.round, target);
     const int crossed = index >= PuzzleLotGenerator::kFirstCrossedLot ? d.crossed : 0;
     const int overfill = std::abs(d.fillPercent - PuzzleLotGenerator::FillTarget(index));
-    return std::min(plan->rounds, target) * kChainScore - overfill * kFillScore + depth * kDepthScore -
+    const int overdeep = std::max(0, plan->rounds - PuzzleLotGenerator::kDeepestChain);
+    return (std::min(plan->rounds, target) - overdeep) * kChainScore - overfill * kFillScore + depth * kDepthScore -
            (countFree ? std::max(0, d.freeAtFirst - FreeAim(index)) * kFreeScore : 0) + crossed * kCrossedScore;
 }
 
@@ -146,7 +147,8 @@ std::vector<PuzzleHurdle> Hurdles(int index, int columns, int rows) {
 }
 
 bool MeetsItsAims(const PuzzleLot& lot, const LotDifficulty& d) {
-    if (d.chain < PuzzleLotGenerator::ChainTarget(lot.index)) return false;
+    if (d.chain < PuzzleLotGenerator::ChainTarget(lot.index) || d.chain > PuzzleLotGenerator::kDeepestChain)
+        return false;
     if (d.luckyPercent > PuzzleLotGenerator::LuckyLimit(lot.index)) return false;
     if (lot.index >= PuzzleLotGenerator::kFirstCrossedLot && d.crossed == 0) return false;
     if (lot.index >= PuzzleLotGenerator::kLastTen && d.freeAtFirst > PuzzleLotGenerator::kMostFreeLate) return false;
@@ -163,6 +165,7 @@ PuzzleLot GenerateLot(int index, double figureToBeat) {
     empty.columns = kFirstColumns + (index + kColumnLead) / kLotsPerExtraColumn;
     empty.rows = kFirstRows + index / kLotsPerExtraRow;
     empty.hurdles = Hurdles(index, empty.columns, empty.rows);
+    empty.walls = PuzzleLotGenerator::Walls(index, empty.columns, empty.rows);
     std::optional<PuzzleLot> chosen;
     double chosenFigure = 0;
     PuzzleLot hardest;
@@ -198,6 +201,22 @@ int PuzzleLotGenerator::FillTarget(int index) {
 
 int PuzzleLotGenerator::LuckyLimit(int index) {
     return std::max(kLeastLuckyLimit, kFirstLuckyLimit - kLuckyLimitStep * index);
+}
+
+// Each wall runs from a corner over half its side, turning round the lot
+// like a pinwheel: the south from the east corner, the north from the west,
+// the east from the north, the west from the south. No line of cells is
+// walled at both ends, so every car has a way out once its way is clear.
+std::vector<PuzzleWall> PuzzleLotGenerator::Walls(int index, int columns, int rows) {
+    std::vector<PuzzleWall> walls;
+    if (index < kFirstWallLot) return walls;
+    walls.push_back({LotEdge::South, columns - columns / 2, columns - 1});
+    if (index < kTwoWallsLot) return walls;
+    walls.push_back({LotEdge::North, 0, columns / 2 - 1});
+    if (index < kFourWallsLot) return walls;
+    walls.push_back({LotEdge::East, rows - rows / 2, rows - 1});
+    walls.push_back({LotEdge::West, 0, rows / 2 - 1});
+    return walls;
 }
 
 std::vector<PuzzleLot> PuzzleLotGenerator::Generate() {

@@ -14,7 +14,9 @@ namespace puzzle {
 // leaves free, so the lot always has a way out and its chains grow with it.
 // The lots fill up, their chains deepen, fewer cars are free at first, and a
 // new element arrives every few lots: vans, cars blocked both ways by
-// blocked cars, buses, one road-works cart and then two. A layout is kept
+// blocked cars, buses, one road-works cart and then two, and planter walls
+// along part of one side, then two, then all four, so that only the open
+// stretches let cars out. A layout is kept
 // when it meets its lot's aims, a random order seldom clears it without a
 // bump, and its difficulty figure (LotDifficulty) beats the lot before. The
 // same call always gives the same lots, so assets/puzzle/lots.json and
@@ -26,12 +28,17 @@ public:
     static constexpr int kLastThird = 20;
     static constexpr int kLastTen = 20;
     static constexpr int kDenseFillPercent = 70;
-    static constexpr int kMostFreeLate = 4;
+    // Past this many rounds a lot is a long wait in single file, not a harder puzzle.
+    static constexpr int kDeepestChain = 7;
+    static constexpr int kMostFreeLate = 3;
     static constexpr int kFirstCrossedLot = 7;
     static constexpr int kFirstVanLot = 3;
     static constexpr int kFirstBusLot = 10;
     static constexpr int kFirstCartLot = 15;
     static constexpr int kSecondCartLot = 23;
+    static constexpr int kFirstWallLot = 12;
+    static constexpr int kTwoWallsLot = 15;
+    static constexpr int kFourWallsLot = 18;
 
     static std::vector<PuzzleLot> Generate();
     // The lot file's text.
@@ -41,6 +48,8 @@ public:
 
     static int ChainTarget(int index);
     static int FillTarget(int index);
+    // The walls of a lot of that size at that place.
+    static std::vector<PuzzleWall> Walls(int index, int columns, int rows);
     // The share of random orders that may clear the lot without a bump.
     static int LuckyLimit(int index);
 };

@@ -25,6 +25,7 @@ constexpr std::size_t kMaxLots = 1000;
 constexpr int kMaxCells = 30;
 constexpr std::size_t kMaxCars = 200;
 constexpr std::size_t kMaxHurdles = 16;
+constexpr std::size_t kMaxWalls = 64;
 constexpr float kMaxHurdleSpeed = 20;  // m/s
 constexpr std::array<const char*, 4> kEdgeNames{"north", "south", "east", "west"};
 
@@ -48,12 +49,23 @@ PuzzleCar Car(const json& j) {
     return car;
 }
 
+int EdgeCells(const PuzzleLot& lot, LotEdge edge) {
+    return edge == LotEdge::North || edge == LotEdge::South ? lot.columns : lot.rows;
+}
+
 // A cart patrols between two cells of its edge's own length.
 PuzzleHurdle Hurdle(const json& j, const PuzzleLot& lot) {
     const LotEdge edge = EdgeNamed(Check::Field(j, "edge").get<std::string>());
-    const int cells = edge == LotEdge::North || edge == LotEdge::South ? lot.columns : lot.rows;
+    const int cells = EdgeCells(lot, edge);
     return {edge, Check::Int(j, "from", 0, cells - 1), Check::Int(j, "to", 0, cells - 1),
             Check::Positive(j, "speed", kMaxHurdleSpeed)};
+}
+
+// A wall runs over cells of its own edge, from its first to its last.
+PuzzleWall Wall(const json& j, const PuzzleLot& lot) {
+    const LotEdge edge = EdgeNamed(Check::Field(j, "edge").get<std::string>());
+    const int from = Check::Int(j, "from", 0, EdgeCells(lot, edge) - 1);
+    return {edge, from, Check::Int(j, "to", from, EdgeCells(lot, edge) - 1)};
 }
 
 // Every car must stand inside the lot on cells of its own: one that cannot
@@ -75,6 +87,8 @@ PuzzleLot Lot(const json& j, int position) {
     lot.chain = Check::Int(j, "chain", 1, lot.totalCars());
     lot.hurdles = Check::Entries(Check::Items(j, "hurdles", 0, kMaxHurdles), "hurdle",
                                  [&](const json& h) { return Hurdle(h, lot); });
+    lot.walls = Check::Entries(Check::Items(j, "walls", 0, kMaxWalls), "wall",
+                               [&](const json& w) { return Wall(w, lot); });
     CheckCarsFit(lot);
     return lot;
 }
@@ -90,8 +104,10 @@ json LotJson(const PuzzleLot& lot) {
     json hurdles = json::array();
     for (const PuzzleHurdle& h : lot.hurdles)
         hurdles.push_back({{"edge", EdgeName(h.edge)}, {"from", h.from}, {"to", h.to}, {"speed", h.speed}});
+    json walls = json::array();
+    for (const PuzzleWall& w : lot.walls) walls.push_back({{"edge", EdgeName(w.edge)}, {"from", w.from}, {"to", w.to}});
     return {{"index", lot.index}, {"columns", lot.columns}, {"rows", lot.rows}, {"chain", lot.chain},
-            {"cars", cars},       {"hurdles", hurdles}};
+            {"cars", cars},       {"hurdles", hurdles},   {"walls", walls}};
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kBark{0.45f, 0.30f, 0.18f, 1};
 constexpr Color kLeaves{0.20f, 0.52f, 0.26f, 1};
 constexpr Color kExitGreen{0.15f, 0.75f, 0.35f, 1};
+constexpr Color kBarrierRed{0.88f, 0.16f, 0.14f, 1};
 
 constexpr float kCarHeight = 1.2f;
 constexpr float kVanHeight = 1.7f;
@@ -164,6 +165,32 @@ std::shared_ptr<const engine::Mesh> PuzzleMeshes::Cart() {
         b.Box({0, 0.8f, 0}, {1.1f, 0.1f, 1.1f}, kWhite);
         b.Cone({0, 0.85f, 0}, 0.35f, 0.05f, 0.8f, kOrange, 10);
         b.Cylinder({0, 1.25f, 0}, 0.3f, 0.12f, kWhite, 10);
+        return b.Build();
+    });
+}
+
+// A barrier in red and white blocks on a concrete footing, and the lane
+// behind it hatched in the same colours: a stretch a player reads at a
+// glance as no way out.
+std::shared_ptr<const engine::Mesh> PuzzleMeshes::Wall(int cells) {
+    return Cached("wall:" + std::to_string(cells), [cells] {
+        constexpr int kBlocksPerCell = 2;
+        constexpr float kFooting = 0.12f;
+        constexpr float kSeam = 0.04f;
+        constexpr float kHatchFrom = G::kWallDepth / 2;
+        constexpr float kHatchDepth = 1.0f;
+        MeshBuilder b;
+        const float length = static_cast<float>(cells) * G::kCell;
+        b.Box({0, kFooting / 2, 0}, {length, kFooting, G::kWallDepth}, kCurb);
+        const int blocks = cells * kBlocksPerCell;
+        const float block = G::kCell / kBlocksPerCell;
+        const float height = G::kWallHeight - kFooting;
+        for (int k = 0; k < blocks; ++k) {
+            const float x = (static_cast<float>(k) + 0.5f) * block - length / 2;
+            const Color color = k % 2 == 0 ? kBarrierRed : kWhite;
+            b.Box({x, kFooting + height / 2, 0}, {block - kSeam, height, G::kWallDepth - kSeam}, color);
+            b.Decal({x, 2 * kLayer, kHatchFrom + kHatchDepth / 2}, {block, kHatchDepth}, color);
+        }
         return b.Build();
     });
 }

@@ -7,6 +7,7 @@
 #include "puzzle/GameManager.h"
 #include "puzzle/GameOverManager.h"
 #include "puzzle/LevelCompleteManager.h"
+#include "puzzle/LevelInfo.h"
 #include "puzzle/LevelManager.h"
 
 namespace puzzle {
@@ -23,7 +24,10 @@ void UIManager::Start() {
     AnimateGamePlayLevelNumber(kShownY, kSlideSeconds, engine::Ease::Linear);
     AnimateCoinTextParent(kShownY, kSlideSeconds, engine::Ease::Linear);
     if (auto* level = LevelManager::instance.get())
-        level->levelCreateFuncEvent.Add(*this, [this](int n) { SetGamePlayLevelNumberText(n); });
+        level->levelCreateFuncEvent.Add(*this, [this](int n) {
+            SetGamePlayLevelNumberText(n);
+            SetStartHint();
+        });
     if (auto* game = GameManager::instance.get()) {
         game->gameStarFuncEvent.Add(*this, [this] { SetGameStartUI(); });
         game->gameResetFuncEvent.Add(*this, [this] { SetGameResetUI(); });
@@ -62,6 +66,12 @@ void UIManager::Show(const engine::Ref<engine::GameObject>& panel, bool on) {
 
 void UIManager::SetGamePlayLevelNumberText(int n) {
     if (GamePlayLevelNumberText) GamePlayLevelNumberText->text = "Level " + std::to_string(n);
+}
+
+void UIManager::SetStartHint() {
+    if (!StartHint) return;
+    const LevelInfo* level = LevelManager::instance ? LevelManager::instance->CurrentLevel.get() : nullptr;
+    StartHint->text = level && level->Walled ? kWalledHint : kStartHint;
 }
 
 void UIManager::SetGameStartUI() {

@@ -18,11 +18,14 @@ public:
     static constexpr float kShownY = -300;
     static constexpr float kResetY = -250;
     static constexpr float kSlideSeconds = 1;
+    static constexpr const char* kStartHint = "Tap a car, then swipe along it to drive it out";
+    static constexpr const char* kWalledHint = "Barriers block the way: use the open sides";
     static engine::Ref<UIManager> instance;
 
     engine::Ref<engine::RectTransform> CoinTextParent;
     engine::Ref<engine::Text> CoinText;
     engine::Ref<engine::GameObject> MainMenuDialogue;
+    engine::Ref<engine::Text> StartHint;
     engine::Ref<engine::GameObject> GamePlayDialogue;
     engine::Ref<engine::RectTransform> GamePlayLevelNumberParent;
     engine::Ref<engine::Text> GamePlayLevelNumberText;
@@ -36,6 +39,8 @@ public:
     void AnimateGamePlayLevelNumber(float y, float seconds, engine::Ease ease);
     void AnimateCoinTextParent(float y, float seconds, engine::Ease ease);
     void SetGamePlayLevelNumberText(int n);
+    // The hint before the first swipe: how to swipe, or in a walled lot, the barriers.
+    void SetStartHint();
     void SetGameStartUI();
     void SetGameResetUI();
     void SetLevelCompleteUI();

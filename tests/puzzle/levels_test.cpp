@@ -38,6 +38,27 @@ std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
+// A swipe on a lot's grid: what it does, and where the car then stands.
+struct SwipeCase {
+    int car;
+    LotEdge edge;
+    LotPlay::Result result;
+    int column;
+    int row;
+};
+
+// Plays the swipes in turn, each checked; true when they clear the lot.
+template <std::size_t N>
+bool PlaysOut(const PuzzleLot& lot, const SwipeCase (&cases)[N]) {
+    LotPlay play(lot);
+    for (const SwipeCase& c : cases) {
+        EXPECT_EQ(play.Swipe(c.car, c.edge), c.result) << "car " << c.car + 1;
+        EXPECT_EQ(play.lot().cars[static_cast<std::size_t>(c.car)].column, c.column) << "car " << c.car + 1;
+        EXPECT_EQ(play.lot().cars[static_cast<std::size_t>(c.car)].row, c.row) << "car " << c.car + 1;
+    }
+    return play.Cleared();
+}
+
 class PuzzleLotsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -104,23 +125,29 @@ TEST_F(PuzzleLotsTest, EachLotMeetsTheAimsOfItsPlace) {
         EXPECT_TRUE(!lot.hurdles.empty() || d.losingFirst == 0);
         EXPECT_TRUE(lot.index < PuzzleLotGenerator::kFirstCrossedLot || d.crossed > 0);
         EXPECT_TRUE(lot.index < PuzzleLotGenerator::kLastTen || d.freeAtFirst <= PuzzleLotGenerator::kMostFreeLate);
+        EXPECT_LE(d.chain, PuzzleLotGenerator::kDeepestChain);
         if (lot.index < PuzzleLotGenerator::kLastThird) continue;
         EXPECT_GE(d.fillPercent, PuzzleLotGenerator::kDenseFillPercent);
         EXPECT_GE(d.chain, kDeepChain);
     }
 }
 
-TEST_F(PuzzleLotsTest, VansBusesAndCartsArriveInTheirLots) {
+TEST_F(PuzzleLotsTest, VansBusesCartsAndWallsArriveInTheirLots) {
     auto has = [](const PuzzleLot& lot, const char* kind) {
         return std::any_of(lot.cars.begin(), lot.cars.end(), [&](const auto& c) { return c.kind == kind; });
     };
     int vanLots = 0;
     int busLots = 0;
+    std::size_t wallsBefore = 0;
     for (const PuzzleLot& lot : Lots()) {
         const int number = lot.index + 1;
         EXPECT_TRUE(lot.index >= PuzzleLotGenerator::kFirstVanLot || !has(lot, "van")) << number;
         EXPECT_TRUE(lot.index >= PuzzleLotGenerator::kFirstBusLot || !has(lot, "bus")) << number;
         EXPECT_EQ(lot.hurdles.empty(), lot.index < PuzzleLotGenerator::kFirstCartLot) << number;
+        EXPECT_EQ(lot.walls.empty(), lot.index < PuzzleLotGenerator::kFirstWallLot) << number;
+        // Once in, walls close more of the lot from one lot to the next, never less.
+        EXPECT_GE(lot.walls.size(), wallsBefore) << number;
+        wallsBefore = lot.walls.size();
         vanLots += has(lot, "van");
         busLots += has(lot, "bus");
     }
@@ -153,14 +180,7 @@ TEST(LotPlayTest, ASwipedCarLeavesOrRollsUpToItsBlocker) {
     lot.columns = 4;
     lot.rows = 6;
     lot.cars = {{"car", 0, 1, true}, {"car", 0, 4, false}, {"van", 1, 0, false}};
-    struct Case {
-        int car;
-        LotEdge edge;
-        LotPlay::Result result;
-        int column;
-        int row;
-    };
-    const Case cases[] = {
+    const SwipeCase cases[] = {
         {0, LotEdge::North, LotPlay::Result::Bumped, 0, 2},  // rolls a cell, up to car 2
         {0, LotEdge::North, LotPlay::Result::Bumped, 0, 2},  // already there: a bump that moves nothing
         {0, LotEdge::East, LotPlay::Result::Ignored, 0, 2},  // across its axis
@@ -169,13 +189,7 @@ TEST(LotPlayTest, ASwipedCarLeavesOrRollsUpToItsBlocker) {
         {0, LotEdge::South, LotPlay::Result::Ignored, 0, 2}, // gone
         {1, LotEdge::West, LotPlay::Result::Left, 0, 4},
     };
-    LotPlay play(lot);
-    for (const Case& c : cases) {
-        EXPECT_EQ(play.Swipe(c.car, c.edge), c.result) << "car " << c.car + 1;
-        EXPECT_EQ(play.lot().cars[static_cast<std::size_t>(c.car)].column, c.column);
-        EXPECT_EQ(play.lot().cars[static_cast<std::size_t>(c.car)].row, c.row);
-    }
-    EXPECT_TRUE(play.Cleared());
+    EXPECT_TRUE(PlaysOut(lot, cases));
 }
 
 // Car 2 is boxed in east and west by cars boxed in themselves north and
@@ -201,6 +215,53 @@ TEST(LotDifficultyTest, CountsCrossedCarsAndFreeCarsAndPlansFromWhereThePlayStan
     EXPECT_EQ(static_cast<int>(plan->moves.size()), play.remaining());
     for (const auto& move : plan->moves) EXPECT_EQ(play.Swipe(move.car, move.edge), LotPlay::Result::Left);
     EXPECT_TRUE(play.Cleared());
+}
+
+// A 4×5 lot walled south over columns 0–1 and east over rows 3–4. Car 1
+// faces north up column 0; car 2 lies along the north row with its nose at
+// the east wall.
+TEST(LotPlayTest, AWallStopsACarInTheCellBeforeItAndTheOpenStretchLetsItOut) {
+    PuzzleLot lot;
+    lot.columns = 4;
+    lot.rows = 5;
+    lot.walls = {{LotEdge::South, 0, 1}, {LotEdge::East, 3, 4}};
+    lot.cars = {{"car", 0, 2, true}, {"car", 2, 4, false}};
+    const puzzle::LotGrid grid(lot);
+    EXPECT_EQ(grid.Blocker(lot.cars[1], LotEdge::East), puzzle::LotGrid::kWall);
+    EXPECT_EQ(grid.Blocker(lot.cars[0], LotEdge::South), puzzle::LotGrid::kWall);
+    EXPECT_EQ(grid.Blocker(lot.cars[0], LotEdge::North), puzzle::LotGrid::kEmpty);
+    EXPECT_EQ(grid.ClearExit(lot.cars[1]), LotEdge::West);
+    const SwipeCase cases[] = {
+        {0, LotEdge::South, LotPlay::Result::Bumped, 0, 0},  // rolls two cells, up to the wall
+        {0, LotEdge::South, LotPlay::Result::Bumped, 0, 0},  // against it: a bump that moves nothing
+        {1, LotEdge::East, LotPlay::Result::Bumped, 2, 4},   // its nose at the wall
+        {1, LotEdge::West, LotPlay::Result::Left, 2, 4},
+        {0, LotEdge::North, LotPlay::Result::Left, 0, 0},    // column 0 is open to the north
+    };
+    EXPECT_TRUE(PlaysOut(lot, cases));
+    // Walled at both ends of its row, a car can never leave.
+    lot.walls.push_back({LotEdge::West, 4, 4});
+    EXPECT_FALSE(puzzle::LotSolver::Solve(lot));
+}
+
+// A 3×4 lot walled south under column 1 and west beside row 2. Car 1 in
+// column 1 has the wall behind it and car 2 ahead; car 2 has the wall west
+// and car 3 east; car 3 alone is free. A wall blocks for good, so car 1 is
+// boxed in by blockers that are boxed in themselves.
+TEST(LotDifficultyTest, AWallCountsAsABlockerThatNeverMoves) {
+    PuzzleLot lot;
+    lot.columns = 3;
+    lot.rows = 4;
+    lot.walls = {{LotEdge::South, 1, 1}, {LotEdge::West, 2, 2}};
+    lot.cars = {{"car", 1, 0, true}, {"car", 0, 2, false}, {"car", 2, 2, true}};
+    const LotDifficulty d = LotDifficulty::Measure(lot);
+    EXPECT_EQ(d.freeAtFirst, 1);
+    EXPECT_EQ(d.crossed, 1);
+    EXPECT_EQ(d.chain, 3);
+    lot.walls.clear();
+    const LotDifficulty open = LotDifficulty::Measure(lot);
+    EXPECT_EQ(open.freeAtFirst, 3);
+    EXPECT_EQ(open.chain, 1);
 }
 
 }  // namespace

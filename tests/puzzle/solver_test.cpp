@@ -54,16 +54,21 @@ struct Crossing {
     double to = 0;
 };
 
-// When the car, leaving by `edge`, is in the near lane of that edge.
+// When the car, leaving by `edge`, is in the near lane of that edge: from
+// its front entering it until the road has carried its whole length out,
+// a second swipe `later` seconds after the first starting the push afresh.
 Crossing CrossingOf(const puzzle::PuzzleLot& lot, const puzzle::PuzzleCar& parked, const puzzle::PlayerMove& car,
-                    LotEdge edge) {
+                    LotEdge edge, double later) {
     const LotGeometry g(lot);
     const auto p = car.transform().position();
     const bool vertical = edge == LotEdge::North || edge == LotEdge::South;
-    const float toEdge = vertical ? g.halfDepth() - std::fabs(p.z) : g.halfWidth() - std::fabs(p.x);
+    // A car may leave by the far side of the lot: walls close some ways out.
+    const float toEdge = vertical ? g.halfDepth() + (edge == LotEdge::North ? -p.z : p.z)
+                                  : g.halfWidth() + (edge == LotEdge::East ? -p.x : p.x);
     const float front = toEdge - LotGeometry::CarLength(parked.kind) / 2;
+    const double carriedOut = LotGeometry::CarLength(parked.kind) / puzzle::PuzzleLotBuilder::kRoadSpeed;
     return {vertical ? p.x : p.z, kPushDelay + SecondsFor(front) - kMargin,
-            kPushDelay + SecondsFor(front + LotGeometry::kNearLane) + kMargin};
+            kPushDelay + later + SecondsFor(front + LotGeometry::kNearLane) + carriedOut + kMargin};
 }
 
 // Whether the cart, going back and forth as it does now, stays clear of
@@ -87,8 +92,9 @@ bool CartClear(const engine::PathMover& cart, LotEdge edge, const Crossing& cros
 class PuzzleSolverTest : public puzzle_testing::PuzzleGame {
 protected:
     // Waits until no cart patrolling `edge` will meet the car on its way out.
-    void WaitForTheCarts(const puzzle::PuzzleLot& lot, int index, const puzzle::PlayerMove& car, LotEdge edge) {
-        const Crossing crossing = CrossingOf(lot, lot.cars[static_cast<std::size_t>(index)], car, edge);
+    void WaitForTheCarts(const puzzle::PuzzleLot& lot, int index, const puzzle::PlayerMove& car, LotEdge edge,
+                         double later = 0) {
+        const Crossing crossing = CrossingOf(lot, lot.cars[static_cast<std::size_t>(index)], car, edge, later);
         for (int i = 0; i < static_cast<int>(lot.hurdles.size()); ++i) {
             if (lot.hurdles[static_cast<std::size_t>(i)].edge != edge) continue;
             const auto& cart = *Find("Hurdle " + std::to_string(i + 1)).GetComponent<engine::PathMover>();
@@ -119,14 +125,17 @@ protected:
 
     // A swipe on a car that is blocked that way, a second one while it
     // rolls, and a check that it stands where the grid says once it stops.
-    // Only bumps after which the lot can still be driven out are made.
-    void BumpSomeCar(LotPlay& play, int spared) {
+    // Only bumps after which the lot can still be driven out, and the
+    // spared car still leaves by its move, are made: a car rolled up to a
+    // wall may stand in another's way out.
+    void BumpSomeCar(LotPlay& play, const puzzle::LotSolver::Move& spared) {
         for (int i = 0; i < play.carCount(); ++i) {
-            if (i == spared || play.Gone(i)) continue;
+            if (i == spared.car || play.Gone(i)) continue;
             const puzzle::PuzzleCar& now = play.lot().cars[static_cast<std::size_t>(i)];
             for (LotEdge edge : {LotGrid::Ahead(now), LotGrid::Behind(now)}) {
                 LotPlay after = play;
                 if (after.Swipe(i, edge) != LotPlay::Result::Bumped || !puzzle::LotSolver::Solve(after)) continue;
+                if (after.Try(spared.car, spared.edge) != LotPlay::Result::Left) continue;
                 engine::Ref<puzzle::PlayerMove> car = &Car(i);
                 Swipe(*car, edge);
                 Swipe(*car, edge);
@@ -184,11 +193,11 @@ protected:
             const auto plan = puzzle::LotSolver::Solve(play);
             ASSERT_TRUE(plan) << "the bumps left lot " << lot.index + 1 << " with no way out";
             const auto move = plan->moves.front();
-            BumpSomeCar(play, move.car);
+            BumpSomeCar(play, move);
             if (HasFatalFailure()) return;
             engine::Ref<puzzle::PlayerMove> car = &Car(move.car);
             SwipeAcross(*car, play.lot().cars[static_cast<std::size_t>(move.car)]);
-            WaitForTheCarts(lot, move.car, *car, move.edge);
+            WaitForTheCarts(lot, move.car, *car, move.edge, kSwipeFrames / kFrames);
             Swipe(*car, move.edge);
             if (car && !car->onRoad) Swipe(*car, move.edge);
             ASSERT_EQ(play.Swipe(move.car, move.edge), LotPlay::Result::Left);

@@ -6,6 +6,7 @@
 #include "puzzle/CarCounter.h"
 #include "puzzle/GameOverManager.h"
 #include "puzzle/LotGeometry.h"
+#include "puzzle/UIManager.h"
 #include "tests/puzzle/HandLots.h"
 
 namespace {
@@ -102,6 +103,11 @@ TEST_F(SwipeTest, AFlippedCarBacksUpOnAnUpSwipe) {
     EXPECT_LT(Ahead(4), 0);
     EXPECT_GT(Car(4).Car->velocity().z, 0);
     EXPECT_EQ(Car(4).mov_pos.z, 1);
+}
+
+// An open lot's hint before the first swipe tells how to swipe.
+TEST_F(SwipeTest, AnOpenLotHintsHowToSwipe) {
+    EXPECT_EQ(Find("MainMenuDialogue/Hint").GetComponent<engine::Text>()->text, puzzle::UIManager::kStartHint);
 }
 
 // Car 1 drives north into car 2: it stops just clear of it, both stand
@@ -215,6 +221,38 @@ TEST_F(HurdleTest, TouchingTheCartEndsTheLevel) {
     EXPECT_FALSE(Car(4).onRoad);
     EXPECT_EQ(prefs.GetInt("LevelAttemptRate"), 2);
     EXPECT_TRUE(Find("GameOverDialogue").activeInHierarchy());
+}
+
+class WallTest : public HandLotFixture {
+protected:
+    void SetUp() override {
+        HandLotFixture::SetUp();
+        for (auto& lot : lots) lot.walls = {{puzzle::LotEdge::South, 3, 4}};
+        Open();
+    }
+};
+
+// Car 4 backs into the wall south of column 4: it bumps, with the bump's
+// stars, and stands firm in its cells; car 1 beside the wall leaves south
+// by the open stretch.
+TEST_F(WallTest, ACarBumpsIntoTheWallAndLeavesOnlyByTheOpenStretch) {
+    EXPECT_EQ(Find("MainMenuDialogue/Hint").GetComponent<engine::Text>()->text, puzzle::UIManager::kWalledHint);
+    Select(4);
+    Car(4).moveLeft();
+    StepSeconds(2);
+    auto& walled = Car(4);
+    EXPECT_TRUE(walled.Car->isKinematic());
+    EXPECT_FALSE(walled.onRoad);
+    EXPECT_EQ(walled.emoji->playCount(), 1);
+    const puzzle::LotGeometry g(lots[0]);
+    const auto cell = g.CarCentre(lots[0].cars[3]);
+    EXPECT_NEAR(walled.transform().position().z, cell.z, puzzle::LotGeometry::kCell / 4);
+    EXPECT_NEAR(walled.transform().position().x, cell.x, puzzle::LotGeometry::kEndGap);
+    Select(1);
+    Car(1).moveLeft();
+    StepSeconds(2);
+    EXPECT_TRUE(Car(1).onRoad);
+    EXPECT_FALSE(Game().IsGameOverState());
 }
 
 }  // namespace

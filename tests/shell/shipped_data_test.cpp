@@ -114,6 +114,8 @@ TEST_F(ShippedDataTest, EachFileRefusesAValueOutsideItsRule) {
         {"assets/puzzle/lots.json", LoadLots, [](json& j) { j["lots"][20]["hurdles"][0]["to"] = 30; }, "lot 20: hurdle 0",
          "to is 30; it must be from 0 to "},
         {"assets/puzzle/lots.json", LoadLots, [](json& j) { j["lots"][0]["chain"] = 0; }, "lot 0", "chain is 0"},
+        {"assets/puzzle/lots.json", LoadLots, [](json& j) { j["lots"][20]["walls"][0]["from"] = -1; }, "lot 20: wall 0",
+         "from is -1; it must be from 0 to "},
         {"assets/driving/levels.json", LoadDrivingLevels, [](json& j) { j["levels"][0]["reward"] = -100; },
          "level 0 (Level 1: First Fares)", "reward is -100; it must be from 0 to 2147483647"},
         {"assets/driving/levels.json", LoadDrivingLevels, [](json& j) { j["levels"][0]["points"][1]["stop"] = 80; },
