@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -47,18 +48,32 @@ bool Named(const engine::GameObject& object, std::initializer_list<const char*> 
     return std::any_of(words.begin(), words.end(), [&](const char* w) { return name.find(w) != std::string::npos; });
 }
 
+// A collider under a drawn object is that look's shape (a city block's kerb
+// and buildings): drawn again in a colour by its role, it would only hide the
+// look behind the same faces.
+bool ShapeOfParent(const engine::GameObject& object) {
+    const auto* parent = object.parent();
+    const auto* renderer = parent ? parent->GetComponent<engine::MeshRenderer>() : nullptr;
+    return renderer && renderer->enabled();
+}
+
 bool InVehicle(const engine::GameObject& object) {
     for (const auto* o = &object; o; o = o->parent())
         if (o->GetComponent<engine::Vehicle>()) return true;
     return false;
 }
 
-// The world bounding sphere of a mesh's box under a pose.
+// The world bounding sphere and box of a mesh's box under a pose.
 void Bound(DrawItem& item, const engine::Mesh& mesh, engine::Vector3 scale) {
     const engine::Vector3 middle = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
     const engine::Vector3 half = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
     item.centre = item.model.TransformPoint(middle);
     item.radius = half.Scaled(scale).Length();
+    const Matrix4& m = item.model;
+    const auto across = [&](int row) {
+        return std::abs(m.at(row, 0)) * half.x + std::abs(m.at(row, 1)) * half.y + std::abs(m.at(row, 2)) * half.z;
+    };
+    item.extent = {across(0), across(1), across(2)};
 }
 
 // Merged geometry bakes the tint into 8-bit vertex colours, which cannot hold more.
@@ -101,7 +116,7 @@ void DrawList::Gather(const std::vector<engine::Scene*>& scenes, std::vector<Dra
                 AddRenderer(*renderer, items);
                 continue;
             }
-            if (InVehicle(object)) continue;
+            if (InVehicle(object) || ShapeOfParent(object)) continue;
             for (const auto* collider : object.GetComponents<engine::Collider>())
                 if (collider->enabled()) AddCollider(*collider, items);
         }

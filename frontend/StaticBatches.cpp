@@ -15,6 +15,7 @@ constexpr int kCellBias = 1 << 15;
 constexpr std::uint64_t kCellMask = 0xffff;
 constexpr int kCellBits = 16;
 constexpr int kLookShift = 2 * kCellBits;
+constexpr float kPerMetre = 100;
 
 std::uint64_t CellOf(float metres) {
     const int cell = static_cast<int>(std::floor(metres / StaticBatches::kCellSize)) + kCellBias;
@@ -83,6 +84,10 @@ bool StaticBatches::Track(const DrawItem& item, std::size_t order) {
     member.checker = item.checker;
     member.centre = item.centre;
     member.radius = item.radius;
+    // To the centimetre, so members standing at one level keep their order
+    // whatever rounding their bounds had.
+    const float bottom = item.centre.y - (item.extent.y > 0 ? item.extent.y : item.radius);
+    member.bottom = std::round(bottom * kPerMetre) / kPerMetre;
     member.stillFrames = 1;
     member.merged = false;
     return !added;
@@ -116,9 +121,12 @@ std::vector<StaticBatches::Triangle> StaticBatches::SortedTriangles(std::vector<
             triangles.push_back({Key(look, cut ? member.model.TransformPoint(centroid) : member.centre), &member, k});
         }
     }
-    // Overlapping faces of a cell then draw in the order they had.
+    // Within a cell the members reaching lower down come last: what lies on
+    // the ground (a road on its tile) hides it before the ground is shaded.
+    // Faces of members standing at one level draw in the order they had.
     std::sort(triangles.begin(), triangles.end(), [](const Triangle& a, const Triangle& b) {
-        return std::tie(a.key, a.member->order, a.first) < std::tie(b.key, b.member->order, b.first);
+        return std::tie(a.key, b.member->bottom, a.member->order, a.first) <
+               std::tie(b.key, a.member->bottom, b.member->order, b.first);
     });
     return triangles;
 }
@@ -148,6 +156,7 @@ std::size_t StaticBatches::AddCell(const std::vector<Triangle>& triangles, std::
     cell.count = static_cast<int>(merged.indices.size()) - cell.first;
     cell.centre = (low + high) * 0.5f;
     cell.radius = ((high - low) * 0.5f).Length();
+    cell.extent = (high - low) * 0.5f;
     cells_.push_back(cell);
     return t;
 }

@@ -42,6 +42,8 @@ private:
         float checker = 0;
         engine::Vector3 centre;
         float radius = 0;
+        // The lowest height it reaches.
+        float bottom = 0;
         int stillFrames = 0;
         long long seen = 0;
         // Its place in this frame's list: the merge keeps the list's order.
