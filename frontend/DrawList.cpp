@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -38,14 +39,18 @@ constexpr float kMarkLift = 0.02f;
 constexpr float kMarkThickness = 0.01f;
 constexpr int kRoundSegments = 16;
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
+bool SameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
 }
 
-bool Named(const engine::GameObject& object, std::initializer_list<const char*> words) {
-    const std::string name = Lower(object.name() + " " + object.tag);
-    return std::any_of(words.begin(), words.end(), [&](const char* w) { return name.find(w) != std::string::npos; });
+// Whether `text` holds the lower-case `word` in any case.
+bool Holds(std::string_view text, std::string_view word) {
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), SameLetter) != text.end();
+}
+
+bool Named(const engine::GameObject& object, std::initializer_list<std::string_view> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view w) { return Holds(object.name(), w) || Holds(object.tag, w); });
 }
 
 // A collider under a drawn object is that look's shape (a city block's kerb
@@ -102,7 +107,9 @@ DrawList::DrawList() {
 }
 
 const std::shared_ptr<const engine::Mesh>& DrawList::Primitive(const std::string& name) const {
-    const auto it = primitives_.find(Lower(name));
+    const auto it = std::find_if(primitives_.begin(), primitives_.end(), [&](const auto& entry) {
+        return std::equal(name.begin(), name.end(), entry.first.begin(), entry.first.end(), SameLetter);
+    });
     return it != primitives_.end() ? it->second : primitives_.at(engine::MeshRenderer::kBoxMesh);
 }
 
@@ -117,8 +124,9 @@ void DrawList::Gather(const std::vector<engine::Scene*>& scenes, std::vector<Dra
                 continue;
             }
             if (InVehicle(object) || ShapeOfParent(object)) continue;
-            for (const auto* collider : object.GetComponents<engine::Collider>())
-                if (collider->enabled()) AddCollider(*collider, items);
+            for (const auto& component : object.components())
+                if (const auto* collider = dynamic_cast<const engine::Collider*>(component.get()); collider && collider->enabled())
+                    AddCollider(*collider, items);
         }
 }
 

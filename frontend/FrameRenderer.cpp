@@ -30,7 +30,7 @@ engine::Vector2 FrameRenderer::CanvasSize() {
 }
 
 void FrameRenderer::Draw(const AdOverlay& ads, engine::Vector2 pixels) {
-    auto scenes = engine::SceneManager::Get().loadedScenes();
+    const auto& scenes = engine::SceneManager::Get().loadedScenes();
     const auto* camera = engine::Camera::main();
     const bool world = camera && camera->gameObject().tag != engine::Camera::kRearViewTag;
     if (!world) {

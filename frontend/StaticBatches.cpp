@@ -44,18 +44,32 @@ void StaticBatches::Apply(std::vector<DrawItem>& items) {
     ++frame_;
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].batchable) items[i].moving = Track(items[i], i);
-    std::erase_if(members_, [this](const auto& entry) {
-        const bool gone = entry.second.seen != frame_;
-        if (gone && entry.second.merged) dirty_ = true;
-        return gone;
-    });
+    for (auto it = members_.begin(); it != members_.end();) {
+        if (it->second.seen == frame_) {
+            ++it;
+            continue;
+        }
+        if (it->second.merged) dirty_ = true;
+        // Its entry is kept for the next object to come, which then needs no allocation.
+        auto spare = members_.extract(it++);
+        spare.mapped() = Member{};
+        spare_.push_back(std::move(spare));
+    }
     if (dirty_) Rebuild();
     std::erase_if(items, [this](const DrawItem& item) { return item.batchable && members_.at(item.source).merged; });
     items.insert(items.end(), cells_.begin(), cells_.end());
 }
 
 bool StaticBatches::Track(const DrawItem& item, std::size_t order) {
-    auto [it, added] = members_.try_emplace(item.source);
+    auto it = members_.find(item.source);
+    bool added = it == members_.end();
+    if (added && !spare_.empty()) {
+        spare_.back().key() = item.source;
+        it = members_.insert(std::move(spare_.back())).position;
+        spare_.pop_back();
+    } else if (added) {
+        it = members_.try_emplace(item.source).first;
+    }
     Member& member = it->second;
     // Another mesh from a known component is another object: a scene loaded
     // again may build its objects where the last one's were.
@@ -93,46 +107,48 @@ bool StaticBatches::Track(const DrawItem& item, std::size_t order) {
     return !added;
 }
 
+// The merge's working lists keep their storage: something settles or
+// changes now and then in play (a passenger stops at a stop), and a
+// rebuild should not allocate each time.
 void StaticBatches::Rebuild() {
     dirty_ = false;
     ++version_;
-    std::vector<BakedLook> looks;
-    const std::vector<Triangle> triangles = SortedTriangles(looks);
-    engine::Mesh merged;
-    merged.vertices.reserve(3 * triangles.size());
-    merged.indices.reserve(3 * triangles.size());
+    SortTriangles();
+    mesh_.vertices.clear();
+    mesh_.indices.clear();
     cells_.clear();
-    for (std::size_t t = 0; t < triangles.size();)
-        t = AddCell(triangles, t, looks[static_cast<std::size_t>(triangles[t].key >> kLookShift)], merged);
-    merged_.Upload(merged);
+    for (std::size_t t = 0; t < triangles_.size();)
+        t = AddCell(t, looks_[static_cast<std::size_t>(triangles_[t].key >> kLookShift)]);
+    merged_.Upload(mesh_);
 }
 
-std::vector<StaticBatches::Triangle> StaticBatches::SortedTriangles(std::vector<BakedLook>& looks) {
-    std::vector<Triangle> triangles;
+void StaticBatches::SortTriangles() {
+    looks_.clear();
+    triangles_.clear();
     for (auto& [source, member] : members_) {
         member.merged = member.stillFrames >= kSettleFrames;
         if (!member.merged) continue;
-        const std::size_t look = LookIndex(looks, BakedLook{member.emission, member.castShadows, member.checker});
+        const std::size_t look = LookIndex(looks_, BakedLook{member.emission, member.castShadows, member.checker});
         const bool cut = member.radius > kCellSize;
         const auto& v = member.mesh->vertices;
         const auto& i = member.mesh->indices;
         for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
             const engine::Vector3 centroid = (v[i[k]].position + v[i[k + 1]].position + v[i[k + 2]].position) / 3;
-            triangles.push_back({Key(look, cut ? member.model.TransformPoint(centroid) : member.centre), &member, k});
+            triangles_.push_back({Key(look, cut ? member.model.TransformPoint(centroid) : member.centre), &member, k});
         }
     }
     // Within a cell the members reaching lower down come last: what lies on
     // the ground (a road on its tile) hides it before the ground is shaded.
     // Faces of members standing at one level draw in the order they had.
-    std::sort(triangles.begin(), triangles.end(), [](const Triangle& a, const Triangle& b) {
+    std::sort(triangles_.begin(), triangles_.end(), [](const Triangle& a, const Triangle& b) {
         return std::tie(a.key, b.member->bottom, a.member->order, a.first) <
                std::tie(b.key, a.member->bottom, b.member->order, b.first);
     });
-    return triangles;
 }
 
-std::size_t StaticBatches::AddCell(const std::vector<Triangle>& triangles, std::size_t t, const BakedLook& look,
-                                   engine::Mesh& merged) {
+std::size_t StaticBatches::AddCell(std::size_t t, const BakedLook& look) {
+    const std::vector<Triangle>& triangles = triangles_;
+    engine::Mesh& merged = mesh_;
     DrawItem cell;
     cell.batch = &merged_;
     cell.first = static_cast<int>(merged.indices.size());
