@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "frontend/CanvasStretch.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/Framebuffer.h"
 #include "frontend/HeadlessGlContext.h"
@@ -38,6 +39,7 @@ RenderDevice::RenderDevice(std::unique_ptr<HeadlessGlContext> context) : context
 
 RenderDevice::~RenderDevice() {
     if (context_) context_->MakeCurrent();
+    stretch_.reset();
     frame_.reset();
     canvas_.reset();
     if (current == this) current = previous_;
@@ -80,6 +82,17 @@ void RenderDevice::DrawFrameToWindow(const AdOverlay& ads) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(size_.x), static_cast<GLsizei>(size_.y));
     frame_->Draw(ads, size_);
+}
+
+void RenderDevice::DrawFrameOverWindow(const AdOverlay& ads, float scale) {
+    EnsureCanvas(scale);
+    canvas_->Bind();
+    const bool world = frame_->DrawWorld({static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(size_.x), static_cast<GLsizei>(size_.y));
+    if (!stretch_) stretch_ = std::make_unique<CanvasStretch>();
+    stretch_->Draw(canvas_->colourTexture());
+    frame_->DrawOverlay(ads, size_, world);
 }
 
 std::vector<unsigned char> RenderDevice::ReadPixels() const {
