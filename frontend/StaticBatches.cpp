@@ -16,6 +16,7 @@ constexpr std::uint64_t kCellMask = 0xffff;
 constexpr int kCellBits = 16;
 constexpr int kLookShift = 2 * kCellBits;
 constexpr float kPerMetre = 100;
+constexpr std::uint32_t kNotBaked = std::numeric_limits<std::uint32_t>::max();
 
 std::uint64_t CellOf(float metres) {
     const int cell = static_cast<int>(std::floor(metres / StaticBatches::kCellSize)) + kCellBias;
@@ -158,15 +159,26 @@ std::size_t StaticBatches::AddCell(std::size_t t, const BakedLook& look) {
     engine::Vector3 low = engine::Vector3::one() * std::numeric_limits<float>::max();
     engine::Vector3 high = low * -1;
     const std::uint64_t key = triangles[t].key;
+    // A member's triangles come together; the corners they share are baked
+    // once, so the vertex stage runs once for them.
+    const Member* mapped = nullptr;
     for (; t < triangles.size() && triangles[t].key == key; ++t) {
         const Member& member = *triangles[t].member;
+        if (&member != mapped) {
+            mapped = &member;
+            baked_.assign(member.mesh->vertices.size(), kNotBaked);
+        }
         for (std::size_t corner = 0; corner < 3; ++corner) {
-            const auto& vertex = member.mesh->vertices[member.mesh->indices[triangles[t].first + corner]];
-            const engine::MeshVertex baked = BakedVertex(member.model, vertex, member.tint);
-            low = engine::Vector3::Min(low, baked.position);
-            high = engine::Vector3::Max(high, baked.position);
-            merged.indices.push_back(static_cast<std::uint32_t>(merged.vertices.size()));
-            merged.vertices.push_back(baked);
+            const std::uint32_t source = member.mesh->indices[triangles[t].first + corner];
+            std::uint32_t& at = baked_[source];
+            if (at == kNotBaked) {
+                const engine::MeshVertex baked = BakedVertex(member.model, member.mesh->vertices[source], member.tint);
+                low = engine::Vector3::Min(low, baked.position);
+                high = engine::Vector3::Max(high, baked.position);
+                at = static_cast<std::uint32_t>(merged.vertices.size());
+                merged.vertices.push_back(baked);
+            }
+            merged.indices.push_back(at);
         }
     }
     cell.count = static_cast<int>(merged.indices.size()) - cell.first;

@@ -77,6 +77,8 @@ private:
     std::vector<BakedLook> looks_;
     std::vector<Triangle> triangles_;
     engine::Mesh mesh_;
+    // Where the member being merged has each of its vertices in the merge.
+    std::vector<std::uint32_t> baked_;
     std::vector<DrawItem> cells_;
     long long frame_ = 0;
     std::uint64_t version_ = 0;
