@@ -49,6 +49,7 @@ public:
     std::vector<unsigned char> ReadPixels() const;
 
 private:
+    void EnsureFrame();
     void EnsureCanvas(float scale);
 
     std::unique_ptr<HeadlessGlContext> context_;

@@ -52,7 +52,7 @@ ShadowMap::ShadowMap() {
 void ShadowMap::Allocate() {
     for (const Layer* layer : {&live_, &still_}) {
         glBindTexture(GL_TEXTURE_2D, layer->texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
         Attach(layer->framebuffer, layer->texture);
     }
 }
