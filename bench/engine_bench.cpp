@@ -55,6 +55,7 @@ BENCHMARK(StoreWriteAndFrameCommit);
 
 int main(int argc, char** argv) {
     RegisterSceneBenchmarks();
+    RegisterGlFrameBenchmarks();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(kEmptyFrame);
     benchmark::RunSpecifiedBenchmarks(&reporter);

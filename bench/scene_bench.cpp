@@ -13,15 +13,14 @@
 #include <optional>
 #include <string>
 
+#include "BenchLevels.h"
 #include "SceneBenchmarks.h"
 #include "app/GameSession.h"
-#include "driving/DrivingLevelFile.h"
 #include "driving/Gameplay.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sdk/AdMediation.h"
 #include "menu/MenuManager.h"
 #include "parking/GamePlay_Manager.h"
-#include "parking/ParkingLevelTable.h"
 #include "shell/BuildList.h"
 
 namespace {
@@ -30,28 +29,6 @@ constexpr int kSplashFrames = 20 * 60;
 constexpr int kSettleFrames = 120;
 // How far a dragged slider moves in one frame.
 constexpr float kSliderStep = 1.0f / 256;
-
-struct ParkingExtremes {
-    int simplest = 0;
-    int heaviest = 0;
-};
-
-ParkingExtremes FindParkingExtremes() {
-    std::string error;
-    const auto levels = parking::ParkingLevelTable::Load(parking::ParkingLevelTable::DefaultFile(), error);
-    if (levels.empty()) return {};
-    const auto byHurdles = [](const auto& a, const auto& b) { return a.hurdles.size() < b.hurdles.size(); };
-    const auto [fewest, most] = std::minmax_element(levels.begin(), levels.end(), byHurdles);
-    return {static_cast<int>(fewest - levels.begin()), static_cast<int>(most - levels.begin())};
-}
-
-int FindLongestDrivingLevel() {
-    std::string error;
-    const auto levels = driving::DrivingLevelFile::Load(driving::DrivingLevelFile::DefaultFile(), error);
-    if (levels.empty()) return 0;
-    const auto byPoints = [](const auto& a, const auto& b) { return a.points.size() < b.points.size(); };
-    return static_cast<int>(std::max_element(levels.begin(), levels.end(), byPoints) - levels.begin());
-}
 
 // The game past its splash, on the main menu, with no full-screen ad to
 // take the app away mid-measure.
@@ -150,14 +127,14 @@ void SceneBuilds(benchmark::State& state, const std::function<void()>& request) 
 }  // namespace
 
 void RegisterSceneBenchmarks() {
-    const ParkingExtremes parking = FindParkingExtremes();
-    const std::string simplest = "ParkingSimplest(level " + std::to_string(parking.simplest) + ")";
-    const std::string heaviest = "ParkingHeaviest(level " + std::to_string(parking.heaviest) + ")";
+    const BenchLevels levels = BenchLevels::Find();
+    const std::string simplest = "ParkingSimplest(level " + std::to_string(levels.simplestParking) + ")";
+    const std::string heaviest = "ParkingHeaviest(level " + std::to_string(levels.heaviestParking) + ")";
     const auto menuScene = [] { engine::SceneManager::Get().LoadScene(shell::kMenuScene); };
     const auto garage = [] { menu::MenuManager::instance->OnGarageBtnClick(); };
-    const auto simplestLevel = [level = parking.simplest] { LoadParking(level); };
-    const auto heaviestLevel = [level = parking.heaviest] { LoadParking(level); };
-    const int longest = FindLongestDrivingLevel();
+    const auto simplestLevel = [level = levels.simplestParking] { LoadParking(level); };
+    const auto heaviestLevel = [level = levels.heaviestParking] { LoadParking(level); };
+    const int longest = levels.longestDriving;
     const std::string driving = "Driving(level " + std::to_string(longest) + ")";
     const auto drivingLevel = [longest] { LoadDriving(longest); };
     const auto freeDrive = [] { LoadDriving(std::nullopt); };
@@ -178,7 +155,7 @@ void RegisterSceneBenchmarks() {
     for (const bool dragged : {false, true})
         benchmark::RegisterBenchmark(
             (std::string("SceneFrame/ParkingPaused") + (dragged ? "VolumeDragged" : "")).c_str(),
-            [level = parking.simplest, dragged](benchmark::State& state) { PausedFrames(state, level, dragged); })
+            [level = levels.simplestParking, dragged](benchmark::State& state) { PausedFrames(state, level, dragged); })
             ->UseRealTime();
 
     const auto builds = [](const std::string& name, std::function<void()> request) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -37,14 +39,27 @@ constexpr float kMarkLift = 0.02f;
 constexpr float kMarkThickness = 0.01f;
 constexpr int kRoundSegments = 16;
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
+bool SameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
 }
 
-bool Named(const engine::GameObject& object, std::initializer_list<const char*> words) {
-    const std::string name = Lower(object.name() + " " + object.tag);
-    return std::any_of(words.begin(), words.end(), [&](const char* w) { return name.find(w) != std::string::npos; });
+// Whether `text` holds the lower-case `word` in any case.
+bool Holds(std::string_view text, std::string_view word) {
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), SameLetter) != text.end();
+}
+
+bool Named(const engine::GameObject& object, std::initializer_list<std::string_view> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view w) { return Holds(object.name(), w) || Holds(object.tag, w); });
+}
+
+// A collider under a drawn object is that look's shape (a city block's kerb
+// and buildings): drawn again in a colour by its role, it would only hide the
+// look behind the same faces.
+bool ShapeOfParent(const engine::GameObject& object) {
+    const auto* parent = object.parent();
+    const auto* renderer = parent ? parent->GetComponent<engine::MeshRenderer>() : nullptr;
+    return renderer && renderer->enabled();
 }
 
 bool InVehicle(const engine::GameObject& object) {
@@ -53,12 +68,17 @@ bool InVehicle(const engine::GameObject& object) {
     return false;
 }
 
-// The world bounding sphere of a mesh's box under a pose.
+// The world bounding sphere and box of a mesh's box under a pose.
 void Bound(DrawItem& item, const engine::Mesh& mesh, engine::Vector3 scale) {
     const engine::Vector3 middle = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
     const engine::Vector3 half = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
     item.centre = item.model.TransformPoint(middle);
     item.radius = half.Scaled(scale).Length();
+    const Matrix4& m = item.model;
+    const auto across = [&](int row) {
+        return std::abs(m.at(row, 0)) * half.x + std::abs(m.at(row, 1)) * half.y + std::abs(m.at(row, 2)) * half.z;
+    };
+    item.extent = {across(0), across(1), across(2)};
 }
 
 // Merged geometry bakes the tint into 8-bit vertex colours, which cannot hold more.
@@ -87,7 +107,9 @@ DrawList::DrawList() {
 }
 
 const std::shared_ptr<const engine::Mesh>& DrawList::Primitive(const std::string& name) const {
-    const auto it = primitives_.find(Lower(name));
+    const auto it = std::find_if(primitives_.begin(), primitives_.end(), [&](const auto& entry) {
+        return std::equal(name.begin(), name.end(), entry.first.begin(), entry.first.end(), SameLetter);
+    });
     return it != primitives_.end() ? it->second : primitives_.at(engine::MeshRenderer::kBoxMesh);
 }
 
@@ -101,9 +123,10 @@ void DrawList::Gather(const std::vector<engine::Scene*>& scenes, std::vector<Dra
                 AddRenderer(*renderer, items);
                 continue;
             }
-            if (InVehicle(object)) continue;
-            for (const auto* collider : object.GetComponents<engine::Collider>())
-                if (collider->enabled()) AddCollider(*collider, items);
+            if (InVehicle(object) || ShapeOfParent(object)) continue;
+            for (const auto& component : object.components())
+                if (const auto* collider = dynamic_cast<const engine::Collider*>(component.get()); collider && collider->enabled())
+                    AddCollider(*collider, items);
         }
 }
 

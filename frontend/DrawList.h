@@ -22,7 +22,7 @@ namespace frontend {
 class GpuMesh;
 
 // One mesh to draw this frame, posed in the world, with its world bounding
-// sphere for culling; or a range of merged still geometry (`batch`), already
+// sphere and box for culling; or a range of merged still geometry (`batch`), already
 // in world space.
 struct DrawItem {
     const std::shared_ptr<const engine::Mesh>* mesh = nullptr;
@@ -45,6 +45,9 @@ struct DrawItem {
     bool moving = false;
     engine::Vector3 centre;
     float radius = 0;
+    // Half the size of its world box around `centre`, a tighter bound than
+    // the sphere for flat ground (zero: the sphere alone bounds it).
+    engine::Vector3 extent;
     // The cube map it mirrors, and how much (0: none).
     std::shared_ptr<engine::RenderTexture> reflection;
     float reflectivity = 0;

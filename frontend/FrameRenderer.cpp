@@ -29,22 +29,29 @@ engine::Vector2 FrameRenderer::CanvasSize() {
                                                                                           : engine::Canvas::kLandscapeSize;
 }
 
-void FrameRenderer::Draw(const AdOverlay& ads, engine::Vector2 pixels) {
-    auto scenes = engine::SceneManager::Get().loadedScenes();
+void FrameRenderer::Draw(const AdOverlay& ads, engine::Vector2 pixels) { DrawOverlay(ads, pixels, DrawWorld(pixels)); }
+
+bool FrameRenderer::DrawWorld(engine::Vector2 pixels) {
+    const auto& scenes = engine::SceneManager::Get().loadedScenes();
     const auto* camera = engine::Camera::main();
     const bool world = camera && camera->gameObject().tag != engine::Camera::kRearViewTag;
     if (!world) {
         painter_.Begin(pixels, kBackdrop);
-    } else {
-        const CameraView view = CameraView::ForCamera(*camera, pixels, false);
-        // The sky fills whatever the world leaves of its view, so a backdrop
-        // under a view of the whole target would be one more unseen pass.
-        painter_.Begin(pixels, Covers(view.viewport, pixels) ? std::nullopt : std::optional(kBackdrop));
-        world_.Prepare(scenes, view, pixels.x / canvasSize_.x);
-        world_.Draw(scenes, view);
-        DrawRearView(scenes, pixels);
+        return false;
     }
-    ui_.Draw(scenes, world);
+    const CameraView view = CameraView::ForCamera(*camera, pixels, false);
+    // The sky fills whatever the world leaves of its view, so a backdrop
+    // under a view of the whole target would be one more unseen pass.
+    painter_.Begin(pixels, Covers(view.viewport, pixels) ? std::nullopt : std::optional(kBackdrop));
+    world_.Prepare(scenes, view, pixels.x / canvasSize_.x);
+    world_.Draw(scenes, view);
+    DrawRearView(scenes, pixels);
+    return true;
+}
+
+void FrameRenderer::DrawOverlay(const AdOverlay& ads, engine::Vector2 pixels, bool overWorld) {
+    painter_.Retarget(pixels);
+    ui_.Draw(engine::SceneManager::Get().loadedScenes(), overWorld);
     ads.Draw(painter_, text_);
     painter_.Flush();
     world_.Finish();

@@ -22,6 +22,11 @@ public:
 
     // Onto a target of `pixels`, the canvas's shape at any resolution.
     void Draw(const AdOverlay& ads, engine::Vector2 pixels);
+    // The frame in two parts, each onto its own target: the world (or the
+    // backdrop where there is none), true when there was a world; then over
+    // it, on the same or another target, the UI and the ad cards.
+    bool DrawWorld(engine::Vector2 pixels);
+    void DrawOverlay(const AdOverlay& ads, engine::Vector2 pixels, bool overWorld);
     // The canvas of the scene's orientation: 1280×720, or 720×1280 in portrait.
     static engine::Vector2 CanvasSize();
     GlyphCache& glyphs() { return glyphs_; }

@@ -17,6 +17,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     unsigned id() const { return framebuffer_; }
+    unsigned colourTexture() const { return colour_; }
     // RGBA rows, top row first.
     std::vector<unsigned char> ReadPixels() const;
 

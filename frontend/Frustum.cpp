@@ -17,8 +17,12 @@ Frustum::Frustum(const Matrix4& m) {
 }
 
 bool Frustum::Sees(const DrawItem& item) const {
+    const engine::Vector3 e = item.extent;
+    const bool boxed = e.x > 0 || e.y > 0 || e.z > 0;
     return std::all_of(planes_.begin(), planes_.end(), [&](const Plane& p) {
-        return p[0] * item.centre.x + p[1] * item.centre.y + p[2] * item.centre.z + p[3] >= -item.radius;
+        const float distance = p[0] * item.centre.x + p[1] * item.centre.y + p[2] * item.centre.z + p[3];
+        const float reach = std::abs(p[0]) * e.x + std::abs(p[1]) * e.y + std::abs(p[2]) * e.z;
+        return distance >= -item.radius && (!boxed || distance >= -reach);
     });
 }
 

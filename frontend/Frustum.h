@@ -12,7 +12,7 @@ class Frustum {
 public:
     explicit Frustum(const Matrix4& viewProjection);
 
-    // Whether the item's bounding sphere reaches inside.
+    // Whether the item's bounding sphere and box both reach inside.
     bool Sees(const DrawItem& item) const;
 
 private:

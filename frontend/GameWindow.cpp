@@ -160,9 +160,12 @@ void GameWindow::Render() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     const engine::Vector2 canvas = FrameRenderer::CanvasSize();
-    direct_ = scale_.value() == 1 && static_cast<float>(w) == canvas.x && static_cast<float>(h) == canvas.y;
-    if (direct_)
+    // A window of the canvas's size is drawn into directly, the world stretched over it when it steps down.
+    direct_ = static_cast<float>(w) == canvas.x && static_cast<float>(h) == canvas.y;
+    if (direct_ && scale_.value() == 1)
         device_->DrawFrameToWindow(ads_);
+    else if (direct_)
+        device_->DrawFrameOverWindow(ads_, scale_.value());
     else
         device_->DrawFrame(ads_, scale_.value());
     drawn_ = true;

@@ -10,13 +10,21 @@
 namespace frontend {
 namespace {
 
+constexpr float kChannelMax = 255;
+
 struct PackedVertex {
     float position[3];
     float normal[3];
     unsigned char colour[4];
 };
 
-constexpr float kChannelMax = 255;
+// One packing room for every upload, kept for the process (GL runs on one
+// thread): uploading again, a mesh drawn moving each frame or a new one,
+// allocates nothing once the room has grown to the largest mesh.
+std::vector<PackedVertex>& Packing() {
+    static std::vector<PackedVertex> room;
+    return room;
+}
 
 unsigned char Channel(float value) {
     return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0f, 1.0f) * kChannelMax));
@@ -50,8 +58,8 @@ GpuMesh::~GpuMesh() {
 }
 
 void GpuMesh::Upload(const engine::Mesh& mesh, bool everyFrame) {
-    std::vector<PackedVertex> packed;
-    packed.reserve(mesh.vertices.size());
+    std::vector<PackedVertex>& packed = Packing();
+    packed.clear();
     for (const auto& v : mesh.vertices)
         packed.push_back({{v.position.x, v.position.y, v.position.z},
                           {v.normal.x, v.normal.y, v.normal.z},

@@ -62,6 +62,7 @@ void MovingBatches::Close(Batch& batch) {
     item.checker = batch.look.checker;
     item.centre = (low + high) * 0.5f;
     item.radius = ((high - low) * 0.5f).Length();
+    item.extent = (high - low) * 0.5f;
 }
 
 }  // namespace frontend

@@ -34,6 +34,9 @@ public:
 
     // Starts a frame on a target of `pixels`, filled with `backdrop` if given.
     void Begin(engine::Vector2 pixels, std::optional<engine::Color> backdrop);
+    // Goes on with the frame on another target of `pixels`, bound by the
+    // caller once what was batched for the last one has been flushed.
+    void Retarget(engine::Vector2 pixels) { pixels_ = pixels; }
     void FillRect(const engine::Rect& rect, engine::Color color);
     void OutlineRect(const engine::Rect& rect, engine::Color color, float thickness);
     void FillRoundedRect(const engine::Rect& rect, float radius, engine::Color color);

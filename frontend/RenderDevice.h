@@ -10,6 +10,7 @@
 namespace frontend {
 
 class AdOverlay;
+class CanvasStretch;
 class Framebuffer;
 class FrameRenderer;
 
@@ -36,6 +37,10 @@ public:
     // Draws the current frame straight into the window's own buffer of the
     // canvas's size, sparing the copy out of the canvas.
     void DrawFrameToWindow(const AdOverlay& ads);
+    // The same at `scale` of the world's pixels: the world is drawn into the
+    // canvas and stretched over the window's buffer, and the UI over it at
+    // full resolution, so text stays sharp while the world steps down.
+    void DrawFrameOverWindow(const AdOverlay& ads, float scale);
     const Framebuffer& canvas() const { return *canvas_; }
     const WorldStats& worldStats() const;
     // Waits until the frame is drawn.
@@ -44,11 +49,13 @@ public:
     std::vector<unsigned char> ReadPixels() const;
 
 private:
+    void EnsureFrame();
     void EnsureCanvas(float scale);
 
     std::unique_ptr<HeadlessGlContext> context_;
     std::unique_ptr<Framebuffer> canvas_;
     std::unique_ptr<FrameRenderer> frame_;
+    std::unique_ptr<CanvasStretch> stretch_;
     engine::Vector2 size_;
     RenderDevice* previous_ = nullptr;
 };

@@ -30,11 +30,7 @@ bool ParseColor(std::string_view value, engine::Color& color) {
     return RichText::ParseHexColor(value, color);
 }
 
-struct Style {
-    engine::Color color;
-    int size;
-    bool bold;
-};
+using Style = RichText::Style;
 
 std::optional<float> HexChannel(std::string_view digits) {
     int value = 0;
@@ -43,28 +39,43 @@ std::optional<float> HexChannel(std::string_view digits) {
     return static_cast<float>(value) / kChannelMax;
 }
 
-// Applies one tag to the style stack; false when the tag is not known.
-bool ApplyTag(std::string_view tag, std::vector<Style>& styles) {
-    if (tag == "/color" || tag == "/b" || tag == "/size" || tag == "/i") {
-        if (styles.size() > 1) styles.pop_back();
-        return true;
-    }
-    Style next = styles.back();
+// What one tag does to the style stack: a closing tag pops it, an opening
+// one pushes the style it makes; none when the tag is not known.
+struct TagChange {
+    bool pop = false;
+    Style push{};
+};
+
+std::optional<TagChange> ReadTag(std::string_view tag, const Style& top) {
+    if (tag == "/color" || tag == "/b" || tag == "/size" || tag == "/i") return TagChange{true, top};
+    Style next = top;
     if (tag == "b") {
         next.bold = true;
     } else if (tag == "i") {
         // Italics are drawn upright: only the regular and bold faces are loaded.
     } else if (tag.starts_with("color=")) {
-        if (!ParseColor(tag.substr(6), next.color)) return false;
+        if (!ParseColor(tag.substr(6), next.color)) return std::nullopt;
     } else if (tag.starts_with("size=")) {
         const auto digits = tag.substr(5);
         const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), next.size);
-        if (ec != std::errc{} || ptr != digits.data() + digits.size()) return false;
+        if (ec != std::errc{} || ptr != digits.data() + digits.size()) return std::nullopt;
     } else {
-        return false;
+        return std::nullopt;
     }
-    styles.push_back(next);
-    return true;
+    return TagChange{false, next};
+}
+
+// Appends the code points of UTF-8 `text` to `out`.
+void AppendUtf8(std::string_view text, std::u32string& out) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < text.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
 }
 
 }  // namespace
@@ -84,48 +95,57 @@ bool RichText::ParseHexColor(std::string_view hex, engine::Color& color) {
 
 std::u32string RichText::DecodeUtf8(std::string_view text) {
     std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < text.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
+    AppendUtf8(text, out);
     return out;
 }
 
 std::vector<RichText::Run> RichText::Parse(std::string_view text, engine::Color color, int size) {
-    std::vector<Style> styles{{color, size, false}};
-    std::vector<Run> runs;
-    std::string pending;
-    auto flush = [&] {
-        if (pending.empty()) return;
-        const Style& s = styles.back();
-        runs.push_back({DecodeUtf8(pending), s.color, s.size, s.bold});
-        pending.clear();
-    };
+    RichText parser;
+    const auto runs = parser.Read(text, color, size);
+    return {runs.begin(), runs.end()};
+}
+
+RichText::Run& RichText::NextRun() {
+    if (used_ == runs_.size()) runs_.emplace_back();
+    Run& run = runs_[used_++];
+    const Style& s = styles_.back();
+    run.text.clear();
+    run.color = s.color;
+    run.size = s.size;
+    run.bold = s.bold;
+    return run;
+}
+
+void RichText::Flush() {
+    if (pending_.empty()) return;
+    AppendUtf8(pending_, NextRun().text);
+    pending_.clear();
+}
+
+std::span<const RichText::Run> RichText::Read(std::string_view text, engine::Color color, int size) {
+    used_ = 0;
+    styles_.assign(1, {color, size, false});
+    pending_.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n') {
-            flush();
-            runs.push_back({U"\n", styles.back().color, styles.back().size, styles.back().bold});
+            Flush();
+            NextRun().text.push_back(U'\n');
             continue;
         }
         const auto close = text[i] == '<' ? text.find('>', i) : std::string_view::npos;
         if (close != std::string_view::npos) {
-            std::vector<Style> trial = styles;
-            if (ApplyTag(text.substr(i + 1, close - i - 1), trial)) {
-                flush();
-                styles = std::move(trial);
+            if (const auto change = ReadTag(text.substr(i + 1, close - i - 1), styles_.back())) {
+                Flush();
+                if (!change->pop) styles_.push_back(change->push);
+                else if (styles_.size() > 1) styles_.pop_back();
                 i = close;
                 continue;
             }
         }
-        pending.push_back(text[i]);
+        pending_.push_back(text[i]);
     }
-    flush();
-    return runs;
+    Flush();
+    return {runs_.data(), used_};
 }
 
 }  // namespace frontend

@@ -54,7 +54,8 @@ ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
 void ShaderProgram::Use() const { glUseProgram(program_); }
 
 int ShaderProgram::Uniform(const char* name) {
-    const auto it = uniforms_.find(name);
+    // Looked up by view: a name the map holds costs no string each frame.
+    const auto it = uniforms_.find(std::string_view(name));
     if (it != uniforms_.end()) return it->second;
     const int location = glGetUniformLocation(program_, name);
     uniforms_.emplace(name, location);

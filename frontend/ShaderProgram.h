@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace frontend {
 
@@ -23,7 +25,7 @@ public:
 
 private:
     unsigned program_ = 0;
-    std::map<std::string, int> uniforms_;
+    std::map<std::string, int, std::less<>> uniforms_;
 };
 
 }  // namespace frontend

@@ -46,10 +46,12 @@ engine::Color Tinted(engine::Color base, engine::Color tint) {
     return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
 }
 
+// Whether the sprite's name holds the lower-case `word` in any case.
 bool Has(std::string_view sprite, std::string_view word) {
-    std::string lower(sprite);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.find(word) != std::string::npos;
+    const auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    return std::search(sprite.begin(), sprite.end(), word.begin(), word.end(), same) != sprite.end();
 }
 
 float Corner(const engine::Rect& rect) { return std::min(kMaxCorner, std::min(rect.width, rect.height) * kCornerShare); }

@@ -15,6 +15,8 @@ constexpr int kCellBias = 1 << 15;
 constexpr std::uint64_t kCellMask = 0xffff;
 constexpr int kCellBits = 16;
 constexpr int kLookShift = 2 * kCellBits;
+constexpr float kPerMetre = 100;
+constexpr std::uint32_t kNotBaked = std::numeric_limits<std::uint32_t>::max();
 
 std::uint64_t CellOf(float metres) {
     const int cell = static_cast<int>(std::floor(metres / StaticBatches::kCellSize)) + kCellBias;
@@ -43,18 +45,32 @@ void StaticBatches::Apply(std::vector<DrawItem>& items) {
     ++frame_;
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].batchable) items[i].moving = Track(items[i], i);
-    std::erase_if(members_, [this](const auto& entry) {
-        const bool gone = entry.second.seen != frame_;
-        if (gone && entry.second.merged) dirty_ = true;
-        return gone;
-    });
+    for (auto it = members_.begin(); it != members_.end();) {
+        if (it->second.seen == frame_) {
+            ++it;
+            continue;
+        }
+        if (it->second.merged) dirty_ = true;
+        // Its entry is kept for the next object to come, which then needs no allocation.
+        auto spare = members_.extract(it++);
+        spare.mapped() = Member{};
+        spare_.push_back(std::move(spare));
+    }
     if (dirty_) Rebuild();
     std::erase_if(items, [this](const DrawItem& item) { return item.batchable && members_.at(item.source).merged; });
     items.insert(items.end(), cells_.begin(), cells_.end());
 }
 
 bool StaticBatches::Track(const DrawItem& item, std::size_t order) {
-    auto [it, added] = members_.try_emplace(item.source);
+    auto it = members_.find(item.source);
+    bool added = it == members_.end();
+    if (added && !spare_.empty()) {
+        spare_.back().key() = item.source;
+        it = members_.insert(std::move(spare_.back())).position;
+        spare_.pop_back();
+    } else if (added) {
+        it = members_.try_emplace(item.source).first;
+    }
     Member& member = it->second;
     // Another mesh from a known component is another object: a scene loaded
     // again may build its objects where the last one's were.
@@ -83,48 +99,57 @@ bool StaticBatches::Track(const DrawItem& item, std::size_t order) {
     member.checker = item.checker;
     member.centre = item.centre;
     member.radius = item.radius;
+    // To the centimetre, so members standing at one level keep their order
+    // whatever rounding their bounds had.
+    const float bottom = item.centre.y - (item.extent.y > 0 ? item.extent.y : item.radius);
+    member.bottom = std::round(bottom * kPerMetre) / kPerMetre;
     member.stillFrames = 1;
     member.merged = false;
     return !added;
 }
 
+// The merge's working lists keep their storage: something settles or
+// changes now and then in play (a passenger stops at a stop), and a
+// rebuild should not allocate each time.
 void StaticBatches::Rebuild() {
     dirty_ = false;
     ++version_;
-    std::vector<BakedLook> looks;
-    const std::vector<Triangle> triangles = SortedTriangles(looks);
-    engine::Mesh merged;
-    merged.vertices.reserve(3 * triangles.size());
-    merged.indices.reserve(3 * triangles.size());
+    SortTriangles();
+    mesh_.vertices.clear();
+    mesh_.indices.clear();
     cells_.clear();
-    for (std::size_t t = 0; t < triangles.size();)
-        t = AddCell(triangles, t, looks[static_cast<std::size_t>(triangles[t].key >> kLookShift)], merged);
-    merged_.Upload(merged);
+    for (std::size_t t = 0; t < triangles_.size();)
+        t = AddCell(t, looks_[static_cast<std::size_t>(triangles_[t].key >> kLookShift)]);
+    merged_.Upload(mesh_);
 }
 
-std::vector<StaticBatches::Triangle> StaticBatches::SortedTriangles(std::vector<BakedLook>& looks) {
-    std::vector<Triangle> triangles;
+void StaticBatches::SortTriangles() {
+    looks_.clear();
+    triangles_.clear();
     for (auto& [source, member] : members_) {
         member.merged = member.stillFrames >= kSettleFrames;
         if (!member.merged) continue;
-        const std::size_t look = LookIndex(looks, BakedLook{member.emission, member.castShadows, member.checker});
+        const std::size_t look = LookIndex(looks_, BakedLook{member.emission, member.castShadows, member.checker});
         const bool cut = member.radius > kCellSize;
         const auto& v = member.mesh->vertices;
         const auto& i = member.mesh->indices;
         for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
             const engine::Vector3 centroid = (v[i[k]].position + v[i[k + 1]].position + v[i[k + 2]].position) / 3;
-            triangles.push_back({Key(look, cut ? member.model.TransformPoint(centroid) : member.centre), &member, k});
+            triangles_.push_back({Key(look, cut ? member.model.TransformPoint(centroid) : member.centre), &member, k});
         }
     }
-    // Overlapping faces of a cell then draw in the order they had.
-    std::sort(triangles.begin(), triangles.end(), [](const Triangle& a, const Triangle& b) {
-        return std::tie(a.key, a.member->order, a.first) < std::tie(b.key, b.member->order, b.first);
+    // Within a cell the members reaching lower down come last: what lies on
+    // the ground (a road on its tile) hides it before the ground is shaded.
+    // Faces of members standing at one level draw in the order they had.
+    std::sort(triangles_.begin(), triangles_.end(), [](const Triangle& a, const Triangle& b) {
+        return std::tie(a.key, b.member->bottom, a.member->order, a.first) <
+               std::tie(b.key, a.member->bottom, b.member->order, b.first);
     });
-    return triangles;
 }
 
-std::size_t StaticBatches::AddCell(const std::vector<Triangle>& triangles, std::size_t t, const BakedLook& look,
-                                   engine::Mesh& merged) {
+std::size_t StaticBatches::AddCell(std::size_t t, const BakedLook& look) {
+    const std::vector<Triangle>& triangles = triangles_;
+    engine::Mesh& merged = mesh_;
     DrawItem cell;
     cell.batch = &merged_;
     cell.first = static_cast<int>(merged.indices.size());
@@ -134,20 +159,32 @@ std::size_t StaticBatches::AddCell(const std::vector<Triangle>& triangles, std::
     engine::Vector3 low = engine::Vector3::one() * std::numeric_limits<float>::max();
     engine::Vector3 high = low * -1;
     const std::uint64_t key = triangles[t].key;
+    // A member's triangles come together; the corners they share are baked
+    // once, so the vertex stage runs once for them.
+    const Member* mapped = nullptr;
     for (; t < triangles.size() && triangles[t].key == key; ++t) {
         const Member& member = *triangles[t].member;
+        if (&member != mapped) {
+            mapped = &member;
+            baked_.assign(member.mesh->vertices.size(), kNotBaked);
+        }
         for (std::size_t corner = 0; corner < 3; ++corner) {
-            const auto& vertex = member.mesh->vertices[member.mesh->indices[triangles[t].first + corner]];
-            const engine::MeshVertex baked = BakedVertex(member.model, vertex, member.tint);
-            low = engine::Vector3::Min(low, baked.position);
-            high = engine::Vector3::Max(high, baked.position);
-            merged.indices.push_back(static_cast<std::uint32_t>(merged.vertices.size()));
-            merged.vertices.push_back(baked);
+            const std::uint32_t source = member.mesh->indices[triangles[t].first + corner];
+            std::uint32_t& at = baked_[source];
+            if (at == kNotBaked) {
+                const engine::MeshVertex baked = BakedVertex(member.model, member.mesh->vertices[source], member.tint);
+                low = engine::Vector3::Min(low, baked.position);
+                high = engine::Vector3::Max(high, baked.position);
+                at = static_cast<std::uint32_t>(merged.vertices.size());
+                merged.vertices.push_back(baked);
+            }
+            merged.indices.push_back(at);
         }
     }
     cell.count = static_cast<int>(merged.indices.size()) - cell.first;
     cell.centre = (low + high) * 0.5f;
     cell.radius = ((high - low) * 0.5f).Length();
+    cell.extent = (high - low) * 0.5f;
     cells_.push_back(cell);
     return t;
 }

@@ -42,6 +42,8 @@ private:
         float checker = 0;
         engine::Vector3 centre;
         float radius = 0;
+        // The lowest height it reaches.
+        float bottom = 0;
         int stillFrames = 0;
         long long seen = 0;
         // Its place in this frame's list: the merge keeps the list's order.
@@ -61,14 +63,22 @@ private:
     // Whether a known item moved or changed.
     bool Track(const DrawItem& item, std::size_t order);
     void Rebuild();
-    // The merged members' triangles by look and cell, in the list's order within a cell.
-    std::vector<Triangle> SortedTriangles(std::vector<BakedLook>& looks);
-    // Appends the triangles from `t` on that share its key to `merged` as one
-    // cell of `look`; returns where the next cell starts.
-    std::size_t AddCell(const std::vector<Triangle>& triangles, std::size_t t, const BakedLook& look, engine::Mesh& merged);
+    // The merged members' triangles by look and cell, lowest members last
+    // and in the list's order within a cell.
+    void SortTriangles();
+    // Appends the triangles from `t` on that share its key to the merged mesh
+    // as one cell of `look`; returns where the next cell starts.
+    std::size_t AddCell(std::size_t t, const BakedLook& look);
 
-    std::unordered_map<const void*, Member> members_;
+    using Members = std::unordered_map<const void*, Member>;
+    Members members_;
+    std::vector<Members::node_type> spare_;
     GpuMesh merged_;
+    std::vector<BakedLook> looks_;
+    std::vector<Triangle> triangles_;
+    engine::Mesh mesh_;
+    // Where the member being merged has each of its vertices in the merge.
+    std::vector<std::uint32_t> baked_;
     std::vector<DrawItem> cells_;
     long long frame_ = 0;
     std::uint64_t version_ = 0;

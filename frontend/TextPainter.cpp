@@ -20,37 +20,47 @@ float TextPainter::Advance(const Piece& piece) {
 
 float TextPainter::Width(std::string_view text, int size) {
     float width = 0;
-    const auto runs = RichText::Parse(text, engine::Color::white(), size);
-    for (const auto& line : Layout(runs, 0)) width = std::max(width, line.width);
+    for (const auto& line : Layout(parser_.Read(text, engine::Color::white(), size), 0)) width = std::max(width, line.width);
     return width;
 }
 
+TextPainter::Line& TextPainter::NewLine(float height) {
+    if (lineCount_ == lines_.size()) lines_.emplace_back();
+    Line& line = lines_[lineCount_++];
+    line.pieces.clear();
+    line.width = 0;
+    line.height = height;
+    return line;
+}
+
 // maxWidth 0: no wrapping.
-std::vector<TextPainter::Line> TextPainter::Layout(const std::vector<RichText::Run>& runs, float maxWidth) {
-    std::vector<Line> lines(1);
+std::span<const TextPainter::Line> TextPainter::Layout(std::span<const RichText::Run> runs, float maxWidth) {
+    lineCount_ = 0;
+    NewLine(0);
     std::size_t lastSpace = 0;
     for (const auto& run : runs) {
         const auto height = static_cast<float>(glyphs_.LineHeight(run.size, run.bold));
         for (const char32_t cp : run.text) {
-            Line* line = &lines.back();
+            Line* line = &lines_[lineCount_ - 1];
             line->height = std::max(line->height, height);
             if (cp == '\n') {
-                lines.emplace_back().height = height;
+                NewLine(height);
                 lastSpace = 0;
                 continue;
             }
             const Piece piece{cp, &run};
             const float advance = Advance(piece);
             if (maxWidth > 0 && line->width + advance > maxWidth && lastSpace > 0 && cp != ' ') {
-                Line next;
+                // The word after the last space moves to a line of its own.
+                NewLine(height);
+                line = &lines_[lineCount_ - 2];
+                Line& next = lines_[lineCount_ - 1];
                 next.pieces.assign(line->pieces.begin() + static_cast<long>(lastSpace), line->pieces.end());
                 line->pieces.resize(lastSpace - 1);
                 for (const auto& p : next.pieces) next.width += Advance(p);
                 line->width = 0;
                 for (const auto& p : line->pieces) line->width += Advance(p);
-                next.height = height;
-                lines.push_back(std::move(next));
-                line = &lines.back();
+                line = &next;
                 lastSpace = 0;
             }
             line->pieces.push_back(piece);
@@ -58,13 +68,12 @@ std::vector<TextPainter::Line> TextPainter::Layout(const std::vector<RichText::R
             if (cp == ' ') lastSpace = line->pieces.size();
         }
     }
-    return lines;
+    return {lines_.data(), lineCount_};
 }
 
 void TextPainter::Draw(std::string_view text, const engine::Rect& rect, engine::Color color, int size,
                        Alignment alignment) {
-    const auto runs = RichText::Parse(text, color, size);
-    const auto lines = Layout(runs, rect.width);
+    const auto lines = Layout(parser_.Read(text, color, size), rect.width);
     float total = 0;
     for (const auto& line : lines) total += line.height;
     const int row = Row(alignment);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,11 +35,16 @@ private:
     };
 
     float Advance(const Piece& piece);
-    std::vector<Line> Layout(const std::vector<RichText::Run>& runs, float maxWidth);
+    // The lines, valid until the next call; their storage is kept from label to label.
+    std::span<const Line> Layout(std::span<const RichText::Run> runs, float maxWidth);
+    Line& NewLine(float height);
     void DrawLine(const Line& line, float x, float top);
 
     Painter& painter_;
     GlyphCache& glyphs_;
+    RichText parser_;
+    std::vector<Line> lines_;
+    std::size_t lineCount_ = 0;
 };
 
 }  // namespace frontend

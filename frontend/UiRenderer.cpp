@@ -53,7 +53,7 @@ bool Live(const engine::Component* component) { return component && component->e
 
 void UiRenderer::Draw(const std::vector<engine::Scene*>& scenes, bool overWorld) {
     overWorld_ = overWorld;
-    for (const auto* object : engine::UiDrawOrder::Collect(scenes)) {
+    for (const auto* object : order_.Gather(scenes)) {
         const auto* rect = object->GetComponent<engine::RectTransform>();
         if (!rect) continue;
         const auto clip = engine::RectMask::ClipOf(*object);

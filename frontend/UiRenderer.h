@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/UiDrawOrder.h"
 #include "frontend/RenderTargets.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ private:
     SpritePainter& sprites_;
     TextPainter& text_;
     RenderTargets targets_;
+    engine::UiDrawOrder order_;
     bool overWorld_ = false;
 };
 

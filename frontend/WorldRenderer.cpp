@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "frontend/Frustum.h"
@@ -17,8 +19,6 @@ constexpr engine::Vector3 kTowardSun{-0.42f, 0.78f, -0.46f};
 constexpr engine::Vector3 kSunColour{0.9f, 0.84f, 0.72f};
 constexpr engine::Vector3 kSkyAmbient{0.42f, 0.48f, 0.58f};
 constexpr engine::Vector3 kGroundAmbient{0.3f, 0.28f, 0.25f};
-constexpr engine::Vector3 kZenith{0.3f, 0.52f, 0.85f};
-constexpr engine::Vector3 kHorizon{0.78f, 0.85f, 0.92f};
 constexpr float kFogDensity = 1.0f / 320;
 constexpr float kShadowBias = 0.0015f;
 constexpr float kPolygonOffsetFactor = 2;
@@ -39,8 +39,7 @@ float DistanceAlong(const CameraView& view, engine::Vector3 p) { return engine::
 }  // namespace
 
 WorldRenderer::WorldRenderer()
-    : depth_(std::make_unique<ShaderProgram>(WorldShaders::kDepthVertex, WorldShaders::kDepthFragment)),
-      sky_(std::make_unique<ShaderProgram>(WorldShaders::kSkyVertex, WorldShaders::kSkyFragment)) {
+    : depth_(std::make_unique<ShaderProgram>(WorldShaders::kDepthVertex, WorldShaders::kDepthFragment)) {
     const std::string place = WorldShaders::kPlaceVertex;
     const std::string coats[kCoats] = {WorldShaders::kMatte, WorldShaders::kGloss, WorldShaders::kChecked};
     for (int coat = 0; coat < kCoats; ++coat)
@@ -48,21 +47,9 @@ WorldRenderer::WorldRenderer()
     for (const bool glossy : {false, true})
         textured_[glossy] = std::make_unique<ShaderProgram>(place + WorldShaders::kTexturedVertex,
                                                              coats[glossy ? kGlossy : kMatte] + WorldShaders::kTexturedFragment);
-    const float corners[] = {-1, -1, 3, -1, -1, 3};
-    glGenVertexArrays(1, &skyVao_);
-    glGenBuffers(1, &skyVbo_);
-    glBindVertexArray(skyVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindVertexArray(0);
 }
 
-WorldRenderer::~WorldRenderer() {
-    glDeleteBuffers(1, &skyVbo_);
-    glDeleteVertexArrays(1, &skyVao_);
-}
+WorldRenderer::~WorldRenderer() = default;
 
 void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const CameraView& mainView, float scale) {
     stats_ = {};
@@ -89,13 +76,20 @@ void WorldRenderer::CaptureReflections(const std::vector<engine::Scene*>& scenes
 
 void WorldRenderer::DrawShadows(engine::Vector3 focus, float scale) {
     const bool resized = shadows_.Fit(scale);
-    lightViewProjection_ = ShadowMap::ViewProjection(focus, kTowardSun, shadows_.size());
-    if (!casters_.Update(items_, lightViewProjection_, still_.version()) && !resized) return;
+    const ShadowBox box(focus, kTowardSun, shadows_.size());
+    lightViewProjection_ = box.viewProjection();
+    const ShadowCasters::Redraw redraw = casters_.Update(items_, lightViewProjection_, still_.version());
+    std::optional<ShadowBox::Shift> shift = shadowBox_ ? box.ShiftFrom(*shadowBox_) : std::nullopt;
+    const int size = shadows_.size();
+    if (shift && (std::abs(shift->x) >= size || std::abs(shift->y) >= size)) shift.reset();
+    const bool whole = resized || redraw.still || !shift;
+    const bool scrolled = !whole && (shift->x != 0 || shift->y != 0);
+    if (!whole && !scrolled && !redraw.movers) return;
+    shadowBox_ = box;
     // The map must not stay bound for sampling while it is drawn into.
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
-    shadows_.Begin();
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -107,12 +101,40 @@ void WorldRenderer::DrawShadows(engine::Vector3 focus, float scale) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     depth_->Use();
     glUniformMatrix4fv(depth_->Uniform("lightViewProjection"), 1, GL_FALSE, lightViewProjection_.data());
-    for (const auto* item : casters_.casters()) {
-        glUniformMatrix4fv(depth_->Uniform("model"), 1, GL_FALSE, item->model.data());
-        DrawMesh(*item);
+    if (whole) {
+        shadows_.Begin();
+        DrawCasters(casters_.still());
+        shadows_.KeepStill();
+    } else {
+        const ShadowMap::Strips uncovered = shadows_.Restore(scrolled ? *shift : ShadowBox::Shift{});
+        DrawStrips(uncovered);
+        if (scrolled) shadows_.KeepStill();
     }
+    DrawCasters(casters_.movers());
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// The still geometry where the scrolled map uncovered it, each strip drawn with what reaches into it.
+void WorldRenderer::DrawStrips(const ShadowMap::Strips& uncovered) {
+    for (std::size_t i = 0; i < uncovered.count; ++i) {
+        const ShadowMap::Strip& strip = uncovered.strips[i];
+        const Frustum inside(ShadowMap::Narrowed(lightViewProjection_, strip, shadows_.size()));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(strip.x, strip.y, strip.width, strip.height);
+        for (const auto* item : casters_.still())
+            if (inside.Sees(*item)) DrawCaster(*item);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void WorldRenderer::DrawCasters(const std::vector<const DrawItem*>& casters) {
+    for (const auto* item : casters) DrawCaster(*item);
+}
+
+void WorldRenderer::DrawCaster(const DrawItem& item) {
+    glUniformMatrix4fv(depth_->Uniform("model"), 1, GL_FALSE, item.model.data());
+    DrawMesh(item);
 }
 
 void WorldRenderer::SetFrameUniforms(ShaderProgram& shader, const CameraView& view) {
@@ -123,7 +145,7 @@ void WorldRenderer::SetFrameUniforms(ShaderProgram& shader, const CameraView& vi
     Set(shader, "sunColour", kSunColour);
     Set(shader, "skyAmbient", kSkyAmbient);
     Set(shader, "groundAmbient", kGroundAmbient);
-    Set(shader, "fogColour", kHorizon);
+    Set(shader, "fogColour", SkyPass::kHorizon);
     Set(shader, "eye", view.eye);
     glUniform1f(shader.Uniform("fogDensity"), kFogDensity);
     glUniform1f(shader.Uniform("shadowBias"), kShadowBias);
@@ -184,20 +206,6 @@ void WorldRenderer::BindTexture(ShaderProgram& shader, const DrawItem& item) {
     glBindTexture(GL_TEXTURE_2D, textures_.Get(item.texture));
 }
 
-void WorldRenderer::DrawSky(const CameraView& view) {
-    glDepthMask(GL_FALSE);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
-    sky_->Use();
-    glUniformMatrix4fv(sky_->Uniform("inverseViewProjection"), 1, GL_FALSE, view.viewProjection().Inverse().data());
-    Set(*sky_, "towardSun", kTowardSun.Normalized());
-    Set(*sky_, "zenith", kZenith);
-    Set(*sky_, "horizon", kHorizon);
-    Set(*sky_, "sunColour", kSunColour);
-    glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-}
-
 void WorldRenderer::Draw(const std::vector<engine::Scene*>& scenes, const CameraView& view) {
     DrawView(scenes, view, nullptr);
 }
@@ -212,7 +220,9 @@ void WorldRenderer::DrawView(const std::vector<engine::Scene*>& scenes, const Ca
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // The horizon's colour is the sky below the horizon and the fog's far end.
+    glClearColor(SkyPass::kHorizon.x, SkyPass::kHorizon.y, SkyPass::kHorizon.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const Frustum frustum(view.viewProjection());
     opaque_.clear();
@@ -223,7 +233,11 @@ void WorldRenderer::DrawView(const std::vector<engine::Scene*>& scenes, const Ca
             (item.transparent ? translucent_ : opaque_).push_back(&item);
     moving_.Apply(opaque_);
     // Nearest first, so hidden pixels fail the depth test before shading.
+    // What casts no shadow is the ground and what lies flat on it: after
+    // everything that stands on it, it is hidden where covered instead of
+    // being shaded and painted over.
     std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem* a, const DrawItem* b) {
+        if (a->castShadows != b->castShadows) return a->castShadows;
         return DistanceAlong(view, a->centre) - a->radius < DistanceAlong(view, b->centre) - b->radius;
     });
     std::sort(translucent_.begin(), translucent_.end(), [&](const DrawItem* a, const DrawItem* b) {
@@ -239,7 +253,7 @@ void WorldRenderer::DrawView(const std::vector<engine::Scene*>& scenes, const Ca
     // Outward faces wind clockwise on screen in a left-handed world; a mirror turns them.
     glFrontFace(view.mirrored ? GL_CCW : GL_CW);
     DrawItems(opaque_, view);
-    DrawSky(view);
+    sky_.Draw(view.viewProjection(), kTowardSun.Normalized(), kSunColour);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);

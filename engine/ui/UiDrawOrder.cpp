@@ -1,41 +1,42 @@
 #include "engine/ui/UiDrawOrder.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
-namespace {
 
-struct Entry {
-    GameObject* object;
-    int sortingOrder;
-};
-
-void Walk(GameObject& object, const Canvas* enclosing, std::vector<Entry>& entries) {
+void UiDrawOrder::Walk(GameObject& object, const Canvas* enclosing) {
     if (!object.activeInHierarchy()) return;
     if (const auto* own = object.GetComponent<Canvas>()) enclosing = own;
     if (enclosing && enclosing->isActiveAndEnabled() && enclosing->screenSpace())
-        entries.push_back({&object, enclosing->sortingOrder});
-    for (auto* child : object.children()) Walk(*child, enclosing, entries);
+        entries_.push_back({&object, enclosing->sortingOrder, entries_.size()});
+    for (auto* child : object.children()) Walk(*child, enclosing);
 }
 
-}  // namespace
-
 std::vector<GameObject*> UiDrawOrder::Collect(const std::vector<Scene*>& scenes) {
-    std::vector<Entry> entries;
+    UiDrawOrder order;
+    return order.Gather(scenes);
+}
+
+const std::vector<GameObject*>& UiDrawOrder::Gather(const std::vector<Scene*>& scenes) {
+    entries_.clear();
     for (const auto* scene : scenes) {
         if (!scene) continue;
-        for (auto* root : scene->roots()) Walk(*root, nullptr, entries);
+        // The roots in the scene's order, as Scene::roots lists them.
+        for (const auto& object : scene->objects())
+            if (!object->parent()) Walk(*object, nullptr);
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.sortingOrder < b.sortingOrder; });
-    std::vector<GameObject*> ordered;
-    ordered.reserve(entries.size());
-    for (const auto& entry : entries) ordered.push_back(entry.object);
-    return ordered;
+    // A sort that keeps ties in tree order without the buffer a stable sort takes.
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.sortingOrder, a.place) < std::tie(b.sortingOrder, b.place);
+    });
+    ordered_.clear();
+    for (const auto& entry : entries_) ordered_.push_back(entry.object);
+    return ordered_;
 }
 
 }  // namespace engine

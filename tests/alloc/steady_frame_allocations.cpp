@@ -8,6 +8,8 @@
 
 #include "CountingAllocator.h"
 #include "app/GameSession.h"
+#include "driving/DrivingLevelFile.h"
+#include "driving/Gameplay.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
@@ -17,6 +19,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/Vehicle.h"
+#include "frontend/AdOverlay.h"
+#include "frontend/RenderDevice.h"
 #include "menu/MenuManager.h"
 #include "parking/ParkingLevelTable.h"
 #include "shell/BuildList.h"
@@ -32,6 +36,10 @@ constexpr double kFrame = 1.0 / 60.0;
 // trigger of each pad) to have happened once.
 constexpr int kSettleFrames = 600;
 constexpr int kCountedFrames = 600;
+// Frames drawn before counting: the still geometry merges once it has been
+// drawn unchanged for a while.
+constexpr int kDrawnSettleFrames = 90;
+constexpr int kDrawnFrames = 120;
 
 counting_allocator::Counts AllocationsOver(int frames, const std::function<void()>& step) {
     counting_allocator::Start();
@@ -136,6 +144,84 @@ TEST(SteadyFrameAllocations, ParkingLevels) {
         const auto counts = AllocationsOver(kCountedFrames, [&game] { game.StepFrame(); });
         EXPECT_EQ(counts.program, 0u);
         EXPECT_EQ(counts.bullet, 0u);
+    }
+}
+
+// The driving level with the most route points.
+int LongestDrivingLevel() {
+    std::string error;
+    const auto levels = driving::DrivingLevelFile::Load(driving::DrivingLevelFile::DefaultFile(), error);
+    const auto byPoints = [](const auto& a, const auto& b) { return a.points.size() < b.points.size(); };
+    return levels.empty() ? 0 : static_cast<int>(std::max_element(levels.begin(), levels.end(), byPoints) - levels.begin());
+}
+
+void Load(const char* scene) {
+    engine::SceneManager::Get().LoadScene(scene);
+    engine::SceneManager::Get().ApplyPendingChanges();
+}
+
+// Every scene as the window shows it, each frame stepped and drawn in GL
+// offscreen: what is drawn (meshes gathered, merged, culled and sorted, the
+// shadow map, the UI's text) reuses what earlier frames made as well.
+TEST(SteadyFrameAllocations, DrawnFramesOfEveryScene) {
+    const std::vector<int> parking = SimplestAndHeaviestLevels();
+    ASSERT_FALSE(parking.empty()) << "no level table";
+    struct Scene {
+        std::string name;
+        std::function<void()> reach;
+        bool world = true;
+    };
+    const std::vector<Scene> scenes = {
+        {"menu", [] {}, false},
+        {"garage", [] { menu::MenuManager::instance->OpenGarage(); }},
+        {"simplest parking level", [level = parking[0]] {
+             menu::MenuManager::LevelNum = level;
+             Load(shell::kParkingScene);
+         }},
+        {"heaviest parking level", [level = parking[1]] {
+             menu::MenuManager::LevelNum = level;
+             Load(shell::kParkingScene);
+         }},
+        {"longest driving level", [] {
+             menu::MenuManager::DrivingMode = true;
+             menu::MenuManager::LevelNum2 = LongestDrivingLevel();
+             Load(shell::kDrivingScene);
+         }},
+        {"free drive", [] {
+             menu::MenuManager::DrivingMode = false;
+             Load(shell::kDrivingScene);
+         }},
+        {"puzzle", [] { Load(shell::kPuzzleScene); }},
+    };
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        app::GameSession game(app::GameOptions{});
+        engine::AudioListener::Get().SetBackend(std::make_unique<SilentAudio>());
+        frontend::RenderDevice& device = frontend::RenderDevice::Current();
+        const frontend::AdOverlay ads(false);
+        // Only the drawing is counted: what the game's own step makes is the headless tests' to hold.
+        counting_allocator::Counts drawn;
+        const auto frame = [&] {
+            game.StepFrame();
+            counting_allocator::Start();
+            device.DrawFrame(ads, 1);
+            device.Finish();
+            const auto counts = counting_allocator::Stop();
+            drawn.program += counts.program;
+        };
+        for (int i = 0; i < kSettleFrames && !menu::MenuManager::instance; ++i) game.StepFrame();
+        ASSERT_TRUE(menu::MenuManager::instance) << "the menu did not open";
+        scene.reach();
+        // A driving level's fly-over ends at its skip button, and the traffic follows.
+        for (int i = 0; i < kSettleFrames; ++i) {
+            if (i == kSettleFrames / 2 && driving::Gameplay::instance) driving::Gameplay::instance->skipAnimation();
+            game.StepFrame();
+        }
+        for (int i = 0; i < kDrawnSettleFrames; ++i) frame();
+        drawn = {};
+        for (int i = 0; i < kDrawnFrames; ++i) frame();
+        EXPECT_EQ(drawn.program, 0u);
+        EXPECT_EQ(device.worldStats().draws > 0, scene.world) << "the frames drew the scene's world";
     }
 }
 

@@ -62,6 +62,30 @@ TEST(RenderScaleTest, StepsBackUpOnlyWhenTheBiggerPictureWouldStillFit) {
     EXPECT_FLOAT_EQ(JudgedRun(scale, kBudget / 10), 1.0f) << "nothing above full resolution";
 }
 
+// Much of a frame (the UI, the present) does not grow with the world's
+// pixels, so a step up the guess forbids may still hold: it is tried.
+TEST(RenderScaleTest, TriesAStepUpNowAndThenAndWaitsLongerAfterOneThatFailed) {
+    RenderScale scale(kBudget);
+    JudgedRun(scale, 2 * kBudget);
+    ASSERT_FLOAT_EQ(scale.value(), RenderScale::kSteps[1]);
+    // Under budget, but over it by the guess for full resolution.
+    const double unsure = 0.6 * kBudget;
+    const auto runsUntilTried = [&] {
+        std::size_t runs = 1;
+        while (JudgedRun(scale, unsure) != 1.0f && runs < 10 * RenderScale::kLongestTryRuns) ++runs;
+        return runs;
+    };
+    EXPECT_EQ(runsUntilTried(), RenderScale::kFirstTryRuns) << "the first try";
+    EXPECT_FLOAT_EQ(JudgedRun(scale, 1.2 * kBudget), RenderScale::kSteps[1]) << "a try that did not hold steps down";
+    EXPECT_EQ(runsUntilTried(), 2 * RenderScale::kFirstTryRuns) << "the next try waits twice as long";
+    EXPECT_FLOAT_EQ(JudgedRun(scale, 0.9 * kBudget), 1.0f) << "a try that held stays";
+    EXPECT_FLOAT_EQ(JudgedRun(scale, 0.9 * kBudget), 1.0f);
+
+    scale.Forget();
+    JudgedRun(scale, 2 * kBudget);
+    EXPECT_EQ(runsUntilTried(), RenderScale::kFirstTryRuns) << "a new scene starts the waits afresh";
+}
+
 TEST(RenderScaleTest, AStepDownThatDidNotPayIsUndoneUntilForgotten) {
     RenderScale scale(kBudget);
     JudgedRun(scale, 2 * kBudget);

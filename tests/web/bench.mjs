@@ -1,5 +1,5 @@
 // The browser build's figures, in headless Chromium on this machine:
-//   node tests/web/bench.mjs SITE_FOLDER SCENE...    (bench/window/SCENE.scn)
+//   node tests/web/bench.mjs SITE_FOLDER SCENE...    (bench/window/SCENE.scn, or level-N)
 // The time from opening the page to the game's first frame and to the main
 // menu's (the splash waits for the app-open ad and the menu's load), then,
 // for each scene, the frames a second the page draws once the scene's script
@@ -34,6 +34,15 @@ async function OpenMenu(browser, base) {
   return { page, player, started: started / 1000, menu: menu / 1000 };
 }
 
+// bench/window's script for a scene; "level-N" is parking level index N, as
+// scripts/window-fps writes it from the parking level template.
+async function SceneLines(scene) {
+  const level = /^level-(\d+)$/.exec(scene);
+  if (!level) return ScenarioLines(join(Source, 'bench/window', `${scene}.scn`));
+  const lines = await ScenarioLines(join(Source, 'bench/window/parking-level.scn'));
+  return lines.map((line) => line.replace('LEVEL', level[1]));
+}
+
 async function Main() {
   const [site, ...scenes] = process.argv.slice(2);
   const server = await serve(site, 0);
@@ -46,7 +55,7 @@ async function Main() {
     await first.page.close();
     for (const scene of scenes) {
       const { page, player } = await OpenMenu(browser, base);
-      await player.play(await ScenarioLines(join(Source, 'bench/window', `${scene}.scn`)));
+      await player.play(await SceneLines(scene));
       const frames = await FramesIn(page, kMeasureSeconds);
       console.log(`  ${scene.padEnd(10)} ${(frames / kMeasureSeconds).toFixed(1)} fps in the browser`);
       await page.close();
