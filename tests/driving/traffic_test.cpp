@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "driving/CityGenerator.h"
 #include "driving/DrivingFailRule.h"
 #include "driving/LaneMath.h"
 #include "driving/TrafficSignal.h"
+#include "driving/TrafficPass.h"
 #include "driving/TrafficSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -17,6 +19,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/vehicle/BusFactory.h"
+#include "engine/vehicle/BusFootprint.h"
 #include "engine/vehicle/Vehicle.h"
 #include "menu/MenuManager.h"
 #include "tests/support/GameFixture.h"
@@ -147,21 +150,89 @@ TEST_F(TrafficTest, CarStopsAtTheLightUntilGreenThenDrivesOn) {
     EXPECT_TRUE(wentOnGreen);
 }
 
-TEST_F(TrafficTest, CarQueuesBehindTheStoppedBusWithoutTouchingIt) {
+// A bus standing where a car comes along lane 0 (the city's south edge,
+// heading east, grass to its right): how it stands, and whether the car can
+// get by (the other lane is free in every case).
+struct StandingBus {
+    const char* name;
+    enum class Anchor { Centre, Nose, Tail } anchor;
+    float along;   // metres along the lane
+    float aside;   // metres right of the lane centre
+    float yaw;     // degrees from the lane's heading
+    bool getsBy;
+};
+
+constexpr float kSouthEdgeAlong = 76;  // between the verge's trees
+// Standing for a bus is first waiting behind it, then going round it or
+// another way; a car standing longer is stuck behind it.
+constexpr double kMostStanding = 2 * driving::TrafficPass::kWaitSeconds + 1;
+constexpr double kMeetingSeconds = 45;
+constexpr float kPastTheBus = 10;
+constexpr float kBusStill = 0.2f;  // metres the bus may settle on its wheels
+constexpr int kStraightOn = 2;     // lane 0's way on east over its junction
+
+const StandingBus kStandingBuses[] = {
+    {"SquareAcrossTheLaneNoseIn", StandingBus::Anchor::Nose, kSouthEdgeAlong, 0.3f, -90, true},
+    {"NoseInAtAnAngle", StandingBus::Anchor::Nose, kSouthEdgeAlong, 0.6f, -45, true},
+    {"TailInAtAnAngle", StandingBus::Anchor::Tail, kSouthEdgeAlong, 0.6f, 45, true},
+    {"AtTheStop", StandingBus::Anchor::Centre, -1, 0, 0, true},
+    // Across the junction's east arm: the way straight on is shut.
+    {"InTheJunction", StandingBus::Anchor::Centre, driving::CityGenerator::kSpacing + 6, -2, -90, true},
+    // Across both lanes nobody gets by: the car waits without touching it.
+    {"AcrossBothLanes", StandingBus::Anchor::Centre, kSouthEdgeAlong, -2, -90, false},
+};
+
+class TrafficMeetsStandingBus : public TrafficTest, public ::testing::WithParamInterface<StandingBus> {
+protected:
+    // Puts the bus where the case says and lets it settle on its wheels.
+    void StandTheBus(const StandingBus& pose) {
+        const auto& lane = traffic->graph().lanes().front();
+        const auto& stop = traffic->city().stops.front();
+        const float heading = driving::LaneMath::Heading(lane.direction) + pose.yaw;
+        const Vector3 forward = driving::LaneMath::Forward(heading);
+        const float half = engine::Vehicle::ActivePlayer()->model().length / 2;
+        Vector3 at = pose.along < 0 ? stop.position
+                                    : traffic->graph().At(0, pose.along) + driving::LaneMath::Right(lane.direction) * pose.aside;
+        if (pose.anchor == StandingBus::Anchor::Nose) at = at - forward * half;
+        if (pose.anchor == StandingBus::Anchor::Tail) at = at + forward * half;
+        ParkBus(at + Vector3{0, 0.5f, 0}, pose.along < 0 ? stop.heading : heading);
+        StepSeconds(2);
+    }
+};
+
+TEST_P(TrafficMeetsStandingBus, CarNeverTouchesItAndGetsByWhenTheOtherLaneIsFree) {
+    const StandingBus& pose = GetParam();
     EmptyRoads();
-    const int lane = LaneEndingUnderALight(false);
-    const auto& road = traffic->graph().lanes()[static_cast<std::size_t>(lane)];
-    const float busAlong = road.length / 2;
-    ParkBus(traffic->graph().At(lane, busAlong) + Vector3{0, 0.5f, 0}, driving::LaneMath::Heading(road.direction));
-    TrafficCar& car = traffic->Spawn(lane, busAlong - 45);
-    StepSeconds(15);
+    StandTheBus(pose);
     const auto* bus = engine::Vehicle::ActivePlayer();
-    const Vector3 between = bus->transform().position() - car.position();
-    const float gap = std::hypot(between.x, between.z) - bus->model().length / 2 - TrafficCar::kHalfLength;
-    EXPECT_LT(car.speed(), 0.1f);
-    EXPECT_GT(gap, 1);
-    EXPECT_LT(gap, TrafficSystem::kStandingGap + 2);
+    const Vector3 busAt = bus->transform().position();
+    const auto footprint = engine::BusFootprint::Of(*bus);
+    const float start = driving::CityGenerator::kStopLineDistance + TrafficCar::kHalfLength;
+    TrafficCar& car = traffic->Spawn(0, start);
+    car.SetSpeed(driving::RoadGraph::kCruiseKmh / 3.6f);
+    Step(2);
+    // The car means to go where the bus stands: straight on over the junction.
+    ASSERT_FALSE(car.junctions().empty());
+    if (car.junctions().front().into != kStraightOn) car.Reroute(traffic->graph(), driving::CityGenerator::kStopLineDistance);
+    ASSERT_EQ(car.junctions().front().into, kStraightOn);
+    const float toTheBus = driving::LaneMath::Flat(busAt - car.position()).Length();
+    double longest = 0;
+    bool gotBy = false;
+    for (int frame = 0; frame < kMeetingSeconds * 60 && !gotBy; ++frame) {
+        Step();
+        const engine::BusFootprint::Part body{driving::LaneMath::Flat(car.position()), car.heading(),
+                                              TrafficCar::kHalfLength, TrafficCar::kHalfWidth};
+        for (const auto& part : footprint.parts()) ASSERT_FALSE(part.Overlaps(body)) << "frame " << frame;
+        longest = std::max<double>(longest, car.stoppedFor);
+        gotBy = car.along() - start > toTheBus + footprint.Radius() + kPastTheBus;
+    }
+    EXPECT_LT(driving::LaneMath::Flat(bus->transform().position() - busAt).Length(), kBusStill);
+    EXPECT_EQ(gotBy, pose.getsBy);
+    if (pose.getsBy) EXPECT_LT(longest, kMostStanding);
 }
+
+INSTANTIATE_TEST_SUITE_P(Poses, TrafficMeetsStandingBus, ::testing::ValuesIn(kStandingBuses),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Cars are bodies the bus runs into, a crash the level's fail rule can judge.
 TEST_F(TrafficTest, BusDrivenIntoACarHitsItAsACar) {
