@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,72 @@ TEST_F(TrafficTest, FreeDriveTrafficNeverCrashesOrSticks) {
         }
     }
     EXPECT_EQ(most, static_cast<std::size_t>(TrafficSystem::kDefaultCars));
+    EXPECT_LT(longestStand, kStuckSeconds);
+}
+
+// Cars go over a light's line only on green, and whoever went is across
+// before the crossing arm's light turns green.
+TEST_F(TrafficTest, CarsCrossOnGreenAndAreAcrossBeforeTheCrossingGreen) {
+    const Vector3 middle = (traffic->city().boundsMin + traffic->city().boundsMax) / 2;
+    ParkBus(middle + Vector3{kPavementAlong, 0.5f, traffic->city().laneWidth + traffic->city().pavementWidth / 2}, 90);
+    const auto& lanes = traffic->graph().lanes();
+    std::vector<bool> wasGreen(lanes.size(), false);
+    std::map<const TrafficCar*, float> fronts;
+    int crossings = 0;
+    int onRed = 0;
+    int inTheWay = 0;
+    for (int frame = 0; frame < Minutes() * 60 * 60; ++frame) {
+        Step();
+        for (const auto& car : traffic->cars()) {
+            if (!car) continue;
+            const float front = car->along() + TrafficCar::kHalfLength;
+            const auto last = fronts.find(car.get());
+            for (const auto& junction : car->junctions()) {
+                const auto* light = traffic->SignalOf(junction.lane);
+                // Cars waiting stand with their front on the line: past it is over it.
+                const float over = junction.line + TrafficSystem::kAtLine;
+                if (!light || last == fronts.end() || last->second >= over || front < over) continue;
+                ++crossings;
+                if (!light->IsGreen) ++onRed;
+            }
+            fronts[car.get()] = front;
+        }
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+            const auto* light = traffic->SignalOf(static_cast<int>(lane));
+            if (!light) continue;
+            const bool turnedGreen = light->IsGreen && !wasGreen[lane];
+            wasGreen[lane] = light->IsGreen;
+            if (!turnedGreen) continue;
+            for (const auto& car : traffic->cars()) {
+                if (!car) continue;
+                for (const auto& junction : car->junctions()) {
+                    const bool crossing = std::fabs(Vector3::Dot(junction.arriving, lanes[lane].direction)) < 0.5f;
+                    if (junction.junction == lanes[lane].to && junction.entered && crossing && car->along() < junction.clear)
+                        ++inTheWay;
+                }
+            }
+        }
+    }
+    EXPECT_GT(crossings, 0);
+    EXPECT_EQ(onRed, 0) << "of " << crossings << " crossings";
+    EXPECT_EQ(inTheWay, 0);
+}
+
+// A bus standing in its lane where free drive starts, near a corner: the
+// cars behind it go round, none moves it and none stands there for long.
+TEST_F(TrafficTest, TrafficGetsRoundTheBusStandingAtTheStart) {
+    ParkBus(traffic->city().freeDriveStart + Vector3{0, 0.5f, 0}, traffic->city().freeDriveYaw);
+    StepSeconds(2);
+    const auto* bus = engine::Vehicle::ActivePlayer();
+    const Vector3 busAt = bus->transform().position();
+    double longestStand = 0;
+    for (int frame = 0; frame < Minutes() * 60 * 60; ++frame) {
+        Step();
+        for (const auto& car : traffic->cars()) {
+            if (car) longestStand = std::max<double>(longestStand, car->stoppedFor);
+        }
+    }
+    EXPECT_LT(driving::LaneMath::Flat(bus->transform().position() - busAt).Length(), kBusStill);
     EXPECT_LT(longestStand, kStuckSeconds);
 }
 
