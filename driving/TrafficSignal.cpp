@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "driving/ApproachHeading.h"
 #include "driving/RuleZone.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -66,7 +67,7 @@ void TrafficSignal::NextPhase() {
 }
 
 void TrafficSignal::OnTriggerExit(engine::Collider& other) {
-    if (!RuleZone::IsPlayer(other)) return;
+    if (!RuleZone::IsPlayer(other) || !ApproachHeading::BusRunsAlong(transform())) return;
     RuleZone::Tell(texttype, IsRed ? kRan : kFollowed);
 }
 

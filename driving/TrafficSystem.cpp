@@ -321,20 +321,33 @@ bool TrafficSystem::JunctionTaken(const TrafficCar& car, const TrafficCar::Junct
     return false;
 }
 
-// The bus moving in the junction's middle, or coming at it, takes it from
-// every arm but its own (cars behind it keep their gap): which way it goes
-// nobody knows. Standing there it is in the way only of the cars its
-// outline blocks.
+// The bus moving in the junction's middle, coming at it, or waiting at its
+// line on green takes it from every arm but its own (cars behind it keep
+// their gap): which way it goes nobody knows. Standing in it, it is in the
+// way only of the cars its outline blocks.
 bool TrafficSystem::BusTakes(const TrafficCar::Junction& junction) const {
     if (!busThere_) return false;
     const auto& body = bus_.parts().front();
     if (Vector3::Dot(body.forward, junction.arriving) > kParallel) return false;
     const Vector3 apart = body.centre - LaneMath::Flat(city_->junctions[static_cast<std::size_t>(junction.junction)]);
     const float distance = apart.Length();
-    if (distance < TrafficCar::kJunctionCore + body.halfLength)
-        return busVelocity_.Length() > TrafficCar::kStandstill;
+    const bool moving = busVelocity_.Length() > TrafficCar::kStandstill;
+    if (distance < TrafficCar::kJunctionCore + body.halfLength) return moving;
     if (distance > CityGenerator::kStopLineDistance + body.halfLength + kBusComingFrom) return false;
-    return -Vector3::Dot(busVelocity_, apart) > kBusComingSpeed * distance;
+    if (moving) return -Vector3::Dot(busVelocity_, apart) > kBusComingSpeed * distance;
+    return WaitsOnGreen(junction.junction, apart / std::max(distance, kExtentSlack));
+}
+
+// Standing at the junction facing it, in a lane whose light shows green.
+bool TrafficSystem::WaitsOnGreen(int junction, Vector3 outward) const {
+    const Vector3 facing = bus_.parts().front().forward;
+    if (-Vector3::Dot(facing, outward) < kParallel) return false;
+    for (std::size_t lane = 0; lane < laneSignal_.size(); ++lane) {
+        const RoadGraph::Lane& l = graph_->lanes()[lane];
+        if (l.to != junction || Vector3::Dot(l.direction, facing) < kParallel) continue;
+        if (const auto* light = laneSignal_[lane].get()) return light->IsGreen;
+    }
+    return false;
 }
 
 // Whether two ways across one junction meet. Ways into one lane always do.

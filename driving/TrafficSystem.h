@@ -55,9 +55,11 @@ public:
     // ends half a phase before the crossing one begins.
     static constexpr float kCrossingGreenGap = 0.5f * TrafficSignal::kPhaseSeconds;
     // The bus takes a junction while in its middle, or while coming at it
-    // faster than this (m/s) from no farther than its stop lines and this.
+    // faster than this (m/s) from no farther than its stop lines and this
+    // (more than a bus needs to stop from cruising, so a car does not go
+    // in once the bus can no longer wait for it).
     static constexpr float kBusComingSpeed = 1;
-    static constexpr float kBusComingFrom = 10;
+    static constexpr float kBusComingFrom = 30;
 
     int maxCars = kDefaultCars;
 
@@ -75,6 +77,8 @@ public:
     const CityMap& city() const { return *city_; }
     // The light over a lane's end, or null under a stop sign.
     const TrafficSignal* SignalOf(int lane) const;
+    // Whether two ways across one junction meet.
+    static bool Conflict(const TrafficCar::Junction& mine, const TrafficCar::Junction& theirs);
 
 private:
     enum class Kind { Car, Bus, Passing, Person };
@@ -105,8 +109,8 @@ private:
     float SecondsTo(const TrafficCar& car, float distance) const;
     bool JunctionTaken(const TrafficCar& car, const TrafficCar::Junction& junction) const;
     bool BusTakes(const TrafficCar::Junction& junction) const;
+    bool WaitsOnGreen(int junction, engine::Vector3 outward) const;
     bool WouldTouchBus(const TrafficCar& car, float metres) const;
-    static bool Conflict(const TrafficCar::Junction& mine, const TrafficCar::Junction& theirs);
     float SpeedAllowed(const TrafficCar& car) const;
     // Metres a car at `speed` (m/s) needs to stop in comfort.
     static float Braking(float speed);
