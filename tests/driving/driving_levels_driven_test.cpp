@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "driving/DrivingFailRule.h"
 #include "driving/Droping_Script.h"
@@ -15,6 +18,11 @@
 #include "tests/support/Autopilot.h"
 #include "tests/support/RoadRules.h"
 
+// The driven proof of the driving levels: each driven to its complete panel
+// in the city's traffic by an autopilot minding the road's rules. The
+// sanitizer build drives one tenth of the levels a day (UTC), those whose
+// index ends in the day number's last digit; BUSLINE_DRIVE_ALL_LEVELS=1
+// drives them all, as the optimised build does in scripts/test.
 namespace {
 
 using testing_support::Autopilot;
@@ -30,6 +38,14 @@ constexpr int kWithTrafficMemoryMb = 4096;
 constexpr int kWithoutTrafficMemoryMb = 2048;
 // What the banner says when a rule was broken: every violation sentence starts so.
 constexpr char kViolation[] = "You did not";
+constexpr int kSamples = 10;
+
+bool InTodaysSample(int level) {
+    const char* all = std::getenv("BUSLINE_DRIVE_ALL_LEVELS");
+    if (all && std::string(all) == "1") return true;
+    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch();
+    return level % kSamples == static_cast<int>(days.count() % kSamples);
+}
 
 // The first traffic car that touches the bus, at any speed.
 class CarContact : public engine::Component {
@@ -49,6 +65,8 @@ std::vector<AutopilotPoint> PathOf(const driving::DrivingLevel& level) {
 class DrivingLevelDriven : public driving_testing::DrivingFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
+        if (!InTodaysSample(GetParam()))
+            GTEST_SKIP() << "not in today's sample (BUSLINE_DRIVE_ALL_LEVELS=1 drives every level)";
         engine::Device::Get().OverrideSystemMemory(inTraffic ? kWithTrafficMemoryMb : kWithoutTrafficMemoryMb);
         DrivingFixture::SetUp();
     }
