@@ -334,7 +334,7 @@ bool TrafficSystem::BusTakes(const TrafficCar::Junction& junction) const {
     const bool moving = busVelocity_.Length() > TrafficCar::kStandstill;
     if (distance < TrafficCar::kJunctionCore + body.halfLength) return moving;
     if (distance > CityGenerator::kStopLineDistance + body.halfLength + kBusComingFrom) return false;
-    if (moving) return -Vector3::Dot(busVelocity_, apart) > kBusComingSpeed * distance;
+    if (moving) return -Vector3::Dot(busVelocity_, apart) > TrafficCar::kStandstill * distance;
     return WaitsOnGreen(junction.junction, apart / std::max(distance, kExtentSlack));
 }
 

@@ -55,10 +55,9 @@ public:
     // ends half a phase before the crossing one begins.
     static constexpr float kCrossingGreenGap = 0.5f * TrafficSignal::kPhaseSeconds;
     // The bus takes a junction while in its middle, or while coming at it
-    // faster than this (m/s) from no farther than its stop lines and this
-    // (more than a bus needs to stop from cruising, so a car does not go
-    // in once the bus can no longer wait for it).
-    static constexpr float kBusComingSpeed = 1;
+    // from no farther than its stop lines and this (more than a bus needs to
+    // stop from cruising, so a car does not go in once the bus can no longer
+    // wait for it), however slowly: pulling away from a stop sign too.
     static constexpr float kBusComingFrom = 30;
 
     int maxCars = kDefaultCars;

@@ -229,7 +229,9 @@ TEST_P(TrafficMeetsStandingBus, CarNeverTouchesItAndGetsByWhenTheOtherLaneIsFree
     }
     EXPECT_LT(driving::LaneMath::Flat(bus->transform().position() - busAt).Length(), kBusStill);
     EXPECT_EQ(gotBy, pose.getsBy);
-    if (pose.getsBy) EXPECT_LT(longest, kMostStanding);
+    if (pose.getsBy) {
+        EXPECT_LT(longest, kMostStanding);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Poses, TrafficMeetsStandingBus, ::testing::ValuesIn(kStandingBuses),

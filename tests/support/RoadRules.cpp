@@ -182,8 +182,13 @@ float RoadRules::CarsLimit(float front, float halfWidth) const {
 }
 
 bool RoadRules::MustStop(Gate& gate, float front, float rear, float speed, float seconds) const {
-    if (gate.committed) return false;
     const float toStop = gate.along - options_.lineGap - front;
+    // Going, it still gives way to a car gone in first until its front is
+    // over the line: pulling away from a stop sign it can.
+    if (gate.committed) {
+        const bool canStop = speed * speed / (2 * options_.hardDecel) < toStop + options_.lineGap;
+        return front < gate.along && canStop && JunctionBusy(gate);
+    }
     bool stop = JunctionBusy(gate);
     if (gate.signal) {
         const bool straight = gate.way.turn == driving::TrafficCar::Junction::Turn::Straight;
