@@ -22,7 +22,9 @@ public:
     static constexpr float kPastTheBus = 1;       // metres clear of it before going back
     static constexpr float kOncomingClear = 70;   // metres of the other lane beyond the way round kept empty
     static constexpr float kJunctionMargin = 5;   // from the way round to the next stop line
-    static constexpr float kOutlineSpacing = 1;   // metres between the bus's outline points looked at
+    // Metres between the bus's outline points looked at: any stretch of the
+    // outline lies within half this of one, well inside a car's reach.
+    static constexpr float kOutlineSpacing = 1.5f;
 
     // Sets the car on its way round the bus; false when it must wait.
     static bool Try(TrafficCar& car, const engine::BusFootprint& bus, std::span<const engine::Ref<TrafficCar>> cars,

@@ -43,14 +43,14 @@ constexpr float kExtentSlack = 0.01f;
 // Cosine above which two directions count as one way (or, negated, opposite).
 constexpr float kParallel = 0.9f;
 constexpr Vector3 kCarBody{1.9f, 1.5f, 2 * TrafficCar::kHalfLength};
-constexpr std::size_t kBusOutlinePoints = 128;
 // Metres between the points of a passing car's way that others keep off,
 // and how far past its end they reach.
 constexpr float kPassingStep = 2;
 constexpr float kPassingBeyond = 6;
-// Steps of the look at how long a car takes to cross a junction.
+// Steps of the look at how long a car takes to cross a junction, and how
+// many: farther than from any car deciding to the end of its crossing.
 constexpr float kTimingStep = 1;
-constexpr float kTimingGiveUp = 30;  // seconds: longer than any crossing takes
+constexpr std::size_t kTimingSamples = 96;
 constexpr engine::Color kPaints[] = {{0.85f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.95f, 0.95f, 0.95f, 1},
                                      {0.15f, 0.15f, 0.17f, 1}, {0.95f, 0.75f, 0.1f, 1}, {0.2f, 0.6f, 0.3f, 1}};
 constexpr Vector3 kShapeSizes[] = {{1.8f, 1.5f, 4.1f}, {1.85f, 1.45f, 4.6f}, {2.0f, 2.1f, 4.6f}};
@@ -146,10 +146,10 @@ void TrafficSystem::AddBus() {
     if (!bus) return;
     bus_ = engine::BusFootprint::Of(*bus);
     busVelocity_ = LaneMath::Flat(bus->rigidbody().velocity());
-    std::array<Vector3, kBusOutlinePoints> outline{};
+    busOutlineCount_ = 0;
     for (const auto& part : bus_.parts()) {
-        const std::size_t n = part.Outline(TrafficPass::kOutlineSpacing, outline);
-        for (std::size_t i = 0; i < n; ++i) obstacles_.push_back({outline[i], 0, 0, nullptr, Kind::Bus});
+        const std::span<Vector3> rest(busOutline_.data() + busOutlineCount_, busOutline_.size() - busOutlineCount_);
+        busOutlineCount_ += part.Outline(TrafficPass::kOutlineSpacing, rest);
     }
 }
 
@@ -203,12 +203,12 @@ void TrafficSystem::GetRoundTheBus(TrafficCar& car, Ahead& ahead) {
 // car's way from the side), a car never drives into the bus.
 bool TrafficSystem::WouldTouchBus(const TrafficCar& car, float metres) const {
     if (!busThere_) return false;
+    const float near = bus_.Radius() + TrafficCar::kHalfLength + kTouchMargin + metres;
+    const Vector3 apart = LaneMath::Flat(car.position()) - bus_.parts().front().centre;
+    if (Vector3::Dot(apart, apart) > near * near) return false;
     const float along = car.along() + metres;
     const engine::BusFootprint::Part pose{LaneMath::Flat(car.track().At(along)), car.track().DirectionAt(along),
                                           TrafficCar::kHalfLength, TrafficCar::kHalfWidth};
-    const float near = bus_.Radius() + TrafficCar::kHalfLength + kTouchMargin;
-    const Vector3 apart = pose.centre - bus_.parts().front().centre;
-    if (Vector3::Dot(apart, apart) > near * near) return false;
     for (const auto& part : bus_.parts()) {
         if (part.Overlaps(pose, kTouchMargin)) return true;
     }
@@ -236,28 +236,51 @@ float TrafficSystem::FreeDistance(TrafficCar& car, const Ahead& ahead) {
 // Metres from the car's front to the nearest thing on its way ahead.
 TrafficSystem::Ahead TrafficSystem::ClearAhead(const TrafficCar& car) const {
     Ahead nearest{kLookAhead, Kind::Car};
-    const Vector3 front = car.position();
+    const Vector3 at = LaneMath::Flat(car.position());
     const TrafficTrack::Extent way = car.track().Stretch(car.along(), kLookAhead);
     // Wider than any obstacle's reach: what lies beyond it across x is off the way.
     const float across = TrafficCar::kHalfWidth + widest_ + kSideClearance + kExtentSlack;
     const auto first = std::lower_bound(obstacles_.begin(), obstacles_.end(), way.minX - across,
                                         [](const Obstacle& o, float x) { return o.position.x < x; });
     for (auto it = first; it != obstacles_.end() && it->position.x <= way.maxX + across; ++it) {
-        const Obstacle& other = *it;
-        if (other.car == &car) continue;
-        // Out of reach of the way ahead, however it turns.
-        const Vector3 apart = LaneMath::Flat(other.position - front);
-        if (Vector3::Dot(apart, apart) > kLookAhead * kLookAhead) continue;
-        const float reach = TrafficCar::kHalfWidth + other.halfWidth + kSideClearance;
-        if (!way.Within(other.position, reach + kExtentSlack)) continue;
-        const auto seen = car.track().Project(other.position, car.along(), kLookAhead, reach + kExtentSlack);
-        if (seen.distance <= car.along() + 0.1f) continue;
-        if (seen.offset > reach) continue;
-        const float extra = other.kind == Kind::Bus ? kBusGap - kStandingGap : 0;
-        const float clear = seen.distance - car.along() - TrafficCar::kHalfLength - other.halfLength - extra;
-        if (clear < nearest.clear) nearest = {clear, other.kind};
+        if (it->car != &car) Consider(car, at, way, *it, {car.along(), kLookAhead}, nearest);
     }
+    BusAhead(car, at, way, nearest);
     return nearest;
+}
+
+// Whether the obstacle lies on the car's way ahead, nearer than the nearest yet.
+void TrafficSystem::Consider(const TrafficCar& car, Vector3 at, const TrafficTrack::Extent& way, const Obstacle& other,
+                             Stretch looked, Ahead& nearest) const {
+    // Out of reach of the way ahead, however it turns.
+    const Vector3 apart = LaneMath::Flat(other.position) - at;
+    if (Vector3::Dot(apart, apart) > kLookAhead * kLookAhead) return;
+    const float reach = TrafficCar::kHalfWidth + other.halfWidth + kSideClearance;
+    if (!way.Within(other.position, reach + kExtentSlack)) return;
+    const auto seen = car.track().Project(other.position, looked.from, looked.span, reach + kExtentSlack);
+    if (seen.distance <= car.along() + 0.1f || seen.offset > reach) return;
+    const float extra = other.kind == Kind::Bus ? kBusGap - kStandingGap : 0;
+    const float clear = seen.distance - car.along() - TrafficCar::kHalfLength - other.halfLength - extra;
+    if (clear < nearest.clear) nearest = {clear, other.kind};
+}
+
+// The bus's outline points, looked at only when the bus as a whole comes
+// within reach of the car's way.
+void TrafficSystem::BusAhead(const TrafficCar& car, Vector3 at, const TrafficTrack::Extent& way, Ahead& nearest) const {
+    if (!busThere_) return;
+    const Vector3 centre = bus_.parts().front().centre;
+    const float reach = bus_.Radius() + TrafficCar::kHalfWidth + kSideClearance + kExtentSlack;
+    const Vector3 apart = centre - at;
+    const float far = kLookAhead + reach;
+    if (Vector3::Dot(apart, apart) > far * far || !way.Within(centre, reach)) return;
+    const auto seen = car.track().Project(centre, car.along(), kLookAhead, reach);
+    if (seen.offset > reach) return;
+    // Every outline point lies within reach of the bus's middle: only the
+    // track that near it is looked at for them.
+    const float from = std::max(car.along(), seen.distance - 2 * reach);
+    const Stretch near{from, std::min(4 * reach, car.along() + kLookAhead - from)};
+    for (std::size_t i = 0; i < busOutlineCount_; ++i)
+        Consider(car, at, way, {busOutline_[i], 0, 0, nullptr, Kind::Bus}, near, nearest);
 }
 
 bool TrafficSystem::MustWaitAt(TrafficCar& car, TrafficCar::Junction& junction, float clearAhead) {
@@ -289,18 +312,19 @@ bool TrafficSystem::TooLateForGreen(const TrafficCar& car, const TrafficCar::Jun
 }
 
 float TrafficSystem::SecondsTo(const TrafficCar& car, float distance) const {
-    float at = car.along();
+    std::array<float, kTimingSamples> limits{};
+    car.track().SpeedsAlong(car.along(), kTimingStep, limits);
     float speed = car.speed();
     float seconds = 0;
-    while (at < distance && seconds < kTimingGiveUp) {
+    const auto steps = std::min(limits.size() - 1, static_cast<std::size_t>(std::max(0.0f, distance - car.along()) / kTimingStep));
+    for (std::size_t k = 0; k < steps; ++k) {
         // The speed allowed here, slowing in time for the next stretch.
-        const float here = car.track().SpeedAt(at) * kMetresPerKmh;
-        const float next = car.track().SpeedAt(at + kTimingStep) * kMetresPerKmh;
+        const float here = limits[k] * kMetresPerKmh;
+        const float next = limits[k + 1] * kMetresPerKmh;
         const float allowed = std::min(here, std::sqrt(next * next + 2 * kComfortBrake * kTimingStep));
         const float reached = std::min(allowed, std::sqrt(speed * speed + 2 * kAccel * kTimingStep));
         seconds += 2 * kTimingStep / std::max(speed + reached, kMetresPerKmh);
         speed = reached;
-        at += kTimingStep;
     }
     return seconds;
 }

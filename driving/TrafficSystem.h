@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,15 @@ private:
     // Metres the car's front may still go before it must stand.
     float FreeDistance(TrafficCar& car, const Ahead& ahead);
     Ahead ClearAhead(const TrafficCar& car) const;
+    // The stretch of a car's track looked at, metres from its start.
+    struct Stretch {
+        float from = 0;
+        float span = 0;
+    };
+    // `at`: where the car is, on the ground plane.
+    void Consider(const TrafficCar& car, engine::Vector3 at, const TrafficTrack::Extent& way, const Obstacle& other,
+                  Stretch looked, Ahead& nearest) const;
+    void BusAhead(const TrafficCar& car, engine::Vector3 at, const TrafficTrack::Extent& way, Ahead& nearest) const;
     bool MustWaitAt(TrafficCar& car, TrafficCar::Junction& junction, float clearAhead);
     bool TooLateForGreen(const TrafficCar& car, const TrafficCar::Junction& junction, const TrafficSignal& signal) const;
     // Seconds the car needs from where it is to `distance` on its track,
@@ -128,6 +138,9 @@ private:
     float widest_ = 0;                  // the largest half width among them
     bool busThere_ = false;
     engine::BusFootprint bus_;
+    static constexpr std::size_t kBusOutlinePoints = 96;
+    std::array<engine::Vector3, kBusOutlinePoints> busOutline_{};
+    std::size_t busOutlineCount_ = 0;
     engine::Vector3 busVelocity_;
     float spawnTimer_ = 0;
     int made_ = 0;
