@@ -24,7 +24,7 @@ public:
     static constexpr float kJunctionMargin = 5;   // from the way round to the next stop line
     // Metres between the bus's outline points looked at: any stretch of the
     // outline lies within half this of one, well inside a car's reach.
-    static constexpr float kOutlineSpacing = 1.5f;
+    static constexpr float kOutlineSpacing = 2.4f;
 
     // Sets the car on its way round the bus; false when it must wait.
     static bool Try(TrafficCar& car, const engine::BusFootprint& bus, std::span<const engine::Ref<TrafficCar>> cars,
