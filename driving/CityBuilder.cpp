@@ -1,5 +1,7 @@
 #include "driving/CityBuilder.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <mutex>
@@ -75,7 +77,7 @@ constexpr float kFigureDepth = 0.01f;
 constexpr float kShelterWidth = 4;
 constexpr float kShelterHeight = 2.6f;
 constexpr float kShelterDepth = 1.8f;
-constexpr float kBayLength = 16;
+constexpr float kBayLineInset = 0.3f;
 constexpr float kCrossingMargin = 25;
 
 Quaternion Yaw(float degrees) { return Quaternion::Euler(0, degrees, 0); }
@@ -134,6 +136,56 @@ Vector3 SolidSize(const CityBox& p) {
     return p.size;
 }
 
+// Nearer than this, two outline points are one; a stop's kerb point this near
+// a side of the slab lies on it.
+constexpr float kSamePoint = 1e-3f;
+constexpr float kOnSide = 0.05f;
+
+struct Bay {
+    float along = 0;  // share of the way along the slab's side
+    std::array<Vector2, 4> corners;
+};
+
+Vector2 Ground(Vector3 p) { return {p.x, p.z}; }
+
+// The bays of the stops whose kerb lies on the side a→b of a slab, in order from a.
+std::vector<Bay> BaysOn(const CityMap& city, Vector3 a, Vector3 b) {
+    std::vector<Bay> bays;
+    const Vector3 side = b - a;
+    const float length2 = Vector3::Dot(side, side);
+    if (length2 <= 0) return bays;
+    for (const BusStop& stop : city.stops) {
+        const Vector3 d = LaneMath::Forward(stop.heading);
+        const Vector3 right = LaneMath::Right(d);
+        const Vector3 mouth = LaneMath::Flat(stop.position) - right * (CityGenerator::kBayShift - city.laneWidth / 2);
+        const float t = Vector3::Dot(mouth - a, side) / length2;
+        if (t <= 0 || t >= 1 || Vector3::Distance(mouth, a + side * t) > kOnSide) continue;
+        const Vector3 along = d * CityGenerator::kBayHalfLength;
+        const Vector3 deep = right * CityGenerator::kBayDepth;
+        Bay bay{t, {Ground(mouth - along), Ground(mouth - along + deep), Ground(mouth + along + deep), Ground(mouth + along)}};
+        if (Vector3::Dot(side, d) < 0) std::reverse(bay.corners.begin(), bay.corners.end());
+        bays.push_back(bay);
+    }
+    std::sort(bays.begin(), bays.end(), [](const Bay& x, const Bay& y) { return x.along < y.along; });
+    return bays;
+}
+
+// A block's slab seen from above, with the bays of the stops beside it cut in.
+std::vector<Vector2> SlabOutline(const CityMap& city, const CityBlock& block) {
+    std::vector<Vector3> loop;
+    for (const Vector3 p : CityBuilder::Outline(block.min, block.max, block.cornerRadius, 0)) {
+        if (loop.empty() || Vector3::Distance(p, loop.back()) > kSamePoint) loop.push_back(p);
+    }
+    if (loop.size() > 1 && Vector3::Distance(loop.front(), loop.back()) <= kSamePoint) loop.pop_back();
+    std::vector<Vector2> cut;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        cut.push_back(Ground(loop[i]));
+        for (const Bay& bay : BaysOn(city, loop[i], loop[(i + 1) % loop.size()]))
+            cut.insert(cut.end(), bay.corners.begin(), bay.corners.end());
+    }
+    return cut;
+}
+
 void AddSlab(MeshBuilder& b, const CityBlock& block, float height, Color top) {
     const Vector3 centre{(block.min.x + block.max.x) / 2, height / 2, (block.min.z + block.max.z) / 2};
     const Vector3 size{block.max.x - block.min.x, height, block.max.z - block.min.z};
@@ -177,8 +229,14 @@ void AddStopFurniture(MeshBuilder& b, const BusStop& stop, float kerb) {
     const Vector3 sign = stop.door + right * 0.3f + d * 2.0f;
     b.Cylinder(sign + Vector3{0, kSignHeight / 2, 0}, kPoleRadius, kSignHeight, kMetal, 6);
     b.Cylinder(sign + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, kSignBlue, 12, Facing(stop.heading));
-    const Vector3 bay = stop.position + right * (CityGenerator::kLaneWidth / 2 - 0.3f);
-    b.Decal({bay.x, kPaintLift, bay.z}, {kLineWidth * 2, kBayLength}, kBusBayPaint, stop.heading);
+    // The bay's floor marked out in yellow: its mouth to the lane and its ends.
+    const Vector3 mouth = stop.position - right * (CityGenerator::kBayDepth / 2 - kBayLineInset);
+    b.Decal({mouth.x, kPaintLift, mouth.z}, {kLineWidth * 2, 2 * CityGenerator::kBayHalfLength}, kBusBayPaint,
+            stop.heading);
+    for (const float end : {-1.0f, 1.0f}) {
+        const Vector3 at = stop.position + d * (end * (CityGenerator::kBayHalfLength - kBayLineInset));
+        b.Decal({at.x, kPaintLift, at.z}, {CityGenerator::kBayDepth, kLineWidth * 2}, kBusBayPaint, stop.heading);
+    }
 }
 
 void AddSpeedSign(MeshBuilder& b, const SpeedZone& zone, float kerb) {
@@ -268,7 +326,7 @@ std::shared_ptr<const engine::Mesh> JunctionMesh(const CityMap& city, std::size_
 CityLook::Block BlockLook(const CityMap& city, const CityBlock& block) {
     const bool verge = block.cornerRadius <= 0;
     MeshBuilder slab;
-    AddSlab(slab, block, city.kerbHeight, verge ? kGrass : kPavement);
+    slab.Slab(SlabOutline(city, block), 0, city.kerbHeight, verge ? kGrass : kPavement);
     const auto slabMesh = slab.Build();
     MeshBuilder look;
     look.Append(*slabMesh);

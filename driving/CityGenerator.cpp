@@ -29,8 +29,8 @@ constexpr float kMinLotDepth = 14;
 constexpr float kLotDepthRange = 8;
 
 // Street lamps along each side of a block, metres from its corner, leaving
-// the middle free for the bus stop.
-constexpr std::array<float, 4> kLampSpots{22, 44, 88, 110};
+// the middle free for the bus stop's bay.
+constexpr std::array<float, 4> kLampSpots{22, 40, 92, 110};
 constexpr float kLampFromKerb = 2.5f;
 constexpr Vector3 kLampSize{0.3f, 6, 0.3f};
 constexpr Vector3 kBinSize{0.6f, 1, 0.6f};
@@ -43,13 +43,13 @@ constexpr float kParkMargin = 10;
 constexpr int kCourtyardTrees = 4;
 constexpr float kCourtyardSpread = 18;
 
-// Bus stop layout, from the lane centre towards the kerb and along the lane.
-constexpr float kShelterFromKerb = 3.5f;
+// Bus stop layout, from the bay's kerb into the pavement and along the lane.
+constexpr float kShelterFromKerb = 1.8f;
 constexpr float kDoorAhead = 3;
-constexpr float kDoorFromKerb = 0.8f;
-constexpr float kWaitFromKerb = 2.2f;
+constexpr float kDoorFromKerb = 0.5f;
+constexpr float kWaitFromKerb = 1;
 constexpr std::array<float, 4> kWaitAlong{-3, -1, 1, 3};
-constexpr float kWalkFromKerb = 2.5f;
+constexpr float kWalkFromKerb = 1.5f;
 constexpr std::array<float, 3> kWalkAlong{-16, 14, 20};
 
 constexpr float kSignalFromKerb = 0.8f;
@@ -276,9 +276,10 @@ void AddStop(CityMap& city, int road, Vector3 start, Vector3 d) {
     BusStop stop;
     stop.index = static_cast<int>(city.stops.size());
     stop.road = road;
-    stop.position = start + d * (CityGenerator::kSpacing / 2) + right * kLaneCentre;
+    stop.position = start + d * (CityGenerator::kSpacing / 2) + right * (kLaneCentre + CityGenerator::kBayShift);
     stop.heading = LaneMath::Heading(d);
-    const Vector3 kerbSide = start + d * (CityGenerator::kSpacing / 2) + right * kKerb + kerbY;
+    const Vector3 kerbSide =
+        start + d * (CityGenerator::kSpacing / 2) + right * (kKerb + CityGenerator::kBayDepth) + kerbY;
     stop.shelter = kerbSide + right * kShelterFromKerb;
     stop.door = kerbSide + d * kDoorAhead + right * kDoorFromKerb;
     for (float along : kWaitAlong) stop.waiting.push_back(kerbSide + d * along + right * kWaitFromKerb);

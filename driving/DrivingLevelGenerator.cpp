@@ -1,8 +1,11 @@
 #include "driving/DrivingLevelGenerator.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 
+#include "driving/CityGenerator.h"
 #include "driving/DrivingLevelFile.h"
 #include "driving/LaneMath.h"
 #include "driving/RoadGraph.h"
@@ -20,6 +23,8 @@ constexpr int kBaseReward = 250;
 constexpr int kRewardPerLevel = 75;
 constexpr int kRewardPerStop = 25;
 constexpr int kPatternLength = 3;
+// Metres off a lane's centre a route step still counts as on the lane.
+constexpr float kOnLane = 0.05f;
 
 constexpr std::array<const char*, DrivingLevelGenerator::kLevelCount> kTitles{
     "First Fares",       "Corner Shop Run",  "The School Bell",  "Market Morning",   "Park and Ride",
@@ -87,6 +92,23 @@ void AddLeg(const RoadGraph& graph, Place& at, Place to, LevelPoint point, Drivi
     at = to;
 }
 
+// The route runs along lane centres; round each of its stops it swings into
+// the stop's bay and back out, easing over and back on a half cosine.
+void IntoTheBays(const RoadGraph& graph, const CityMap& city, DrivingLevel& level) {
+    for (const LevelPoint& point : level.points) {
+        if (point.stop < 0) continue;
+        const RoadGraph::Lane& lane = graph.lanes()[static_cast<std::size_t>(point.stop)];
+        const engine::Vector3 right = LaneMath::Right(lane.direction);
+        for (RouteStep& step : level.route) {
+            const engine::Vector3 apart = step.position - lane.start;
+            const float from = std::fabs(engine::Vector3::Dot(apart, lane.direction) - city.spacing / 2);
+            if (std::fabs(engine::Vector3::Dot(apart, right)) > kOnLane || from >= CityGenerator::kBayRamp) continue;
+            const float share = (1 + std::cos(std::numbers::pi_v<float> * from / CityGenerator::kBayRamp)) / 2;
+            step.position = step.position + right * (CityGenerator::kBayShift * share);
+        }
+    }
+}
+
 DrivingLevel MakeLevel(const RoadGraph& graph, const CityMap& city, int index) {
     Dice dice(static_cast<std::uint32_t>(index + 1));
     DrivingLevel level;
@@ -113,6 +135,7 @@ DrivingLevel MakeLevel(const RoadGraph& graph, const CityMap& city, int index) {
         point.stop = stop.index;
         AddLeg(graph, at, {stop.index, city.spacing / 2}, point, level);
     }
+    IntoTheBays(graph, city, level);
     for (std::size_t k = 1; k < level.route.size(); ++k)
         level.length += engine::Vector3::Distance(level.route[k - 1].position, level.route[k].position);
     return level;

@@ -1,5 +1,6 @@
 #include "driving/StopChecker.h"
 
+#include "driving/ApproachHeading.h"
 #include "driving/RuleZone.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,7 +14,7 @@ void StopChecker::OnTriggerStay(engine::Collider& other) {
 }
 
 void StopChecker::OnTriggerExit(engine::Collider& other) {
-    if (!RuleZone::IsPlayer(other) || IsStopped) return;
+    if (!RuleZone::IsPlayer(other) || IsStopped || !ApproachHeading::BusRunsAlong(transform())) return;
     Judge(RuleZone::kBrokeRule);
 }
 

@@ -25,9 +25,12 @@ void TrafficCar::Place(const RoadGraph& graph, int lane, float along) {
     along_ = 0;
 }
 
-void TrafficCar::Plan(const RoadGraph& graph, float stopLineBack) {
-    while (track_.end() - along_ < kPlanAhead) {
-        const auto next = graph.Next(lane_);
+void TrafficCar::Plan(const RoadGraph& graph, float stopLineBack, int avoid) {
+    // A way to avoid is a junction to lay now, however far the track reaches.
+    while (avoid >= 0 || track_.end() - along_ < kPlanAhead) {
+        auto next = graph.Next(lane_);
+        if (next.size() > 1) std::erase(next, avoid);
+        avoid = -1;
         if (next.empty()) return;
         const int turnInto = next[static_cast<std::size_t>(engine::Random::Get().Range(0, static_cast<int>(next.size())))];
         const RoadGraph::Lane& here = graph.lanes()[static_cast<std::size_t>(lane_)];
@@ -35,11 +38,11 @@ void TrafficCar::Plan(const RoadGraph& graph, float stopLineBack) {
         const float lineAlong = here.length - stopLineBack;
         if (lineAlong > laneAlong_) track_.Append(graph.At(lane_, lineAlong), RoadGraph::kCruiseKmh);
         const RoadGraph::Lane& there = graph.lanes()[static_cast<std::size_t>(turnInto)];
-        Junction crossing{here.to, lane_, TurnOf(here.direction, there.direction), here.direction, there.direction,
-                          track_.end()};
-        const float through = connection.arc.empty() ? RoadGraph::kCruiseKmh : RoadGraph::kTurnKmh;
+        Junction crossing{here.to,          lane_,           turnInto, TurnOf(here.direction, there.direction),
+                          here.direction,   there.direction, track_.end()};
+        const float through = connection.arc.empty() ? RoadGraph::kCruiseKmh : kTurnKmh;
         track_.Append(graph.At(lane_, connection.leave), through);
-        for (const RouteStep& step : connection.arc) track_.Append(step.position, step.speedKmh);
+        for (const RouteStep& step : connection.arc) track_.Append(step.position, through);
         const float clearAlong = std::max(connection.join, kJunctionCore) + kHalfLength;
         track_.Append(graph.At(turnInto, clearAlong), through);
         crossing.clear = track_.end();
@@ -50,11 +53,36 @@ void TrafficCar::Plan(const RoadGraph& graph, float stopLineBack) {
     }
 }
 
+void TrafficCar::Reroute(const RoadGraph& graph, float stopLineBack) {
+    if (junctions_.empty() || junctions_.front().entered) return;
+    const Junction next = junctions_.front();
+    track_.CutAfter(next.line);
+    junctions_.clear();
+    lane_ = next.lane;
+    laneAlong_ = graph.lanes()[static_cast<std::size_t>(lane_)].length - stopLineBack;
+    sinceReroute = 0;
+    Plan(graph, stopLineBack, next.into);
+}
+
+void TrafficCar::Pass(float from, float to, float offset, float taper, float speedKmh) {
+    const engine::Vector3 way = track_.DirectionAt(from);
+    passAside_ = engine::Vector3{-way.z, 0, way.x} * offset;
+    const float longer = track_.Detour(from, to, offset, taper, speedKmh);
+    for (Junction& junction : junctions_) {
+        if (junction.line < to) continue;
+        junction.line += longer;
+        junction.clear += longer;
+    }
+    passEnd_ = to + longer;
+}
+
 void TrafficCar::Advance(float metres, float seconds) {
     along_ += metres;
+    if (passEnd_ > 0 && along_ > passEnd_) passEnd_ = 0;
     track_.DropBefore(along_);
     while (!junctions_.empty() && junctions_.front().clear < along_) junctions_.pop_front();
     stoppedFor = speed_ < kStandstill ? stoppedFor + seconds : 0;
+    sinceReroute += seconds;
     const engine::Vector3 at = position();
     const engine::Quaternion facing = Facing();
     if (!body_) body_ = gameObject().GetComponent<engine::Rigidbody>();

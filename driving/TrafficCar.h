@@ -29,6 +29,7 @@ public:
         enum class Turn { Left, Straight, Right };
         int junction = 0;
         int lane = 0;
+        int into = 0;  // the lane it leaves on
         Turn turn = Turn::Straight;
         engine::Vector3 arriving;  // the arriving lane's direction
         engine::Vector3 leaving;   // the direction of the lane it turns into
@@ -48,13 +49,20 @@ public:
     // anyone's way (the crossing roads' width and a margin).
     static constexpr float kJunctionCore = 8;
     static constexpr float kTurnShare = 0.5f;
+    // Cars take their turns a little quicker than a bus, so the first car
+    // waiting at a light is across before the crossing arm's green.
+    static constexpr float kTurnKmh = 25;
 
     static Junction::Turn TurnOf(engine::Vector3 from, engine::Vector3 to);
 
     // Joins the lane `along` metres from its start.
     void Place(const RoadGraph& graph, int lane, float along);
-    // Lays track until kPlanAhead is covered.
-    void Plan(const RoadGraph& graph, float stopLineBack);
+    // Lays track until kPlanAhead is covered; the next turn not into `avoid`
+    // if there is another way.
+    void Plan(const RoadGraph& graph, float stopLineBack, int avoid = -1);
+    // Takes another way across the next junction than the one planned (the
+    // bus stands in that one): the track from its stop line is laid afresh.
+    void Reroute(const RoadGraph& graph, float stopLineBack);
     // Moves `metres` on and poses the body there.
     void Advance(float metres, float seconds);
 
@@ -68,6 +76,16 @@ public:
     const std::deque<Junction>& junctions() const { return junctions_; }
     std::deque<Junction>& junctions() { return junctions_; }
     float stoppedFor = 0;   // seconds standing still
+    float sinceReroute = 0;  // seconds since it last chose another way
+
+    // The way round something standing in the lane: the stretch [from, to]
+    // of the track moves `offset` metres left (into the other lane) with a
+    // taper at each end; the junctions beyond move on with the longer track.
+    void Pass(float from, float to, float offset, float taper, float speedKmh);
+    bool passing() const { return passEnd_ > 0; }
+    float passEnd() const { return passEnd_; }
+    // From the lane to where the car runs while passing.
+    engine::Vector3 passAside() const { return passAside_; }
 
 private:
     engine::Quaternion Facing();
@@ -78,6 +96,8 @@ private:
     float laneAlong_ = 0;  // where on it
     float along_ = 0;
     float speed_ = 0;
+    float passEnd_ = 0;    // where the way round ends, 0 when not passing
+    engine::Vector3 passAside_;
     engine::Ref<engine::Rigidbody> body_;  // found on the first move
     // The last heading turned into a rotation (none yet: no turn).
     engine::Vector3 facedWay_;

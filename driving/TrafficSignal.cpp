@@ -1,7 +1,11 @@
 #include "driving/TrafficSignal.h"
 
+#include <algorithm>
+
+#include "driving/ApproachHeading.h"
 #include "driving/RuleZone.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 namespace driving {
 namespace {
@@ -18,7 +22,18 @@ void Hide(const engine::Ref<engine::GameObject>& lamp) {
 
 void TrafficSignal::Start() {
     IsRed = true;
+    phaseStarted_ = engine::Time::Get().time();
+    phaseLength_ = kPhaseSeconds + startDelay;
     StartRoutine(Cycle());
+}
+
+float TrafficSignal::SecondsLeft() const {
+    return std::max(0.0f, phaseLength_ - static_cast<float>(engine::Time::Get().time() - phaseStarted_));
+}
+
+float TrafficSignal::SecondsToGreen() const {
+    if (IsGreen) return 0;
+    return IsYellow ? SecondsLeft() : SecondsLeft() + kPhaseSeconds;
 }
 
 engine::Routine TrafficSignal::Cycle() {
@@ -37,6 +52,8 @@ void TrafficSignal::NextPhase() {
     const bool wasYellow = IsYellow;
     const bool wasGreen = IsGreen;
     IsRed = IsYellow = IsGreen = false;
+    phaseStarted_ = engine::Time::Get().time();
+    phaseLength_ = kPhaseSeconds;
     if (wasRed) {
         Show(Yellow);
         IsYellow = true;
@@ -50,7 +67,7 @@ void TrafficSignal::NextPhase() {
 }
 
 void TrafficSignal::OnTriggerExit(engine::Collider& other) {
-    if (!RuleZone::IsPlayer(other)) return;
+    if (!RuleZone::IsPlayer(other) || !ApproachHeading::BusRunsAlong(transform())) return;
     RuleZone::Tell(texttype, IsRed ? kRan : kFollowed);
 }
 

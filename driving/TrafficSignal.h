@@ -35,9 +35,17 @@ public:
     void Start() override;
     void OnTriggerExit(engine::Collider& other) override;
 
+    // Game seconds until the phase shown now changes, and until green shows
+    // (0 while it does): traffic times its way across the junction by them.
+    float SecondsLeft() const;
+    float SecondsToGreen() const;
+
 private:
     engine::Routine Cycle();
     void NextPhase();
+
+    double phaseStarted_ = 0;
+    float phaseLength_ = kPhaseSeconds;
 };
 
 }  // namespace driving

@@ -27,6 +27,37 @@ void TrafficTrack::DropBefore(float distance) {
     while (points_.size() > 2 && points_[1].distance < distance) points_.pop_front();
 }
 
+void TrafficTrack::CutAfter(float distance) {
+    if (distance >= end()) return;
+    const Point last{At(distance), SpeedAt(distance), distance};
+    while (points_.size() > 1 && points_.back().distance >= distance) points_.pop_back();
+    if (distance - end() >= 1e-3f) points_.push_back(last);
+}
+
+float TrafficTrack::Detour(float from, float to, float offset, float taper, float speedKmh) {
+    const float oldEnd = end();
+    const engine::Vector3 way = DirectionAt(from);
+    const engine::Vector3 left{-way.z, 0, way.x};
+    const float slowest = std::min(speedKmh, SpeedAt(from));
+    const Point bends[] = {{At(from), SpeedAt(from)},
+                           {At(from + taper) + left * offset, slowest},
+                           {At(to - taper) + left * offset, slowest},
+                           {At(to), slowest}};
+    std::deque<Point> old;
+    old.swap(points_);
+    for (const Point& p : old) {
+        if (p.distance < from) Append(p.position, p.speedKmh);
+    }
+    for (const Point& bend : bends) Append(bend.position, bend.speedKmh);
+    for (const Point& p : old) {
+        if (p.distance > to) Append(p.position, p.speedKmh);
+    }
+    // The first point keeps its distance: the car's place on the track stays.
+    const float shift = old.front().distance;
+    for (Point& p : points_) p.distance += shift;
+    return end() - oldEnd;
+}
+
 std::size_t TrafficTrack::Segment(float distance) const {
     std::size_t i = 0;
     while (i + 2 < points_.size() && points_[i + 1].distance < distance) ++i;

@@ -22,6 +22,13 @@ public:
     void Append(engine::Vector3 position, float speedKmh);
     // Forgets the points the car has fully passed, keeping the one it left last.
     void DropBefore(float distance);
+    // Moves the straight stretch [from, to] `offset` metres to the left, going
+    // over in `taper` metres at each end, at most `speedKmh` along it: the way
+    // round something standing in the lane. Returns how much longer the track
+    // got; every distance past the stretch grows by that.
+    // Ends the track at `distance`.
+    void CutAfter(float distance);
+    float Detour(float from, float to, float offset, float taper, float speedKmh);
 
     bool empty() const { return points_.empty(); }
     float end() const { return points_.empty() ? 0 : points_.back().distance; }

@@ -1,6 +1,7 @@
 #include "engine/render/MeshBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -130,6 +131,68 @@ MeshBuilder& MeshBuilder::Extrusion(const std::vector<Vector2>& profile, float d
         front.push_back(pose.position + pose.rotation * Vector3{p.x, p.y, depth * 0.5f});
     }
     Prism(back, front, color);
+    return *this;
+}
+
+namespace {
+
+float Cross2(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+    return Cross2(a, b, p) > 0 && Cross2(b, c, p) > 0 && Cross2(c, a, p) > 0;
+}
+
+// Ear clipping of a counter-clockwise simple polygon: index triples.
+std::vector<std::array<std::size_t, 3>> Ears(const std::vector<Vector2>& loop) {
+    std::vector<std::size_t> left(loop.size());
+    for (std::size_t i = 0; i < left.size(); ++i) left[i] = i;
+    std::vector<std::array<std::size_t, 3>> ears;
+    while (left.size() > 3) {
+        bool clipped = false;
+        for (std::size_t k = 0; k < left.size() && !clipped; ++k) {
+            const std::size_t a = left[(k + left.size() - 1) % left.size()];
+            const std::size_t b = left[k];
+            const std::size_t c = left[(k + 1) % left.size()];
+            if (Cross2(loop[a], loop[b], loop[c]) <= 0) continue;
+            bool empty = true;
+            for (const std::size_t other : left) {
+                if (other != a && other != b && other != c && InTriangle(loop[other], loop[a], loop[b], loop[c])) {
+                    empty = false;
+                    break;
+                }
+            }
+            if (!empty) continue;
+            ears.push_back({a, b, c});
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
+            clipped = true;
+        }
+        // Only a polygon that crosses itself has no ear left.
+        if (!clipped) return ears;
+    }
+    if (left.size() == 3) ears.push_back({left[0], left[1], left[2]});
+    return ears;
+}
+
+}  // namespace
+
+MeshBuilder& MeshBuilder::Slab(const std::vector<Vector2>& outline, float bottom, float top, Color color) {
+    std::vector<Vector2> loop = outline;
+    float area = 0;
+    for (std::size_t i = 0; i < loop.size(); ++i) area += Cross2({}, loop[i], loop[(i + 1) % loop.size()]);
+    if (area < 0) std::reverse(loop.begin(), loop.end());
+    const auto at = [](Vector2 p, float y) { return Vector3{p.x, y, p.y}; };
+    for (const auto& [a, b, c] : Ears(loop)) {
+        const Vector2 middle = (loop[a] + loop[b] + loop[c]) * (1.0f / 3);
+        Triangle(at(loop[a], top), at(loop[b], top), at(loop[c], top), color, at(middle, bottom));
+    }
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const Vector2 a = loop[i];
+        const Vector2 b = loop[(i + 1) % loop.size()];
+        // Inside a counter-clockwise loop lies to the left of each edge.
+        const Vector2 inward = Vector2{a.y - b.y, b.x - a.x} * 0.01f;
+        const Vector2 inside = (a + b) * 0.5f + inward;
+        Quad(at(a, bottom), at(b, bottom), at(b, top), at(a, top), color, at(inside, (bottom + top) / 2));
+    }
     return *this;
 }
 

@@ -38,6 +38,10 @@ public:
     // A convex polygon in the xy plane, extruded
     // along z from -depth/2 to +depth/2, then posed. A ramp's wedge, a roof.
     MeshBuilder& Extrusion(const std::vector<Vector2>& profile, float depth, Color color, Pose pose = {});
+    // A flat-topped slab over a simple polygon of the ground plane (x, z of
+    // each point; either winding, concave allowed) from y = bottom to y = top:
+    // a kerbed pavement with bays cut into it.
+    MeshBuilder& Slab(const std::vector<Vector2>& outline, float bottom, float top, Color color);
     // A flat quad lying on y = centre.y, facing up; road paint and markings.
     MeshBuilder& Decal(Vector3 centre, Vector2 size, Color color, float yawDegrees = 0);
     // Digits as seven-segment bars `depth` thick, in the rotated xy plane,

@@ -80,10 +80,18 @@ TEST(DrivingCityTest, BuildingsKeepOffTheRoadsAndPavements) {
                         InsideFlat(building.center + half, block.min, block.max, city.pavementWidth))
                 << building.kind << " at " << building.center.x << ", " << building.center.z;
         }
+    // Each stop stands in its bay beside the middle of its lane, where the
+    // widest bus of the garage leaves the lane free.
     const driving::RoadGraph graph(city);
+    float widest = 0;
+    for (const auto& bus : driving_testing::DrivingData::Get().buses) widest = std::max(widest, bus.width);
+    EXPECT_GE(driving::CityGenerator::kBayShift - widest / 2, city.laneWidth / 2);
+    EXPECT_LE(driving::CityGenerator::kBayShift + widest / 2, city.laneWidth / 2 + driving::CityGenerator::kBayDepth);
     for (const auto& stop : city.stops) {
-        const Vector3 lane = graph.At(stop.index, city.spacing / 2);
-        EXPECT_LT(Vector3::Distance(lane, stop.position), kOnLane) << "stop " << stop.index;
+        const auto& lane = graph.lanes()[static_cast<std::size_t>(stop.index)];
+        const Vector3 bay = graph.At(stop.index, city.spacing / 2) +
+                            driving::LaneMath::Right(lane.direction) * driving::CityGenerator::kBayShift;
+        EXPECT_LT(Vector3::Distance(bay, stop.position), kOnLane) << "stop " << stop.index;
         EXPECT_NEAR(driving::LaneMath::Heading(graph.lanes()[static_cast<std::size_t>(stop.index)].direction), stop.heading,
                     kOnLane);
     }

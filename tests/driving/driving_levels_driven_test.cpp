@@ -1,13 +1,28 @@
 #include <fmt/format.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "driving/DrivingFailRule.h"
 #include "driving/Droping_Script.h"
 #include "driving/Sitting_Script.h"
+#include "driving/TrafficSystem.h"
+#include "engine/physics/Collision.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Device.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "tests/driving/DrivingFixture.h"
 #include "tests/support/Autopilot.h"
+#include "tests/support/RoadRules.h"
 
+// The driven proof of the driving levels: each driven to its complete panel
+// in the city's traffic by an autopilot minding the road's rules. The
+// sanitizer build drives one tenth of the levels a day (UTC), those whose
+// index ends in the day number's last digit; BUSLINE_DRIVE_ALL_LEVELS=1
+// drives them all, as the optimised build does in scripts/test.
 namespace {
 
 using testing_support::Autopilot;
@@ -18,10 +33,28 @@ constexpr double kMetresPerSecond = 4;
 constexpr double kSecondsPerPoint = 20;
 constexpr double kSpareSeconds = 60;
 constexpr float kHeldDrag = 1;
-// The autopilot keeps to the route but does not brake for cars, so the proof
-// drives as a low-memory device, which plays its levels without traffic; the
-// traffic's own tests show cars stopping for the bus.
+// A device that plays its levels with the city's traffic, and one without.
+constexpr int kWithTrafficMemoryMb = 4096;
 constexpr int kWithoutTrafficMemoryMb = 2048;
+// What the banner says when a rule was broken: every violation sentence starts so.
+constexpr char kViolation[] = "You did not";
+constexpr int kSamples = 10;
+
+bool InTodaysSample(int level) {
+    const char* all = std::getenv("BUSLINE_DRIVE_ALL_LEVELS");
+    if (all && std::string(all) == "1") return true;
+    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch();
+    return level % kSamples == static_cast<int>(days.count() % kSamples);
+}
+
+// The first traffic car that touches the bus, at any speed.
+class CarContact : public engine::Component {
+public:
+    bool touched = false;
+    void OnCollisionEnter(const engine::Collision& hit) override {
+        if (hit.gameObject && hit.gameObject->tag == driving::DrivingFailRule::kCarTag) touched = true;
+    }
+};
 
 std::vector<AutopilotPoint> PathOf(const driving::DrivingLevel& level) {
     std::vector<AutopilotPoint> path;
@@ -32,7 +65,9 @@ std::vector<AutopilotPoint> PathOf(const driving::DrivingLevel& level) {
 class DrivingLevelDriven : public driving_testing::DrivingFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        engine::Device::Get().OverrideSystemMemory(kWithoutTrafficMemoryMb);
+        if (!InTodaysSample(GetParam()))
+            GTEST_SKIP() << "not in today's sample (BUSLINE_DRIVE_ALL_LEVELS=1 drives every level)";
+        engine::Device::Get().OverrideSystemMemory(inTraffic ? kWithTrafficMemoryMb : kWithoutTrafficMemoryMb);
         DrivingFixture::SetUp();
     }
     void TearDown() override {
@@ -41,10 +76,17 @@ protected:
         engine::Device::Get().OverrideSystemMemory(engine::Device::kFallbackMemoryMb);
     }
 
-    // Drives until the complete or fail panel shows; the reason when it is not completed.
+    // Drives in traffic, minding the road's rules, until the complete or
+    // fail panel shows; the reason when it is not completed cleanly.
     std::string DriveToTheEnd(const driving::DrivingLevel& level) {
         // The rear axle keeps to the lane centre, as a bus driver keeps the back wheels off the kerb.
-        Autopilot pilot(PathOf(level));
+        const auto path = PathOf(level);
+        Autopilot pilot(path);
+        const auto& traffic = *Find("traffic_spwaner").GetComponent<driving::TrafficSystem>();
+        std::optional<testing_support::RoadRules> rules;
+        if (inTraffic) rules.emplace(path, driving_testing::DrivingData::Get().city, traffic);
+        const auto& contact = Bus().gameObject().AddComponent<CarContact>();
+        const auto* banner = Controller().Notification->gameObject().GetComponentInChildren<engine::Text>(true);
         const double budget = level.length / kMetresPerSecond +
                               kSecondsPerPoint * static_cast<double>(level.points.size()) + kSpareSeconds;
         const int frames = static_cast<int>(budget / testing_support::kFrame);
@@ -52,11 +94,14 @@ protected:
         const auto hint = app::ObjectFinder::Find("RouteHint/HintOk");
         for (int frame = 0; frame < frames; ++frame) {
             if (hint.object && hint.object->activeInHierarchy()) hint.object->GetComponent<engine::Button>()->Click();
+            if (contact.touched) return "a car touched the bus";
+            if (rules && banner->text.starts_with(kViolation)) return "broke a rule: " + banner->text;
             if (Controller().completePanel->activeSelf()) return "";
             if (Controller().failPanel->activeSelf()) return "failed: " + Controller().failReason->text;
             if (auto* bus = engine::Vehicle::ActivePlayer()) {
                 const auto& body = bus->rigidbody();
                 pilot.Hold(body.drag() > kHeldDrag || body.isKinematic());
+                if (rules) pilot.Limit(rules->LimitKmh(*bus, static_cast<float>(testing_support::kFrame)));
                 pilot.Drive(*bus, engine::Input::Get());
             }
             Step();
@@ -65,6 +110,8 @@ protected:
         return fmt::format("not complete after {:.0f} s, heading for route step {} at ({:.1f}, {:.1f})", budget,
                            pilot.target(), at.x, at.z);
     }
+
+    bool inTraffic = true;
 
     // Who boarded stayed on board; who got off set off for a spot on the pavement.
     void ExpectEveryStopServed() {
@@ -95,8 +142,15 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, DrivingLevelDriven, ::testing::Range(0, 20)
                          [](const auto& info) { return "Level" + std::to_string(info.param + 1); });
 
 // The longest bus of the garage (18 m, articulated) makes the same turns
-// and stops in every level, its rear section trailing through each corner.
-class DrivingLevelDrivenByTheLongestBus : public DrivingLevelDriven {};
+// and stops in every level, its rear section trailing through each corner,
+// on empty roads.
+class DrivingLevelDrivenByTheLongestBus : public DrivingLevelDriven {
+protected:
+    void SetUp() override {
+        inTraffic = false;
+        DrivingLevelDriven::SetUp();
+    }
+};
 
 TEST_P(DrivingLevelDrivenByTheLongestBus, ThroughEveryPointToTheCompletePanel) {
     const auto& buses = driving_testing::DrivingData::Get().buses;

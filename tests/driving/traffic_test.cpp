@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "driving/CityGenerator.h"
 #include "driving/DrivingFailRule.h"
 #include "driving/LaneMath.h"
 #include "driving/TrafficSignal.h"
+#include "driving/TrafficPass.h"
 #include "driving/TrafficSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -17,6 +20,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/vehicle/BusFactory.h"
+#include "engine/vehicle/BusFootprint.h"
 #include "engine/vehicle/Vehicle.h"
 #include "menu/MenuManager.h"
 #include "tests/support/GameFixture.h"
@@ -147,21 +151,91 @@ TEST_F(TrafficTest, CarStopsAtTheLightUntilGreenThenDrivesOn) {
     EXPECT_TRUE(wentOnGreen);
 }
 
-TEST_F(TrafficTest, CarQueuesBehindTheStoppedBusWithoutTouchingIt) {
+// A bus standing where a car comes along lane 0 (the city's south edge,
+// heading east, grass to its right): how it stands, and whether the car can
+// get by (the other lane is free in every case).
+struct StandingBus {
+    const char* name;
+    enum class Anchor { Centre, Nose, Tail } anchor;
+    float along;   // metres along the lane
+    float aside;   // metres right of the lane centre
+    float yaw;     // degrees from the lane's heading
+    bool getsBy;
+};
+
+constexpr float kSouthEdgeAlong = 76;  // between the verge's trees
+// Standing for a bus is first waiting behind it, then going round it or
+// another way; a car standing longer is stuck behind it.
+constexpr double kMostStanding = 2 * driving::TrafficPass::kWaitSeconds + 1;
+constexpr double kMeetingSeconds = 45;
+constexpr float kPastTheBus = 10;
+constexpr float kBusStill = 0.2f;  // metres the bus may settle on its wheels
+constexpr int kStraightOn = 2;     // lane 0's way on east over its junction
+
+const StandingBus kStandingBuses[] = {
+    {"SquareAcrossTheLaneNoseIn", StandingBus::Anchor::Nose, kSouthEdgeAlong, 0.3f, -90, true},
+    {"NoseInAtAnAngle", StandingBus::Anchor::Nose, kSouthEdgeAlong, 0.6f, -45, true},
+    {"TailInAtAnAngle", StandingBus::Anchor::Tail, kSouthEdgeAlong, 0.6f, 45, true},
+    {"AtTheStop", StandingBus::Anchor::Centre, -1, 0, 0, true},
+    // Across the junction's east arm: the way straight on is shut.
+    {"InTheJunction", StandingBus::Anchor::Centre, driving::CityGenerator::kSpacing + 6, -2, -90, true},
+    // Across both lanes nobody gets by: the car waits without touching it.
+    {"AcrossBothLanes", StandingBus::Anchor::Centre, kSouthEdgeAlong, -2, -90, false},
+};
+
+class TrafficMeetsStandingBus : public TrafficTest, public ::testing::WithParamInterface<StandingBus> {
+protected:
+    // Puts the bus where the case says and lets it settle on its wheels.
+    void StandTheBus(const StandingBus& pose) {
+        const auto& lane = traffic->graph().lanes().front();
+        const auto& stop = traffic->city().stops.front();
+        const float heading = driving::LaneMath::Heading(lane.direction) + pose.yaw;
+        const Vector3 forward = driving::LaneMath::Forward(heading);
+        const float half = engine::Vehicle::ActivePlayer()->model().length / 2;
+        Vector3 at = pose.along < 0 ? stop.position
+                                    : traffic->graph().At(0, pose.along) + driving::LaneMath::Right(lane.direction) * pose.aside;
+        if (pose.anchor == StandingBus::Anchor::Nose) at = at - forward * half;
+        if (pose.anchor == StandingBus::Anchor::Tail) at = at + forward * half;
+        ParkBus(at + Vector3{0, 0.5f, 0}, pose.along < 0 ? stop.heading : heading);
+        StepSeconds(2);
+    }
+};
+
+TEST_P(TrafficMeetsStandingBus, CarNeverTouchesItAndGetsByWhenTheOtherLaneIsFree) {
+    const StandingBus& pose = GetParam();
     EmptyRoads();
-    const int lane = LaneEndingUnderALight(false);
-    const auto& road = traffic->graph().lanes()[static_cast<std::size_t>(lane)];
-    const float busAlong = road.length / 2;
-    ParkBus(traffic->graph().At(lane, busAlong) + Vector3{0, 0.5f, 0}, driving::LaneMath::Heading(road.direction));
-    TrafficCar& car = traffic->Spawn(lane, busAlong - 45);
-    StepSeconds(15);
+    StandTheBus(pose);
     const auto* bus = engine::Vehicle::ActivePlayer();
-    const Vector3 between = bus->transform().position() - car.position();
-    const float gap = std::hypot(between.x, between.z) - bus->model().length / 2 - TrafficCar::kHalfLength;
-    EXPECT_LT(car.speed(), 0.1f);
-    EXPECT_GT(gap, 1);
-    EXPECT_LT(gap, TrafficSystem::kStandingGap + 2);
+    const Vector3 busAt = bus->transform().position();
+    const auto footprint = engine::BusFootprint::Of(*bus);
+    const float start = driving::CityGenerator::kStopLineDistance + TrafficCar::kHalfLength;
+    TrafficCar& car = traffic->Spawn(0, start);
+    car.SetSpeed(driving::RoadGraph::kCruiseKmh / 3.6f);
+    Step(2);
+    // The car means to go where the bus stands: straight on over the junction.
+    ASSERT_FALSE(car.junctions().empty());
+    if (car.junctions().front().into != kStraightOn) car.Reroute(traffic->graph(), driving::CityGenerator::kStopLineDistance);
+    ASSERT_EQ(car.junctions().front().into, kStraightOn);
+    const float toTheBus = driving::LaneMath::Flat(busAt - car.position()).Length();
+    double longest = 0;
+    bool gotBy = false;
+    for (int frame = 0; frame < kMeetingSeconds * 60 && !gotBy; ++frame) {
+        Step();
+        const engine::BusFootprint::Part body{driving::LaneMath::Flat(car.position()), car.heading(),
+                                              TrafficCar::kHalfLength, TrafficCar::kHalfWidth};
+        for (const auto& part : footprint.parts()) ASSERT_FALSE(part.Overlaps(body)) << "frame " << frame;
+        longest = std::max<double>(longest, car.stoppedFor);
+        gotBy = car.along() - start > toTheBus + footprint.Radius() + kPastTheBus;
+    }
+    EXPECT_LT(driving::LaneMath::Flat(bus->transform().position() - busAt).Length(), kBusStill);
+    EXPECT_EQ(gotBy, pose.getsBy);
+    if (pose.getsBy) {
+        EXPECT_LT(longest, kMostStanding);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Poses, TrafficMeetsStandingBus, ::testing::ValuesIn(kStandingBuses),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Cars are bodies the bus runs into, a crash the level's fail rule can judge.
 TEST_F(TrafficTest, BusDrivenIntoACarHitsItAsACar) {
@@ -226,6 +300,72 @@ TEST_F(TrafficTest, FreeDriveTrafficNeverCrashesOrSticks) {
         }
     }
     EXPECT_EQ(most, static_cast<std::size_t>(TrafficSystem::kDefaultCars));
+    EXPECT_LT(longestStand, kStuckSeconds);
+}
+
+// Cars go over a light's line only on green, and whoever went is across
+// before the crossing arm's light turns green.
+TEST_F(TrafficTest, CarsCrossOnGreenAndAreAcrossBeforeTheCrossingGreen) {
+    const Vector3 middle = (traffic->city().boundsMin + traffic->city().boundsMax) / 2;
+    ParkBus(middle + Vector3{kPavementAlong, 0.5f, traffic->city().laneWidth + traffic->city().pavementWidth / 2}, 90);
+    const auto& lanes = traffic->graph().lanes();
+    std::vector<bool> wasGreen(lanes.size(), false);
+    std::map<const TrafficCar*, float> fronts;
+    int crossings = 0;
+    int onRed = 0;
+    int inTheWay = 0;
+    for (int frame = 0; frame < Minutes() * 60 * 60; ++frame) {
+        Step();
+        for (const auto& car : traffic->cars()) {
+            if (!car) continue;
+            const float front = car->along() + TrafficCar::kHalfLength;
+            const auto last = fronts.find(car.get());
+            for (const auto& junction : car->junctions()) {
+                const auto* light = traffic->SignalOf(junction.lane);
+                // Cars waiting stand with their front on the line: past it is over it.
+                const float over = junction.line + TrafficSystem::kAtLine;
+                if (!light || last == fronts.end() || last->second >= over || front < over) continue;
+                ++crossings;
+                if (!light->IsGreen) ++onRed;
+            }
+            fronts[car.get()] = front;
+        }
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+            const auto* light = traffic->SignalOf(static_cast<int>(lane));
+            if (!light) continue;
+            const bool turnedGreen = light->IsGreen && !wasGreen[lane];
+            wasGreen[lane] = light->IsGreen;
+            if (!turnedGreen) continue;
+            for (const auto& car : traffic->cars()) {
+                if (!car) continue;
+                for (const auto& junction : car->junctions()) {
+                    const bool crossing = std::fabs(Vector3::Dot(junction.arriving, lanes[lane].direction)) < 0.5f;
+                    if (junction.junction == lanes[lane].to && junction.entered && crossing && car->along() < junction.clear)
+                        ++inTheWay;
+                }
+            }
+        }
+    }
+    EXPECT_GT(crossings, 0);
+    EXPECT_EQ(onRed, 0) << "of " << crossings << " crossings";
+    EXPECT_EQ(inTheWay, 0);
+}
+
+// A bus standing in its lane where free drive starts, near a corner: the
+// cars behind it go round, none moves it and none stands there for long.
+TEST_F(TrafficTest, TrafficGetsRoundTheBusStandingAtTheStart) {
+    ParkBus(traffic->city().freeDriveStart + Vector3{0, 0.5f, 0}, traffic->city().freeDriveYaw);
+    StepSeconds(2);
+    const auto* bus = engine::Vehicle::ActivePlayer();
+    const Vector3 busAt = bus->transform().position();
+    double longestStand = 0;
+    for (int frame = 0; frame < Minutes() * 60 * 60; ++frame) {
+        Step();
+        for (const auto& car : traffic->cars()) {
+            if (car) longestStand = std::max<double>(longestStand, car->stoppedFor);
+        }
+    }
+    EXPECT_LT(driving::LaneMath::Flat(bus->transform().position() - busAt).Length(), kBusStill);
     EXPECT_LT(longestStand, kStuckSeconds);
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -162,6 +166,50 @@ TEST(MeshBuilderTest, NumbersAreSevenSegmentBarsReadingAlongTheTurnedXAxis) {
     EXPECT_NEAR(ten->boundsMax.x - ten->boundsMin.x, 0.01f, 1e-4f) << "flat across the turned z axis";
     EXPECT_LT(ten->boundsMax.z, one->boundsMax.z - 0.05f);
     EXPECT_NEAR(ten->boundsMin.z, one->boundsMin.z, 1e-4f);
+}
+
+// A slab over a concave outline (a pavement with a bay cut in), either way
+// round: its top faces up and covers the outline exactly, the bay left
+// open, and every wall faces out of it.
+TEST(MeshBuilderTest, SlabOverAConcaveOutlineCoversItAndFacesOut) {
+    using engine::Vector2;
+    using engine::Vector3;
+    const std::vector<Vector2> notched{{0, 0}, {10, 0}, {10, 4}, {7, 4}, {7, 2}, {3, 2}, {3, 4}, {0, 4}};
+    constexpr float kArea = 10 * 4 - 4 * 2;
+    constexpr float kTop = 0.15f;
+    const auto inside = [&](Vector3 p) {
+        bool in = false;
+        for (std::size_t i = 0, j = notched.size() - 1; i < notched.size(); j = i++) {
+            const Vector2 a = notched[i];
+            const Vector2 b = notched[j];
+            if ((a.y > p.z) != (b.y > p.z) && p.x < (b.x - a.x) * (p.z - a.y) / (b.y - a.y) + a.x) in = !in;
+        }
+        return in;
+    };
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "clockwise" : "counter-clockwise");
+        auto outline = notched;
+        if (reversed) std::reverse(outline.begin(), outline.end());
+        const auto mesh = engine::MeshBuilder().Slab(outline, 0, kTop, engine::Color::white()).Build();
+        float topArea = 0;
+        for (std::size_t t = 0; t < mesh->indices.size(); t += 3) {
+            const Vector3 a = mesh->vertices[mesh->indices[t]].position;
+            const Vector3 b = mesh->vertices[mesh->indices[t + 1]].position;
+            const Vector3 c = mesh->vertices[mesh->indices[t + 2]].position;
+            const Vector3 winding = Vector3::Cross(b - a, c - a);
+            const Vector3 middle = (a + b + c) / 3;
+            if (std::fabs(winding.y) > 1e-6f) {
+                EXPECT_GT(winding.y, 0);
+                EXPECT_NEAR(middle.y, kTop, 1e-5f);
+                EXPECT_TRUE(inside(middle));
+                topArea += winding.y / 2;
+                continue;
+            }
+            EXPECT_FALSE(inside(middle + winding.Normalized() * 0.01f));
+            EXPECT_TRUE(inside(middle - winding.Normalized() * 0.01f));
+        }
+        EXPECT_NEAR(topArea, kArea, 1e-3f);
+    }
 }
 
 }  // namespace

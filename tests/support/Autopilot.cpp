@@ -18,6 +18,8 @@ constexpr char kVertical[] = "Vertical";
 constexpr float kStandstillKmh = 1.5f;
 // Below this a stopping bus holds itself with the handbrake.
 constexpr float kHandbrakeKmh = 3;
+// A limit below this means stand.
+constexpr float kStandKmh = 0.5f;
 constexpr float kMetresPerSecondPerKmh = 1 / 3.6f;
 constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
 
@@ -70,9 +72,13 @@ void Autopilot::Drive(const engine::Vehicle& bus, engine::Input& input) {
             stopping_ = true;
             vertical = Stop(bus, handbrake);
             if (std::fabs(bus.signedSpeed()) < kStandstillKmh) EndRun(pose.reference);
+        } else if (limitKmh_ < kStandKmh) {
+            vertical = Stop(bus, handbrake);
+            horizontal = SteerFor(pose, bus);
         } else {
             const float along = bus.signedSpeed() * static_cast<float>(direction());
-            const float demand = std::clamp((TargetSpeed(remaining) - along) * options_.speedGain, -1.0f, 1.0f);
+            const float target = std::min(TargetSpeed(remaining), limitKmh_);
+            const float demand = std::clamp((target - along) * options_.speedGain, -1.0f, 1.0f);
             vertical = PedalFor(bus, demand);
             horizontal = SteerFor(pose, bus);
         }

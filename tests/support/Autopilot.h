@@ -54,6 +54,9 @@ public:
     void Drive(const engine::Vehicle& bus, engine::Input& input);
     // Brakes to a stop and waits while held (a lift moving, passengers boarding).
     void Hold(bool hold) { held_ = hold; }
+    // The most to drive this frame, km/h, whatever the path allows (a car
+    // ahead, a red light, a speed limit); at about 0 it stops and waits.
+    void Limit(float kmh) { limitKmh_ = kmh; }
     // Gives the axes back to the keys.
     static void Release(engine::Input& input);
 
@@ -90,6 +93,7 @@ private:
     std::size_t runEnd_ = 0;
     bool stopping_ = false;
     bool held_ = false;
+    float limitKmh_ = 1e9f;
     bool handbrake_ = false;
     bool finished_ = false;
     bool arrived_ = false;
