@@ -5,11 +5,14 @@
 namespace engine {
 namespace {
 
+// Asked for every element drawn under a group each frame: walks the
+// components in place rather than gathering them into a vector.
 template <class Visit>
 void ForEachGroup(const GameObject& object, Visit visit) {
     for (const GameObject* at = &object; at; at = at->parent())
-        for (auto* group : at->GetComponents<CanvasGroup>())
-            if (group->enabled()) visit(*group);
+        for (const auto& component : at->components())
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->enabled())
+                visit(*group);
 }
 
 }  // namespace
