@@ -48,8 +48,15 @@ Page& ThePage() {
 
 EM_JS(void, ShowError, (const char* line), { Module.buslineError(UTF8ToString(line)); });
 EM_JS(void, ReportScenario, (int code), { Module.buslineScenarioDone(code); });
-// A tab of its own, which a pop-up blocker may refuse.
-EM_JS(int, OpenTab, (const char* url), { return window.open(UTF8ToString(url), '_blank', 'noopener') ? 1 : 0; });
+// A tab of its own, which a pop-up blocker may refuse. Asked for with
+// "noopener" the browser would open it and still answer null, so the tab is
+// cut from the game's page by hand.
+EM_JS(int, OpenTab, (const char* url), {
+    const tab = window.open(UTF8ToString(url), '_blank');
+    if (!tab) return 0;
+    tab.opener = null;
+    return 1;
+});
 
 void Frame() {
     Page& page = ThePage();
