@@ -8,15 +8,6 @@ namespace {
 
 constexpr int kPictureUnit = 0;
 
-// One triangle over the whole target, made from the vertex number alone.
-constexpr const char* kVertex = R"(
-out vec2 vUv;
-void main() {
-    vUv = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
 constexpr const char* kFragment = R"(
 uniform sampler2D picture;
 in vec2 vUv;
@@ -26,7 +17,7 @@ void main() { fragColour = texture(picture, vUv); }
 
 }  // namespace
 
-CanvasStretch::CanvasStretch() : program_(std::make_unique<ShaderProgram>(kVertex, kFragment)) {
+CanvasStretch::CanvasStretch() : program_(std::make_unique<ShaderProgram>(ShaderProgram::kFullScreenVertex, kFragment)) {
     glGenVertexArrays(1, &vao_);
 }
 

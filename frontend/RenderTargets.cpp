@@ -12,15 +12,6 @@ namespace {
 
 constexpr int kSourceUnit = 0;
 
-// One triangle over the whole target, made from the vertex number alone.
-constexpr const char* kBlitVertex = R"(
-out vec2 vUv;
-void main() {
-    vUv = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
 constexpr const char* kBlitFragment = R"(
 uniform sampler2D source;
 uniform vec4 tint;
@@ -60,7 +51,7 @@ private:
 
 }  // namespace
 
-RenderTargets::RenderTargets() : blit_(std::make_unique<ShaderProgram>(kBlitVertex, kBlitFragment)) {
+RenderTargets::RenderTargets() : blit_(std::make_unique<ShaderProgram>(ShaderProgram::kFullScreenVertex, kBlitFragment)) {
     glGenVertexArrays(1, &vao_);
     const std::array<unsigned char, 4> white{255, 255, 255, 255};
     glGenTextures(1, &white_);

@@ -66,8 +66,8 @@ protected:
 
     // Crawls round at full right lock; the widest span of the left front
     // wheel's track, the outer one.
-    float KerbToKerb(const engine::BusSpec& spec) {
-        auto& bus = *engine::BusFactory::Build(scene(), spec).GetComponent<Vehicle>();
+    float KerbToKerb(const engine::BusSpec& row) {
+        auto& bus = *engine::BusFactory::Build(scene(), row).GetComponent<Vehicle>();
         bus.canControl = false;
         StepSeconds(kSettleSeconds);
         bus.steerInput = 1;
@@ -98,9 +98,9 @@ TEST_P(TurningCircleTest, KerbToKerbAtFullLock) {
     const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
     ASSERT_TRUE(error.empty()) << error;
     const Expected expected = GetParam();
-    const auto spec = std::find_if(buses.begin(), buses.end(), [&](const auto& b) { return b.name == expected.bus; });
-    ASSERT_NE(spec, buses.end()) << expected.bus;
-    const float diameter = KerbToKerb(*spec);
+    const auto row = std::find_if(buses.begin(), buses.end(), [&](const auto& b) { return b.name == expected.bus; });
+    ASSERT_NE(row, buses.end()) << expected.bus;
+    const float diameter = KerbToKerb(*row);
     EXPECT_GE(diameter, expected.min) << expected.bus;
     EXPECT_LE(diameter, expected.max) << expected.bus;
 }
