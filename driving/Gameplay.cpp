@@ -6,27 +6,22 @@
 #include "driving/Respawn.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
-#include "engine/core/PrefsStore.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/sdk/ProgressionAnalytics.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "menu/MenuManager.h"
-#include "services/AdsManager.h"
+#include "services/Shortcuts.h"
 #include "shell/Coins.h"
 #include "shell/ControlScheme.h"
 
 namespace driving {
 namespace {
 
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
-
-services::AdsManager* Ads() { return services::AdsManager::Instance.get(); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using services::Ads;
+using services::Prefs;
+using services::Show;
 
 }  // namespace
 

@@ -1,11 +1,10 @@
 #include "driving/Gameplay.h"
 #include "engine/core/Log.h"
-#include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/ProgressionAnalytics.h"
 #include "menu/MenuManager.h"
-#include "services/AdsManager.h"
+#include "services/Shortcuts.h"
 #include "shell/BuildList.h"
 #include "shell/Coins.h"
 #include "shell/Progress.h"
@@ -14,21 +13,19 @@
 namespace driving {
 namespace {
 
+using services::Ads;
+using services::Prefs;
+using services::Show;
+
 // Copied from a string: g++ 12 misreads assigning this literal as an overlapping copy.
 const std::string kNoCoins = "0";
-
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void Progression(engine::ProgressionStatus status, const std::string& prefix, int number) {
     engine::ProgressionAnalytics::Get().NewProgressionEvent(status, prefix + std::to_string(number));
 }
 
 void ClearMrecMemory() {
-    if (auto* ads = services::AdsManager::Instance.get()) ads->isSmartBannerShowed = false;
+    if (auto* ads = Ads()) ads->isSmartBannerShowed = false;
 }
 
 }  // namespace
@@ -92,7 +89,7 @@ void Gameplay::OnRewardDouble() {
 }
 
 void Gameplay::WatchVideo() {
-    if (auto* ads = services::AdsManager::Instance.get()) ads->ShowRewardedVideoAd();
+    if (auto* ads = Ads()) ads->ShowRewardedVideoAd();
 }
 
 void Gameplay::FailWith(const std::string& reason) {

@@ -6,7 +6,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/core/PrefsStore.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,20 +15,15 @@
 #include "engine/vehicle/Vehicle.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "menu/MenuManager.h"
-#include "services/AdsManager.h"
+#include "services/Shortcuts.h"
 #include "shell/ControlScheme.h"
 
 namespace parking {
 namespace {
 
-
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
-
-services::AdsManager* Ads() { return services::AdsManager::Instance.get(); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using services::Ads;
+using services::Prefs;
+using services::Show;
 
 }  // namespace
 

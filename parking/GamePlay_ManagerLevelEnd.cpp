@@ -1,5 +1,4 @@
 #include "engine/audio/AudioListener.h"
-#include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/ProgressionAnalytics.h"
@@ -7,7 +6,7 @@
 #include "parking/GamePlay_Manager.h"
 
 #include <fmt/format.h>
-#include "services/AdsManager.h"
+#include "services/Shortcuts.h"
 #include "shell/BuildList.h"
 #include "shell/CoinCountUp.h"
 #include "shell/Coins.h"
@@ -17,16 +16,12 @@
 namespace parking {
 namespace {
 
+using services::Ads;
+using services::Prefs;
+using services::Show;
+
 // Copied from a string: g++ 12 misreads assigning this literal as an overlapping copy.
 const std::string kNoCoins = "0";
-
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
-
-services::AdsManager* Ads() { return services::AdsManager::Instance.get(); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void Progression(engine::ProgressionStatus status, const std::string& prefix, int number) {
     engine::ProgressionAnalytics::Get().NewProgressionEvent(status, prefix + std::to_string(number));
