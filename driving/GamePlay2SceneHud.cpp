@@ -118,11 +118,11 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
     auto& coins = ui.Image(hud, "currency_box", UiTheme::Sprite::kCard, kCoinBoxPosition, kCoinBoxSize);
     coins.raycastTarget = false;
     g.currency_box = &coins.gameObject();
-    constexpr Vector2 icon = Panels::kArrowSize;
-    ui.Image(coins.gameObject(), "CoinIcon", Icon::kCoin, {-kCoinBoxSize.x / 2 + icon.x / 2, 0}, icon).raycastTarget =
+    constexpr Vector2 coin = Panels::kArrowSize;
+    ui.Image(coins.gameObject(), "CoinIcon", Icon::kCoin, {-kCoinBoxSize.x / 2 + coin.x / 2, 0}, coin).raycastTarget =
         false;
-    g.currency_text = &ui.Label(coins.gameObject(), "currency_text", "0", {icon.x / 2, 0},
-                                {kCoinBoxSize.x - icon.x, kCoinBoxSize.y});
+    g.currency_text = &ui.Label(coins.gameObject(), "currency_text", "0", {coin.x / 2, 0},
+                                {kCoinBoxSize.x - coin.x, kCoinBoxSize.y});
     // A plain holder: its only text is the banner's, which shows and hides with the card.
     auto& notification = ui.Group(canvas, "Notification", kNotificationPosition, kNotificationSize);
     g.Notification = &notification.AddComponent<engine::Animator>();
