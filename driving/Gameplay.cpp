@@ -12,6 +12,8 @@
 #include "engine/sdk/ProgressionAnalytics.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "menu/MenuManager.h"
+#include "services/GameplayAds.h"
+#include "services/LevelProgression.h"
 #include "services/Shortcuts.h"
 #include "shell/Coins.h"
 #include "shell/ControlScheme.h"
@@ -40,8 +42,7 @@ void Gameplay::Awake() {
     if (menu::MenuManager::DrivingMode) {
         StartLevel();
         num = menu::MenuManager::LevelNum2 + 1;
-        engine::ProgressionAnalytics::Get().NewProgressionEvent(engine::ProgressionStatus::Start,
-                                                                "level_start_taxi_mode_" + std::to_string(num));
+        services::LevelProgression::Send(engine::ProgressionStatus::Start, "level_start_taxi_mode_", num);
     } else {
         StartFreeDrive();
     }
@@ -179,7 +180,7 @@ void Gameplay::OnPause() {
 
 void Gameplay::onResume() {
     EnableAudios();
-    if (auto* ads = Ads()) ads->isSmartBannerShowed = false;
+    services::GameplayAds::ClearMrecMemory();
     OnBtnClickSound();
     hidePanels();
     Show(GameplayPanel, true);

@@ -15,6 +15,8 @@
 #include "engine/vehicle/Vehicle.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "menu/MenuManager.h"
+#include "services/GameplayAds.h"
+#include "services/LevelProgression.h"
 #include "services/Shortcuts.h"
 #include "shell/ControlScheme.h"
 
@@ -59,8 +61,7 @@ void GamePlay_Manager::Awake() {
     ApplyStoredAudio();
     engine::Application::Get().orientation = engine::ScreenOrientation::LandscapeLeft;
     ShowLevelCaption();
-    engine::ProgressionAnalytics::Get().NewProgressionEvent(engine::ProgressionStatus::Start,
-                                                            "level_start_parking_" + std::to_string(num));
+    services::LevelProgression::Send(engine::ProgressionStatus::Start, "level_start_parking_", num);
     Ads_call("gameplay");
     engine::AudioListener::Get().SetPause(false);
     engine::VehicleSettings::Get().uiButtonSensitivity = kButtonSensitivity;
@@ -120,7 +121,7 @@ void GamePlay_Manager::OnPause() {
 }
 
 void GamePlay_Manager::OnResume() {
-    if (auto* ads = Ads()) ads->isSmartBannerShowed = false;
+    services::GameplayAds::ClearMrecMemory();
     EnableAudios();
     BtnClickSound();
     HidePanels();

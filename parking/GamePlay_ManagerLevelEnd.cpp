@@ -6,6 +6,8 @@
 #include "parking/GamePlay_Manager.h"
 
 #include <fmt/format.h>
+#include "services/GameplayAds.h"
+#include "services/LevelProgression.h"
 #include "services/Shortcuts.h"
 #include "shell/BuildList.h"
 #include "shell/CoinCountUp.h"
@@ -17,19 +19,13 @@ namespace parking {
 namespace {
 
 using services::Ads;
+using services::GameplayAds;
+using services::LevelProgression;
 using services::Prefs;
 using services::Show;
 
 // Copied from a string: g++ 12 misreads assigning this literal as an overlapping copy.
 const std::string kNoCoins = "0";
-
-void Progression(engine::ProgressionStatus status, const std::string& prefix, int number) {
-    engine::ProgressionAnalytics::Get().NewProgressionEvent(status, prefix + std::to_string(number));
-}
-
-void ClearMrecMemory() {
-    if (auto* ads = Ads()) ads->isSmartBannerShowed = false;
-}
 
 }  // namespace
 
@@ -49,7 +45,7 @@ void GamePlay_Manager::OnComplete() {
     PayReward();
     UnlockNextLevel();
     Ads_call("completepanel");
-    Progression(engine::ProgressionStatus::Complete, "level_complete_parking_", num);
+    LevelProgression::Send(engine::ProgressionStatus::Complete, "level_complete_parking_", num);
 }
 
 // The click source stays audible on the muted result panels.
@@ -102,7 +98,7 @@ void GamePlay_Manager::OnFail() {
         if (text) text->text = kNoCoins;
     if (auto* ads = Ads()) ads->LogEvent(fmt::format("level_parking_{}_failed", num));
     Ads_call("failpanel");
-    Progression(engine::ProgressionStatus::Fail, "level_fail_parking_", num);
+    LevelProgression::Send(engine::ProgressionStatus::Fail, "level_fail_parking_", num);
 }
 
 // The panel shows the doubled figure and the balance gets the second share,
@@ -138,7 +134,7 @@ void GamePlay_Manager::WatchVideo() {
 void GamePlay_Manager::OnNext() {
     if (oneBtnPressed) return;
     oneBtnPressed = true;
-    ClearMrecMemory();
+    GameplayAds::ClearMrecMemory();
     BtnClickSound();
     StartRoutine(NextLevel());
     next = true;
@@ -158,7 +154,7 @@ engine::Routine GamePlay_Manager::NextLevel() {
         Prefs().SetInt("parking", 1);
         OnHome();
     }
-    Progression(engine::ProgressionStatus::Start, "level_start_parking_", num);
+    LevelProgression::Send(engine::ProgressionStatus::Start, "level_start_parking_", num);
 }
 
 void GamePlay_Manager::Restart() {
@@ -172,7 +168,7 @@ void GamePlay_Manager::Restart() {
 
 void GamePlay_Manager::OnHome() {
     Show(StarEffect, false);
-    ClearMrecMemory();
+    GameplayAds::ClearMrecMemory();
     if (!oneBtnPressed) BtnClickSound();
     HidePanels();
     Show(loadingPanel, true);
@@ -196,7 +192,7 @@ void GamePlay_Manager::OnLevels() {
 engine::Routine GamePlay_Manager::ChangeScene(std::string sceneName) {
     co_await engine::WaitRealtime{kLeaveFirstWaitSeconds};
     co_await engine::WaitRealtime{kLeaveSecondWaitSeconds};
-    Progression(engine::ProgressionStatus::Start, "level_start_parking_", menu::MenuManager::LevelNum);
+    LevelProgression::Send(engine::ProgressionStatus::Start, "level_start_parking_", menu::MenuManager::LevelNum);
     engine::SceneManager::Get().LoadScene(sceneName);
 }
 

@@ -51,4 +51,8 @@ SceneAdHooks GameplayAds::Hooks(std::vector<RewardRow> rows, std::vector<RewardR
 
 bool GameplayAds::IsUp(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
 
+void GameplayAds::ClearMrecMemory() {
+    if (auto* ads = AdsManager::Instance.get()) ads->isSmartBannerShowed = false;
+}
+
 }  // namespace services

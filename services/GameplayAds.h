@@ -28,6 +28,8 @@ public:
     static SceneAdHooks Hooks(std::vector<RewardRow> rows, std::vector<RewardRow> looks,
                               std::initializer_list<const engine::Ref<engine::GameObject>*> mrecPanels);
     static bool IsUp(const engine::Ref<engine::GameObject>& panel);
+    // Forgets that the MREC was shown, so the next panel that wants it shows it again.
+    static void ClearMrecMemory();
 };
 
 }  // namespace services
