@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "driving/Bus_Controls.h"
 #include "driving/DrivingLayers.h"
@@ -13,13 +14,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/vehicle/FollowCamera.h"
 #include "menu/ChangerCar.h"
 #include "menu/PausePanel.h"
 #include "shell/DevOverlay.h"
-#include "shell/DrivingControls.h"
 #include "shell/DrivingControlsView.h"
+#include "shell/GameplayPanels.h"
 #include "shell/PauseControls.h"
 #include "shell/UiBuilder.h"
 #include "shell/UiTheme.h"
@@ -34,19 +34,10 @@ using engine::Vector2;
 
 using shell::UiTheme;
 using Icon = shell::UiTheme::Icon;
+using Panels = shell::GameplayPanels;
 
 constexpr Vector2 kCaptionSize{400, 60};
 constexpr Vector2 kTitlePosition{0, 250};
-constexpr Vector2 kLevelCaptionPosition{0, 200};
-// Clear of the banner ad across the top right.
-constexpr Vector2 kLevelTitlePosition{-180, 304};
-constexpr Vector2 kLevelTitleSize{220, 60};
-constexpr float kTopRow = 304;
-constexpr float kLeftColumn = -584;
-constexpr float kColumnStep = 96;
-constexpr float kRightColumn = 584;
-constexpr float kSideRow = 200;
-constexpr float kSideRowStep = 96;
 constexpr Vector2 kSideCaptionSize{150, 76};
 constexpr float kSideCaptionColumn = 556;
 constexpr Vector2 kCoinBoxPosition{-380, 230};
@@ -61,35 +52,15 @@ constexpr Vector2 kSkipPosition{540, -20};
 constexpr Vector2 kSkipSize{200, 90};
 constexpr Vector2 kMessageSize{800, 120};
 constexpr Vector2 kReasonPosition{0, 180};
-constexpr float kSliderColumn = 110;
 constexpr float kMusicRow = 100;
-constexpr float kRowLabelColumn = -350;
-constexpr Vector2 kRowLabelSize{180, 56};
-constexpr float kActionRow = -240;
-constexpr float kActionColumn = -150;
-constexpr float kActionStep = 280;
-constexpr Vector2 kActionSize{260, 90};
 // Right of the road ahead, clear of the indicator row, the rule banner and the pedals.
 constexpr Vector2 kDevOverlayPosition{150, -10};
 constexpr Vector2 kStartPosition{0, -160};
-constexpr Vector2 kOfferPosition{0, 40};
-constexpr Vector2 kOfferSize{620, 150};
 constexpr Vector2 kOfferCaptionSize{160, 60};
 constexpr float kOfferCaptionColumn = -220;
 constexpr float kOfferCaptionSpacing = 120;
-constexpr Vector2 kOfferButtonPosition{170, 0};
-constexpr Vector2 kOfferButtonSize{240, 90};
 constexpr Vector2 kArrowPosition{20, 0};
-constexpr Vector2 kArrowSize{56, 56};
-constexpr Vector2 kBarPosition{0, -250};
-constexpr Vector2 kBarSize{900, 36};
 constexpr engine::Color kGreyNext{0.6f, 0.6f, 0.6f, 0.6f};
-
-void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string& name, const char* text, float row) {
-    ui.RowLabel(panel, name, text, {kRowLabelColumn, row}, kRowLabelSize);
-}
-
-void CashText(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) { g.CashTxt.emplace_back(&ui.CoinBalance(panel)); }
 
 // The indicator buttons act on the bus being driven.
 void Indicate(Gameplay& g, void (Bus_Controls::*toggle)()) {
@@ -112,11 +83,7 @@ constexpr Vector2 kHintOkPosition{0, -110};
 
 // Returns the restart button.
 engine::Button& LeaveButtons(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
-    auto& restart = ui.IconCaptionButton(panel, "restart", Icon::kRestart, "Restart", {kActionColumn + kActionStep, kActionRow},
-                         kActionSize, [&g] { g.restart(); });
-    ui.IconCaptionButton(panel, "onMenu", Icon::kHome, "Home", {kActionColumn + 2 * kActionStep, kActionRow},
-                         kActionSize, [&g] { g.onMenu(); });
-    return restart;
+    return Panels::Leave(ui, panel, {"restart", [&g] { g.restart(); }}, {"onMenu", [&g] { g.onMenu(); }});
 }
 
 // The camera button steps through the views parking has: chase, top (the
@@ -131,32 +98,31 @@ void CycleFollowView(Gameplay& g) {
 }  // namespace
 
 void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
-    auto& hud = ui.Panel(canvas, "GameplayPanel", false);
-    hud.GetComponent<engine::Image>()->raycastTarget = false;
+    auto& hud = Panels::Hud(ui, canvas, "GameplayPanel", false);
     g.GameplayPanel = &hud;
-    auto& title = ui.Label(hud, "LevelTitle", "", kLevelTitlePosition, kLevelTitleSize, UiTheme::kHeadingSize);
-    g.levelNumber = &ui.Label(title.gameObject(), "levelNumber", "", {}, kLevelTitleSize, UiTheme::kHeadingSize);
+    auto& title = Panels::LevelCaption(ui, hud, "LevelTitle");
+    g.levelNumber = &ui.Label(title.gameObject(), "levelNumber", "", {}, Panels::kLevelCaptionSize, UiTheme::kHeadingSize);
     title.gameObject().SetActive(false);
     const Vector2 square = UiTheme::kIconButton;
-    ui.IconButton(hud, "OnPause", Icon::kPause, {kLeftColumn, kTopRow}, square, [&g] { g.OnPause(); });
-    ui.IconButton(hud, "respawn_player", Icon::kRespawn, {kLeftColumn + kColumnStep, kTopRow}, square,
-                  [&g] { g.respawn_player(); });
-    ui.CaptionButton(hud, "Respawn", "Reset", {kLeftColumn + 2 * kColumnStep + kSideCaptionSize.x / 4, kTopRow},
+    ui.IconButton(hud, "OnPause", Icon::kPause, Panels::TopRowSlot(0), square, [&g] { g.OnPause(); });
+    ui.IconButton(hud, "respawn_player", Icon::kRespawn, Panels::TopRowSlot(1), square, [&g] { g.respawn_player(); });
+    ui.CaptionButton(hud, "Respawn", "Reset", Panels::TopRowSlot(2) + Vector2{kSideCaptionSize.x / 4, 0},
                      {kSideCaptionSize.x * 0.75f, square.y}, [&g] { g.Respawn(); });
-    ui.IconButton(hud, "changeCameraView", Icon::kCamera, {kRightColumn, kSideRow}, square, [&g] {
+    ui.IconButton(hud, "changeCameraView", Icon::kCamera, {Panels::kRightColumn, Panels::kSideRow}, square, [&g] {
         g.changeCameraView();
         CycleFollowView(g);
     });
-    ui.CaptionButton(hud, "EngineOn", "Engine", {kSideCaptionColumn, kSideRow - kSideRowStep}, kSideCaptionSize,
-                     [&g] { g.EngineOn(); });
+    ui.CaptionButton(hud, "EngineOn", "Engine", {kSideCaptionColumn, Panels::kSideRow - Panels::kSideRowStep},
+                     kSideCaptionSize, [&g] { g.EngineOn(); });
     IndicatorButtons(ui, hud, g);
     auto& coins = ui.Image(hud, "currency_box", UiTheme::Sprite::kCard, kCoinBoxPosition, kCoinBoxSize);
     coins.raycastTarget = false;
     g.currency_box = &coins.gameObject();
-    ui.Image(coins.gameObject(), "CoinIcon", Icon::kCoin, {-kCoinBoxSize.x / 2 + kArrowSize.x / 2, 0}, kArrowSize)
-        .raycastTarget = false;
-    g.currency_text = &ui.Label(coins.gameObject(), "currency_text", "0", {kArrowSize.x / 2, 0},
-                                {kCoinBoxSize.x - kArrowSize.x, kCoinBoxSize.y});
+    constexpr Vector2 coin = Panels::kArrowSize;
+    ui.Image(coins.gameObject(), "CoinIcon", Icon::kCoin, {-kCoinBoxSize.x / 2 + coin.x / 2, 0}, coin).raycastTarget =
+        false;
+    g.currency_text = &ui.Label(coins.gameObject(), "currency_text", "0", {coin.x / 2, 0},
+                                {kCoinBoxSize.x - coin.x, kCoinBoxSize.y});
     // A plain holder: its only text is the banner's, which shows and hides with the card.
     auto& notification = ui.Group(canvas, "Notification", kNotificationPosition, kNotificationSize);
     g.Notification = &notification.AddComponent<engine::Animator>();
@@ -166,19 +132,12 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
     banner.gameObject().SetActive(false);
     notification.AddComponent<NotificationBanner>().banner = &banner.gameObject();
 
-    auto& controls = ui.Group(hud, "controlsBtn", {}, {});
-    auto* area = controls.GetComponent<engine::RectTransform>();
-    area->anchorMin = {0, 0};
-    area->anchorMax = {1, 1};
-    auto& view = shell::DrivingControls::Build(ui, controls, {[&g] { g.ShiftFromForward(); }, [&g] { g.ShiftFromReverse(); }});
-    g.selectors.GearUp = view.gearUp;
-    g.selectors.GearDown = view.gearDown;
-    g.KMH = view.speed;
+    g.KMH = Panels::Controls(ui, hud, {[&g] { g.ShiftFromForward(); }, [&g] { g.ShiftFromReverse(); }}, g.selectors).speed;
 
     auto& dev = shell::DevOverlay::Build(ui, canvas, kDevOverlayPosition);
     utilities::FpsCouner::ShowOn(*dev.fps);
     ui.CaptionButton(*dev.panel, "HideBanner", "Hide banner", {0, shell::DevOverlay::kToolRow},
-                     {kActionSize.x, shell::DevOverlay::kToolHeight}, [&g] { g.HideBanner(); });
+                     {Panels::kActionSize.x, shell::DevOverlay::kToolHeight}, [&g] { g.HideBanner(); });
 }
 
 // The scheme, gearbox and look choices sit on the pause panel, off the road.
@@ -196,7 +155,7 @@ void GamePlay2Scene::BuildIntroPanels(shell::UiBuilder& ui, engine::GameObject& 
     auto& message = ui.Panel(canvas, "signMessage", false, "YOUR ROUTE");
     ui.Label(message, "Text", "Pick up the passengers at the green stop and drive them along the route.",
              {0, kTitlePosition.y - kMessageSize.y}, kMessageSize);
-    ui.IconCaptionButton(message, "StartGame", Icon::kPlay, "Start", kStartPosition, kActionSize, [&g] { g.StartGame(); });
+    ui.IconCaptionButton(message, "StartGame", Icon::kPlay, "Start", kStartPosition, Panels::kActionSize, [&g] { g.StartGame(); });
     g.signMessage = &message;
     auto& fade = ui.Image(canvas, "fadeOutImg", "fade", {}, {});
     fade.raycastTarget = false;
@@ -205,48 +164,41 @@ void GamePlay2Scene::BuildIntroPanels(shell::UiBuilder& ui, engine::GameObject& 
 }
 
 void GamePlay2Scene::BuildPausePanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
-    auto& panel = ui.Panel(canvas, "pausePanel", false, "PAUSED");
+    const auto pause = Panels::BuildPause(ui, canvas, "pausePanel", {std::nullopt, kMusicRow});
+    auto& panel = pause.panel;
     g.pausePanel = &panel;
-    RowLabel(ui, panel, "MusicLabel", "Music", kMusicRow);
-    g.musicSlider = &ui.Slider(panel, "musicSlider", {kSliderColumn, kMusicRow}, UiTheme::kSliderSize);
+    g.musicSlider = &pause.musicSlider;
     panel.AddComponent<menu::PausePanel>().musicSlider = g.musicSlider;
     BuildHudSelectors(ui, panel, g);
-    ui.IconCaptionButton(panel, "onResume", Icon::kPlay, "Resume", {kActionColumn, kActionRow}, kActionSize,
-                         [&g] { g.onResume(); });
+    Panels::Resume(ui, panel, {"onResume", [&g] { g.onResume(); }});
     LeaveButtons(ui, panel, g);
 }
 
 void GamePlay2Scene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
-    auto& panel = ui.Panel(canvas, "failPanel", false);
-    g.failPanel = &panel;
-    ui.Title(panel, "LEVEL FAILED").gameObject().SetName("Title");
-    g.failReason = &ui.Label(panel, "failReason", "", kReasonPosition, kMessageSize);
-    CashText(ui, panel, g);
-    utilities::PanelMotion::Pulse(LeaveButtons(ui, panel, g).gameObject());
+    const auto fail = Panels::BuildFail(ui, canvas, "failPanel", kReasonPosition, kMessageSize);
+    g.failPanel = &fail.panel;
+    g.failReason = fail.reason;
+    g.CashTxt.emplace_back(&fail.cash);
+    utilities::PanelMotion::Pulse(LeaveButtons(ui, fail.panel, g).gameObject());
 }
 
 void GamePlay2Scene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
-    auto& panel = ui.Panel(canvas, "completePanel", false);
+    const auto complete = Panels::BuildComplete(ui, canvas, "completePanel");
+    auto& panel = complete.panel;
     g.completePanel = &panel;
-    ui.Title(panel, "LEVEL COMPLETE").gameObject().SetName("Title");
-    CashText(ui, panel, g);
-    auto& offer = ui.Image(panel, "twoXReward", UiTheme::Sprite::kCard, kOfferPosition, kOfferSize);
-    offer.raycastTarget = false;
+    g.CashTxt.emplace_back(&complete.cash);
+    auto& offer = Panels::OfferCard(ui, panel, "twoXReward");
     g.twoXReward = &offer.gameObject().AddComponent<engine::CanvasGroup>();
     g.RewardTxt = &ui.Label(offer.gameObject(), "RewardTxt", "0", {kOfferCaptionColumn, 0}, kOfferCaptionSize,
                             UiTheme::kHeadingSize);
     g._double_Levels_score = &ui.Label(offer.gameObject(), "_double_Levels_score", "",
                                        {kOfferCaptionColumn + kOfferCaptionSpacing, 0}, kOfferCaptionSize,
                                        UiTheme::kHeadingSize);
-    g.RewardDoubleBtn = &ui.IconCaptionButton(offer.gameObject(), "WatchVideo", Icon::kVideo, "Double it",
-                                              kOfferButtonPosition, kOfferButtonSize, [&g] { g.WatchVideo(); })
-                             .gameObject();
+    g.RewardDoubleBtn = &Panels::OfferButton(ui, offer.gameObject(), "Double it", [&g] { g.WatchVideo(); }).gameObject();
     utilities::PanelMotion::Pulse(*g.RewardDoubleBtn);
-    auto& arrow = ui.Image(offer.gameObject(), "RewardArrow", Icon::kNext, kArrowPosition, kArrowSize);
-    arrow.raycastTarget = false;
+    auto& arrow = Panels::OfferArrow(ui, offer.gameObject(), "RewardArrow", kArrowPosition);
     g.RewardArrow = &arrow.gameObject().AddComponent<engine::Animator>();
-    auto& next = ui.IconCaptionButton(panel, "onNext", Icon::kNext, "NEXT", {kActionColumn, kActionRow}, kActionSize,
-                                      [&g] { g.onNext(); });
+    auto& next = Panels::Foot(ui, panel, Panels::kOnwardSlot, Icon::kNext, "NEXT", {"onNext", [&g] { g.onNext(); }});
     auto& completion = panel.AddComponent<TaxiModeCompleteion>();
     completion.Next = next.gameObject().GetComponent<engine::Image>();
     completion.Next_color = kGreyNext;
@@ -255,9 +207,8 @@ void GamePlay2Scene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject
 }
 
 void GamePlay2Scene::BuildLoadingPanel(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
-    auto& loading = ui.Panel(canvas, "loadingPanel", false);
+    auto& loading = Panels::BuildLoading(ui, canvas, {});
     ui.Label(loading, "LoadingText", "Loading…", {}, kCaptionSize, UiTheme::kHeadingSize);
-    ui.Image(loading, "LoadingImg", "bar", kBarPosition, kBarSize);
     g.loadingPanel = &loading;
 }
 

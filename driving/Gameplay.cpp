@@ -6,27 +6,24 @@
 #include "driving/Respawn.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
-#include "engine/core/PrefsStore.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/sdk/ProgressionAnalytics.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "menu/MenuManager.h"
-#include "services/AdsManager.h"
+#include "services/GameplayAds.h"
+#include "services/LevelProgression.h"
+#include "services/Shortcuts.h"
 #include "shell/Coins.h"
 #include "shell/ControlScheme.h"
 
 namespace driving {
 namespace {
 
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
-
-services::AdsManager* Ads() { return services::AdsManager::Instance.get(); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using services::Ads;
+using services::Prefs;
+using services::Show;
 
 }  // namespace
 
@@ -45,8 +42,7 @@ void Gameplay::Awake() {
     if (menu::MenuManager::DrivingMode) {
         StartLevel();
         num = menu::MenuManager::LevelNum2 + 1;
-        engine::ProgressionAnalytics::Get().NewProgressionEvent(engine::ProgressionStatus::Start,
-                                                                "level_start_taxi_mode_" + std::to_string(num));
+        services::LevelProgression::Send(engine::ProgressionStatus::Start, "level_start_taxi_mode_", num);
     } else {
         StartFreeDrive();
     }
@@ -184,7 +180,7 @@ void Gameplay::OnPause() {
 
 void Gameplay::onResume() {
     EnableAudios();
-    if (auto* ads = Ads()) ads->isSmartBannerShowed = false;
+    services::GameplayAds::ClearMrecMemory();
     OnBtnClickSound();
     hidePanels();
     Show(GameplayPanel, true);

@@ -1,11 +1,12 @@
 #include "driving/Gameplay.h"
 #include "engine/core/Log.h"
-#include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/ProgressionAnalytics.h"
 #include "menu/MenuManager.h"
-#include "services/AdsManager.h"
+#include "services/GameplayAds.h"
+#include "services/LevelProgression.h"
+#include "services/Shortcuts.h"
 #include "shell/BuildList.h"
 #include "shell/Coins.h"
 #include "shell/Progress.h"
@@ -14,22 +15,14 @@
 namespace driving {
 namespace {
 
+using services::Ads;
+using services::GameplayAds;
+using services::LevelProgression;
+using services::Prefs;
+using services::Show;
+
 // Copied from a string: g++ 12 misreads assigning this literal as an overlapping copy.
 const std::string kNoCoins = "0";
-
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Progression(engine::ProgressionStatus status, const std::string& prefix, int number) {
-    engine::ProgressionAnalytics::Get().NewProgressionEvent(status, prefix + std::to_string(number));
-}
-
-void ClearMrecMemory() {
-    if (auto* ads = services::AdsManager::Instance.get()) ads->isSmartBannerShowed = false;
-}
 
 }  // namespace
 
@@ -40,9 +33,9 @@ void Gameplay::OnComplete() {
     StartRoutine(CompletionRoutine());
     if (menu::MenuManager::DrivingMode) {
         num = menu::MenuManager::LevelNum2 + 1;
-        Progression(engine::ProgressionStatus::Start, "level_start_taxi_mode_", num);
+        LevelProgression::Send(engine::ProgressionStatus::Start, "level_start_taxi_mode_", num);
     }
-    Progression(engine::ProgressionStatus::Complete, "level_complete_taxi_mode_", num);
+    LevelProgression::Send(engine::ProgressionStatus::Complete, "level_complete_taxi_mode_", num);
 }
 
 // A level without a reward entry pays nothing rather than reading past the list.
@@ -92,7 +85,7 @@ void Gameplay::OnRewardDouble() {
 }
 
 void Gameplay::WatchVideo() {
-    if (auto* ads = services::AdsManager::Instance.get()) ads->ShowRewardedVideoAd();
+    if (auto* ads = Ads()) ads->ShowRewardedVideoAd();
 }
 
 void Gameplay::FailWith(const std::string& reason) {
@@ -109,7 +102,7 @@ void Gameplay::Failed() {
     for (const auto& text : CashTxt)
         if (text) text->text = kNoCoins;
     Ads_call("failpanel");
-    Progression(engine::ProgressionStatus::Fail, "level_fail_taxi_mode_", num);
+    LevelProgression::Send(engine::ProgressionStatus::Fail, "level_fail_taxi_mode_", num);
 }
 
 void Gameplay::OnFailed() {
@@ -118,11 +111,11 @@ void Gameplay::OnFailed() {
 }
 
 void Gameplay::onNext() {
-    ClearMrecMemory();
+    GameplayAds::ClearMrecMemory();
     next = true;
     StartRoutine(NextRoutine());
     Ads_call("next");
-    Progression(engine::ProgressionStatus::Start, "level_start_taxi_mode_", num);
+    LevelProgression::Send(engine::ProgressionStatus::Start, "level_start_taxi_mode_", num);
 }
 
 engine::Routine Gameplay::NextRoutine() {
@@ -146,7 +139,7 @@ void Gameplay::restart() {
 
 void Gameplay::onMenu() {
     Show(StarEffect, false);
-    ClearMrecMemory();
+    GameplayAds::ClearMrecMemory();
     OnBtnClickSound();
     hidePanels();
     Show(loadingPanel, true);

@@ -1,23 +1,19 @@
 #include <cmath>
 #include <initializer_list>
-#include <utility>
 
 #include "driving/Gameplay.h"
 #include "engine/vehicle/Vehicle.h"
 #include "menu/ChangerCar.h"
-#include "services/AdsManager.h"
-#include "services/SceneAdHooks.h"
+#include "services/GameplayAds.h"
+#include "services/GameplayAudio.h"
+#include "services/Shortcuts.h"
 
 namespace driving {
 namespace {
 
-services::AdsManager* Ads() { return services::AdsManager::Instance.get(); }
-
-void Enable(const engine::Ref<engine::AudioSource>& source, bool enabled) {
-    if (source) source->SetEnabled(enabled);
-}
-
-bool IsUp(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
+using services::Ads;
+using services::GameplayAds;
+using services::GameplayAudio;
 
 }  // namespace
 
@@ -25,13 +21,10 @@ bool IsUp(const engine::Ref<engine::GameObject>& panel) { return panel && panel-
 void Gameplay::RegisterAdHooks() {
     auto* ads = Ads();
     if (!ads) return;
-    services::SceneAdHooks hooks;
-    hooks.rewardRows = {
-        {[this] { return IsUp(completePanel); }, [this] { OnRewardDouble(); }},
-    };
-    for (auto& row : menu::ChangerCar::LookRewardRows(decal, wrap)) hooks.rewardRows.push_back(std::move(row));
-    hooks.mrecPanelUp = [this] { return IsUp(pausePanel) || IsUp(completePanel) || IsUp(failPanel); };
-    ads->RegisterScene(*this, std::move(hooks));
+    ads->RegisterScene(*this, GameplayAds::Hooks({{[this] { return GameplayAds::IsUp(completePanel); },
+                                                   [this] { OnRewardDouble(); }}},
+                                                 menu::ChangerCar::LookRewardRows(decal, wrap),
+                                                 {&pausePanel, &completePanel, &failPanel}));
 }
 
 void Gameplay::hidePanels() {
@@ -48,28 +41,11 @@ void Gameplay::speed() {
 }
 
 void Gameplay::Ads_call(const std::string& placement) {
-    auto* ads = Ads();
-    if (!ads) return;
-    if (placement == "gameplay") {
-        ShowBanner();
-        ads->hideRectBanner();
-    } else if (placement == "pausepanel") {
-        ads->showRectBanner();
-        ShowInterstitialNew();
-    } else if (placement == "completepanel" || placement == "failpanel") {
-        ads->showRectBanner();
-    } else if (placement == "home" || placement == "next" || placement == "retry") {
-        ads->hideRectBanner();
-        ShowInterstitialNew();
-    }
+    if (auto* ads = Ads()) GameplayAds::Serve(*ads, placement);
 }
 
 void Gameplay::ShowBanner() {
     if (auto* ads = Ads()) ads->ShowBannerAd();
-}
-
-void Gameplay::ShowInterstitialNew() {
-    if (auto* ads = Ads()) ads->ShowInterstitialLoading();
 }
 
 void Gameplay::DisableAudios() {
@@ -77,23 +53,25 @@ void Gameplay::DisableAudios() {
     if (!bus) return;
     if (bus->reversingSound) bus->reversingSound->Stop();
     SetEngineSoundsEnabled(false);
-    Enable(musicSource, false);
+    GameplayAudio::Enable(musicSource, false);
 }
 
 // The reverse beep is not restarted: the vehicle starts it again when it reverses.
 void Gameplay::EnableAudios() {
     if (!engine::Vehicle::ActivePlayer()) return;
     SetEngineSoundsEnabled(true);
-    Enable(musicSource, true);
+    GameplayAudio::Enable(musicSource, true);
 }
 
 // The five engine clips: high-off, low-off, high, low and idle.
 void Gameplay::SetEngineSoundsEnabled(bool enabled) {
-    auto* bus = engine::Vehicle::ActivePlayer();
+    using engine::Vehicle;
+    const auto* bus = Vehicle::ActivePlayer();
     if (!bus) return;
-    for (const auto* sound : {&bus->engineSoundHighOff, &bus->engineSoundLowOff, &bus->engineSoundHighOn,
-                              &bus->engineSoundLowOn, &bus->engineSoundIdle})
-        Enable(*sound, enabled);
+    GameplayAudio::EnableEngine(*bus,
+                                {&Vehicle::engineSoundHighOff, &Vehicle::engineSoundLowOff, &Vehicle::engineSoundHighOn,
+                                 &Vehicle::engineSoundLowOn, &Vehicle::engineSoundIdle},
+                                enabled);
 }
 
 }  // namespace driving

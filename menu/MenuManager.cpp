@@ -5,11 +5,11 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Assets.h"
-#include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "menu/Customization.h"
 #include "services/AdsManager.h"
+#include "services/Shortcuts.h"
 #include "shell/BuildList.h"
 #include "shell/Coins.h"
 #include "shell/ControlScheme.h"
@@ -17,15 +17,12 @@
 namespace menu {
 namespace {
 
+using services::Prefs;
+using services::Show;
+
 constexpr float kFullVolume = 1.0f;
 constexpr double kHoldBackSeconds = 1.0;
 constexpr double kInterstitialSeconds = 3.0;
-
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
-
-void Hide(const engine::Ref<engine::GameObject>& panel) {
-    if (panel) panel->SetActive(false);
-}
 
 }  // namespace
 
@@ -139,7 +136,7 @@ void MenuManager::ApplySettingsSliders() {
 void MenuManager::HidePanels() {
     for (const auto* panel : {&MainPanel, &ModePanel, &LevelPanel_Driving, &LevelPanel, &SettingsPanel, &StorePanel,
                               &ShopPanel, &LoadingPanel, &QuitPanel})
-        Hide(*panel);
+        Show(*panel, false);
 }
 
 void MenuManager::ChangeControl(int index) { shell::ControlScheme::MarkControl(selectors, index); }

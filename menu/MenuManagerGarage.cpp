@@ -2,14 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/PrefsStore.h"
 #include "menu/Customization.h"
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
+#include "services/Shortcuts.h"
 #include "shell/Coins.h"
 
 namespace menu {
 namespace {
+
+using services::Prefs;
 
 // The thumbnail strip's arithmetic is laid out for fifteen buses.
 constexpr float kStripBuses = 15;
@@ -29,8 +31,6 @@ constexpr float kSecondBusSeconds = 0.1f;
 constexpr float kModelRevealSeconds = 0.2f;
 constexpr double kCaptionsDelay = 0.001;
 constexpr double kButtonsDelay = 0.01;
-
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
 
 std::string CarKey(int index) { return "Car " + std::to_string(index); }
 

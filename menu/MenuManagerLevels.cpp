@@ -1,20 +1,17 @@
 #include "menu/Customization.h"
 #include "menu/LevelGrid.h"
 #include "menu/MenuManager.h"
-#include "services/AdsManager.h"
+#include "services/Shortcuts.h"
 #include "shell/Progress.h"
 
 namespace menu {
 namespace {
 
-services::AdsManager& Ads() { return *services::AdsManager::Instance; }
+using services::Ads;
+using services::Show;
 
 int ParkingProgress() { return shell::Progress::Read(shell::Progress::kParking); }
 int DrivingProgress() { return shell::Progress::Read(shell::Progress::kDriving); }
-
-void Show(const engine::Ref<engine::GameObject>& panel) {
-    if (panel) panel->SetActive(true);
-}
 
 void ChooseMode(bool parking, bool driving, bool jam) {
     MenuManager::ParkingMode = parking;
@@ -27,35 +24,35 @@ void ChooseMode(bool parking, bool driving, bool jam) {
 void MenuManager::SelectParkingMode() {
     BtnClickSound();
     HidePanels();
-    Show(LevelPanel);
+    Show(LevelPanel, true);
     ChooseMode(true, false, false);
-    Ads().LogEvent("ParkingModeStart");
+    if (auto* ads = Ads()) ads->LogEvent("ParkingModeStart");
 }
 
 void MenuManager::SelectDrivingMode() {
     BtnClickSound();
     HidePanels();
-    Show(LevelPanel_Driving);
+    Show(LevelPanel_Driving, true);
     ChooseMode(false, true, false);
-    Ads().LogEvent("TaxiMode");
+    if (auto* ads = Ads()) ads->LogEvent("TaxiMode");
 }
 
 void MenuManager::SelectFreeMode() {
     BtnClickSound();
     HidePanels();
-    Show(LoadingPanel);
+    Show(LoadingPanel, true);
     ChooseMode(false, false, false);
-    Ads().LogEvent("FreeDrive");
+    if (auto* ads = Ads()) ads->LogEvent("FreeDrive");
     StartRoutine(LoadYourAsyncScene());
 }
 
 void MenuManager::SelectParkingJamMode() {
     BtnClickSound();
     HidePanels();
-    Show(LoadingPanel);
+    Show(LoadingPanel, true);
     ChooseMode(false, false, true);
     StartRoutine(LoadYourAsyncScene());
-    Ads().LogEvent("ParkingJamStart");
+    if (auto* ads = Ads()) ads->LogEvent("ParkingJamStart");
 }
 
 // A level the grid does not have is never started: the gameplay scene would
@@ -63,7 +60,7 @@ void MenuManager::SelectParkingJamMode() {
 void MenuManager::SelectLevel(int num) {
     if (!LevelGrid::Contains(levels, num)) return;
     if (ParkingProgress() < num) {
-        Show(rewardedLevelsPanel);
+        Show(rewardedLevelsPanel, true);
         return;
     }
     BtnClickSound();
@@ -74,7 +71,7 @@ void MenuManager::SelectLevel(int num) {
 void MenuManager::SelectLevel_Driving(int num) {
     if (!LevelGrid::Contains(drivingLevels, num)) return;
     if (DrivingProgress() < num) {
-        Show(rewardedLevelsPanel2);
+        Show(rewardedLevelsPanel2, true);
         return;
     }
     BtnClickSound();
@@ -84,7 +81,7 @@ void MenuManager::SelectLevel_Driving(int num) {
 
 void MenuManager::StartLoading() {
     HidePanels();
-    Show(LoadingPanel);
+    Show(LoadingPanel, true);
     // The bus leaves wearing its kept look, not a locked one tried on in the garage.
     if (auto* customization = Customization::instace.get()) customization->check_car_state();
     StartRoutine(LoadYourAsyncScene());
@@ -92,12 +89,12 @@ void MenuManager::StartLoading() {
 
 void MenuManager::FreeLevelAd() {
     freeLevel = true;
-    Ads().ShowRewardedVideoAd();
+    if (auto* ads = Ads()) ads->ShowRewardedVideoAd();
 }
 
 void MenuManager::FreeLevelDriveAd() {
     freeLevelDriving = true;
-    Ads().ShowRewardedVideoAd();
+    if (auto* ads = Ads()) ads->ShowRewardedVideoAd();
 }
 
 void MenuManager::OnLevelNextBtnClick() { BtnClickSound(); }

@@ -1,22 +1,18 @@
 #include "engine/core/Application.h"
-#include "engine/core/PrefsStore.h"
 #include "menu/Customization.h"
 #include "menu/MenuManager.h"
-#include "services/AdsManager.h"
+#include "services/Shortcuts.h"
 #include "shell/DeploySettings.h"
 #include "shell/Coins.h"
 
 namespace menu {
 namespace {
 
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
-services::AdsManager& Ads() { return *services::AdsManager::Instance; }
+using services::Ads;
+using services::Prefs;
+using services::Show;
 
 bool IsActive(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
-
-void Show(const engine::Ref<engine::GameObject>& panel) {
-    if (panel) panel->SetActive(true);
-}
 
 }  // namespace
 
@@ -34,14 +30,14 @@ void MenuManager::OnPlayBtnClick() {
 void MenuManager::OnShopBtnClick() {
     BtnClickSound();
     HidePanels();
-    Show(ShopPanel);
+    Show(ShopPanel, true);
 }
 
 void MenuManager::OnSettingBtnClick() {
     BtnClickSound();
     HidePanels();
-    Show(SettingsPanel);
-    Ads().showRectBanner();
+    Show(SettingsPanel, true);
+    if (auto* ads = Ads()) ads->showRectBanner();
 }
 
 void MenuManager::RateUs() {
@@ -63,34 +59,34 @@ void MenuManager::OnQuitBtnClick() { engine::Application::Get().Quit(); }
 void MenuManager::OnStorePlayBtnClick() {
     BtnClickSound();
     HidePanels();
-    Show(ModePanel);
+    Show(ModePanel, true);
 }
 
 // The first rule that applies wins; the order is the game's back path.
 void MenuManager::BackBtnFun() {
     BtnClickSound();
     if (IsActive(SettingsPanel)) {
-        Ads().hideRectBanner();
+        if (auto* ads = Ads()) ads->hideRectBanner();
         HidePanels();
-        Show(MainPanel);
+        Show(MainPanel, true);
     } else if (IsActive(MainPanel) && !IsActive(ShopPanel)) {
         HidePanels();
-        Show(QuitPanel);
-        Ads().showRectBanner();
+        Show(QuitPanel, true);
+        if (auto* ads = Ads()) ads->showRectBanner();
     } else if (IsActive(QuitPanel)) {
-        Ads().hideRectBanner();
+        if (auto* ads = Ads()) ads->hideRectBanner();
         HidePanels();
-        Show(MainPanel);
+        Show(MainPanel, true);
     } else if (IsActive(LevelPanel) || IsActive(LevelPanel_Driving)) {
         HidePanels();
-        Show(ModePanel);
+        Show(ModePanel, true);
         ParkingMode = DrivingMode = ParkingJam = false;
     } else if (IsActive(ShopPanel)) {
         ShopPanel->SetActive(false);
-        Show(MainPanel);
+        Show(MainPanel, true);
     } else if (IsActive(StorePanel)) {
         HidePanels();
-        Show(MainPanel);
+        Show(MainPanel, true);
         if (auto* customization = Customization::instace.get()) customization->erase_decal_wrap();
     } else if (IsActive(ModePanel)) {
         HidePanels();
@@ -101,7 +97,7 @@ void MenuManager::BackBtnFun() {
 
 void MenuManager::WatchVideo() {
     freeCoins = true;
-    Ads().ShowRewardedVideoAd();
+    if (auto* ads = Ads()) ads->ShowRewardedVideoAd();
 }
 
 void MenuManager::ClaimCoins() {
@@ -109,6 +105,8 @@ void MenuManager::ClaimCoins() {
     shell::Coins::Add(kClaimedCoins);
 }
 
-void MenuManager::cancelopenadd() { Ads().NotshowApOpen = true; }
+void MenuManager::cancelopenadd() {
+    if (auto* ads = Ads()) ads->NotshowApOpen = true;
+}
 
 }  // namespace menu

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "engine/core/PrefsStore.h"
 #include "menu/Customization.h"
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
+#include "services/Shortcuts.h"
 #include "shell/Progress.h"
 
 // What a rewarded ad watched in the menu pays. The ad service tries the rows
@@ -13,11 +13,8 @@
 namespace menu {
 namespace {
 
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using services::Prefs;
+using services::Show;
 
 bool IsUp(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
 
@@ -42,7 +39,7 @@ void MenuManager::RegisterAdHooks() {
 // The coins are paid by the popup's claim button (ClaimCoins).
 void MenuManager::OnFreeCoinsReward() {
     freeCarAd = false;
-    SetActive(rewardedCoinsPanel, true);
+    Show(rewardedCoinsPanel, true);
 }
 
 // Only a bus of the table is unlocked and selected: the gameplay scenes index
@@ -50,11 +47,11 @@ void MenuManager::OnFreeCoinsReward() {
 void MenuManager::OnFreeCarReward() {
     freeCarAd = false;
     if (!CurrentCar()) return;
-    SetActive(buyBtn, false);
+    Show(buyBtn, false);
     Prefs().SetInt("Car " + std::to_string(currentItemIndex), 1);
-    SetActive(startBtn, true);
+    Show(startBtn, true);
     Prefs().SetInt("currentPlayer", currentItemIndex);
-    SetActive(watchVideoBtn, false);
+    Show(watchVideoBtn, false);
     UpdateUI();
     if (auto* customization = Customization::instace.get()) customization->check_car_state();
 }

@@ -1,17 +1,14 @@
 #include "menu/Store_Script.h"
 
-#include "engine/core/PrefsStore.h"
 #include "menu/MenuManager.h"
+#include "services/Shortcuts.h"
 #include "shell/Coins.h"
 
 namespace menu {
 namespace {
 
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+using services::Prefs;
+using services::Show;
 
 void Click() {
     if (MenuManager::instance) MenuManager::instance->BtnClickSound();
@@ -51,27 +48,27 @@ void Store_Script::onPurchase() {
     if (num <= kFreeVehicle || num > lastVehicle()) return;
     const Vehicle& vehicle = vehicles[num];
     if (!shell::Coins::Spend(vehicle.price)) {
-        if (MenuManager::instance) SetActive(MenuManager::instance->notEnoghCoinsPanel, true);
+        if (MenuManager::instance) Show(MenuManager::instance->notEnoghCoinsPanel, true);
         return;
     }
-    SetActive(buyBtn, false);
+    Show(buyBtn, false);
     Prefs().SetInt(vehicle.key, 1);
-    SetActive(startBtn, true);
+    Show(startBtn, true);
     Prefs().SetInt("currentPlayer", num);
-    SetActive(WatchVideoBtn, false);
+    Show(WatchVideoBtn, false);
 }
 
 void Store_Script::ShowVehicle(int target) {
-    for (const auto& player : players) SetActive(player, false);
-    if (target < static_cast<int>(players.size())) SetActive(players[target], true);
+    for (const auto& player : players) Show(player, false);
+    if (target < static_cast<int>(players.size())) Show(players[target], true);
 }
 
 void Store_Script::Offer(int target) {
     ShowVehicle(target);
     const bool owned = target == kFreeVehicle || Prefs().GetInt(vehicles[target].key) == 1;
-    SetActive(buyBtn, !owned);
-    SetActive(WatchVideoBtn, !owned);
-    SetActive(startBtn, owned);
+    Show(buyBtn, !owned);
+    Show(WatchVideoBtn, !owned);
+    Show(startBtn, owned);
     if (owned) {
         Prefs().SetInt("currentPlayer", target);
         return;

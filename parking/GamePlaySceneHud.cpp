@@ -16,16 +16,15 @@
 #include "parking/GamePlay_Manager.h"
 #include "parking/LevelSkipper.h"
 #include "parking/ParkingLevelBuilder.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/Vehicle.h"
 #include "shell/DevOverlay.h"
+#include "shell/GameplayPanels.h"
 #include "utilities/EnableDisableActions.h"
 #include "utilities/FpsCouner.h"
 #include "utilities/PanelMotion.h"
 #include "utilities/ParticlePlayer.h"
 #include "shell/DrivingControls.h"
-#include "shell/DrivingControlsView.h"
 #include "shell/PauseControls.h"
 #include "shell/TutorialHint.h"
 #include "shell/UiBuilder.h"
@@ -36,15 +35,8 @@ namespace {
 using engine::Vector2;
 using shell::UiTheme;
 using Icon = UiTheme::Icon;
+using Panels = shell::GameplayPanels;
 
-constexpr float kTopRow = 304;
-constexpr float kLeftColumn = -584;
-constexpr float kColumnStep = 96;
-constexpr float kRightColumn = 584;
-constexpr float kCameraRow = 200;
-constexpr float kCameraRowStep = 96;
-constexpr Vector2 kLevelCaptionPosition{-180, 304};
-constexpr Vector2 kLevelCaptionSize{220, 60};
 // Top centre, under the banner and right of the level caption.
 constexpr Vector2 kMirrorFramePosition{0, 190};
 constexpr Vector2 kMirrorFrameSize{400, 150};
@@ -63,18 +55,11 @@ constexpr Vector2 kPointerSize{56, 56};
 constexpr float kPointerLift = 46;  // above the control it points at
 constexpr float kDrivenSpeed = 3;  // km/h: the player has found the pedal
 
-constexpr float kSliderColumn = 110;
 constexpr float kVolumeRow = 150;
 constexpr float kMusicRow = 80;
-constexpr float kRowLabelColumn = -350;
 // Right of the sliders, between their rows.
 constexpr Vector2 kGuidesPosition{500, 115};
 constexpr Vector2 kGuidesSize{200, 70};
-constexpr Vector2 kRowLabelSize{180, 56};
-constexpr float kActionRow = -240;
-constexpr float kActionColumn = -150;
-constexpr float kActionStep = 280;
-constexpr Vector2 kActionSize{260, 90};
 constexpr float kLeaveRow = -250;
 constexpr float kLeaveColumn = -230;
 constexpr float kLeaveStep = 120;
@@ -83,13 +68,8 @@ constexpr Vector2 kNextPosition{300, -250};
 constexpr Vector2 kNextSize{280, 100};
 constexpr Vector2 kFailReasonPosition{0, 170};
 constexpr Vector2 kFailReasonSize{800, 80};
-constexpr Vector2 kOfferPosition{0, 40};
-constexpr Vector2 kOfferSize{620, 150};
 constexpr Vector2 kOfferTextSize{260, 60};
 constexpr float kOfferTextColumn = -160;
-constexpr Vector2 kOfferButtonPosition{170, 0};
-constexpr Vector2 kOfferButtonSize{240, 90};
-constexpr Vector2 kArrowSize{56, 56};
 // The reward card's columns, from its centre.
 constexpr float kRewardCoinColumn = -270;
 constexpr float kRewardColumn = -180;
@@ -104,8 +84,6 @@ constexpr float kNormalSpeed = 1;
 constexpr Vector2 kDevButtonSize{120, 70};
 constexpr float kDevButtonRow = -30;
 constexpr float kDevButtonColumn = 70;
-constexpr Vector2 kBarPosition{0, -250};
-constexpr Vector2 kBarSize{900, 36};
 
 struct Lesson {
     const char* name;
@@ -141,16 +119,6 @@ engine::GameObject& Tutorial(shell::UiBuilder& ui, engine::GameObject& parent, L
     return bubble.gameObject();
 }
 
-void RowLabel(shell::UiBuilder& ui, engine::GameObject& panel, const std::string& name, const char* text, float row) {
-    ui.RowLabel(panel, name, text, {kRowLabelColumn, row}, kRowLabelSize);
-}
-
-engine::Text& CashText(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay_Manager& manager) {
-    auto& cash = ui.CoinBalance(panel);
-    manager.CashTxt.emplace_back(&cash);
-    return cash;
-}
-
 // Where the played level's finish shows on the canvas, through the camera the player sees.
 std::function<std::optional<Vector2>()> FinishOnCanvas(const GamePlay_Manager& m) {
     return [&m, finish = engine::Ref<engine::GameObject>()]() mutable -> std::optional<Vector2> {
@@ -176,20 +144,17 @@ bool Reversing() {
 }  // namespace
 
 void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& m) {
-    auto& hud = ui.Panel(canvas, "GamePlayPanel", true);
-    hud.GetComponent<engine::Image>()->raycastTarget = false;
+    auto& hud = Panels::Hud(ui, canvas, "GamePlayPanel", true);
     m.GamePlayPanel = &hud;
-    auto& level = ui.Label(hud, "levelNumber", "", kLevelCaptionPosition, kLevelCaptionSize, UiTheme::kHeadingSize);
-    m.levelNumber = &level;
+    m.levelNumber = &Panels::LevelCaption(ui, hud, "levelNumber");
     const Vector2 square = UiTheme::kIconButton;
-    ui.IconButton(hud, "OnPause", Icon::kPause, {kLeftColumn, kTopRow}, square, [&m] { m.OnPause(); });
-    ui.IconButton(hud, "RespawnCar", Icon::kRespawn, {kLeftColumn + kColumnStep, kTopRow}, square,
-                  [&m] { m.RespawnCar(); });
-    ui.IconButton(hud, "ReverseON", Icon::kMirror, {kLeftColumn + 2 * kColumnStep, kTopRow}, square,
-                  [&m] { m.ReverseON(); });
-    ui.IconButton(hud, "changeCameraView", Icon::kCamera, {kRightColumn, kCameraRow}, square,
+    ui.IconButton(hud, "OnPause", Icon::kPause, Panels::TopRowSlot(0), square, [&m] { m.OnPause(); });
+    ui.IconButton(hud, "RespawnCar", Icon::kRespawn, Panels::TopRowSlot(1), square, [&m] { m.RespawnCar(); });
+    ui.IconButton(hud, "ReverseON", Icon::kMirror, Panels::TopRowSlot(2), square, [&m] { m.ReverseON(); });
+    ui.IconButton(hud, "changeCameraView", Icon::kCamera, {Panels::kRightColumn, Panels::kSideRow}, square,
                   [&m] { m.changeCameraView(); });
-    ui.IconButton(hud, "heightadjustcamera", Icon::kCameraHeight, {kRightColumn, kCameraRow - kCameraRowStep}, square,
+    ui.IconButton(hud, "heightadjustcamera", Icon::kCameraHeight,
+                  {Panels::kRightColumn, Panels::kSideRow - Panels::kSideRowStep}, square,
                   [&m] { m.heightadjustcamera(); });
 
     // Only the area the rear view fills: the picture brings its own frame.
@@ -202,14 +167,7 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
     m.ReverseCamImg = &mirror.gameObject();
 
     // The driving controls live in controlsBtn, which the level's platforms hide while they move.
-    auto& controls = ui.Group(hud, "controlsBtn", {}, {});
-    auto* area = controls.GetComponent<engine::RectTransform>();
-    area->anchorMin = {0, 0};
-    area->anchorMax = {1, 1};
-    auto& view = shell::DrivingControls::Build(ui, controls, {[&m] { m.ShiftFromForward(); },
-                                                              [&m] { m.ShiftFromReverse(); }});
-    m.selectors.GearUp = view.gearUp;
-    m.selectors.GearDown = view.gearDown;
+    Panels::Controls(ui, hud, {[&m] { m.ShiftFromForward(); }, [&m] { m.ShiftFromReverse(); }}, m.selectors);
 
     using Controls = shell::DrivingControls;
     m.RaceToturial = &Tutorial(ui, hud, {"RaceToturial", "Hold GO to drive into the parking bay", "Hold GO",
@@ -236,45 +194,37 @@ void GamePlayScene::BuildHudSelectors(shell::UiBuilder& ui, engine::GameObject& 
 }
 
 void GamePlayScene::BuildPausePanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& m) {
-    auto& panel = ui.Panel(canvas, "PausePanel", false, "PAUSED");
+    const auto pause = Panels::BuildPause(ui, canvas, "PausePanel", {kVolumeRow, kMusicRow});
+    auto& panel = pause.panel;
     m.PausePanel = &panel;
-    RowLabel(ui, panel, "SoundLabel", "Sound", kVolumeRow);
-    m.vol = &ui.Slider(panel, "vol", {kSliderColumn, kVolumeRow}, UiTheme::kSliderSize);
-    RowLabel(ui, panel, "MusicLabel", "Music", kMusicRow);
-    m.musicSlider = &ui.Slider(panel, "musicSlider", {kSliderColumn, kMusicRow}, UiTheme::kSliderSize);
+    m.vol = pause.vol;
+    m.musicSlider = &pause.musicSlider;
     auto& guides = ui.Button(panel, "ToggleGuideLines", kGuidesPosition, kGuidesSize, [&m] { m.ToggleGuideLines(); });
     m.guideLinesCaption = &ui.Caption(guides.gameObject(), "");
     auto& sliders = panel.AddComponent<menu::PausePanel>();
     sliders.vol = m.vol;
     sliders.musicSlider = m.musicSlider;
     BuildHudSelectors(ui, panel, m);
-    ui.IconCaptionButton(panel, "OnResume", Icon::kPlay, "Resume", {kActionColumn, kActionRow}, kActionSize,
-                         [&m] { m.OnResume(); });
-    ui.IconCaptionButton(panel, "Restart", Icon::kRestart, "Restart", {kActionColumn + kActionStep, kActionRow},
-                         kActionSize, [&m] { m.Restart(); });
-    ui.IconCaptionButton(panel, "OnHome", Icon::kHome, "Home", {kActionColumn + 2 * kActionStep, kActionRow},
-                         kActionSize, [&m] { m.OnHome(); });
+    Panels::Resume(ui, panel, {"OnResume", [&m] { m.OnResume(); }});
+    Panels::Leave(ui, panel, {"Restart", [&m] { m.Restart(); }}, {"OnHome", [&m] { m.OnHome(); }});
 }
 
 void GamePlayScene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& m) {
-    auto& panel = ui.Panel(canvas, "FailPanel", false);
+    const auto fail = Panels::BuildFail(ui, canvas, "FailPanel", kFailReasonPosition, kFailReasonSize);
+    auto& panel = fail.panel;
     m.FailPanel = &panel;
-    ui.Title(panel, "LEVEL FAILED").gameObject().SetName("Title");
-    m.failReason = &ui.Label(panel, "failReason", "", kFailReasonPosition, kFailReasonSize);
-    CashText(ui, panel, m);
-    auto& skip = ui.Image(panel, "LevelSkipper", UiTheme::Sprite::kCard, kOfferPosition, kOfferSize);
-    skip.raycastTarget = false;
+    m.failReason = fail.reason;
+    m.CashTxt.emplace_back(&fail.cash);
+    auto& skip = Panels::OfferCard(ui, panel, "LevelSkipper");
     auto& skipper = skip.gameObject().AddComponent<LevelSkipper>();
     skipper.current_level_no = &ui.Label(skip.gameObject(), "current_level_no", "",
                                          {kOfferTextColumn - kOfferTextSize.x / 4, 0}, {kOfferTextSize.x / 2, kOfferTextSize.y},
                                          UiTheme::kHeadingSize);
-    auto& skipArrow = ui.Image(skip.gameObject(), "SkipArrow", Icon::kNext, kSkipArrowPosition, kArrowSize);
-    skipArrow.raycastTarget = false;
+    auto& skipArrow = Panels::OfferArrow(ui, skip.gameObject(), "SkipArrow", kSkipArrowPosition);
     skipArrow.color = UiTheme::kAccent;
     skipper.next_level_no = &ui.Label(skip.gameObject(), "next_level_no", "", {kOfferTextColumn + kOfferTextSize.x / 4, 0},
                                       {kOfferTextSize.x / 2, kOfferTextSize.y}, UiTheme::kHeadingSize);
-    auto& skipLevel = ui.IconCaptionButton(skip.gameObject(), "WatchVideo", Icon::kVideo, "Skip level",
-                                           kOfferButtonPosition, kOfferButtonSize, [&m] { m.WatchVideo(); });
+    auto& skipLevel = Panels::OfferButton(ui, skip.gameObject(), "Skip level", [&m] { m.WatchVideo(); });
     utilities::PanelMotion::Pulse(skipLevel.gameObject());
     LeaveButtons(ui, panel, m);
 }
@@ -283,23 +233,21 @@ void GamePlayScene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& can
 // the doubled figure and the button. Once the ad has paid, the reward shows
 // the doubled figure and the offer, greyed, says it was taken.
 void GamePlayScene::BuildRewardCard(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay_Manager& m) {
-    auto& card = ui.Image(panel, "RewardCard", UiTheme::Sprite::kCard, kOfferPosition, kOfferSize);
-    card.raycastTarget = false;
-    ui.Image(card.gameObject(), "RewardCoin", Icon::kCoin, {kRewardCoinColumn, 0}, kArrowSize).raycastTarget = false;
+    auto& card = Panels::OfferCard(ui, panel, "RewardCard");
+    ui.Image(card.gameObject(), "RewardCoin", Icon::kCoin, {kRewardCoinColumn, 0}, Panels::kArrowSize).raycastTarget =
+        false;
     m._double_Levels_score = &ui.Label(card.gameObject(), "_double_Levels_score", "", {kRewardColumn, 0},
                                        kRewardTextSize, UiTheme::kHeadingSize);
     m._double_Levels_score->color = UiTheme::kAccent;
-    auto& offer = ui.Group(card.gameObject(), "twoXReward", {}, kOfferSize);
+    auto& offer = ui.Group(card.gameObject(), "twoXReward", {}, Panels::kOfferSize);
     m.twoXReward = &offer.AddComponent<engine::CanvasGroup>();
-    auto& arrow = ui.Image(offer, "RewardArrow", Icon::kNext, {kOfferArrowColumn, 0}, kArrowSize);
-    arrow.raycastTarget = false;
+    auto& arrow = Panels::OfferArrow(ui, offer, "RewardArrow", {kOfferArrowColumn, 0});
     arrow.color = UiTheme::kAccent;
     m.RewardArrow = &arrow.gameObject().AddComponent<engine::Animator>();
     m.RewardTxt = &ui.Label(offer, "RewardTxt", "0", {kDoubledColumn, 0}, kRewardTextSize, UiTheme::kHeadingSize);
     auto& taken = ui.Label(offer, "DoubledStamp", "Doubled!", {kStampColumn, 0}, kStampSize, UiTheme::kHeadingSize);
     taken.gameObject().SetActive(false);
-    auto& button = ui.IconCaptionButton(offer, "WatchVideo", Icon::kVideo, "Double it", kOfferButtonPosition,
-                                        kOfferButtonSize, [&m] { m.WatchVideo(); });
+    auto& button = Panels::OfferButton(ui, offer, "Double it", [&m] { m.WatchVideo(); });
     m.RewardDoubleBtn = &button.gameObject();
     // The offer's figure and arrow go with the button; the stamp takes their place.
     auto& swap = button.gameObject().AddComponent<utilities::EnableDisableActions>();
@@ -314,10 +262,10 @@ void GamePlayScene::BuildRewardCard(shell::UiBuilder& ui, engine::GameObject& pa
 }
 
 void GamePlayScene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& m) {
-    auto& panel = ui.Panel(canvas, "CompletePanel", false);
+    const auto complete = Panels::BuildComplete(ui, canvas, "CompletePanel");
+    auto& panel = complete.panel;
     m.CompletePanel = &panel;
-    ui.Title(panel, "LEVEL COMPLETE").gameObject().SetName("Title");
-    CashText(ui, panel, m);
+    m.CashTxt.emplace_back(&complete.cash);
     BuildRewardCard(ui, panel, m);
     auto& next = ui.IconCaptionButton(panel, "OnNext", Icon::kNext, "NEXT", kNextPosition, kNextSize,
                                       [&m] { m.OnNext(); });
@@ -342,9 +290,7 @@ void GamePlayScene::LeaveButtons(shell::UiBuilder& ui, engine::GameObject& panel
 }
 
 void GamePlayScene::BuildLoadingPanel(shell::UiBuilder& ui, engine::GameObject& canvas, GamePlay_Manager& m) {
-    auto& loading = ui.Panel(canvas, "loadingPanel", false, "Loading...");
-    ui.Image(loading, "LoadingImg", UiTheme::Sprite::kTrack, kBarPosition, kBarSize).raycastTarget = false;
-    m.loadingPanel = &loading;
+    m.loadingPanel = &Panels::BuildLoading(ui, canvas, "Loading...");
 }
 
 }  // namespace parking

@@ -6,7 +6,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/core/PrefsStore.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,20 +15,17 @@
 #include "engine/vehicle/Vehicle.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "menu/MenuManager.h"
-#include "services/AdsManager.h"
+#include "services/GameplayAds.h"
+#include "services/LevelProgression.h"
+#include "services/Shortcuts.h"
 #include "shell/ControlScheme.h"
 
 namespace parking {
 namespace {
 
-
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
-
-services::AdsManager* Ads() { return services::AdsManager::Instance.get(); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using services::Ads;
+using services::Prefs;
+using services::Show;
 
 }  // namespace
 
@@ -65,8 +61,7 @@ void GamePlay_Manager::Awake() {
     ApplyStoredAudio();
     engine::Application::Get().orientation = engine::ScreenOrientation::LandscapeLeft;
     ShowLevelCaption();
-    engine::ProgressionAnalytics::Get().NewProgressionEvent(engine::ProgressionStatus::Start,
-                                                            "level_start_parking_" + std::to_string(num));
+    services::LevelProgression::Send(engine::ProgressionStatus::Start, "level_start_parking_", num);
     Ads_call("gameplay");
     engine::AudioListener::Get().SetPause(false);
     engine::VehicleSettings::Get().uiButtonSensitivity = kButtonSensitivity;
@@ -126,7 +121,7 @@ void GamePlay_Manager::OnPause() {
 }
 
 void GamePlay_Manager::OnResume() {
-    if (auto* ads = Ads()) ads->isSmartBannerShowed = false;
+    services::GameplayAds::ClearMrecMemory();
     EnableAudios();
     BtnClickSound();
     HidePanels();

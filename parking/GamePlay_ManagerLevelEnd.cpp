@@ -1,5 +1,4 @@
 #include "engine/audio/AudioListener.h"
-#include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/ProgressionAnalytics.h"
@@ -7,7 +6,9 @@
 #include "parking/GamePlay_Manager.h"
 
 #include <fmt/format.h>
-#include "services/AdsManager.h"
+#include "services/GameplayAds.h"
+#include "services/LevelProgression.h"
+#include "services/Shortcuts.h"
 #include "shell/BuildList.h"
 #include "shell/CoinCountUp.h"
 #include "shell/Coins.h"
@@ -17,24 +18,14 @@
 namespace parking {
 namespace {
 
+using services::Ads;
+using services::GameplayAds;
+using services::LevelProgression;
+using services::Prefs;
+using services::Show;
+
 // Copied from a string: g++ 12 misreads assigning this literal as an overlapping copy.
 const std::string kNoCoins = "0";
-
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
-
-services::AdsManager* Ads() { return services::AdsManager::Instance.get(); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Progression(engine::ProgressionStatus status, const std::string& prefix, int number) {
-    engine::ProgressionAnalytics::Get().NewProgressionEvent(status, prefix + std::to_string(number));
-}
-
-void ClearMrecMemory() {
-    if (auto* ads = Ads()) ads->isSmartBannerShowed = false;
-}
 
 }  // namespace
 
@@ -54,7 +45,7 @@ void GamePlay_Manager::OnComplete() {
     PayReward();
     UnlockNextLevel();
     Ads_call("completepanel");
-    Progression(engine::ProgressionStatus::Complete, "level_complete_parking_", num);
+    LevelProgression::Send(engine::ProgressionStatus::Complete, "level_complete_parking_", num);
 }
 
 // The click source stays audible on the muted result panels.
@@ -107,7 +98,7 @@ void GamePlay_Manager::OnFail() {
         if (text) text->text = kNoCoins;
     if (auto* ads = Ads()) ads->LogEvent(fmt::format("level_parking_{}_failed", num));
     Ads_call("failpanel");
-    Progression(engine::ProgressionStatus::Fail, "level_fail_parking_", num);
+    LevelProgression::Send(engine::ProgressionStatus::Fail, "level_fail_parking_", num);
 }
 
 // The panel shows the doubled figure and the balance gets the second share,
@@ -143,7 +134,7 @@ void GamePlay_Manager::WatchVideo() {
 void GamePlay_Manager::OnNext() {
     if (oneBtnPressed) return;
     oneBtnPressed = true;
-    ClearMrecMemory();
+    GameplayAds::ClearMrecMemory();
     BtnClickSound();
     StartRoutine(NextLevel());
     next = true;
@@ -163,7 +154,7 @@ engine::Routine GamePlay_Manager::NextLevel() {
         Prefs().SetInt("parking", 1);
         OnHome();
     }
-    Progression(engine::ProgressionStatus::Start, "level_start_parking_", num);
+    LevelProgression::Send(engine::ProgressionStatus::Start, "level_start_parking_", num);
 }
 
 void GamePlay_Manager::Restart() {
@@ -177,7 +168,7 @@ void GamePlay_Manager::Restart() {
 
 void GamePlay_Manager::OnHome() {
     Show(StarEffect, false);
-    ClearMrecMemory();
+    GameplayAds::ClearMrecMemory();
     if (!oneBtnPressed) BtnClickSound();
     HidePanels();
     Show(loadingPanel, true);
@@ -201,7 +192,7 @@ void GamePlay_Manager::OnLevels() {
 engine::Routine GamePlay_Manager::ChangeScene(std::string sceneName) {
     co_await engine::WaitRealtime{kLeaveFirstWaitSeconds};
     co_await engine::WaitRealtime{kLeaveSecondWaitSeconds};
-    Progression(engine::ProgressionStatus::Start, "level_start_parking_", menu::MenuManager::LevelNum);
+    LevelProgression::Send(engine::ProgressionStatus::Start, "level_start_parking_", menu::MenuManager::LevelNum);
     engine::SceneManager::Get().LoadScene(sceneName);
 }
 

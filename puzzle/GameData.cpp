@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/core/JsonText.h"
-#include "engine/core/PrefsStore.h"
 #include "puzzle/GamePlayerPrefKeys.h"
+#include "services/Shortcuts.h"
 
 namespace puzzle {
 namespace {
+
+using services::Prefs;
 
 using Keys = GamePlayerPrefKeys;
 
@@ -18,7 +20,6 @@ constexpr int kFirstLevel = 1;
 constexpr int kFirstIndex = 1;
 constexpr int kFirstAttempt = 1;
 
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
 std::string VersionKey(int n) { return Keys::GameVersion + std::to_string(n); }
 
 // A wider number would wrap onto a lot it never named.

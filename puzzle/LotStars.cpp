@@ -6,14 +6,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PrefsStore.h"
+#include "services/Shortcuts.h"
 
 namespace puzzle {
 namespace {
 
+using services::Prefs;
+
 constexpr int kSlackShare = 4;  // a quarter of the least swipes, at least one
 constexpr char kTag[] = "LotStars";
-
-engine::PrefsStore& Prefs() { return engine::PrefsStore::Get(); }
 
 std::optional<int> StoredInt(const std::string& key) {
     if (Prefs().TypeOf(key) != engine::PrefType::Int) return std::nullopt;

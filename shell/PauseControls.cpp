@@ -6,6 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "shell/ControlScheme.h"
+#include "shell/GameplayPanels.h"
 #include "shell/PauseSelectorMarks.h"
 #include "shell/UiBuilder.h"
 #include "shell/UiTheme.h"
@@ -23,8 +24,6 @@ constexpr float kSteeringRow = 0;
 constexpr float kGearRow = -80;
 constexpr float kLookRow = -158;
 constexpr Vector2 kLookSize{210, 64};
-constexpr float kRowLabelColumn = -350;
-constexpr Vector2 kRowLabelSize{180, 56};
 constexpr Vector2 kBadgeSize{30, 30};
 constexpr Vector2 kBadgePosition{kLookSize.x / 2 - 22, 0};
 constexpr Vector2 kAdBadgeSize{40, 30};
@@ -37,10 +36,6 @@ engine::Ref<engine::Image> Selector(UiBuilder& ui, engine::GameObject& panel, co
     auto& button = ui.CaptionButton(panel, fmt::format("{}:{}", handler, argument), caption, position, kSelectorSize,
                                     std::move(onClick));
     return button.gameObject().GetComponent<engine::Image>();
-}
-
-void RowLabel(UiBuilder& ui, engine::GameObject& panel, const std::string& name, const char* text, float row) {
-    ui.RowLabel(panel, name, text, {kRowLabelColumn, row}, kRowLabelSize);
 }
 
 // A look button with its state badge at the right end; returns the button.
@@ -72,7 +67,7 @@ PauseControls::View PauseControls::Build(UiBuilder& ui, engine::GameObject& pane
     const auto gear = [&handlers](int choice) { return [on = handlers.gear, choice] { on(choice); }; };
 
     auto& marks = panel.AddComponent<PauseSelectorMarks>();
-    RowLabel(ui, panel, "ControlLabel", "Steering", kSteeringRow);
+    GameplayPanels::RowLabel(ui, panel, "ControlLabel", "Steering", kSteeringRow);
     s.steer_img_gp = marks.wheel = Selector(ui, panel, "Control", ControlScheme::kSteeringWheel, "Wheel",
                                             {Column(0), kSteeringRow}, control(ControlScheme::kSteeringWheel));
     s.button_img_gp = marks.buttons = Selector(ui, panel, "Control", ControlScheme::kTouchButtons, "Buttons",
@@ -80,14 +75,14 @@ PauseControls::View PauseControls::Build(UiBuilder& ui, engine::GameObject& pane
     marks.tilt = Selector(ui, panel, "Control", ControlScheme::kTilt, "Tilt", {Column(2), kSteeringRow},
                           control(ControlScheme::kTilt));
 
-    RowLabel(ui, panel, "GearLabel", "Gears", kGearRow);
+    GameplayPanels::RowLabel(ui, panel, "GearLabel", "Gears", kGearRow);
     s.manual_gear = marks.manual = Selector(ui, panel, "change_gear_system", ControlScheme::kManualGear, "Manual",
                                             {Column(0), kGearRow}, gear(ControlScheme::kManualGear));
     s.auto_gear = marks.automatic = Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear, "Automatic",
                                              {Column(1), kGearRow}, gear(ControlScheme::kAutomaticGear));
 
     View view;
-    RowLabel(ui, panel, "LookLabel", "Look", kLookRow);
+    GameplayPanels::RowLabel(ui, panel, "LookLabel", "Look", kLookRow);
     LookButton(ui, panel, "change_blank", "Paint", 0, looks.paint, view.paintBadge);
     view.decalAd = AdBadge(ui, LookButton(ui, panel, "change_decal", "Decal", 1, looks.decal, view.decalBadge), "ad_label_decal");
     view.wrapAd = AdBadge(ui, LookButton(ui, panel, "change_wrap", "Wrap", 2, looks.wrap, view.wrapBadge), "ad_label_wrap");
