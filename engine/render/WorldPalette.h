@@ -13,8 +13,8 @@ public:
     // Ground.
     static constexpr Color kAsphalt{0.31f, 0.32f, 0.35f, 1};  // car parks; a checked lot's darker squares
     static constexpr Color kRoad{0.24f, 0.25f, 0.28f, 1};     // the darker tarmac of streets
-    static constexpr Color kGrass{0.36f, 0.6f, 0.3f, 1};
-    static constexpr Color kDistantGrass{0.38f, 0.63f, 0.31f, 1};  // a checked lawn's average, out to the horizon
+    static constexpr Color kGrass{0.38f, 0.64f, 0.32f, 1};
+    static constexpr Color kDistantGrass{0.4f, 0.67f, 0.33f, 1};  // a checked lawn's average, out to the horizon
     static constexpr Color kPavement{0.74f, 0.73f, 0.7f, 1};
     static constexpr Color kKerb{0.8f, 0.8f, 0.78f, 1};
     static constexpr Color kConcrete{0.68f, 0.68f, 0.66f, 1};
@@ -55,6 +55,10 @@ public:
     static constexpr Color kHazardBlack{0.1f, 0.1f, 0.1f, 1};  // hazard stripes, a sign's figures
     static constexpr Color kConeOrange{1, 0.44f, 0.08f, 1};
     static constexpr Color kDeck{0.36f, 0.43f, 0.54f, 1};      // a raised platform's steel deck
+    static constexpr Color kSignalRed{1, 0.12f, 0.08f, 1};      // traffic lights, lit
+    static constexpr Color kSignalAmber{1, 0.75f, 0.1f, 1};
+    static constexpr Color kSignalGreen{0.15f, 1, 0.35f, 1};
+    static constexpr Color kCoinGold{1, 0.8f, 0.15f, 1};        // coins to pick up on the road
 
     // Vehicles.
     static constexpr Color kCarPaints[] = {{0.82f, 0.14f, 0.14f, 1}, {0.18f, 0.38f, 0.84f, 1}, {0.93f, 0.93f, 0.93f, 1},
