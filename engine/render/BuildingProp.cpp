@@ -6,25 +6,22 @@ namespace engine {
 namespace {
 
 constexpr float kWindowBand = 1.2f;
-constexpr float kFirstBand = 0.6f;     // of a floor, the first band's middle
-constexpr float kWindowProud = 0.04f;  // glass stands this far off the wall
-constexpr float kWindowShare = 0.8f;   // of a wall's width; the rest are solid corners
-constexpr float kCoping = 0.3f;        // a flat roof's slab: thickness and overhang
-constexpr float kPlantShare = 0.6f;    // the plant room, of the roof
+constexpr float kFirstBand = 0.7f;     // of a floor, the first band's middle
+constexpr float kWindowProud = 0.08f;  // a band of glass round the walls, this much wider
+constexpr float kPlantShare = 0.9f;    // the plant room on a flat roof, of the roof
 constexpr float kPlantHeight = 0.8f;
 constexpr float kGableRise = 0.3f;     // of the house's width
 
+// One band a floor, wrapped round the walls: a box each, as few triangles as
+// a software rasteriser can afford in a street of towers.
 void Windows(MeshBuilder& b, Vector3 base, Vector3 size) {
-    for (float y = BuildingProp::kFloorHeight * kFirstBand; y + kWindowBand < size.y; y += BuildingProp::kFloorHeight) {
-        const Vector3 at = base + Vector3{0, y, 0};
-        b.Box(at, {size.x + kWindowProud, kWindowBand, size.z * kWindowShare}, WorldPalette::kWindow);
-        b.Box(at, {size.x * kWindowShare, kWindowBand, size.z + kWindowProud}, WorldPalette::kWindow);
-    }
+    const Vector3 band{size.x + kWindowProud, kWindowBand, size.z + kWindowProud};
+    for (float y = BuildingProp::kFloorHeight * kFirstBand; y + kWindowBand < size.y; y += BuildingProp::kFloorHeight)
+        b.Box(base + Vector3{0, y, 0}, band, WorldPalette::kWindow);
 }
 
 void FlatRoof(MeshBuilder& b, Vector3 top, Vector3 size) {
-    b.Box(top + Vector3{0, kCoping / 2, 0}, {size.x + kCoping, kCoping, size.z + kCoping}, WorldPalette::kRoof);
-    b.Box(top + Vector3{0, kCoping + kPlantHeight / 2, 0}, {size.x * kPlantShare, kPlantHeight, size.z * kPlantShare},
+    b.Box(top + Vector3{0, kPlantHeight / 2, 0}, {size.x * kPlantShare, kPlantHeight, size.z * kPlantShare},
           WorldPalette::kRoof);
 }
 

@@ -7,9 +7,8 @@
 namespace engine {
 
 // A block of a building standing on `base` (the middle of its footprint):
-// walls in `wall`, a band of windows round each floor with the corners left
-// solid, and a roof: flat with a coping and a plant room, or a tiled gable
-// running along z.
+// walls in `wall`, a band of windows round each floor, and a roof: flat with
+// a plant room on it, or a tiled gable running along z.
 class BuildingProp {
 public:
     enum class Roof { Flat, Gable };
