@@ -104,7 +104,9 @@ constexpr engine::Color kWallLightGlow{0.8f, 0.75f, 0.6f, 1};
 // A wheel hung low on the back wall beside the bus, clear of the panels,
 // turning all the while: at roof height behind the bus it read as a fan.
 constexpr float kWallWheelRadius = 1.5f;
-constexpr engine::Vector3 kWallWheelCentre{7, kWallWheelRadius + 0.3f, kWallDistance - kWallSize.z / 2 - 0.1f};
+constexpr float kWallWheelClearance = 0.3f;  // above the floor
+constexpr engine::Vector3 kWallWheelCentre{9, kWallWheelRadius + kWallWheelClearance,
+                                           kWallDistance - kWallSize.z / 2 - 0.1f};
 constexpr int kWallWheelSegments = 24;
 constexpr int kWallWheelSpokes = 6;
 constexpr float kTyreThickness = 0.35f;
