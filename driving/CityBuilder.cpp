@@ -13,8 +13,14 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/AsphaltProp.h"
+#include "engine/render/BuildingProp.h"
+#include "engine/render/LampPostProp.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShelterProp.h"
+#include "engine/render/TreeProp.h"
+#include "engine/render/WorldPalette.h"
 
 namespace driving {
 namespace {
@@ -25,31 +31,7 @@ using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Color kAsphalt{0.24f, 0.25f, 0.27f, 1};
-constexpr Color kPaint{0.95f, 0.95f, 0.92f, 1};
-constexpr Color kBusBayPaint{0.98f, 0.8f, 0.15f, 1};
-constexpr Color kPavement{0.74f, 0.73f, 0.7f, 1};
-constexpr Color kGrass{0.38f, 0.64f, 0.32f, 1};
-constexpr Color kHedge{0.2f, 0.45f, 0.22f, 1};
-constexpr Color kGlass{0.28f, 0.38f, 0.5f, 1};
-constexpr Color kRoof{0.35f, 0.33f, 0.32f, 1};
-constexpr Color kTileRoof{0.7f, 0.32f, 0.25f, 1};
-constexpr Color kMetal{0.3f, 0.32f, 0.35f, 1};
-constexpr Color kTrunk{0.45f, 0.3f, 0.18f, 1};
-constexpr Color kLeaves{0.22f, 0.55f, 0.25f, 1};
-constexpr Color kWood{0.6f, 0.42f, 0.25f, 1};
-constexpr Color kWater{0.35f, 0.6f, 0.85f, 1};
-constexpr Color kStone{0.8f, 0.78f, 0.72f, 1};
-constexpr Color kShelterGlass{0.7f, 0.85f, 0.9f, 1};
-constexpr Color kSignRed{0.85f, 0.12f, 0.12f, 1};
-constexpr Color kSignWhite{0.97f, 0.97f, 0.97f, 1};
-constexpr Color kSignBlue{0.15f, 0.35f, 0.75f, 1};
-constexpr Color kSignInk{0.08f, 0.08f, 0.08f, 1};
-constexpr Color kLampOff{0.15f, 0.15f, 0.15f, 1};
-constexpr Color kOffice{0.7f, 0.74f, 0.78f, 1};
-constexpr Color kTower{0.55f, 0.62f, 0.7f, 1};
-constexpr Color kShop{0.9f, 0.82f, 0.65f, 1};
-constexpr Color kHouse{0.92f, 0.88f, 0.8f, 1};
+using P = engine::WorldPalette;
 
 constexpr float kPaintLift = 0.01f;
 constexpr float kLineWidth = 0.15f;
@@ -62,21 +44,12 @@ constexpr int kCornerSegments = 6;
 constexpr float kGroundDepth = 1;
 constexpr float kHedgeHeight = 2;
 constexpr float kHedgeThickness = 1.5f;
-constexpr float kFloorHeight = 3.5f;
-constexpr float kWindowBand = 1.2f;
-constexpr float kWindowProud = 0.08f;
-constexpr float kTrunkRadius = 0.25f;
-constexpr float kTrunkShare = 0.35f;
-constexpr float kPoleRadius = 0.08f;
 constexpr float kSignHeight = 2.6f;
 constexpr float kSignRadius = 0.45f;
 constexpr float kSignThickness = 0.05f;
 // A speed sign's figures on its white face, read by the driver coming up to it.
 constexpr float kFigureShare = 0.7f;  // of the sign's radius
 constexpr float kFigureDepth = 0.01f;
-constexpr float kShelterWidth = 4;
-constexpr float kShelterHeight = 2.6f;
-constexpr float kShelterDepth = 1.8f;
 constexpr float kBayLineInset = 0.3f;
 constexpr float kCrossingMargin = 25;
 
@@ -85,54 +58,40 @@ Quaternion Yaw(float degrees) { return Quaternion::Euler(0, degrees, 0); }
 // Turns a disc (a cylinder along y) to stand up facing traffic coming along `heading`.
 Quaternion Facing(float heading) { return Quaternion::Euler(0, heading, 0) * Quaternion::Euler(90, 0, 0); }
 
-Color BuildingColor(const std::string& kind) {
-    if (kind == "tower") return kTower;
-    if (kind == "office") return kOffice;
-    if (kind == "shop") return kShop;
-    return kHouse;
+Color WallOf(const std::string& kind) {
+    if (kind == "tower") return P::kTowerWall;
+    if (kind == "office") return P::kOfficeWall;
+    if (kind == "shop") return P::kShopWall;
+    return P::kHouseWall;
 }
 
 void AddBuilding(MeshBuilder& b, const CityBox& box) {
-    b.Box(box.center, box.size, BuildingColor(box.kind));
-    const float base = box.center.y - box.size.y / 2;
-    for (float y = base + kFloorHeight * 0.7f; y + kWindowBand < base + box.size.y; y += kFloorHeight)
-        b.Box({box.center.x, y, box.center.z}, {box.size.x + kWindowProud, kWindowBand, box.size.z + kWindowProud}, kGlass);
-    const float top = base + box.size.y;
-    if (box.kind == "house") {
-        const float half = box.size.x / 2 + kWindowProud;
-        const float rise = box.size.x * 0.3f;
-        b.Extrusion({{-half, 0}, {half, 0}, {0, rise}}, box.size.z + kWindowProud, kTileRoof,
-                    {{box.center.x, top, box.center.z}, {}});
-        return;
-    }
-    b.Box({box.center.x, top + 0.4f, box.center.z}, {box.size.x * 0.9f, 0.8f, box.size.z * 0.9f}, kRoof);
+    const auto roof = box.kind == "house" ? engine::BuildingProp::Roof::Gable : engine::BuildingProp::Roof::Flat;
+    engine::BuildingProp::Add(b, box.center - Vector3{0, box.size.y / 2, 0}, box.size, WallOf(box.kind), roof);
 }
 
-void AddProp(MeshBuilder& b, const CityBox& p) {
+void AddProp(MeshBuilder& b, const CityBox& p, int index) {
     const Vector3 base = p.center - Vector3{0, p.size.y / 2, 0};
     if (p.kind == "tree") {
-        const float trunk = p.size.y * kTrunkShare;
-        b.Cylinder(base + Vector3{0, trunk / 2, 0}, kTrunkRadius, trunk, kTrunk, 6);
-        b.Cone(base + Vector3{0, trunk * 0.8f, 0}, p.size.x / 2, 0, p.size.y - trunk * 0.8f, kLeaves, 8);
+        engine::TreeProp::Conifer(b, base, p.size.y, p.size.x, index);
     } else if (p.kind == "lamp") {
-        b.Cylinder(p.center, kPoleRadius, p.size.y, kMetal, 6);
-        b.Box(base + Vector3{0, p.size.y, 0}, {0.5f, 0.2f, 0.5f}, kSignWhite);
+        engine::LampPostProp::Add(b, base, p.size.y);
     } else if (p.kind == "bench") {
-        b.Box(p.center, p.size, kWood, Yaw(p.yaw));
+        b.Box(p.center, p.size, P::kWood, Yaw(p.yaw));
     } else if (p.kind == "bin") {
-        b.Cylinder(p.center, p.size.x / 2, p.size.y, kMetal, 8);
+        b.Cylinder(p.center, p.size.x / 2, p.size.y, P::kPole, 8);
     } else if (p.kind == "fountain") {
-        b.Cylinder(p.center, p.size.x / 2, p.size.y, kStone, 16);
-        b.Cylinder(p.center + Vector3{0, 0.02f, 0}, p.size.x / 2 - 0.5f, p.size.y, kWater, 16);
-        b.Cylinder(p.center + Vector3{0, p.size.y, 0}, 0.4f, 2 * p.size.y, kStone, 8);
+        b.Cylinder(p.center, p.size.x / 2, p.size.y, P::kStone, 16);
+        b.Cylinder(p.center + Vector3{0, 0.02f, 0}, p.size.x / 2 - 0.5f, p.size.y, P::kWater, 16);
+        b.Cylinder(p.center + Vector3{0, p.size.y, 0}, 0.4f, 2 * p.size.y, P::kStone, 8);
     }
 }
 
 bool IsSolidProp(const std::string& kind) { return kind == "tree" || kind == "lamp" || kind == "fountain"; }
 
 Vector3 SolidSize(const CityBox& p) {
-    if (p.kind == "tree") return {2 * kTrunkRadius, p.size.y, 2 * kTrunkRadius};
-    if (p.kind == "lamp") return {2 * kPoleRadius, p.size.y, 2 * kPoleRadius};
+    if (p.kind == "tree") return {2 * engine::TreeProp::kTrunkRadius, p.size.y, 2 * engine::TreeProp::kTrunkRadius};
+    if (p.kind == "lamp") return {2 * engine::LampPostProp::kPoleRadius, p.size.y, 2 * engine::LampPostProp::kPoleRadius};
     return p.size;
 }
 
@@ -217,25 +176,17 @@ std::shared_ptr<const engine::Mesh> BuiltOrNull(MeshBuilder& builder) {
 void AddStopFurniture(MeshBuilder& b, const BusStop& stop, float kerb) {
     const Vector3 d = LaneMath::Forward(stop.heading);
     const Vector3 right = LaneMath::Right(d);
-    const Quaternion turn = Yaw(stop.heading);
-    const Vector3 floor{stop.shelter.x, kerb, stop.shelter.z};
-    b.Box(floor + Vector3{0, kShelterHeight, 0}, {kShelterWidth, 0.1f, kShelterDepth}, kMetal, turn);
-    b.Box(floor + right * (kShelterDepth / 2) + Vector3{0, kShelterHeight / 2, 0}, {kShelterWidth, kShelterHeight, 0.06f},
-          kShelterGlass, turn);
-    for (float side : {-1.0f, 1.0f})
-        b.Cylinder(floor + d * (side * kShelterWidth / 2) + Vector3{0, kShelterHeight / 2, 0}, kPoleRadius, kShelterHeight,
-                   kMetal, 6);
-    b.Box(floor + right * 0.5f + Vector3{0, 0.45f, 0}, {kShelterWidth * 0.8f, 0.1f, 0.5f}, kWood, turn);
+    engine::ShelterProp::Add(b, {stop.shelter.x, kerb, stop.shelter.z}, stop.heading);
     const Vector3 sign = stop.door + right * 0.3f + d * 2.0f;
-    b.Cylinder(sign + Vector3{0, kSignHeight / 2, 0}, kPoleRadius, kSignHeight, kMetal, 6);
-    b.Cylinder(sign + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, kSignBlue, 12, Facing(stop.heading));
+    engine::LampPostProp::Pole(b, sign, kSignHeight);
+    b.Cylinder(sign + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, P::kSignBlue, 12, Facing(stop.heading));
     // The bay's floor marked out in yellow: its mouth to the lane and its ends.
     const Vector3 mouth = stop.position - right * (CityGenerator::kBayDepth / 2 - kBayLineInset);
-    b.Decal({mouth.x, kPaintLift, mouth.z}, {kLineWidth * 2, 2 * CityGenerator::kBayHalfLength}, kBusBayPaint,
+    b.Decal({mouth.x, kPaintLift, mouth.z}, {kLineWidth * 2, 2 * CityGenerator::kBayHalfLength}, P::kYellowPaint,
             stop.heading);
     for (const float end : {-1.0f, 1.0f}) {
         const Vector3 at = stop.position + d * (end * (CityGenerator::kBayHalfLength - kBayLineInset));
-        b.Decal({at.x, kPaintLift, at.z}, {CityGenerator::kBayDepth, kLineWidth * 2}, kBusBayPaint, stop.heading);
+        b.Decal({at.x, kPaintLift, at.z}, {CityGenerator::kBayDepth, kLineWidth * 2}, P::kYellowPaint, stop.heading);
     }
 }
 
@@ -245,21 +196,23 @@ void AddSpeedSign(MeshBuilder& b, const SpeedZone& zone, float kerb) {
     const Vector3 entry = zone.center - d * (zone.size.z / 2);
     const Vector3 pole = entry + right * (CityGenerator::kLaneWidth / 2 + 1.0f);
     const Vector3 base{pole.x, kerb, pole.z};
-    b.Cylinder(base + Vector3{0, kSignHeight / 2, 0}, kPoleRadius, kSignHeight, kMetal, 6);
-    b.Cylinder(base + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, kSignRed, 12, Facing(zone.heading));
-    b.Cylinder(base + Vector3{0, kSignHeight, 0} - d * kSignThickness, kSignRadius * 0.75f, kSignThickness, kSignWhite, 12,
+    engine::LampPostProp::Pole(b, base, kSignHeight);
+    b.Cylinder(base + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, P::kSafetyRed, 12, Facing(zone.heading));
+    b.Cylinder(base + Vector3{0, kSignHeight, 0} - d * kSignThickness, kSignRadius * 0.75f, kSignThickness, P::kSafetyWhite, 12,
                Facing(zone.heading));
     const Vector3 face = base + Vector3{0, kSignHeight, 0} - d * (kSignThickness * 1.5f + kFigureDepth / 2);
-    b.Number(std::to_string(std::lround(zone.limitKmh)), face, kSignRadius * kFigureShare, kFigureDepth, kSignInk,
+    b.Number(std::to_string(std::lround(zone.limitKmh)), face, kSignRadius * kFigureShare, kFigureDepth, P::kHazardBlack,
              Yaw(zone.heading));
     for (float bar : {0.0f, 1.5f})
-        b.Decal({entry.x + d.x * bar, kPaintLift, entry.z + d.z * bar}, {zone.size.x * 0.8f, kStopLineDepth / 2}, kPaint,
+        b.Decal({entry.x + d.x * bar, kPaintLift, entry.z + d.z * bar}, {zone.size.x * 0.8f, kStopLineDepth / 2}, P::kLinePaint,
                 zone.heading);
 }
 
 std::shared_ptr<const engine::Mesh> GroundTile() {
     const Vector3 size{CityBuilder::kGroundTile, kGroundDepth, CityBuilder::kGroundTile};
-    return MeshBuilder().Box({0, -kGroundDepth / 2, 0}, size, kAsphalt).Build();
+    MeshBuilder b;
+    engine::AsphaltProp::Slab(b, {}, size);
+    return b.Build();
 }
 
 // Its markings, bus shelters and stop signs.
@@ -274,10 +227,10 @@ std::shared_ptr<const engine::Mesh> RoadMesh(const CityMap& city, std::size_t r)
     MeshBuilder b;
     for (float at = 0; at + kDashLength <= length; at += kDashPeriod) {
         const Vector3 dash = a + d * (clear + at + kDashLength / 2);
-        b.Decal({dash.x, kPaintLift, dash.z}, {kLineWidth, kDashLength}, kPaint, heading);
+        b.Decal({dash.x, kPaintLift, dash.z}, {kLineWidth, kDashLength}, P::kLinePaint, heading);
     }
     for (float side : {-1.0f, 1.0f})
-        b.Decal(middle + LaneMath::Right(d) * (side * (city.laneWidth - kEdgeLineInset)), {kLineWidth, length}, kPaint,
+        b.Decal(middle + LaneMath::Right(d) * (side * (city.laneWidth - kEdgeLineInset)), {kLineWidth, length}, P::kLinePaint,
                 heading);
     for (const BusStop& stop : city.stops)
         if (stop.road == static_cast<int>(r)) AddStopFurniture(b, stop, city.kerbHeight);
@@ -298,27 +251,26 @@ std::shared_ptr<const engine::Mesh> JunctionMesh(const CityMap& city, std::size_
         if (Vector3::Distance(LaneMath::Flat(crossing.center), centre) > kCrossingMargin) continue;
         const Vector3 across = LaneMath::Right(LaneMath::Forward(crossing.yaw));
         for (float x = -crossing.size.x / 2 + kZebraBar; x < crossing.size.x / 2; x += 2 * kZebraBar)
-            b.Decal(crossing.center + across * x, {kZebraBar, crossing.size.z}, kPaint, crossing.yaw);
+            b.Decal(crossing.center + across * x, {kZebraBar, crossing.size.z}, P::kLinePaint, crossing.yaw);
     }
     for (const StopLine& line : city.stopLines) {
         if (line.junction != static_cast<int>(j)) continue;
-        b.Decal({line.center.x, kPaintLift, line.center.z}, {line.width, kStopLineDepth}, kPaint, line.heading);
+        b.Decal({line.center.x, kPaintLift, line.center.z}, {line.width, kStopLineDepth}, P::kLinePaint, line.heading);
         if (line.signal) continue;
         const Vector3 d = LaneMath::Forward(line.heading);
         const Vector3 post = line.center + LaneMath::Right(d) * (city.laneWidth / 2 + 0.8f);
         const Vector3 base{post.x, city.kerbHeight, post.z};
-        b.Cylinder(base + Vector3{0, kSignHeight / 2, 0}, kPoleRadius, kSignHeight, kMetal, 6);
-        b.Cylinder(base + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, kSignRed, 8, Facing(line.heading));
+        engine::LampPostProp::Pole(b, base, kSignHeight);
+        b.Cylinder(base + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, P::kSafetyRed, 8, Facing(line.heading));
     }
     for (const SignalPost& post : city.signalPosts) {
         if (post.junction != static_cast<int>(j)) continue;
         const Vector3 base{post.position.x, city.kerbHeight, post.position.z};
-        b.Cylinder(base + Vector3{0, CityBuilder::kSignalHeight / 2, 0}, kPoleRadius * 1.5f, CityBuilder::kSignalHeight,
-                   kMetal, 6);
-        b.Box(base + Vector3{0, CityBuilder::kSignalHeight, 0}, CityBuilder::kSignalHead, kMetal, Yaw(post.heading));
+        engine::LampPostProp::Pole(b, base, CityBuilder::kSignalHeight, engine::LampPostProp::kPoleRadius * 1.5f);
+        b.Box(base + Vector3{0, CityBuilder::kSignalHeight, 0}, CityBuilder::kSignalHead, P::kPole, Yaw(post.heading));
         for (int lamp = 0; lamp < CityBuilder::kSignalLamps; ++lamp)
             b.Cylinder(CityBuilder::SignalLamp(post, city.kerbHeight, lamp), CityBuilder::kSignalLampRadius,
-                       CityBuilder::kSignalLampDepth, kLampOff, 10, CityBuilder::SignalFacing(post.heading));
+                       CityBuilder::kSignalLampDepth, P::kLampOff, 10, CityBuilder::SignalFacing(post.heading));
     }
     return BuiltOrNull(b);
 }
@@ -326,7 +278,7 @@ std::shared_ptr<const engine::Mesh> JunctionMesh(const CityMap& city, std::size_
 CityLook::Block BlockLook(const CityMap& city, const CityBlock& block) {
     const bool verge = block.cornerRadius <= 0;
     MeshBuilder slab;
-    slab.Slab(SlabOutline(city, block), 0, city.kerbHeight, verge ? kGrass : kPavement);
+    slab.Slab(SlabOutline(city, block), 0, city.kerbHeight, verge ? P::kGrass : P::kPavement);
     const auto slabMesh = slab.Build();
     MeshBuilder look;
     look.Append(*slabMesh);
@@ -335,16 +287,16 @@ CityLook::Block BlockLook(const CityMap& city, const CityBlock& block) {
         lawn.min = block.min + Vector3{city.pavementWidth, 0, city.pavementWidth};
         lawn.max = block.max - Vector3{city.pavementWidth, 0, city.pavementWidth};
         lawn.cornerRadius = block.cornerRadius - city.pavementWidth;
-        AddSlab(look, lawn, city.kerbHeight + kPaintLift * 2, kGrass);
+        AddSlab(look, lawn, city.kerbHeight + kPaintLift * 2, P::kGrass);
     }
     for (const CityBox& building : block.buildings) AddBuilding(look, building);
-    for (const CityBox& prop : block.props) AddProp(look, prop);
+    for (std::size_t i = 0; i < block.props.size(); ++i) AddProp(look, block.props[i], static_cast<int>(i));
     MeshBuilder ground;
     ground.Append(*slabMesh);
     for (const CityBox& prop : block.props)
-        if (IsSolidProp(prop.kind)) ground.Box(prop.center, SolidSize(prop), kMetal);
+        if (IsSolidProp(prop.kind)) ground.Box(prop.center, SolidSize(prop), P::kPole);
     MeshBuilder solid;
-    for (const CityBox& building : block.buildings) solid.Box(building.center, building.size, kHouse);
+    for (const CityBox& building : block.buildings) solid.Box(building.center, building.size, P::kHouseWall);
     const auto buildings = BuiltOrNull(solid);
     return {look.Build(), Triangles(*ground.Build()), buildings ? Triangles(*buildings) : nullptr};
 }
@@ -373,7 +325,7 @@ std::shared_ptr<const CityLook> MakeLook(const CityMap& city) {
     for (const CityBlock& block : city.blocks) look->blocks.push_back(BlockLook(city, block));
     look->hedgeSides = HedgeSides(city);
     MeshBuilder hedge;
-    for (const CityLook::Box& side : look->hedgeSides) hedge.Box(side.center, side.size, kHedge);
+    for (const CityLook::Box& side : look->hedgeSides) hedge.Box(side.center, side.size, P::kHedge);
     look->hedge = hedge.Build();
     return look;
 }

@@ -21,12 +21,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldPalette.h"
 #include "engine/ui/Text.h"
 
 namespace driving {
 namespace {
 
-constexpr engine::Color kGold{1, 0.8f, 0.15f, 1};
 constexpr engine::Color kCoinGlow{0.35f, 0.25f, 0.02f, 1};
 constexpr float kSignSoundSeconds = 0.5f;
 constexpr int kCoinSegments = 16;
@@ -53,7 +53,7 @@ void CityTraffic::AddCoins(engine::Scene& scene, const CityMap& city) {
     player.Src = &sound;
     player.clip = engine::AudioClip::Named("coin_pickup", kCoinSoundSeconds);
     auto mesh = engine::MeshBuilder()
-                    .Cylinder({}, kCoinRadius, kCoinThickness, kGold, kCoinSegments,
+                    .Cylinder({}, kCoinRadius, kCoinThickness, engine::WorldPalette::kCoinGold, kCoinSegments,
                               engine::Quaternion::AngleAxis(90, engine::Vector3::right()))
                     .Build();
     auto& spinner = root.AddComponent<CoinSpinner>();

@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldPalette.h"
 #include "engine/ui/Text.h"
 
 namespace driving {
@@ -25,9 +26,7 @@ namespace {
 
 using engine::Vector3;
 
-constexpr engine::Color kRedLamp{1, 0.12f, 0.08f, 1};
-constexpr engine::Color kYellowLamp{1, 0.75f, 0.1f, 1};
-constexpr engine::Color kGreenLamp{0.15f, 1, 0.35f, 1};
+using P = engine::WorldPalette;
 constexpr float kLitProud = 0.01f;  // a lit lamp sits just in front of the dark one
 // Crossing arms of a junction: north-south lights run as set, east-west ones
 // half a cycle later (see TrafficSignal::startDelay). Each arm's green then
@@ -161,16 +160,16 @@ TrafficSignal& RuleZoneBuilder::AddSignal(engine::Scene& scene, engine::GameObje
 }
 
 void RuleZoneBuilder::AddLamps(engine::Scene& scene, TrafficSignal& signal, const CityMap& city, const SignalPost& post) {
-    static const auto red = LampMesh(kRedLamp);
-    static const auto yellow = LampMesh(kYellowLamp);
-    static const auto green = LampMesh(kGreenLamp);
+    static const auto red = LampMesh(P::kSignalRed);
+    static const auto yellow = LampMesh(P::kSignalAmber);
+    static const auto green = LampMesh(P::kSignalGreen);
     const struct {
         const char* name;
         const std::shared_ptr<const engine::Mesh>& mesh;
         engine::Color glow;
         engine::Ref<engine::GameObject>& slot;
-    } lamps[] = {{"Red", red, kRedLamp, signal.Red}, {"Yellow", yellow, kYellowLamp, signal.Yellow},
-                 {"Green", green, kGreenLamp, signal.Green}};
+    } lamps[] = {{"Red", red, P::kSignalRed, signal.Red}, {"Yellow", yellow, P::kSignalAmber, signal.Yellow},
+                 {"Green", green, P::kSignalGreen, signal.Green}};
     const Vector3 proud = -LaneMath::Forward(post.heading) * kLitProud;
     for (int i = 0; i < CityBuilder::kSignalLamps; ++i) {
         auto& lamp = scene.CreateObject(lamps[i].name, &signal.gameObject());

@@ -25,6 +25,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldPalette.h"
 #include "engine/vehicle/CarModel.h"
 #include "engine/vehicle/Vehicle.h"
 
@@ -51,8 +52,6 @@ constexpr float kPassingBeyond = 6;
 // many: farther than from any car deciding to the end of its crossing.
 constexpr float kTimingStep = 1;
 constexpr std::size_t kTimingSamples = 96;
-constexpr engine::Color kPaints[] = {{0.85f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.95f, 0.95f, 0.95f, 1},
-                                     {0.15f, 0.15f, 0.17f, 1}, {0.95f, 0.75f, 0.1f, 1}, {0.2f, 0.6f, 0.3f, 1}};
 constexpr Vector3 kShapeSizes[] = {{1.8f, 1.5f, 4.1f}, {1.85f, 1.45f, 4.6f}, {2.0f, 2.1f, 4.6f}};
 
 // Every shape in every paint, built once per run: each drive's traffic shares them.
@@ -61,7 +60,7 @@ const std::vector<std::shared_ptr<const engine::Mesh>>& CarModels() {
         std::vector<std::shared_ptr<const engine::Mesh>> built;
         for (const auto& shape : {engine::CarModel::Shape::Hatchback, engine::CarModel::Shape::Saloon,
                                   engine::CarModel::Shape::Van}) {
-            for (engine::Color paint : kPaints)
+            for (engine::Color paint : engine::WorldPalette::kCarPaints)
                 built.push_back(engine::CarModel::Build(shape, kShapeSizes[static_cast<int>(shape)], paint));
         }
         return built;

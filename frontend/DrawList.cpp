@@ -16,22 +16,18 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldPalette.h"
 #include "engine/vehicle/CarModel.h"
 #include "engine/vehicle/Vehicle.h"
 
 namespace frontend {
 namespace {
 
-constexpr engine::Color kAsphalt{0.3f, 0.31f, 0.34f, 1};
-constexpr engine::Color kWall{0.62f, 0.62f, 0.64f, 1};
-constexpr engine::Color kHurdle{0.95f, 0.45f, 0.1f, 1};
-constexpr engine::Color kPlatform{0.25f, 0.45f, 0.85f, 1};
-constexpr engine::Color kBlocker{0.95f, 0.85f, 0.15f, 1};
+using Palette = engine::WorldPalette;
+
 constexpr engine::Color kTriggerMark{1, 0.95f, 0.6f, 0.45f};
 constexpr engine::Color kFinish{0.2f, 0.85f, 0.35f, 0.6f};
 constexpr engine::Color kFinishGlow{0.1f, 0.6f, 0.2f, 1};
-constexpr engine::Color kCarColors[] = {{0.85f, 0.2f, 0.2f, 1}, {0.2f, 0.45f, 0.9f, 1}, {0.95f, 0.95f, 0.95f, 1},
-                                        {0.2f, 0.7f, 0.4f, 1},  {0.5f, 0.3f, 0.7f, 1},  {0.15f, 0.15f, 0.2f, 1}};
 constexpr float kGroundTop = 0.05f;
 constexpr float kGroundArea = 400;
 // Markings float this far above the pad's floor, clear of the ground's depth.
@@ -87,7 +83,7 @@ bool WithinOne(engine::Color c) { return c.r <= 1 && c.g <= 1 && c.b <= 1; }
 Matrix4 ObjectPose(const engine::Transform& t) { return Matrix4::Pose(t.position(), t.rotation(), t.lossyScale()); }
 
 engine::Color CarColour(const engine::GameObject& object) {
-    return kCarColors[std::hash<std::string>{}(object.name()) % std::size(kCarColors)];
+    return Palette::kCarPaints[std::hash<std::string>{}(object.name()) % std::size(Palette::kCarPaints)];
 }
 
 }  // namespace
@@ -230,11 +226,11 @@ void DrawList::AddCollider(const engine::Collider& collider, std::vector<DrawIte
         item.castShadows = false;
     }
     switch (role) {
-        case Role::Ground: item.tint = kAsphalt; item.castShadows = false; break;
-        case Role::Wall: item.tint = kWall; break;
-        case Role::Hurdle: item.tint = kHurdle; break;
-        case Role::Platform: item.tint = kPlatform; break;
-        case Role::Blocker: item.tint = kBlocker; break;
+        case Role::Ground: item.tint = Palette::kAsphalt; item.castShadows = false; break;
+        case Role::Wall: item.tint = Palette::kConcrete; break;
+        case Role::Hurdle: item.tint = Palette::kConeOrange; break;
+        case Role::Platform: item.tint = Palette::kDeck; break;
+        case Role::Blocker: item.tint = Palette::kHazardYellow; break;
         case Role::Trigger: item.tint = kTriggerMark; break;
         case Role::Finish: item.tint = kFinish; item.emission = kFinishGlow; break;
         case Role::Car: item.tint = CarColour(object); break;

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "engine/render/WorldPalette.h"
 #include "frontend/Painter.h"
 #include "shell/UiTheme.h"
 
@@ -25,7 +26,6 @@ constexpr Color kSkyBlue{0.3f, 0.6f, 0.95f, 1};
 constexpr Color kBusYellow{1, 0.78f, 0.1f, 1};
 constexpr Color kGlass{0.55f, 0.8f, 1, 1};
 constexpr Color kTyre{0.12f, 0.12f, 0.14f, 1};
-constexpr Color kAsphalt{0.3f, 0.32f, 0.36f, 1};
 constexpr Color kRed{0.9f, 0.25f, 0.2f, 1};
 constexpr Color kGreen{0.25f, 0.75f, 0.35f, 1};
 constexpr float kStroke = 0.11f;  // of the icon's side
@@ -277,7 +277,7 @@ void IconPainter::Route(const Rect& s, Color tint) {
 
 void IconPainter::Road(const Rect& s, Color tint) {
     const Vector2 road[] = {At(s, 0.05f, 0.05f), At(s, 0.95f, 0.05f), At(s, 0.65f, 0.95f), At(s, 0.35f, 0.95f)};
-    painter_.FillPolygon(road, Tinted(kAsphalt, tint));
+    painter_.FillPolygon(road, Tinted(engine::WorldPalette::kAsphalt, tint));
     for (int i = 0; i < 3; ++i) painter_.FillRect(Part(s, 0.47f, 0.1f + 0.3f * i, 0.06f, 0.16f), Tinted(kWhite, tint));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldPalette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
@@ -100,16 +101,18 @@ constexpr engine::Color kWallColor{0.3f, 0.34f, 0.42f, 1};
 constexpr engine::Color kWallLight{1, 0.95f, 0.85f, 1};
 constexpr engine::Color kWallLightGlow{0.8f, 0.75f, 0.6f, 1};
 
-// A wheel on the back wall above the bus, turning all the while.
-constexpr engine::Vector3 kWallWheelCentre{0, 4.2f, kWallDistance - kWallSize.z / 2 - 0.1f};
+// A wheel hung low on the back wall beside the bus, clear of the panels,
+// turning all the while: at roof height behind the bus it read as a fan.
 constexpr float kWallWheelRadius = 1.5f;
+constexpr float kWallWheelClearance = 0.3f;  // above the floor
+constexpr engine::Vector3 kWallWheelCentre{9, kWallWheelRadius + kWallWheelClearance,
+                                           kWallDistance - kWallSize.z / 2 - 0.1f};
 constexpr int kWallWheelSegments = 24;
 constexpr int kWallWheelSpokes = 6;
 constexpr float kTyreThickness = 0.35f;
 constexpr float kSpokeWidth = 0.16f;
 constexpr float kWheelDepth = 0.1f;
 constexpr float kHubSide = 0.5f;
-constexpr engine::Color kTyreColor{0.12f, 0.12f, 0.14f, 1};
 
 constexpr engine::Vector2 kStoreArrowSize{90, 120};
 constexpr float kStoreArrowColumn = 400;
@@ -186,15 +189,15 @@ void AddWallWheel(engine::Scene& scene, engine::GameObject& garage, engine::Mesh
         const float degrees = step * static_cast<float>(i);
         const float radians = degrees * std::numbers::pi_v<float> / (kFullTurn / 2);
         builder.Box({kWallWheelRadius * std::cos(radians), kWallWheelRadius * std::sin(radians), 0},
-                    {kTyreThickness, segment, kWheelDepth}, kTyreColor, engine::Quaternion::AngleAxis(degrees, {0, 0, 1}));
+                    {kTyreThickness, segment, kWheelDepth}, engine::WorldPalette::kTyre, engine::Quaternion::AngleAxis(degrees, {0, 0, 1}));
     }
     for (int i = 0; i < kWallWheelSpokes; ++i) {
         const float degrees = kFullTurn / kWallWheelSpokes * static_cast<float>(i);
-        builder.Box({}, {2 * kWallWheelRadius, kSpokeWidth, kWheelDepth / 2}, kRingColor,
+        builder.Box({}, {2 * kWallWheelRadius, kSpokeWidth, kWheelDepth / 2}, engine::WorldPalette::kHub,
                     engine::Quaternion::AngleAxis(degrees, {0, 0, 1}));
     }
     builder.Box({}, {kHubSide, kHubSide, kWheelDepth}, kPlatformColor);
-    auto& wheel = AddShape(scene, garage, "WallWheel", builder.Build(), kRingGlow);
+    auto& wheel = AddShape(scene, garage, "WallWheel", builder.Build());
     wheel.castShadows = false;
     wheel.transform().SetLocalPosition(kWallWheelCentre);
     wheel.gameObject().AddComponent<utilities::RotateObjects>();

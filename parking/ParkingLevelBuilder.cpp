@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldPalette.h"
 #include "parking/Collision_Handler.h"
 #include "parking/Hurdle.h"
 #include "parking/FinishPoint.h"
@@ -21,11 +22,8 @@
 namespace parking {
 namespace {
 
-constexpr engine::Color kGroundColor{0.35f, 0.36f, 0.38f, 1};
-constexpr engine::Color kWallColor{0.6f, 0.6f, 0.62f, 1};
-constexpr engine::Color kHurdleColor{1, 0.55f, 0.1f, 1};
-constexpr engine::Color kBlockerColor{0.9f, 0.85f, 0.2f, 1};
-constexpr engine::Color kPlatformColor{0.3f, 0.45f, 0.7f, 1};
+using P = engine::WorldPalette;
+
 constexpr engine::Color kConfettiColors[] = {{1, 0.3f, 0.5f, 1}, {0.3f, 0.8f, 1, 1}};
 // The animation trigger names a platform answers to, one clip each.
 // Longest piece of a wall's collider: a long wall turned with the lot has
@@ -121,14 +119,14 @@ void ParkingLevelBuilder::AddGround(engine::Scene& scene, engine::GameObject& ro
     LevelBox lot;
     lot.center = {0, -kGroundThickness / 2, 0};
     lot.size = {side, kGroundThickness, side};
-    Paint(Box(scene, root, kGroundName, lot), lot, kGroundColor);
+    Paint(Box(scene, root, kGroundName, lot), lot, P::kAsphalt);
 }
 
 void ParkingLevelBuilder::AddWalls(engine::Scene& scene, engine::GameObject& root, const ParkingLevel& level) {
     for (std::size_t i = 0; i < level.walls.size(); ++i) {
         auto& wall = Box(scene, root, "Wall" + std::to_string(i), level.walls[i]);
         LayInPieces(wall, level.walls[i].size);
-        Paint(wall, level.walls[i], kWallColor);
+        Paint(wall, level.walls[i], P::kConcrete);
     }
 }
 
@@ -137,14 +135,14 @@ void ParkingLevelBuilder::AddHurdles(engine::Scene& scene, engine::GameObject& r
         auto& hurdle = Box(scene, root, "Hurdle" + std::to_string(i), level.hurdles[i]);
         hurdle.tag = Collision_Handler::kHurdleTag;
         hurdle.AddComponent<Hurdle>().kind = level.hurdles[i].kind;
-        Paint(hurdle, level.hurdles[i], kHurdleColor);
+        Paint(hurdle, level.hurdles[i], P::kConeOrange);
     }
 }
 
 void ParkingLevelBuilder::AddBlockers(engine::Scene& scene, engine::GameObject& root, const ParkingLevel& level) {
     for (const auto& blocker : level.blockers) {
         auto& cube = Box(scene, root, blocker.name, blocker.box);
-        Paint(cube, blocker.box, kBlockerColor);
+        Paint(cube, blocker.box, P::kHazardYellow);
         cube.SetActive(blocker.active);
     }
 }
@@ -153,7 +151,7 @@ void ParkingLevelBuilder::AddPlatforms(engine::Scene& scene, engine::GameObject&
     for (const auto& platform : level.platforms) {
         auto& object = Box(scene, root, platform.name, platform.box);
         object.transform().SetLocalEulerAngles(PlatformAngles(platform, 0));
-        Paint(object, platform.box, kPlatformColor);
+        Paint(object, platform.box, P::kDeck);
         object.AddComponent<engine::Rigidbody>().SetKinematic(true);
         auto& animator = object.AddComponent<engine::Animator>();
         for (const char* trigger : kPlatformTriggers) {

@@ -7,9 +7,13 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/BarrierProp.h"
+#include "engine/render/ConeProp.h"
 #include "engine/render/DeferredMesh.h"
+#include "engine/render/KerbProp.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldPalette.h"
 #include "engine/vehicle/CarModel.h"
 #include "parking/LotScenery.h"
 #include "parking/ParkingLevelBuilder.h"
@@ -17,30 +21,19 @@
 namespace parking {
 namespace {
 
+using engine::BarrierProp;
 using engine::Color;
 using engine::MeshBuilder;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Color kConcrete{0.68f, 0.68f, 0.66f, 1};
-constexpr Color kConcreteCap{0.8f, 0.8f, 0.78f, 1};
-constexpr Color kConcreteFoot{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kHazardYellow{0.96f, 0.78f, 0.1f, 1};
-constexpr Color kHazardBlack{0.1f, 0.1f, 0.1f, 1};
-constexpr Color kConeOrange{1, 0.42f, 0.08f, 1};
-constexpr Color kWhite{0.95f, 0.95f, 0.93f, 1};
-constexpr Color kBarrierRed{0.85f, 0.13f, 0.1f, 1};
-constexpr Color kSteel{0.55f, 0.58f, 0.62f, 1};
-constexpr Color kDeck{0.36f, 0.43f, 0.54f, 1};
-constexpr Color kPadPaint{1, 0.85f, 0.25f, 1};
-constexpr Color kBayLine{0.97f, 0.97f, 0.95f, 1};
-constexpr Color kBayFloor{0.22f, 0.62f, 0.32f, 1};
+using P = engine::WorldPalette;
+
+// The finish bay's lights and the glow round it.
 constexpr Color kFinishLight{0.3f, 1, 0.45f, 1};
 constexpr Color kFinishEmission{0.2f, 0.85f, 0.35f, 1};
 constexpr Color kGlowTint{0.35f, 1, 0.5f, 0.28f};
 constexpr Color kGlowEmission{0.15f, 0.55f, 0.25f, 1};
-constexpr Color kCarPaints[] = {{0.8f, 0.15f, 0.15f, 1}, {0.2f, 0.4f, 0.85f, 1}, {0.92f, 0.92f, 0.92f, 1},
-                                {0.2f, 0.6f, 0.35f, 1},  {0.15f, 0.15f, 0.18f, 1}, {0.85f, 0.7f, 0.2f, 1}};
 
 constexpr float kPaintLift = 0.02f;  // road paint above the floor it is on
 constexpr float kLineWidth = 0.2f;
@@ -49,9 +42,7 @@ constexpr float kPadDash = 0.7f;
 constexpr float kCapHeight = 0.08f;
 constexpr float kCapOverhang = 0.04f;
 constexpr float kFootHeight = 0.15f;
-constexpr float kKerbSegment = 1;
 constexpr float kBandHeight = 0.25f;
-constexpr float kStripeLength = 0.5f;
 constexpr float kRailHeight = 0.9f;
 constexpr float kRailThickness = 0.06f;
 constexpr float kPostSpacing = 1.5f;
@@ -60,81 +51,30 @@ constexpr float kMarkerSize = 1.4f;
 constexpr float kPostHeight = 3;
 constexpr float kGlowHeight = 2.2f;
 constexpr float kSizeStep = 0.05f;
-constexpr float kProud = 0.01f;      // trim stands this far off what it is on
-// A traffic cone: its square foot's height, radii as shares of the box's
-// width, and its reflective band between two shares of its height.
-constexpr float kConeFoot = 0.05f;
-constexpr float kConeBase = 0.42f;
-constexpr float kConeTip = 0.06f;
-constexpr float kBandFrom = 0.45f;
-constexpr float kBandTo = 0.62f;
-constexpr int kConeSegments = 10;  // sizes are shared when equal to this step
 
 // The longer horizontal extent and a unit step along it.
 bool AlongX(Vector3 size) { return size.x >= size.z; }
 
-// Stripes of alternating colours along the box's longer horizontal side.
-void Striped(MeshBuilder& b, Vector3 centre, Vector3 size, float stripe, Color first, Color second) {
-    const bool alongX = AlongX(size);
-    const float length = alongX ? size.x : size.z;
-    const int count = std::max(1, static_cast<int>(std::round(length / stripe)));
-    const float step = length / static_cast<float>(count);
-    for (int i = 0; i < count; ++i) {
-        const float at = -length / 2 + step * (static_cast<float>(i) + 0.5f);
-        const Vector3 offset = alongX ? Vector3{at, 0, 0} : Vector3{0, 0, at};
-        const Vector3 piece = alongX ? Vector3{step, size.y, size.z} : Vector3{size.x, size.y, step};
-        b.Box(centre + offset, piece, i % 2 == 0 ? first : second);
-    }
-}
-
 void Wall(MeshBuilder& b, Vector3 s) {
-    b.Box({0, -kCapHeight / 2 + kFootHeight / 2, 0}, {s.x, s.y - kCapHeight - kFootHeight, s.z}, kConcrete);
-    b.Box({0, -s.y / 2 + kFootHeight / 2, 0}, {s.x, kFootHeight, s.z}, kConcreteFoot);
-    b.Box({0, s.y / 2 - kCapHeight / 2, 0}, {s.x + kCapOverhang, kCapHeight, s.z + kCapOverhang}, kConcreteCap);
+    b.Box({0, -kCapHeight / 2 + kFootHeight / 2, 0}, {s.x, s.y - kCapHeight - kFootHeight, s.z}, P::kConcrete);
+    b.Box({0, -s.y / 2 + kFootHeight / 2, 0}, {s.x, kFootHeight, s.z}, P::kConcreteFoot);
+    b.Box({0, s.y / 2 - kCapHeight / 2, 0}, {s.x + kCapOverhang, kCapHeight, s.z + kCapOverhang}, P::kKerb);
 }
 
 void Pillar(MeshBuilder& b, Vector3 s) {
-    b.Box({}, s, kConcrete);
-    for (const float y : {-0.2f, 0.15f}) Striped(b, {0, y * s.y, 0}, {s.x + 0.02f, kBandHeight, s.z + 0.02f}, kStripeLength / 2,
-                                                  kHazardYellow, kHazardBlack);
+    b.Box({}, s, P::kConcrete);
+    for (const float y : {-0.2f, 0.15f})
+        engine::KerbProp::Striped(b, {0, y * s.y, 0}, {s.x + 0.02f, kBandHeight, s.z + 0.02f}, BarrierProp::kStripe / 2,
+                                  P::kHazardYellow, P::kHazardBlack);
 }
-
-void Cone(MeshBuilder& b, Vector3 s) {
-    const float base = std::min(s.x, s.z);
-    const float bottom = -s.y / 2 + kConeFoot;
-    const float height = s.y - kConeFoot;
-    b.Box({0, bottom - kConeFoot / 2, 0}, {base, kConeFoot, base}, kHazardBlack);
-    b.Cone({0, bottom, 0}, base * kConeBase, base * kConeTip, height, kConeOrange, kConeSegments);
-    // The white reflective band, a little proud of the cone.
-    const auto radiusAt = [&](float share) { return base * (kConeBase - (kConeBase - kConeTip) * share) + kProud; };
-    b.Cone({0, bottom + height * kBandFrom, 0}, radiusAt(kBandFrom), radiusAt(kBandTo), height * (kBandTo - kBandFrom),
-           kWhite, kConeSegments);
-}
-
-void Barrier(MeshBuilder& b, Vector3 s, Color first, Color second) {
-    const bool alongX = AlongX(s);
-    const float length = alongX ? s.x : s.z;
-    const float depth = alongX ? s.z : s.x;
-    const float panelFrom = -s.y / 2 + s.y * 0.4f;
-    const float panelHeight = s.y * 0.5f;
-    const Vector3 panel = alongX ? Vector3{length, panelHeight, depth * 0.4f} : Vector3{depth * 0.4f, panelHeight, length};
-    Striped(b, {0, panelFrom + panelHeight / 2, 0}, panel, kStripeLength, first, second);
-    for (const float end : {-0.4f, 0.4f}) {
-        const Vector3 at = alongX ? Vector3{end * length, 0, 0} : Vector3{0, 0, end * length};
-        b.Box(at + Vector3{0, -s.y / 2 + (s.y * 0.9f) / 2, 0}, {0.08f, s.y * 0.9f, 0.08f}, kSteel);
-        b.Box(at + Vector3{0, -s.y / 2 + 0.04f, 0}, alongX ? Vector3{0.2f, 0.08f, depth} : Vector3{depth, 0.08f, 0.2f}, kHazardBlack);
-    }
-}
-
-void Kerb(MeshBuilder& b, Vector3 s) { Striped(b, {}, s, kKerbSegment, kBarrierRed, kWhite); }
 
 void Rails(MeshBuilder& b, Vector3 s) {
     const float top = s.y / 2 + kRailHeight;
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * (s.x / 2 - kRailThickness / 2);
-        b.Box({x, top, 0}, {kRailThickness, kRailThickness, s.z}, kHazardYellow);
+        b.Box({x, top, 0}, {kRailThickness, kRailThickness, s.z}, P::kHazardYellow);
         for (float z = -s.z / 2 + kRailThickness; z <= s.z / 2; z += kPostSpacing)
-            b.Box({x, s.y / 2 + kRailHeight / 2, z}, {kRailThickness, kRailHeight, kRailThickness}, kSteel);
+            b.Box({x, s.y / 2 + kRailHeight / 2, z}, {kRailThickness, kRailHeight, kRailThickness}, P::kSteel);
     }
 }
 
@@ -190,22 +130,22 @@ std::shared_ptr<const engine::Mesh> ParkingProps::Prop(const std::string& kind, 
     auto& mesh = cache[{kind, s.x, s.y, s.z, variant}];
     if (mesh) return mesh;
     MeshBuilder b;
-    if (kind == "cone") Cone(b, s);
-    else if (kind == "barrier") Barrier(b, s, kBarrierRed, kWhite);
-    else if (kind == "gate") Barrier(b, s, kHazardYellow, kHazardBlack);
+    if (kind == "cone") engine::ConeProp::Add(b, {}, s);
+    else if (kind == "barrier") BarrierProp::Board(b, s, P::kSafetyRed, P::kSafetyWhite);
+    else if (kind == "gate") BarrierProp::Board(b, s, P::kHazardYellow, P::kHazardBlack);
     else if (kind == "pillar") Pillar(b, s);
-    else if (kind == "kerb") Kerb(b, s);
+    else if (kind == "kerb") engine::KerbProp::Painted(b, {}, s);
     else if (kind == "car") {
         const auto shape = static_cast<engine::CarModel::Shape>(variant % engine::CarModel::kShapeCount);
         const bool alongX = AlongX(s);
         // Cars are modelled along z; a box longer in x holds one turned across.
         const Vector3 car = alongX ? Vector3{s.z, s.y, s.x} : s;
         const auto q = engine::Quaternion::AngleAxis(alongX ? 90.0f : 0.0f, Vector3::up());
-        b.Append(*engine::CarModel::Build(shape, car, kCarPaints[static_cast<std::size_t>(variant) % std::size(kCarPaints)]),
+        b.Append(*engine::CarModel::Build(shape, car, P::kCarPaints[static_cast<std::size_t>(variant) % std::size(P::kCarPaints)]),
                  {{0, -s.y / 2, 0}, q});
     } else if (kind == "deck") {
-        b.Box({}, s, kDeck);
-        Outline(b, s.y / 2 + kPaintLift, {s.x, s.z}, kLineWidth, kHazardYellow);
+        b.Box({}, s, P::kDeck);
+        Outline(b, s.y / 2 + kPaintLift, {s.x, s.z}, kLineWidth, P::kHazardYellow);
     } else Wall(b, s);
     mesh = b.Build();
     return mesh;
@@ -213,11 +153,11 @@ std::shared_ptr<const engine::Mesh> ParkingProps::Prop(const std::string& kind, 
 
 std::shared_ptr<const engine::Mesh> ParkingProps::PlatformDeck(Vector3 size) {
     MeshBuilder b;
-    b.Box({}, size, kDeck);
-    Striped(b, {0, size.y / 2 + kPaintLift / 2, size.z / 2 - kLineWidth * 2}, {size.x, kPaintLift, kLineWidth * 3},
-            kStripeLength, kHazardYellow, kHazardBlack);
-    Striped(b, {0, size.y / 2 + kPaintLift / 2, -size.z / 2 + kLineWidth * 2}, {size.x, kPaintLift, kLineWidth * 3},
-            kStripeLength, kHazardYellow, kHazardBlack);
+    b.Box({}, size, P::kDeck);
+    for (const float end : {-1.0f, 1.0f})
+        engine::KerbProp::Striped(b, {0, size.y / 2 + kPaintLift / 2, end * (size.z / 2 - kLineWidth * 2)},
+                                  {size.x, kPaintLift, kLineWidth * 3}, BarrierProp::kStripe, P::kHazardYellow,
+                                  P::kHazardBlack);
     Rails(b, size);
     return b.Build();
 }
@@ -225,16 +165,16 @@ std::shared_ptr<const engine::Mesh> ParkingProps::PlatformDeck(Vector3 size) {
 std::shared_ptr<const engine::Mesh> ParkingProps::PadMarking(Vector3 size) {
     MeshBuilder b;
     const float floor = -size.y / 2 + kPaintLift;
-    Outline(b, floor, {size.x, size.z}, kPadLine, kPadPaint, kPadDash);
-    Outline(b, floor, {size.x * 0.6f, size.z * 0.6f}, kPadLine, kPadPaint);
+    Outline(b, floor, {size.x, size.z}, kPadLine, P::kYellowPaint, kPadDash);
+    Outline(b, floor, {size.x * 0.6f, size.z * 0.6f}, kPadLine, P::kYellowPaint);
     return b.Build();
 }
 
 std::shared_ptr<const engine::Mesh> ParkingProps::FinishPaint(Vector3 size) {
     MeshBuilder b;
     const float floor = -size.y / 2 + kPaintLift;
-    b.Decal({0, floor - kPaintLift / 2, 0}, {size.x - kLineWidth, size.z - kLineWidth}, kBayFloor);
-    Outline(b, floor, {size.x, size.z}, kLineWidth * 1.5f, kBayLine);
+    b.Decal({0, floor - kPaintLift / 2, 0}, {size.x - kLineWidth, size.z - kLineWidth}, P::kGoalPaint);
+    Outline(b, floor, {size.x, size.z}, kLineWidth * 1.5f, P::kLinePaint);
     return b.Build();
 }
 

@@ -4,7 +4,13 @@
 #include <map>
 
 #include "engine/core/Color.h"
+#include "engine/render/AsphaltProp.h"
+#include "engine/render/BarrierProp.h"
+#include "engine/render/ConeProp.h"
+#include "engine/render/KerbProp.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/TreeProp.h"
+#include "engine/render/WorldPalette.h"
 #include "puzzle/LotGeometry.h"
 
 namespace puzzle {
@@ -20,20 +26,7 @@ constexpr std::array<Color, PuzzleMeshes::kPaintCount> kPaints{{
     {0.90f, 0.22f, 0.20f, 1}, {0.20f, 0.50f, 0.92f, 1}, {0.98f, 0.78f, 0.16f, 1},
     {0.25f, 0.72f, 0.35f, 1}, {0.62f, 0.32f, 0.82f, 1}, {0.98f, 0.55f, 0.18f, 1},
 }};
-constexpr Color kGlass{0.18f, 0.24f, 0.32f, 1};
-constexpr Color kTyre{0.1f, 0.1f, 0.11f, 1};
-constexpr Color kAsphalt{0.32f, 0.33f, 0.36f, 1};
-constexpr Color kRoad{0.24f, 0.25f, 0.28f, 1};
-constexpr Color kPaintLine{0.95f, 0.95f, 0.95f, 1};
-constexpr Color kVerge{0.42f, 0.70f, 0.34f, 1};
-constexpr Color kCurb{0.80f, 0.80f, 0.78f, 1};
-constexpr Color kAmber{1.0f, 0.62f, 0.05f, 1};
-constexpr Color kOrange{1.0f, 0.45f, 0.08f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kBark{0.45f, 0.30f, 0.18f, 1};
-constexpr Color kLeaves{0.20f, 0.52f, 0.26f, 1};
-constexpr Color kExitGreen{0.15f, 0.75f, 0.35f, 1};
-constexpr Color kBarrierRed{0.88f, 0.16f, 0.14f, 1};
+using P = engine::WorldPalette;
 
 constexpr float kCarHeight = 1.2f;
 constexpr float kVanHeight = 1.7f;
@@ -47,6 +40,8 @@ constexpr float kVergeMargin = 14;
 constexpr float kVergeDepth = 2;
 constexpr float kTreeSpacing = 6;
 constexpr float kTreeOffset = 9;
+constexpr float kTreeHeight = 3.7f;
+constexpr float kTreeWidth = 2.6f;
 
 std::map<std::string, std::shared_ptr<const engine::Mesh>>& Cache() {
     static std::map<std::string, std::shared_ptr<const engine::Mesh>> meshes;
@@ -66,7 +61,7 @@ void Wheels(MeshBuilder& b, float length, float width, int axles) {
     for (int a = 0; a < axles; ++a) {
         const float z = -span / 2 + span * static_cast<float>(a) / static_cast<float>(axles - 1);
         for (const float x : {-width / 2, width / 2})
-            b.Cylinder({x, kWheelRadius, z}, kWheelRadius, kWheelWidth, kTyre, 8, side);
+            b.Cylinder({x, kWheelRadius, z}, kWheelRadius, kWheelWidth, P::kTyre, 8, side);
     }
 }
 
@@ -82,28 +77,28 @@ std::shared_ptr<const engine::Mesh> BuildVehicle(const std::string& kind, Color 
     const float cabinZ = kind == "car" ? -length * 0.05f : -length * 0.04f;
     const float cabinHeight = height - body - kWheelRadius;
     b.RoundedBox({0, kWheelRadius + body + cabinHeight / 2, cabinZ}, {width * 0.92f, cabinHeight, cabinLength},
-                 kCorner, kGlass);
+                 kCorner, P::kVehicleGlass);
     b.Box({0, height + kLayer, cabinZ}, {width * 0.86f, 2 * kLayer, cabinLength * 0.9f}, paint);
     // Headlamps show which way the vehicle faces.
     for (const float x : {-width * 0.32f, width * 0.32f})
-        b.Box({x, kWheelRadius + body * 0.6f, length / 2}, {0.3f, 0.14f, 0.04f}, kWhite);
+        b.Box({x, kWheelRadius + body * 0.6f, length / 2}, {0.3f, 0.14f, 0.04f}, P::kHeadlamp);
     Wheels(b, length, width, kind == "bus" ? 3 : 2);
     return b.Build();
 }
 
 void Rectangle(MeshBuilder& b, float xMin, float xMax, float zMin, float zMax, float y, Color color) {
-    b.Decal({(xMin + xMax) / 2, y, (zMin + zMax) / 2}, {xMax - xMin, zMax - zMin}, color);
+    engine::AsphaltProp::Patch(b, y, {xMin, zMin}, {xMax, zMax}, color);
 }
 
 void BayLines(MeshBuilder& b, const G& g) {
     const float y = 2 * kLayer;
     for (int c = 0; c <= g.columns; ++c) {
         const float x = static_cast<float>(c) * G::kCell - g.halfWidth();
-        b.Decal({x, y, 0}, {kLine, 2 * g.halfDepth()}, kPaintLine);
+        b.Decal({x, y, 0}, {kLine, 2 * g.halfDepth()}, P::kLinePaint);
     }
     for (int r = 0; r <= g.rows; ++r) {
         const float z = static_cast<float>(r) * G::kCell - g.halfDepth();
-        b.Decal({0, y, z}, {2 * g.halfWidth(), kLine}, kPaintLine);
+        b.Decal({0, y, z}, {2 * g.halfWidth(), kLine}, P::kLinePaint);
     }
 }
 
@@ -111,25 +106,25 @@ void Road(MeshBuilder& b, const G& g) {
     const float w = g.halfWidth();
     const float d = g.halfDepth();
     const float out = G::kRoadWidth;
-    Rectangle(b, -w - out, w + out, d, d + out, kLayer, kRoad);
-    Rectangle(b, -w - out, w + out, -d - out, -d, kLayer, kRoad);
-    Rectangle(b, -w - out, -w, -d, d, kLayer, kRoad);
-    Rectangle(b, w, w + out, -d, d, kLayer, kRoad);
+    Rectangle(b, -w - out, w + out, d, d + out, kLayer, P::kRoad);
+    Rectangle(b, -w - out, w + out, -d - out, -d, kLayer, P::kRoad);
+    Rectangle(b, -w - out, -w, -d, d, kLayer, P::kRoad);
+    Rectangle(b, w, w + out, -d, d, kLayer, P::kRoad);
     // The exit north from the north-west corner, its end marked green.
     const float x = -w - G::kRoadLine;
-    Rectangle(b, x - out / 2, x + out / 2, d + out, d + G::kRoadLine + G::kExitRun, kLayer, kRoad);
-    b.Decal({x, 2 * kLayer, d + G::kRoadLine + G::kExitRun - 1}, {out, 2}, kExitGreen);
+    Rectangle(b, x - out / 2, x + out / 2, d + out, d + G::kRoadLine + G::kExitRun, kLayer, P::kRoad);
+    b.Decal({x, 2 * kLayer, d + G::kRoadLine + G::kExitRun - 1}, {out, 2}, P::kGoalPaint);
     // The curb round the lot and the line between the lanes.
     const float curb = 0.2f;
-    b.Box({0, curb / 2, d}, {2 * w, curb, curb}, kCurb);
-    b.Box({0, curb / 2, -d}, {2 * w, curb, curb}, kCurb);
-    b.Box({w, curb / 2, 0}, {curb, curb, 2 * d}, kCurb);
-    b.Box({-w, curb / 2, 0}, {curb, curb, 2 * d}, kCurb);
+    engine::KerbProp::Plain(b, {0, curb / 2, d}, {2 * w, curb, curb});
+    engine::KerbProp::Plain(b, {0, curb / 2, -d}, {2 * w, curb, curb});
+    engine::KerbProp::Plain(b, {w, curb / 2, 0}, {curb, curb, 2 * d});
+    engine::KerbProp::Plain(b, {-w, curb / 2, 0}, {curb, curb, 2 * d});
     const float lane = G::kNearLane;
-    b.Decal({0, 2 * kLayer, d + lane}, {2 * (w + lane), kLine}, kAmber);
-    b.Decal({0, 2 * kLayer, -d - lane}, {2 * (w + lane), kLine}, kAmber);
-    b.Decal({w + lane, 2 * kLayer, 0}, {kLine, 2 * (d + lane)}, kAmber);
-    b.Decal({-w - lane, 2 * kLayer, 0}, {kLine, 2 * (d + lane)}, kAmber);
+    b.Decal({0, 2 * kLayer, d + lane}, {2 * (w + lane), kLine}, P::kYellowPaint);
+    b.Decal({0, 2 * kLayer, -d - lane}, {2 * (w + lane), kLine}, P::kYellowPaint);
+    b.Decal({w + lane, 2 * kLayer, 0}, {kLine, 2 * (d + lane)}, P::kYellowPaint);
+    b.Decal({-w - lane, 2 * kLayer, 0}, {kLine, 2 * (d + lane)}, P::kYellowPaint);
 }
 
 }  // namespace
@@ -153,7 +148,7 @@ std::shared_ptr<const engine::Mesh> PuzzleMeshes::HazardLights(const std::string
         const float y = Height(kind) * 0.5f;
         MeshBuilder b;
         for (const float z : {-length / 2, length / 2})
-            for (const float x : {-width / 2, width / 2}) b.Box({x, y, z}, {0.16f, 0.16f, 0.16f}, kAmber);
+            for (const float x : {-width / 2, width / 2}) b.Box({x, y, z}, {0.16f, 0.16f, 0.16f}, P::kIndicator);
         return b.Build();
     });
 }
@@ -161,10 +156,9 @@ std::shared_ptr<const engine::Mesh> PuzzleMeshes::HazardLights(const std::string
 std::shared_ptr<const engine::Mesh> PuzzleMeshes::Cart() {
     return Cached("cart", [] {
         MeshBuilder b;
-        b.RoundedBox({0, 0.45f, 0}, {1.3f, 0.6f, 1.3f}, 0.2f, kOrange);
-        b.Box({0, 0.8f, 0}, {1.1f, 0.1f, 1.1f}, kWhite);
-        b.Cone({0, 0.85f, 0}, 0.35f, 0.05f, 0.8f, kOrange, 10);
-        b.Cylinder({0, 1.25f, 0}, 0.3f, 0.12f, kWhite, 10);
+        b.RoundedBox({0, 0.45f, 0}, {1.3f, 0.6f, 1.3f}, 0.2f, P::kConeOrange);
+        b.Box({0, 0.8f, 0}, {1.1f, 0.1f, 1.1f}, P::kSafetyWhite);
+        engine::ConeProp::Add(b, {0, 1.25f, 0}, {0.8f, 0.8f, 0.8f});
         return b.Build();
     });
 }
@@ -175,20 +169,15 @@ std::shared_ptr<const engine::Mesh> PuzzleMeshes::Cart() {
 std::shared_ptr<const engine::Mesh> PuzzleMeshes::Wall(int cells) {
     return Cached("wall:" + std::to_string(cells), [cells] {
         constexpr int kBlocksPerCell = 2;
-        constexpr float kFooting = 0.12f;
-        constexpr float kSeam = 0.04f;
         constexpr float kHatchFrom = G::kWallDepth / 2;
         constexpr float kHatchDepth = 1.0f;
         MeshBuilder b;
         const float length = static_cast<float>(cells) * G::kCell;
-        b.Box({0, kFooting / 2, 0}, {length, kFooting, G::kWallDepth}, kCurb);
-        const int blocks = cells * kBlocksPerCell;
         const float block = G::kCell / kBlocksPerCell;
-        const float height = G::kWallHeight - kFooting;
-        for (int k = 0; k < blocks; ++k) {
+        engine::BarrierProp::Blocks(b, {0, G::kWallHeight / 2, 0}, {length, G::kWallHeight, G::kWallDepth}, block);
+        for (int k = 0; k < cells * kBlocksPerCell; ++k) {
             const float x = (static_cast<float>(k) + 0.5f) * block - length / 2;
-            const Color color = k % 2 == 0 ? kBarrierRed : kWhite;
-            b.Box({x, kFooting + height / 2, 0}, {block - kSeam, height, G::kWallDepth - kSeam}, color);
+            const Color color = k % 2 == 0 ? P::kSafetyRed : P::kSafetyWhite;
             b.Decal({x, 2 * kLayer, kHatchFrom + kHatchDepth / 2}, {block, kHatchDepth}, color);
         }
         return b.Build();
@@ -208,8 +197,8 @@ std::shared_ptr<const engine::Mesh> BuildGround(const PuzzleLot& lot) {
     // Deeper than wide: the portrait picture shows more ground north and
     // south of the lot than east and west.
     Rectangle(b, -g.halfWidth() - margin, g.halfWidth() + margin, -g.halfDepth() - kVergeDepth * margin,
-              g.halfDepth() + kVergeDepth * margin + G::kExitRun, 0, kVerge);
-    Rectangle(b, -g.halfWidth(), g.halfWidth(), -g.halfDepth(), g.halfDepth(), kLayer, kAsphalt);
+              g.halfDepth() + kVergeDepth * margin + G::kExitRun, 0, P::kGrass);
+    Rectangle(b, -g.halfWidth(), g.halfWidth(), -g.halfDepth(), g.halfDepth(), kLayer, P::kAsphalt);
     BayLines(b, g);
     Road(b, g);
     return b.Build();
@@ -221,10 +210,8 @@ std::shared_ptr<const engine::Mesh> BuildTrees(const PuzzleLot& lot) {
     MeshBuilder b;
     const float x = g.halfWidth() + kTreeOffset;
     const float z = g.halfDepth() + kTreeOffset;
-    auto tree = [&](float tx, float tz) {
-        b.Cylinder({tx, 0.6f, tz}, 0.25f, 1.2f, kBark, 6);
-        b.Cone({tx, 1.1f, tz}, 1.3f, 0, 2.6f, kLeaves, 7);
-    };
+    int planted = 0;
+    auto tree = [&](float tx, float tz) { engine::TreeProp::Conifer(b, {tx, 0, tz}, kTreeHeight, kTreeWidth, planted++); };
     for (float t = -z; t <= z; t += kTreeSpacing) {
         tree(-x, t);
         tree(x, t);

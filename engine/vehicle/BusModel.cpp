@@ -8,24 +8,18 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldPalette.h"
 
 namespace engine {
 namespace {
 
-constexpr Color kDefaultPaint{0.95f, 0.75f, 0.1f, 1};
-constexpr Color kDefaultWindow{0.17f, 0.2f, 0.25f, 1};
-constexpr Color kDefaultStripe{1, 1, 1, 1};
-constexpr Color kRubber{0.08f, 0.08f, 0.09f, 1};
-constexpr Color kBumper{0.18f, 0.18f, 0.2f, 1};
-constexpr Color kHub{0.72f, 0.74f, 0.76f, 1};
+using P = WorldPalette;
+
+constexpr Color kDefaultStripe = Color::white();
 constexpr Color kBellows{0.12f, 0.12f, 0.13f, 1};
 constexpr Color kRoofUnit{0.78f, 0.8f, 0.82f, 1};
 constexpr Color kSign{1, 0.62f, 0.1f, 1};
-constexpr Color kHeadlamp{1, 0.97f, 0.86f, 1};
 constexpr Color kHeadlampGlow{0.35f, 0.33f, 0.28f, 1};
-constexpr Color kTailLamp{0.55f, 0.06f, 0.05f, 1};
-constexpr Color kBrakeLamp{0.95f, 0.12f, 0.1f, 1};
-constexpr Color kIndicator{1, 0.6f, 0.08f, 1};
 
 // Kinds by size: a double-decker is tall, an articulated bus long, a
 // minibus short, a coach high-floored.
@@ -168,23 +162,23 @@ void Doors(MeshBuilder& b, const BusSpec& bus, const Layout& a, Part part, Color
     for (const float z : a.doors) {
         if (!InPart(bus, a, part, z)) continue;
         b.Box({a.width / 2 + kProud, (top + bottom) / 2, z}, {kProud * 2, top - bottom, kDoorWidth}, shade);
-        b.Box({a.width / 2 + kProud * 2, (top + bottom) / 2, z}, {kProud * 2, top - bottom, kDoorSeam}, kRubber);
+        b.Box({a.width / 2 + kProud * 2, (top + bottom) / 2, z}, {kProud * 2, top - bottom, kDoorSeam}, P::kTyre);
     }
 }
 
 void Ends(MeshBuilder& b, const Layout& a, Part part) {
     const float y = a.clearance + kBumperHeight / 2;
     if (part != Part::Rear) {
-        b.Box({0, y, a.length / 2 + kBumperDepth / 2}, {a.width * 0.98f, kBumperHeight, kBumperDepth}, kBumper);
+        b.Box({0, y, a.length / 2 + kBumperDepth / 2}, {a.width * 0.98f, kBumperHeight, kBumperDepth}, P::kBumper);
         for (const float side : {-1.0f, 1.0f})
             b.Box({side * (a.width / 2 + kMirrorReach), a.height * kMirrorHeightShare, a.length / 2 - kMirrorSize.z},
-                  kMirrorSize, kBumper);
+                  kMirrorSize, P::kBumper);
     }
     if (part == Part::Front) return;
-    b.Box({0, y, -a.length / 2 - kBumperDepth / 2}, {a.width * 0.98f, kBumperHeight, kBumperDepth}, kBumper);
+    b.Box({0, y, -a.length / 2 - kBumperDepth / 2}, {a.width * 0.98f, kBumperHeight, kBumperDepth}, P::kBumper);
     for (const float side : {-1.0f, 1.0f})
         b.Box({side * (a.width / 2 - kLampFromSide), a.clearance + kBumperHeight + kLampHeight * 2, -a.length / 2 - kLampDepth / 2},
-              {kLampWidth, kLampHeight, kLampDepth}, kTailLamp);
+              {kLampWidth, kLampHeight, kLampDepth}, P::kTailLamp);
 }
 
 // A lamp's ends (1 the front, -1 the back) that lie on the part being built.
@@ -260,7 +254,7 @@ Color BusModel::ParseColor(const std::string& hex, Color fallback) {
     return {channel(16), channel(8), channel(0), 1};
 }
 
-Color BusModel::PaintOf(const BusSpec& bus) { return ParseColor(bus.bodyColor, kDefaultPaint); }
+Color BusModel::PaintOf(const BusSpec& bus) { return ParseColor(bus.bodyColor, P::kBusPaint); }
 
 BusModel::Panels BusModel::PanelsOf(const BusSpec& bus) {
     const Layout a = LayoutOf(bus);
@@ -287,7 +281,7 @@ std::shared_ptr<const Mesh> BusModel::BodyMesh(const BusSpec& bus, Part part) {
 
 std::shared_ptr<const Mesh> BusModel::TrimMesh(const BusSpec& bus, Part part) {
     const Layout a = LayoutOf(bus);
-    const Color glass = ParseColor(bus.windowColor, kDefaultWindow);
+    const Color glass = ParseColor(bus.windowColor, P::kVehicleGlass);
     const Color stripe = ParseColor(bus.stripeColor, kDefaultStripe);
     MeshBuilder b;
     for (const Section& s : SectionsOf(bus, a, part)) {
@@ -314,10 +308,10 @@ std::shared_ptr<const Mesh> BusModel::WheelMesh(float radius) {
     // Along the wheel object's x axis, its axle.
     const Quaternion axle = Quaternion::AngleAxis(90, Vector3::forward());
     MeshBuilder b;
-    b.Cylinder({}, radius, kTyreWidth, kRubber, kWheelSegments, axle);
-    b.Cylinder({}, radius * kHubShare, kTyreWidth + kProud * 2, kHub, kWheelSegments, axle);
+    b.Cylinder({}, radius, kTyreWidth, P::kTyre, kWheelSegments, axle);
+    b.Cylinder({}, radius * kHubShare, kTyreWidth + kProud * 2, P::kHub, kWheelSegments, axle);
     // A lug on each face shows the wheel turning.
-    b.Box({0, radius * kHubShare * 0.6f, 0}, {kTyreWidth + kProud * 4, radius * kLugShare, radius * kLugShare}, kRubber);
+    b.Box({0, radius * kHubShare * 0.6f, 0}, {kTyreWidth + kProud * 4, radius * kLugShare, radius * kLugShare}, P::kTyre);
     return b.Build();
 }
 
@@ -333,10 +327,10 @@ void DressPart(Scene& scene, GameObject& holder, const BusSpec& entry, Part part
     };
     AddPart(scene, holder, BusModel::kBodyName, BusModel::BodyMesh(entry, part), BusModel::PaintOf(entry));
     AddPart(scene, holder, BusModel::kTrimName, BusModel::TrimMesh(entry, part), Color::white());
-    lamp(BusModel::kHeadlampsName, {-1, 1}, {1}, 0.5f, kLampFromSide, kHeadlamp, kHeadlampGlow);
-    lamp(BusModel::kBrakeLampsName, {-1, 1}, {-1}, 1, kLampFromSide, kBrakeLamp);
-    lamp(BusModel::kLeftIndicatorName, {-1}, {1, -1}, 0.5f, kLampFromSide + kLampWidth, kIndicator);
-    lamp(BusModel::kRightIndicatorName, {1}, {1, -1}, 0.5f, kLampFromSide + kLampWidth, kIndicator);
+    lamp(BusModel::kHeadlampsName, {-1, 1}, {1}, 0.5f, kLampFromSide, P::kHeadlamp, kHeadlampGlow);
+    lamp(BusModel::kBrakeLampsName, {-1, 1}, {-1}, 1, kLampFromSide, P::kBrakeLamp);
+    lamp(BusModel::kLeftIndicatorName, {-1}, {1, -1}, 0.5f, kLampFromSide + kLampWidth, P::kIndicator);
+    lamp(BusModel::kRightIndicatorName, {1}, {1, -1}, 0.5f, kLampFromSide + kLampWidth, P::kIndicator);
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
 #include "engine/vehicle/CarModel.h"
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/WorldPalette.h"
 
 namespace engine {
 namespace {
 
-constexpr Color kGlass{0.16f, 0.22f, 0.28f, 1};
-constexpr Color kTyre{0.07f, 0.07f, 0.08f, 1};
-constexpr Color kBumper{0.2f, 0.2f, 0.22f, 1};
-constexpr Color kHeadlamp{1, 0.97f, 0.85f, 1};
-constexpr Color kTailLamp{0.75f, 0.08f, 0.06f, 1};
+using P = WorldPalette;
 
 // Shares of the car's size that give each shape its outline.
 struct Proportions {
@@ -57,14 +54,14 @@ std::shared_ptr<const Mesh> CarModel::Build(Shape shape, Vector3 size, Color pai
     // Glass all round, with the roof in paint above it.
     const float roof = size.y * kRoofShare;
     builder.Box({0, (bodyTop + size.y - roof) / 2, (cabinFront + cabinBack) / 2},
-                {cabinWidth, size.y - roof - bodyTop, cabinFront - cabinBack}, kGlass);
+                {cabinWidth, size.y - roof - bodyTop, cabinFront - cabinBack}, P::kVehicleGlass);
     builder.Box({0, size.y - roof / 2, (cabinFront + cabinBack) / 2}, {cabinWidth, roof, cabinFront - cabinBack}, paint);
     const float lower = bodyTop - clearance;
     const float bumper = size.z * kBumperDepth;
     for (const float end : {1.0f, -1.0f}) {
         builder.Box({0, clearance + lower * kBumperRise, end * (halfLength + bumper / 2)},
-                    {size.x * kBumperWidthShare, lower * kBumperHeightShare, bumper}, kBumper);
-        const Color lamp = end > 0 ? kHeadlamp : kTailLamp;
+                    {size.x * kBumperWidthShare, lower * kBumperHeightShare, bumper}, P::kBumper);
+        const Color lamp = end > 0 ? P::kHeadlamp : P::kTailLamp;
         for (const float side : {1.0f, -1.0f})
             builder.Box({side * size.x * (0.5f - kLampShare / 2 - kLampInset), bodyTop - lower * kLampDrop,
                          end * (halfLength + bumper / 4)},
@@ -75,7 +72,7 @@ std::shared_ptr<const Mesh> CarModel::Build(Shape shape, Vector3 size, Color pai
     for (const float along : {kAxleShare, -kAxleShare})
         for (const float side : {1.0f, -1.0f})
             builder.Cylinder({side * (size.x / 2 - size.x * kWheelWidthShare / 2 + kWheelProud), wheelRadius, along * size.z},
-                             wheelRadius, size.x * kWheelWidthShare, kTyre, kWheelSegments, axle);
+                             wheelRadius, size.x * kWheelWidthShare, P::kTyre, kWheelSegments, axle);
     return builder.Build();
 }
 
