@@ -47,7 +47,8 @@ struct FirstDifference {
         FirstDifference d;
         while (d.at < common && a[d.at] == b[d.at]) ++d.at;
         const std::size_t lineStart = d.at == 0 ? 0 : a.rfind('\n', d.at - 1) + 1;  // no newline before: npos + 1 is 0
-        d.line = 1 + static_cast<std::size_t>(std::count(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(d.at), '\n'));
+        const auto before = a.begin() + static_cast<std::ptrdiff_t>(d.at);
+        d.line = 1 + static_cast<std::size_t>(std::count(a.begin(), before, '\n'));
         d.column = 1 + d.at - lineStart;
         d.shownFrom = std::max(lineStart, d.at - std::min(d.at, kDifferenceContext));
         return d;
@@ -74,7 +75,9 @@ inline ::testing::AssertionResult SameText(const std::string& actual, const std:
     const FirstDifference d = FirstDifference::Of(actual, expected);
     const std::string actualName = "actual";
     const std::size_t width = std::max(expectedName.size(), actualName.size()) + 2;
-    const auto labelled = [&](const std::string& name) { return name + ":" + std::string(width - name.size() - 1, ' '); };
+    const auto labelled = [&](const std::string& name) {
+        return name + ":" + std::string(width - name.size() - 1, ' ');
+    };
     return ::testing::AssertionFailure()
            << "the texts differ from line " << d.line << ", column " << d.column << " (byte " << d.at << "; "
            << actual.size() << " bytes against " << expected.size() << ")\n"
