@@ -80,7 +80,7 @@ inline ::testing::AssertionResult SameText(const std::string& actual, const std:
     };
     return ::testing::AssertionFailure()
            << "the texts differ from line " << d.line << ", column " << d.column << " (byte " << d.at << "; "
-           << actual.size() << " bytes against " << expected.size() << ")\n"
+           << actualName << " " << actual.size() << " bytes, " << expectedName << " " << expected.size() << ")\n"
            << labelled(expectedName) << d.Shown(expected) << "\n"
            << labelled(actualName) << d.Shown(actual) << "\n"
            << std::string(width + d.Lead(actual).size(), ' ') << "^";
