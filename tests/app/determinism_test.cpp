@@ -38,7 +38,6 @@ constexpr int kWithTrafficMemoryMb = 4096;
 constexpr double kDriveSeconds = 240;
 // The bus is held at a stop while its drag is raised or its body is kinematic.
 constexpr float kHeldDrag = 1;
-constexpr float kLeastRouteKmh = 8;
 
 // From the splash through the menu into the first driving level and past
 // its intro, as a player taps it.
@@ -153,13 +152,6 @@ private:
     }
 };
 
-std::vector<testing_support::AutopilotPoint> PathOf(const driving::DrivingLevel& level) {
-    std::vector<testing_support::AutopilotPoint> path;
-    for (const driving::RouteStep& step : level.route)
-        path.push_back({step.position, false, std::max(step.speedKmh, kLeastRouteKmh)});
-    return path;
-}
-
 // The first driving level driven in traffic by the autopilot minding the
 // road's rules, from the game's launch to its complete panel.
 DrivenRun DriveTheFirstLevel(std::uint32_t seed) {
@@ -175,7 +167,7 @@ DrivenRun DriveTheFirstLevel(std::uint32_t seed) {
     std::ostringstream out;
     if (script.error || app::ScenarioRunner(game, out).Run(script.lines) != app::ScenarioRunner::kPassed)
         return {{}, "did not reach the level: " + out.str()};
-    const auto path = PathOf(levels.front());
+    const auto path = testing_support::RouteOf(levels.front());
     Autopilot pilot(path);
     const auto& traffic = DrivenWorld::TrafficSystem();
     testing_support::RoadRules rules(path, traffic.city(), traffic);

@@ -25,7 +25,6 @@
 namespace {
 
 using testing_support::Autopilot;
-using testing_support::AutopilotPoint;
 
 // Time to drive a level: its length at a crawl, plus every stop's hold.
 constexpr double kMetresPerSecond = 4;
@@ -47,12 +46,6 @@ public:
     }
 };
 
-std::vector<AutopilotPoint> PathOf(const driving::DrivingLevel& level) {
-    std::vector<AutopilotPoint> path;
-    for (const driving::RouteStep& step : level.route) path.push_back({step.position, false, std::max(step.speedKmh, 8.0f)});
-    return path;
-}
-
 class DrivingLevelDriven : public driving_testing::DrivingFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -71,7 +64,7 @@ protected:
     // fail panel shows; the reason when it is not completed cleanly.
     std::string DriveToTheEnd(const driving::DrivingLevel& level) {
         // The rear axle keeps to the lane centre, as a bus driver keeps the back wheels off the kerb.
-        const auto path = PathOf(level);
+        const auto path = testing_support::RouteOf(level);
         Autopilot pilot(path);
         const auto& traffic = *Find("traffic_spwaner").GetComponent<driving::TrafficSystem>();
         std::optional<testing_support::RoadRules> rules;
