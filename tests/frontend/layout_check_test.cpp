@@ -102,6 +102,11 @@ protected:
         Step(30);
         return *driving::Gameplay::instance;
     }
+    void OpenPuzzle() {
+        engine::SceneManager::Get().LoadScene(shell::kPuzzleScene);
+        RunUntilScene(shell::kPuzzleScene);
+        Step(30);
+    }
     // One popup at a time over the main panel.
     void Popup(engine::Ref<engine::GameObject> popup) {
         auto& menu = *MenuManager::instance;
@@ -283,11 +288,8 @@ TEST_F(LayoutCheckTest, FreeDriveHud) {
 
 TEST_F(LayoutCheckTest, PuzzlePanels) {
     ToMenu();
-    engine::SceneManager::Get().LoadScene(shell::kPuzzleScene);
-    RunUntilScene(shell::kPuzzleScene);
-    Step(30);
+    OpenPuzzle();
     ExpectClean("start");
-    auto& game = *puzzle::GameManager::instance;
     Walk({
         {"developer overlay", [&] { PressF3(); }},
         // A lot is cleared from the start dialogue's state, as the last car leaves.
@@ -299,14 +301,15 @@ TEST_F(LayoutCheckTest, PuzzlePanels) {
          "LevelCompleteDialogue"},
         {"lot cleared, the video watched",
          [&] {
-             game.videoRewardFuncEvent.Invoke();
+             puzzle::GameManager::instance->videoRewardFuncEvent.Invoke();
              Find("WatchVideo").SetActive(false);
          },
          "DoubleReward:150"},
+        // A fresh lot, as the next lot or a retry loads the scene again.
         {"playing",
          [&] {
-             game.GameReset();
-             game.GameStart();
+             OpenPuzzle();
+             puzzle::GameManager::instance->GameStart();
          },
          "GamePlayDialogue"},
         {"game over",
