@@ -84,9 +84,9 @@ protected:
     }
 
     // The visible gear button, pressed as a player would: "GearUp" shifts into reverse.
-    static void Shift(int direction) { Press(direction < 0 ? "GearUp" : "GearDown"); }
+    void Shift(int direction) { Press(direction < 0 ? "GearUp" : "GearDown"); }
 
-    static bool PlatformsMoving(const parking::ParkingLevel& level) {
+    bool PlatformsMoving(const parking::ParkingLevel& level) const {
         const std::string root = "Level" + std::to_string(level.index + 1) + "/";
         return std::ranges::any_of(level.platforms, [&](const parking::LevelPlatform& p) {
             const auto* object = FindIfAny(root + p.name);
@@ -110,7 +110,7 @@ protected:
         if (!bus) return false;
         Autopilot::Options options;
         options.minLookahead = kLookahead;
-        options.shiftGear = Shift;
+        options.shiftGear = [this](int direction) { Shift(direction); };
         const parking::BusEnvelope body = parking::BusEnvelope::Of(driven, 0);
         parking_testing::LevelDriver driver(level, body, options, [&] { return PlatformsMoving(level); });
         const float length = parking::LevelDifficulty::Of(level, body).routeLength;

@@ -15,23 +15,23 @@ namespace testing_support {
 class SceneObjects {
 protected:
     // Throws when no object or more than one has the path, naming it.
-    static engine::GameObject& Find(const std::string& path) {
+    engine::GameObject& Find(const std::string& path) const {
         const auto found = app::ObjectFinder::Find(path);
         if (!found.object) throw std::runtime_error(found.error);
         return *found.object;
     }
     // Null when no object has the path: for objects a level may not have.
-    static engine::GameObject* FindIfAny(const std::string& path) { return app::ObjectFinder::Find(path).object; }
+    engine::GameObject* FindIfAny(const std::string& path) const { return app::ObjectFinder::Find(path).object; }
     // The button's click, as a tap would give it; false when it is hidden or not pressable.
-    static bool Press(const std::string& path) {
+    bool Press(const std::string& path) const {
         auto* button = Find(path).GetComponent<engine::Button>();
         if (!button) throw std::runtime_error(path + " is not a button");
         return button->Click();
     }
     // What the player sees: the object and every parent of it are active.
-    static bool Active(const std::string& path) { return Find(path).activeInHierarchy(); }
+    bool Active(const std::string& path) const { return Find(path).activeInHierarchy(); }
     // The object's own switch, whatever its parents: for what an inactive parent holds.
-    static bool ActiveSelf(const std::string& path) { return Find(path).activeSelf(); }
+    bool ActiveSelf(const std::string& path) const { return Find(path).activeSelf(); }
 };
 
 }  // namespace testing_support
