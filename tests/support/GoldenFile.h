@@ -17,20 +17,25 @@ constexpr std::size_t kDifferenceContext = 40;
 // The file's bytes; empty when it cannot be read.
 inline std::string ReadFile(const std::filesystem::path& file) { return engine::ReadWholeFile(file).value_or(""); }
 
-// Printable on one line: control bytes and bytes above ASCII as escapes.
+// Printable ASCII runs from the space to the last character before DEL.
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kDelete = 0x7f;
+
+// A byte printable on one line: control bytes and bytes above ASCII as escapes.
+inline std::string EscapedByte(char c) {
+    if (c == '\n') return "\\n";
+    if (c == '\t') return "\\t";
+    if (c == '\\') return "\\\\";
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= kFirstPrintable && byte < kDelete) return std::string(1, c);
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+    return hex;
+}
+
 inline std::string Escaped(const std::string& text) {
     std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') shown += "\\n";
-        else if (c == '\t') shown += "\\t";
-        else if (c == '\\') shown += "\\\\";
-        else if (byte < 0x20 || byte >= 0x7f) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-            shown += hex;
-        } else shown += c;
-    }
+    for (const char c : text) shown += EscapedByte(c);
     return shown;
 }
 
