@@ -34,6 +34,9 @@ constexpr Vector2 kHintPosition{0, -400};
 constexpr Vector2 kHintSize{660, 80};
 constexpr Vector2 kTitlePosition{0, 140};
 constexpr Vector2 kTitleSize{620, 110};
+// The game over's longer title takes two lines: no stars above it to keep clear of.
+constexpr Vector2 kTwoLineTitlePosition{0, 160};
+constexpr Vector2 kTwoLineTitleSize{620, 150};
 constexpr Vector2 kBodyPosition{0, 5};
 constexpr Vector2 kBodySize{620, 70};
 constexpr Vector2 kMovesPosition{0, 65};
@@ -164,7 +167,7 @@ void ParkingJamScene::BuildLevelComplete(shell::UiBuilder& ui, engine::GameObjec
 void ParkingJamScene::BuildGameOver(shell::UiBuilder& ui, engine::GameObject& canvas, GameManager& game,
                                     UIManager& panels) {
     auto& panel = ui.Panel(canvas, "GameOverDialogue", false);
-    Caption(ui, panel, "Title", "Crashed into the road works!", kTitlePosition, kTitleSize, kTitleFont,
+    Caption(ui, panel, "Title", "Crashed into the road works!", kTwoLineTitlePosition, kTwoLineTitleSize, kTitleFont,
             shell::UiTheme::kAccent);
     Caption(ui, panel, "Hint", "Wait for the cart to pass before you swipe", kBodyPosition, kBodySize, kBodyFont);
     Button(ui, panel, "RetryBtn", "Try again", {0, kFirstButtonY}, kResultButton, [&game] { game.RetryBtn(); });

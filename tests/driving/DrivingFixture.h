@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ObjectFinder.h"
 #include "driving/CityFile.h"
 #include "driving/DrivingLevelBuilder.h"
 #include "driving/DrivingLevelFile.h"
@@ -20,7 +19,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/sdk/AdMediation.h"
-#include "engine/ui/Button.h"
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/Vehicle.h"
 #include "menu/MenuManager.h"
@@ -28,6 +26,7 @@
 #include "shell/BuildList.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SceneObjects.h"
 
 namespace driving_testing {
 
@@ -59,7 +58,7 @@ private:
 // The driving scene on the shipped city, between a splash that places the
 // ad service and an empty menu, with the game's scene names and build order.
 // `levels` may be replaced before Play to try a hand-made chain.
-class DrivingFixture : public testing_support::EngineFixture {
+class DrivingFixture : public testing_support::EngineFixture, protected testing_support::SceneObjects {
 protected:
     std::vector<driving::DrivingLevel> levels = DrivingData::Get().levels;
     engine::PrefsStore& prefs = engine::PrefsStore::Get();
@@ -102,11 +101,6 @@ protected:
     std::string SceneName() { return engine::SceneManager::Get().GetActiveScene().name(); }
     driving::Gameplay& Controller() { return *driving::Gameplay::instance; }
     engine::Vehicle& Bus() { return *engine::Vehicle::ActivePlayer(); }
-    engine::GameObject& Find(const std::string& path) {
-        const auto found = app::ObjectFinder::Find(path);
-        if (!found.object) throw std::runtime_error(found.error);
-        return *found.object;
-    }
     // An object of the played level: "Point2", "Point2/Trigger".
     engine::GameObject& InLevel(const std::string& name) {
         auto* root = Controller().levels[static_cast<std::size_t>(menu::MenuManager::LevelNum2)].get();
@@ -114,8 +108,6 @@ protected:
         if (!found) throw std::runtime_error("no " + name + " in the played level");
         return *found;
     }
-    bool Press(const std::string& path) { return Find(path).GetComponent<engine::Button>()->Click(); }
-    bool Active(const std::string& path) { return Find(path).activeInHierarchy(); }
     // As the scenario runner's place: the bus arrives at rest at the object.
     void PlaceBusAt(const engine::GameObject& target) {
         auto& body = Bus().rigidbody();

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "driving/CityFile.h"
 #include "driving/CityGenerator.h"
@@ -13,6 +11,7 @@
 #include "driving/LaneMath.h"
 #include "driving/RoadGraph.h"
 #include "tests/driving/DrivingFixture.h"
+#include "tests/support/GoldenFile.h"
 
 namespace {
 
@@ -20,19 +19,13 @@ using driving::CityMap;
 using driving::DrivingLevel;
 using driving::PointKind;
 using engine::Vector3;
+using testing_support::SameAsFile;
 
 constexpr float kMinRoadKilometres = 5;
 constexpr float kRouteGap = 1;
 constexpr float kOnLane = 0.05f;
 constexpr float kMaxStep = driving::RoadGraph::kStepLength + 0.5f;
 constexpr float kLargestBusTurn = 14.1f;
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const CityMap& City() { return driving_testing::DrivingData::Get().city; }
 const std::vector<DrivingLevel>& Levels() { return driving_testing::DrivingData::Get().levels; }
@@ -42,10 +35,10 @@ bool InsideFlat(Vector3 p, Vector3 min, Vector3 max, float margin) {
 }
 
 TEST(DrivingCityTest, TheGeneratorMakesTheCheckedInFiles) {
-    EXPECT_TRUE(driving::CityGenerator::GenerateJson() == ReadFile(driving::CityFile::DefaultFile()))
+    EXPECT_TRUE(SameAsFile(driving::CityGenerator::GenerateJson(), driving::CityFile::DefaultFile()))
         << "run busline_driving_city to regenerate assets/driving/city.json";
-    EXPECT_TRUE(driving::DrivingLevelGenerator::GenerateJson(driving::CityGenerator::Generate()) ==
-                ReadFile(driving::DrivingLevelFile::DefaultFile()))
+    EXPECT_TRUE(SameAsFile(driving::DrivingLevelGenerator::GenerateJson(driving::CityGenerator::Generate()),
+                           driving::DrivingLevelFile::DefaultFile()))
         << "run busline_driving_city to regenerate assets/driving/levels.json";
 }
 

@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -16,17 +14,17 @@
 #include "engine/input/Input.h"
 #include "tests/driving/DrivingFixture.h"
 #include "tests/support/Autopilot.h"
+#include "tests/support/DrivenSample.h"
 #include "tests/support/RoadRules.h"
 
 // The driven proof of the driving levels: each driven to its complete panel
-// in the city's traffic by an autopilot minding the road's rules. The
-// sanitizer build drives one tenth of the levels a day (UTC), those whose
-// index ends in the day number's last digit; BUSLINE_DRIVE_ALL_LEVELS=1
-// drives them all, as the optimised build does in scripts/test.
+// in the city's traffic by an autopilot minding the road's rules, and by
+// the longest bus on empty roads. The optimised build drives them all in
+// every run (BUSLINE_DRIVE_ALL_LEVELS=1); the sanitizer build drives the same
+// fixed tenth every time (DrivenSample).
 namespace {
 
 using testing_support::Autopilot;
-using testing_support::AutopilotPoint;
 
 // Time to drive a level: its length at a crawl, plus every stop's hold.
 constexpr double kMetresPerSecond = 4;
@@ -38,14 +36,6 @@ constexpr int kWithTrafficMemoryMb = 4096;
 constexpr int kWithoutTrafficMemoryMb = 2048;
 // What the banner says when a rule was broken: every violation sentence starts so.
 constexpr char kViolation[] = "You did not";
-constexpr int kSamples = 10;
-
-bool InTodaysSample(int level) {
-    const char* all = std::getenv("BUSLINE_DRIVE_ALL_LEVELS");
-    if (all && std::string(all) == "1") return true;
-    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch();
-    return level % kSamples == static_cast<int>(days.count() % kSamples);
-}
 
 // The first traffic car that touches the bus, at any speed.
 class CarContact : public engine::Component {
@@ -56,17 +46,11 @@ public:
     }
 };
 
-std::vector<AutopilotPoint> PathOf(const driving::DrivingLevel& level) {
-    std::vector<AutopilotPoint> path;
-    for (const driving::RouteStep& step : level.route) path.push_back({step.position, false, std::max(step.speedKmh, 8.0f)});
-    return path;
-}
-
 class DrivingLevelDriven : public driving_testing::DrivingFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        if (!InTodaysSample(GetParam()))
-            GTEST_SKIP() << "not in today's sample (BUSLINE_DRIVE_ALL_LEVELS=1 drives every level)";
+        if (!testing_support::DrivenSample::Drives(GetParam(), !inTraffic))
+            GTEST_SKIP() << "not in the sanitizer build's sample (BUSLINE_DRIVE_ALL_LEVELS=1 drives every level)";
         engine::Device::Get().OverrideSystemMemory(inTraffic ? kWithTrafficMemoryMb : kWithoutTrafficMemoryMb);
         DrivingFixture::SetUp();
     }
@@ -80,7 +64,7 @@ protected:
     // fail panel shows; the reason when it is not completed cleanly.
     std::string DriveToTheEnd(const driving::DrivingLevel& level) {
         // The rear axle keeps to the lane centre, as a bus driver keeps the back wheels off the kerb.
-        const auto path = PathOf(level);
+        const auto path = testing_support::RouteOf(level);
         Autopilot pilot(path);
         const auto& traffic = *Find("traffic_spwaner").GetComponent<driving::TrafficSystem>();
         std::optional<testing_support::RoadRules> rules;
@@ -91,9 +75,9 @@ protected:
                               kSecondsPerPoint * static_cast<double>(level.points.size()) + kSpareSeconds;
         const int frames = static_cast<int>(budget / testing_support::kFrame);
         // A hint that stops the clock is read and closed, as a player would.
-        const auto hint = app::ObjectFinder::Find("RouteHint/HintOk");
+        auto* hint = FindIfAny("RouteHint/HintOk");
         for (int frame = 0; frame < frames; ++frame) {
-            if (hint.object && hint.object->activeInHierarchy()) hint.object->GetComponent<engine::Button>()->Click();
+            if (hint && hint->activeInHierarchy()) hint->GetComponent<engine::Button>()->Click();
             if (contact.touched) return "a car touched the bus";
             if (rules && banner->text.starts_with(kViolation)) return "broke a rule: " + banner->text;
             if (Controller().completePanel->activeSelf()) return "";

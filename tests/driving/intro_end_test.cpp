@@ -89,14 +89,14 @@ TEST_F(IntroEndTest, TheFirstLevelsFirstStopStopsTheClockForItsHintOnce) {
     PlaceBusAt(stop);
     Step(2);
     EXPECT_EQ(engine::Time::Get().timeScale(), 0);
-    ASSERT_TRUE(Find("RouteHint").activeSelf());
+    ASSERT_TRUE(ActiveSelf("RouteHint"));
     ASSERT_TRUE(Press("RouteHint/HintOk"));
     EXPECT_EQ(engine::Time::Get().timeScale(), 1);
-    EXPECT_FALSE(Find("RouteHint").activeSelf());
+    EXPECT_FALSE(ActiveSelf("RouteHint"));
     EXPECT_FALSE(stop.activeSelf());
 
     Play(1);
-    EXPECT_FALSE(app::ObjectFinder::Find("HintStop").object) << "later levels need no hint";
+    EXPECT_FALSE(FindIfAny("HintStop")) << "later levels need no hint";
 }
 
 }  // namespace

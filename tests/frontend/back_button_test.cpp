@@ -19,7 +19,7 @@ protected:
         Step(2);
     }
     void ClickOn(const std::string& path) {
-        ASSERT_TRUE(Find(path).GetComponent<engine::Button>()->Click()) << path;
+        ASSERT_TRUE(Press(path)) << path;
         Step();
     }
     bool Escape() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "driving/DrivingFailRule.h"
+#include "driving/Gameplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -18,6 +20,9 @@
 #include "frontend/TapAudit.h"
 #include "menu/MenuManager.h"
 #include "parking/GamePlay_Manager.h"
+#include "puzzle/GameManager.h"
+#include "puzzle/GameOverManager.h"
+#include "puzzle/LevelCompleteManager.h"
 #include "shell/BuildList.h"
 #include "shell/ControlScheme.h"
 #include "tests/support/GameFixture.h"
@@ -32,6 +37,7 @@ using parking::GamePlay_Manager;
 // player would (see LayoutAudit for what counts as wrong).
 class LayoutCheckTest : public testing_support::GameFixture {
 protected:
+    static constexpr int kFreeDrive = -1;
     frontend::FontMetrics fonts;
 
     void ExpectClean(const std::string& state) {
@@ -42,12 +48,35 @@ protected:
         frontend::TapAudit taps(game.pointer(), canvas);
         EXPECT_THAT(taps.Check(engine::SceneManager::Get().loadedScenes()), IsEmpty()) << state;
     }
+    // The HUD of a gameplay controller in each control scheme and gear.
+    template <class Controller>
+    void InEverySchemeAndGear(Controller& controller) {
+        using shell::ControlScheme;
+        for (const int control : {ControlScheme::kTilt, ControlScheme::kSteeringWheel, ControlScheme::kTouchButtons}) {
+            for (const int gear : {ControlScheme::kManualGear, ControlScheme::kAutomaticGear}) {
+                controller.Control(control);
+                controller.change_gear_system(gear);
+                Step(2);
+                ExpectClean("control " + std::to_string(control) + ", gear " + std::to_string(gear));
+            }
+        }
+    }
+    struct State {
+        State(std::string name, std::function<void()> show, std::string shown = {})
+            : name(std::move(name)), show(std::move(show)), shown(std::move(shown)) {}
+        std::string name;
+        std::function<void()> show;
+        std::string shown;  // the object on screen in this state, when named
+    };
     // Each state is shown, checked and put away in turn.
-    void Walk(const std::vector<std::pair<std::string, std::function<void()>>>& states) {
-        for (const auto& [state, show] : states) {
-            show();
+    void Walk(const std::vector<State>& states) {
+        for (const auto& state : states) {
+            state.show();
             Step(30);
-            ExpectClean(state);
+            if (!state.shown.empty()) {
+                EXPECT_TRUE(Active(state.shown)) << state.name;
+            }
+            ExpectClean(state.name);
         }
     }
     void ToMenu() {
@@ -62,6 +91,21 @@ protected:
         RunUntilScene(shell::kParkingScene);
         Step(30);
         return *GamePlay_Manager::Instance;
+    }
+    // A driving level, or free drive with kFreeDrive.
+    driving::Gameplay& PlayDriving(int level) {
+        ToMenu();
+        MenuManager::DrivingMode = level != kFreeDrive;
+        MenuManager::LevelNum2 = level == kFreeDrive ? 0 : level;
+        engine::SceneManager::Get().LoadScene(shell::kDrivingScene);
+        RunUntilScene(shell::kDrivingScene);
+        Step(30);
+        return *driving::Gameplay::instance;
+    }
+    void OpenPuzzle() {
+        engine::SceneManager::Get().LoadScene(shell::kPuzzleScene);
+        RunUntilScene(shell::kPuzzleScene);
+        Step(30);
     }
     // One popup at a time over the main panel.
     void Popup(engine::Ref<engine::GameObject> popup) {
@@ -169,15 +213,7 @@ TEST_F(LayoutCheckTest, MenuPopups) {
 
 TEST_F(LayoutCheckTest, ParkingHudInEverySchemeAndGear) {
     auto& m = PlayParking(0);
-    using shell::ControlScheme;
-    for (const int control : {ControlScheme::kTilt, ControlScheme::kSteeringWheel, ControlScheme::kTouchButtons}) {
-        for (const int gear : {ControlScheme::kManualGear, ControlScheme::kAutomaticGear}) {
-            m.Control(control);
-            m.change_gear_system(gear);
-            Step(2);
-            ExpectClean("control " + std::to_string(control) + ", gear " + std::to_string(gear));
-        }
-    }
+    InEverySchemeAndGear(m);
     Walk({
         {"rear mirror", [&] { m.ReverseON(); }},
         {"gear tutorial", [&] { m.ReverseOFF(); m.RaceToturial->SetActive(false); m.GearToturial->SetActive(true); }},
@@ -199,18 +235,90 @@ TEST_F(LayoutCheckTest, ParkingLevelFailed) {
     Walk({{"failed with the MREC", [&] { m.OnFail(); }}});
 }
 
-TEST_F(LayoutCheckTest, StandInScenes) {
+TEST_F(LayoutCheckTest, DrivingIntroAndHudInEverySchemeAndGear) {
+    auto& g = PlayDriving(0);
+    ExpectClean("intro fly-over");
+    Walk({
+        {"start message", [&] { g.skipAnimation(); }, "signMessage"},
+        // As the bus meets the first stop.
+        {"route hint",
+         [&] {
+             g.StartGame();
+             Find("RouteHint").SetActive(true);
+         },
+         "RouteHint"},
+    });
+    Find("RouteHint").SetActive(false);
+    InEverySchemeAndGear(g);
+    Walk({
+        {"notification", [&] { g.ShowNotification(); }, "GameplayPanel"},
+        {"developer overlay", [&] { PressF3(); }},
+        {"pause", [&] { PressF3(); g.OnPause(); }, "pausePanel"},
+    });
+}
+
+TEST_F(LayoutCheckTest, DrivingLevelComplete) {
+    auto& g = PlayDriving(0);
+    Walk({
+        {"complete with the MREC",
+         [&] {
+             g.StartGame();
+             g.OnComplete();
+             StepSeconds(driving::Gameplay::kCompleteDelaySeconds);
+         },
+         "completePanel"},
+        {"loading the next level", [&] { g.onNext(); }},
+    });
+}
+
+TEST_F(LayoutCheckTest, DrivingLevelFailed) {
+    auto& g = PlayDriving(0);
+    g.StartGame();
+    Walk({{"failed with the MREC and the longest reason",
+           [&] { g.FailWith(driving::DrivingFailRule::kCrashReason); }, "failPanel"}});
+}
+
+TEST_F(LayoutCheckTest, FreeDriveHud) {
+    auto& g = PlayDriving(kFreeDrive);
+    Walk({
+        {"free drive", [&] { g.skipAnimation(); }, "GameplayPanel"},
+        {"pause", [&] { g.OnPause(); }, "pausePanel"},
+    });
+}
+
+TEST_F(LayoutCheckTest, PuzzlePanels) {
     ToMenu();
-    for (const char* scene : {shell::kDrivingScene, shell::kPuzzleScene}) {
-        engine::SceneManager::Get().LoadScene(scene);
-        RunUntilScene(scene);
-        Step(30);
-        ExpectClean(scene);
-        PressF3();
-        Step(2);
-        ExpectClean(std::string(scene) + " with the developer overlay");
-        PressF3();
-    }
+    OpenPuzzle();
+    ExpectClean("start");
+    Walk({
+        {"developer overlay", [&] { PressF3(); }},
+        // A lot is cleared from the start dialogue's state, as the last car leaves.
+        {"lot cleared",
+         [&] {
+             PressF3();
+             puzzle::LevelCompleteManager::Instence->LevelComplete(0);
+         },
+         "LevelCompleteDialogue"},
+        {"lot cleared, the video watched",
+         [&] {
+             puzzle::GameManager::instance->videoRewardFuncEvent.Invoke();
+             Find("WatchVideo").SetActive(false);
+         },
+         "DoubleReward:150"},
+        // A fresh lot, as the next lot or a retry loads the scene again.
+        {"playing",
+         [&] {
+             OpenPuzzle();
+             puzzle::GameManager::instance->GameStart();
+         },
+         "GamePlayDialogue"},
+        {"game over",
+         [&] {
+             puzzle::GameOverManager::Instance->GameOver(0);
+             StepSeconds(puzzle::GameOverManager::kDelaySeconds);
+         },
+         "GameOverDialogue"},
+    });
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "engine/core/PrefsStore.h"
 #include "engine/sdk/AdMediation.h"
-#include "engine/ui/Button.h"
 #include "menu/MenuManager.h"
 #include "tests/support/GameFixture.h"
 
@@ -23,9 +22,6 @@ protected:
         engine::SceneManager::Get().LoadScene("MainMenu");
         Step(2);
     }
-    // The button's click, as a tap would give it; false when it is hidden or not pressable.
-    bool Press(const std::string& path) { return Find(path).GetComponent<engine::Button>()->Click(); }
-    bool Active(const std::string& path) { return Find(path).activeSelf(); }
     // Ads that would take the app away stay unfilled, so every frame runs.
     void NoFullScreenAds() {
         auto& sdk = engine::AdMediation::Get();

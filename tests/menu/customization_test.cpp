@@ -60,9 +60,6 @@ protected:
     CarData SavedRecord() const { return menu::DataManager::Parse(Saved()).value_or(CarData{}); }
     void Write(const CarData& record) { ASSERT_TRUE(engine::WriteFileAtomically(SaveFile(), menu::DataManager::Serialize(record))); }
 
-    bool Press(const std::string& path) { return Find(path).GetComponent<engine::Button>()->Click(); }
-    bool Active(const std::string& path) { return Find(path).activeInHierarchy(); }
-
     void StartMenuOn(int bus) {
         sdk.SetFill(AdKind::Interstitial, false);
         sdk.SetFill(AdKind::AppOpen, false);

@@ -60,7 +60,7 @@ TEST_F(MenuMotionTest, LockedLevelsGreyOutAndEveryLevelKeepsItsNumber) {
     EXPECT_EQ(TextOf("SelectLevel:99/numberPlate/number"), "100");
     const auto tint = [&](const std::string& path) { return Find(path).GetComponent<engine::Image>()->color; };
     EXPECT_EQ(tint("SelectLevel:4/lockMark"), utilities::Snister().fade_out) << "locked levels grey out";
-    EXPECT_TRUE(Find("SelectLevel:4/lockMark").activeSelf());
+    EXPECT_TRUE(ActiveSelf("SelectLevel:4/lockMark"));
     EXPECT_NE(tint("SelectLevel:0/openMark"), utilities::Snister().fade_out);
 }
 

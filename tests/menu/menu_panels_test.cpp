@@ -36,7 +36,7 @@ protected:
     std::set<std::string> ShownPanels() {
         std::set<std::string> shown;
         for (const auto& panel : kPanels)
-            if (Find("Canvas/" + panel).activeSelf()) shown.insert(panel);
+            if (ActiveSelf("Canvas/" + panel)) shown.insert(panel);
         return shown;
     }
     bool MrecUp() { return services::AdsManager::Instance->isSmartBannerShowed; }
@@ -101,7 +101,7 @@ TEST_F(MenuPanelsTest, HidingThePanelsLeavesThePopupsUp) {
     for (const auto& popup : kPopups) Find(popup).SetActive(true);
     Menu().HidePanels();
     EXPECT_TRUE(ShownPanels().empty());
-    for (const auto& popup : kPopups) EXPECT_TRUE(Find(popup).activeSelf()) << popup;
+    for (const auto& popup : kPopups) EXPECT_TRUE(ActiveSelf(popup)) << popup;
 }
 
 TEST_F(MenuPanelsTest, SlidersWriteTheirKeysOnTheSameFrameOnlyWhileSettingsIsOpen) {

@@ -42,22 +42,22 @@ TEST_F(MenuStartTest, SecondStartKeepsThePlayersSettings) {
 TEST_F(MenuStartTest, IsNextOpensTheParkingGridOnce) {
     MenuManager::IsNext = true;
     ReloadMenu();
-    EXPECT_TRUE(Find("LevelPanel").activeSelf());
-    EXPECT_FALSE(Find("MainPanel").activeSelf());
+    EXPECT_TRUE(ActiveSelf("LevelPanel"));
+    EXPECT_FALSE(ActiveSelf("MainPanel"));
     EXPECT_FALSE(MenuManager::IsNext);
     ReloadMenu();
-    EXPECT_TRUE(Find("MainPanel").activeSelf());
+    EXPECT_TRUE(ActiveSelf("MainPanel"));
 }
 
 TEST_F(MenuStartTest, AllLevelsPopupShowsOnceAndStoredBusBecomesCurrent) {
     prefs.SetInt("parking", 1);
     prefs.SetInt("currentPlayer", 4);
     ReloadMenu();
-    EXPECT_TRUE(Find("ParkingCompltPopup").activeSelf());
+    EXPECT_TRUE(ActiveSelf("ParkingCompltPopup"));
     EXPECT_EQ(prefs.GetInt("parking"), 0);
     EXPECT_EQ(MenuManager::currentItemIndex, 4);
     ReloadMenu();
-    EXPECT_FALSE(Find("ParkingCompltPopup").activeSelf());
+    EXPECT_FALSE(ActiveSelf("ParkingCompltPopup"));
 }
 
 TEST_F(MenuStartTest, GameplaySceneNeverTakesOverBefore4Seconds) {

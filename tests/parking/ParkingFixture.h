@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/ObjectFinder.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/PrefsStore.h"
@@ -15,13 +13,15 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/Vehicle.h"
-#include "engine/ui/Button.h"
 #include "menu/MenuManager.h"
+#include "parking/Collision_Handler.h"
+#include "parking/FinishPoint.h"
 #include "parking/GamePlayScene.h"
 #include "parking/GamePlay_Manager.h"
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SceneObjects.h"
 
 namespace parking_testing {
 
@@ -46,10 +46,16 @@ inline std::vector<parking::ParkingLevel> FixtureLevels(int count) {
 
 // The parking scene on fixture levels, between a splash that places the ad
 // service and an empty menu, with the game's scene names and build order.
-class ParkingFixture : public testing_support::EngineFixture {
+class ParkingFixture : public testing_support::EngineFixture, protected testing_support::SceneObjects {
 protected:
     static constexpr int kLevelCount = 6;
     static constexpr int kTutorialLevel = 1;
+    // From the bus's arrival to the result panel, with a few frames spare.
+    static constexpr double kPanelSpareSeconds = 0.1;
+    static constexpr double kFinishSeconds = parking::FinishPoint::kTopViewDelaySeconds +
+                                             parking::FinishPoint::kSecondConfettiSeconds +
+                                             parking::FinishPoint::kCompleteDelaySeconds + kPanelSpareSeconds;
+    static constexpr double kCrashSeconds = parking::Collision_Handler::kFailDelaySeconds + kPanelSpareSeconds;
 
     std::vector<parking::ParkingLevel> levels = FixtureLevels(kLevelCount);
     engine::PrefsStore& prefs = engine::PrefsStore::Get();
@@ -83,18 +89,10 @@ protected:
     std::string SceneName() { return engine::SceneManager::Get().GetActiveScene().name(); }
     parking::GamePlay_Manager& Manager() { return *parking::GamePlay_Manager::Instance; }
     engine::Vehicle& Bus() { return *engine::Vehicle::ActivePlayer(); }
-    // By a path suffix, as scenarios name objects.
-    engine::GameObject& Find(const std::string& path) {
-        const auto found = app::ObjectFinder::Find(path);
-        if (!found.object) throw std::runtime_error(found.error);
-        return *found.object;
-    }
     // The level's own object: only the active level's objects are searched.
     engine::GameObject& InLevel(const std::string& name) {
         return Find("Level" + std::to_string(menu::MenuManager::LevelNum + 1) + "/" + name);
     }
-    bool Press(const std::string& path) { return Find(path).GetComponent<engine::Button>()->Click(); }
-    bool Active(const std::string& path) { return Find(path).activeInHierarchy(); }
     // As the scenario runner's place: the bus arrives at rest at the object.
     void PlaceBusAt(const std::string& name) {
         const auto& to = InLevel(name).transform();
@@ -103,6 +101,20 @@ protected:
         body.MoveRotation(to.rotation());
         body.SetVelocity({});
         body.SetAngularVelocity({});
+    }
+    // The bus put on the finish bay, then the wait for the complete panel.
+    void Finish() {
+        PlaceBusAt("FinishPoint");
+        Step(2);
+        StepSeconds(kFinishSeconds);
+        ASSERT_TRUE(Active("CompletePanel"));
+    }
+    // The bus put on the first hurdle, then the wait for the fail panel.
+    void Crash() {
+        PlaceBusAt("Hurdle0");
+        Step(2);
+        StepSeconds(kCrashSeconds);
+        ASSERT_TRUE(Active("FailPanel"));
     }
     int Plays(const std::string& clip) {
         const auto& events = engine::AudioListener::Get().recording()->events();

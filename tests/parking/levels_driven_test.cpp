@@ -1,22 +1,18 @@
 // The driven proof: every shipped level driven to its completion panel by
 // the garage's shortest and longest bus, with the real physics and nothing
-// but a player's inputs. A full run takes minutes, so by default each run
-// drives one tenth of the levels, chosen by the day (UTC): level indices
-// whose last digit is the day number's. BUSLINE_DRIVE_ALL_LEVELS=1 drives
-// them all (scripts/levels-proof); BUSLINE_LEVEL_SAMPLE=N picks sample N.
+// but a player's inputs. The optimised build drives them all in every run
+// (BUSLINE_DRIVE_ALL_LEVELS=1); the sanitizer build, where the full set takes
+// minutes, drives the same fixed tenth every time (DrivenSample).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
+#include <ostream>
 #include <string>
 
-#include "app/ObjectFinder.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/Vehicle.h"
 #include "menu/MenuManager.h"
@@ -28,13 +24,15 @@
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
 #include "tests/parking/LevelDriver.h"
+#include "tests/support/DrivenSample.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SceneObjects.h"
 
 namespace {
 
 using testing_support::Autopilot;
+using testing_support::DrivenSample;
 
-constexpr int kSamples = 10;
 // Time allowed: the route at a slow crawl, plus every wait on the way.
 constexpr float kCrawlMetresPerSecond = 1.2f;
 constexpr double kWaitSeconds = 60;
@@ -42,28 +40,20 @@ constexpr double kWaitSeconds = 60;
 // bus's swinging tail within the last levels' room.
 constexpr float kLookahead = 3;
 
-int TodaysSample() {
-    if (const char* chosen = std::getenv("BUSLINE_LEVEL_SAMPLE")) return std::atoi(chosen) % kSamples;
-    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch();
-    return static_cast<int>(days.count() % kSamples);
-}
-
-bool DrivesAll() {
-    const char* all = std::getenv("BUSLINE_DRIVE_ALL_LEVELS");
-    return all && std::string(all) == "1";
-}
-
 struct DrivenCase {
     bool longest;
     int level;
 };
 
-std::string CaseName(const ::testing::TestParamInfo<DrivenCase>& info) {
-    return std::string(info.param.longest ? "Longest" : "Shortest") + "Level" + std::to_string(info.param.level + 1);
+std::string Named(const DrivenCase& c) {
+    return std::string(c.longest ? "Longest" : "Shortest") + "Level" + std::to_string(c.level + 1);
 }
+std::string CaseName(const ::testing::TestParamInfo<DrivenCase>& info) { return Named(info.param); }
+// For gtest's listing of the cases, instead of the bytes.
+void PrintTo(const DrivenCase& c, std::ostream* out) { *out << Named(c); }
 
 // The parking scene with one shipped level and the garage's buses.
-class DrivenLevelFixture : public testing_support::EngineFixture {
+class DrivenLevelFixture : public testing_support::EngineFixture, protected testing_support::SceneObjects {
 protected:
     void SetUp() override {
         std::string error;
@@ -93,23 +83,13 @@ protected:
         return static_cast<int>(it - buses_.begin());
     }
 
-    engine::GameObject* Find(const std::string& path) const { return app::ObjectFinder::Find(path).object; }
-
-    bool Active(const std::string& path) const {
-        const auto* object = Find(path);
-        return object && object->activeInHierarchy();
-    }
-
     // The visible gear button, pressed as a player would: "GearUp" shifts into reverse.
-    void Shift(int direction) {
-        auto* button = Find(direction < 0 ? "GearUp" : "GearDown");
-        if (button && button->activeInHierarchy()) button->GetComponent<engine::Button>()->Click();
-    }
+    void Shift(int direction) { Press(direction < 0 ? "GearUp" : "GearDown"); }
 
     bool PlatformsMoving(const parking::ParkingLevel& level) const {
         const std::string root = "Level" + std::to_string(level.index + 1) + "/";
         return std::ranges::any_of(level.platforms, [&](const parking::LevelPlatform& p) {
-            const auto* object = Find(root + p.name);
+            const auto* object = FindIfAny(root + p.name);
             const auto* animator = object ? object->GetComponent<engine::Animator>() : nullptr;
             return animator && animator->isPlaying();
         });
@@ -158,8 +138,8 @@ protected:
 class ParkingLevelDrivenTest : public DrivenLevelFixture, public ::testing::WithParamInterface<DrivenCase> {
 protected:
     void SetUp() override {
-        if (!DrivesAll() && GetParam().level % kSamples != TodaysSample())
-            GTEST_SKIP() << "not in sample " << TodaysSample() << " (BUSLINE_DRIVE_ALL_LEVELS=1 drives every level)";
+        if (!DrivenSample::Drives(GetParam().level, GetParam().longest))
+            GTEST_SKIP() << "not in the sanitizer build's sample (BUSLINE_DRIVE_ALL_LEVELS=1 drives every level)";
         DrivenLevelFixture::SetUp();
     }
 };

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include "engine/vehicle/BusTable.h"
 #include "parking/LevelDifficulty.h"
 #include "parking/ParkingLevelGenerator.h"
 #include "parking/ParkingLevelTable.h"
 #include "parking/RouteProof.h"
+#include "tests/support/GoldenFile.h"
 
 namespace {
 
 using parking::ParkingLevel;
 using parking::RouteProof;
+using testing_support::SameAsFile;
 
 // Room the proof leaves on every side of the bus.
 constexpr float kSafetyMargin = 0.2f;
@@ -45,13 +45,6 @@ std::vector<engine::BusSpec> SmallestAndLargest() {
 
 parking::BusEnvelope LargestBus() { return parking::BusEnvelope::Of(SmallestAndLargest().back(), kSafetyMargin); }
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class ParkingLevelsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { levels_ = new std::vector<ParkingLevel>(LoadLevels()); }
@@ -74,14 +67,13 @@ TEST_F(ParkingLevelsTest, EveryLevelCanBeFinishedByTheSmallestAndTheLargestBus) 
 }
 
 TEST_F(ParkingLevelsTest, TheGeneratorMakesTheCheckedInFile) {
-    EXPECT_TRUE(parking::ParkingLevelGenerator::GenerateJson() ==
-                ReadFile(parking::ParkingLevelTable::DefaultFile()))
+    EXPECT_TRUE(SameAsFile(parking::ParkingLevelGenerator::GenerateJson(), parking::ParkingLevelTable::DefaultFile()))
         << "run busline_parking_levels to regenerate assets/parking/levels.json";
 }
 
 TEST_F(ParkingLevelsTest, TheDifficultyTableIsTheLevelsOwn) {
     const auto table = parking::LevelDifficulty::Table(Levels(), parking::ParkingLevelGenerator::LaidOutFor());
-    EXPECT_TRUE(table == ReadFile(std::filesystem::path(BUSLINE_SOURCE_DIR) / "docs/parking-difficulty.tsv"))
+    EXPECT_TRUE(SameAsFile(table, std::filesystem::path(BUSLINE_SOURCE_DIR) / "docs/parking-difficulty.tsv"))
         << "run busline_parking_levels --table docs/parking-difficulty.tsv";
 }
 

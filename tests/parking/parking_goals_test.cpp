@@ -154,7 +154,7 @@ TEST_F(ParkingGoalsTest, HurdleWithoutAMeshRendererStillFails) {
     Step(3);
     EXPECT_EQ(Plays("alarm"), 1);
     EXPECT_EQ(engine::TweenManager::Get().count(), tweens);
-    StepSeconds(2.1);
+    StepSeconds(kCrashSeconds);
     EXPECT_TRUE(Active("FailPanel"));
 }
 

@@ -24,18 +24,6 @@ using parking_testing::ParkingFixture;
 
 class ParkingLevelEndTest : public ParkingFixture {
 protected:
-    void Finish() {
-        PlaceBusAt("FinishPoint");
-        Step(2);
-        StepSeconds(3.1);
-        ASSERT_TRUE(Active("CompletePanel"));
-    }
-    void Crash() {
-        PlaceBusAt("Hurdle0");
-        Step(2);
-        StepSeconds(2.1);
-        ASSERT_TRUE(Active("FailPanel"));
-    }
     std::vector<ProgressionEvent> Progression() { return engine::ProgressionAnalytics::Get().progressionEvents(); }
     void NoFullScreenAds() {
         auto& sdk = engine::AdMediation::Get();

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ObjectFinder.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/PrefsStore.h"
@@ -24,6 +23,7 @@
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SceneObjects.h"
 
 namespace puzzle_testing {
 
@@ -45,7 +45,7 @@ inline puzzle::PuzzleLot HandLot(int index) {
 
 // The puzzle scene on hand-made lots, between a splash that places the ad
 // service and an empty menu, in the game's build order.
-class HandLotFixture : public testing_support::EngineFixture {
+class HandLotFixture : public testing_support::EngineFixture, protected testing_support::SceneObjects {
 protected:
     static constexpr int kLotCount = 3;
 
@@ -78,11 +78,6 @@ protected:
         Step(2);
     }
 
-    engine::GameObject& Find(const std::string& path) {
-        auto found = app::ObjectFinder::Find(path);
-        if (!found.object) throw std::runtime_error(found.error);
-        return *found.object;
-    }
     puzzle::PlayerMove& Car(int number) { return *Find("Car " + std::to_string(number)).GetComponent<puzzle::PlayerMove>(); }
     puzzle::GameManager& Game() { return *puzzle::GameManager::instance; }
     puzzle::SwapDetection& Swipes() { return *puzzle::SwapDetection::Instance; }

@@ -54,9 +54,9 @@ TEST_F(ClaimAdsTest, TheBiggerClaimWaitsForTheVideosReward) {
         CompleteWithAdsReady();
         Play(std::string("ads outcome ") + c.outcome + "\npress LevelCompleteDialogue/WatchVideo\nwait 2f\n");
         EXPECT_EQ(engine::AdMediation::Get().showing(), engine::AdKind::Rewarded);
-        EXPECT_FALSE(Find("LevelCompleteDialogue/DoubleReward:150").activeInHierarchy());
+        EXPECT_FALSE(Active("LevelCompleteDialogue/DoubleReward:150"));
         Play("ads finish\nwait 2f\n");
-        EXPECT_EQ(Find("LevelCompleteDialogue/DoubleReward:150").activeInHierarchy(), c.offered);
+        EXPECT_EQ(Active("LevelCompleteDialogue/DoubleReward:150"), c.offered);
     }
 }
 

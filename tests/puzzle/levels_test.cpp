@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "puzzle/LotDifficulty.h"
@@ -9,6 +8,7 @@
 #include "puzzle/LotSolver.h"
 #include "puzzle/PuzzleLotGenerator.h"
 #include "puzzle/PuzzleLotTable.h"
+#include "tests/support/GoldenFile.h"
 
 namespace {
 
@@ -17,6 +17,8 @@ using puzzle::LotEdge;
 using puzzle::LotPlay;
 using puzzle::PuzzleLot;
 using puzzle::PuzzleLotGenerator;
+using testing_support::ReadFile;
+using testing_support::SameAsFile;
 
 constexpr int kDeepChain = 5;
 constexpr char kDifficultyTable[] = BUSLINE_SOURCE_DIR "/docs/puzzle-difficulty.tsv";
@@ -30,13 +32,6 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The last column of a table row.
 double Figure(const std::string& row) { return std::stod(row.substr(row.rfind('\t') + 1)); }
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A swipe on a lot's grid: what it does, and where the car then stands.
 struct SwipeCase {
@@ -77,9 +72,9 @@ std::vector<PuzzleLot>* PuzzleLotsTest::lots_ = nullptr;
 
 TEST_F(PuzzleLotsTest, TheGeneratorMakesTheCheckedInFiles) {
     const auto lots = PuzzleLotGenerator::Generate();
-    EXPECT_TRUE(puzzle::PuzzleLotTable::ToJson(lots) == ReadFile(puzzle::PuzzleLotTable::DefaultFile()))
+    EXPECT_TRUE(SameAsFile(puzzle::PuzzleLotTable::ToJson(lots), puzzle::PuzzleLotTable::DefaultFile()))
         << "run busline_puzzle_lots to regenerate assets/puzzle/lots.json";
-    EXPECT_TRUE(PuzzleLotGenerator::DifficultyTable(lots) == ReadFile(kDifficultyTable))
+    EXPECT_TRUE(SameAsFile(PuzzleLotGenerator::DifficultyTable(lots), kDifficultyTable))
         << "run busline_puzzle_lots to regenerate docs/puzzle-difficulty.tsv";
 }
 

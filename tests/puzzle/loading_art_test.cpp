@@ -23,9 +23,9 @@ TEST_F(PuzzleLoadingArtTest, TheLoadingPanelShowsThePuzzlesArtForThePuzzle) {
         RunUntilScene(shell::kMenuScene);
         Play(std::string("press MainPanel/OnPlayBtnClick\nwait 0.5s\npress StorePanel/OnStorePlayBtnClick\n") +
              "wait 0.5s\npress ModePanel/" + c.mode + "\nwait 2f\n");
-        EXPECT_TRUE(Find("LoadingPanel").activeInHierarchy());
-        EXPECT_EQ(Find("LoadingPanel/loading_child_jam").activeInHierarchy(), c.jam);
-        EXPECT_EQ(Find("LoadingPanel/loading_child_normal").activeInHierarchy(), !c.jam);
+        EXPECT_TRUE(Active("LoadingPanel"));
+        EXPECT_EQ(Active("LoadingPanel/loading_child_jam"), c.jam);
+        EXPECT_EQ(Active("LoadingPanel/loading_child_normal"), !c.jam);
     }
 }
 

@@ -39,8 +39,8 @@ TEST_F(PuzzleStateTest, AGameOverComesASecondAfterTheContact) {
     EXPECT_TRUE(Game().IsGameOverState());
     EXPECT_EQ(prefs.GetInt("LevelAttemptRate"), 2);
     EXPECT_EQ(Plays("level_fail_alarm"), 1);
-    EXPECT_TRUE(Find("GameOverDialogue").activeInHierarchy());
-    EXPECT_FALSE(Find("MainMenuDialogue").activeInHierarchy());
+    EXPECT_TRUE(Active("GameOverDialogue"));
+    EXPECT_FALSE(Active("MainMenuDialogue"));
 }
 
 TEST_F(PuzzleStateTest, ASecondContactWithinTheDelayMakesOneGameOver) {
@@ -84,7 +84,7 @@ TEST_F(PuzzleStateTest, ACompletionIsDroppedInGameOverAndInPlay) {
         Complete().LevelComplete(0);
         StepSeconds(0.5);
         EXPECT_EQ(Game().gamestate, state);
-        EXPECT_FALSE(Find("LevelCompleteDialogue").activeInHierarchy());
+        EXPECT_FALSE(Active("LevelCompleteDialogue"));
         EXPECT_EQ(prefs.GetInt("Level", 1), 1);
     }
 }
@@ -98,7 +98,7 @@ TEST_F(PuzzleStateTest, ACompletionShowsThePanelAndAdvances) {
     StepSeconds(1.2);
     EXPECT_TRUE(Game().IsLevelCompleteState());
     EXPECT_EQ(Game().finalRewardAmount, puzzle::GameManager::kLevelReward);
-    EXPECT_TRUE(Find("LevelCompleteDialogue").activeInHierarchy());
+    EXPECT_TRUE(Active("LevelCompleteDialogue"));
     EXPECT_FLOAT_EQ(HeaderY("GamePlayLevelNumberParent"), puzzle::UIManager::kHiddenY);
     EXPECT_FLOAT_EQ(HeaderY("CoinTextParent"), puzzle::UIManager::kShownY);
     EXPECT_EQ(prefs.GetInt("Level"), 2);
@@ -163,12 +163,12 @@ TEST_F(PuzzleStateTest, TheVideoControlHidesItselfEvenWithNoAdAndPaysNothingForI
     engine::AdMediation::Get().SetFillAll(false);
     Complete().LevelComplete(0);
     Step(2);
-    Find("LevelCompleteDialogue/WatchVideo").GetComponent<engine::Button>()->Click();
+    Press("LevelCompleteDialogue/WatchVideo");
     Step(2);
-    EXPECT_FALSE(Find("LevelCompleteDialogue/WatchVideo").activeSelf());
-    EXPECT_FALSE(Find("LevelCompleteDialogue/DoubleReward:150").activeInHierarchy());
+    EXPECT_FALSE(ActiveSelf("LevelCompleteDialogue/WatchVideo"));
+    EXPECT_FALSE(Active("LevelCompleteDialogue/DoubleReward:150"));
     EXPECT_TRUE(Game().isauto_load);
-    Find("LevelCompleteDialogue/DoubleReward:50").GetComponent<engine::Button>()->Click();
+    Press("LevelCompleteDialogue/DoubleReward:50");
     EXPECT_EQ(prefs.GetInt("cash"), 50);
     EXPECT_FALSE(Game().isauto_load);
 }
@@ -180,7 +180,7 @@ TEST_F(PuzzleStateTest, TheLevelHeaderNamesTheCreatedLevel) {
 
 TEST_F(PuzzleStateTest, RetryResetsAndReloadsHomeLeaves) {
     Game().RetryBtn();
-    EXPECT_TRUE(Find("MainMenuDialogue").activeInHierarchy());
+    EXPECT_TRUE(Active("MainMenuDialogue"));
     Step();
     EXPECT_EQ(SceneName(), shell::kPuzzleScene);
     Game().gomenu();

@@ -186,12 +186,12 @@ TEST_F(SwipeTest, TheLotCompletesWhenTheLastCarLeaves) {
     EXPECT_FALSE(engine::Log::Get().Contains("Level Complete"));
     Level().add(1);
     EXPECT_TRUE(engine::Log::Get().Contains("Level Complete"));
-    EXPECT_TRUE(Find("Confetti").activeInHierarchy());
+    EXPECT_TRUE(Active("Confetti"));
     StepSeconds(0.9);
     EXPECT_TRUE(Game().IsMainMenuState());
     StepSeconds(0.2);
     EXPECT_TRUE(Game().IsLevelCompleteState());
-    EXPECT_TRUE(Find("LevelCompleteDialogue").activeInHierarchy());
+    EXPECT_TRUE(Active("LevelCompleteDialogue"));
     Level().add(1);
     EXPECT_EQ(Level().Car_Crossed, 5);
 }
@@ -220,7 +220,7 @@ TEST_F(HurdleTest, TouchingTheCartEndsTheLevel) {
     EXPECT_TRUE(Car(4).Car->isKinematic());
     EXPECT_FALSE(Car(4).onRoad);
     EXPECT_EQ(prefs.GetInt("LevelAttemptRate"), 2);
-    EXPECT_TRUE(Find("GameOverDialogue").activeInHierarchy());
+    EXPECT_TRUE(Active("GameOverDialogue"));
 }
 
 class WallTest : public HandLotFixture {

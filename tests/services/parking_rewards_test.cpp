@@ -22,18 +22,6 @@ protected:
         sdk.SetFill(AdKind::Interstitial, false);
         sdk.SetFill(AdKind::AppOpen, false);
     }
-    void Finish() {
-        PlaceBusAt("FinishPoint");
-        Step(2);
-        StepSeconds(3.1);
-        ASSERT_TRUE(Active("CompletePanel"));
-    }
-    void Crash() {
-        PlaceBusAt("Hurdle0");
-        Step(2);
-        StepSeconds(2.1);
-        ASSERT_TRUE(Active("FailPanel"));
-    }
     void WatchToTheEnd(const std::string& button) {
         const auto& unit = services::AdsManager::Instance->Rewarded_AdUnitId;
         for (int frame = 0; frame < 600 && !sdk.IsRewardedAdReady(unit); ++frame) Step();

@@ -19,14 +19,14 @@ protected:
 // loading sequence: one menu is built and stays, and a first launch shows no
 // app-open ad.
 TEST_F(SplashTest, AnEarlyAcceptLoadsTheMenuOnceAndOffersNoAdOnAFirstLaunch) {
-    ASSERT_TRUE(Find("PrivacyPanel/SubmitBtnClick").GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(Press("PrivacyPanel/SubmitBtnClick"));
     RunUntilScene("MainMenu");
     auto* menu = menu::MenuManager::instance.get();
     ASSERT_NE(menu, nullptr);
     menu->OnSettingBtnClick();
     StepSeconds(10);
     EXPECT_EQ(menu::MenuManager::instance.get(), menu) << "the menu was not built again";
-    EXPECT_TRUE(Find("SettingsPanel").activeSelf());
+    EXPECT_TRUE(ActiveSelf("SettingsPanel"));
     EXPECT_EQ(engine::AdMediation::Get().showCount(engine::AdKind::AppOpen), 0);
     EXPECT_EQ(engine::PrefsStore::Get().GetInt("Once"), 1);
     EXPECT_EQ(engine::PrefsStore::Get().GetInt("scend"), 1);

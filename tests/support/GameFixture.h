@@ -2,19 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "app/GameSession.h"
-#include "app/ObjectFinder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "tests/support/SceneObjects.h"
 
 namespace testing_support {
 
 // The whole game from the splash, headless, with an in-memory store unless
 // the options give it a data folder.
-class GameFixture : public ::testing::Test {
+class GameFixture : public ::testing::Test, protected SceneObjects {
 protected:
     explicit GameFixture(app::GameOptions options = {}) : game(std::move(options)) {}
 
@@ -31,12 +30,6 @@ protected:
         for (int i = 0; i < limit && SceneName() != name; ++i) Step();
         ASSERT_EQ(SceneName(), name);
         Step();
-    }
-    // By a path suffix, as scenarios name objects.
-    engine::GameObject& Find(const std::string& path) {
-        const auto found = app::ObjectFinder::Find(path);
-        if (!found.object) throw std::runtime_error(found.error);
-        return *found.object;
     }
 };
 

@@ -28,6 +28,7 @@ constexpr float kWayOutFrom = 35;
 constexpr float kWayOutTo = 45;
 constexpr float kTurnTopKmh = 18;
 constexpr float kStraightTopKmh = 40;
+constexpr float kCrawlKmh = 8;
 constexpr float kStandingKmh = 0.5f;
 // Seconds after the green a timed approach would reach the line: the bus is
 // still short of it, rolling, when the light turns.
@@ -239,6 +240,12 @@ float RoadRules::SecondsToClear(float distance, float speed, float top) const {
     const float covered = (speed + top) / 2 * rising;
     if (covered >= distance) return (-speed + std::sqrt(speed * speed + 2 * a * distance)) / a;
     return rising + (distance - covered) / top;
+}
+
+std::vector<AutopilotPoint> RouteOf(const driving::DrivingLevel& level) {
+    std::vector<AutopilotPoint> path;
+    for (const driving::RouteStep& step : level.route) path.push_back({step.position, false, std::max(step.speedKmh, kCrawlKmh)});
+    return path;
 }
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "driving/CityMap.h"
+#include "driving/DrivingLevel.h"
 #include "driving/TrafficCar.h"
 #include "engine/core/Vector3.h"
 #include "tests/support/Autopilot.h"
@@ -91,5 +92,9 @@ private:
     float risingFor_ = 0;
     float gained_ = 0;
 };
+
+// A driving level's lane-centre route as the autopilot's path. A step slower
+// than a crawl (a stop's own) is driven at a crawl: the stop holds the bus.
+std::vector<AutopilotPoint> RouteOf(const driving::DrivingLevel& level);
 
 }  // namespace testing_support
