@@ -134,6 +134,7 @@ public:
     void speed();
     void Ads_call(const std::string& placement);
     void ShowBanner();
+    void ShowInterstitialNew();
     void DisableAudios();
     void EnableAudios();
 

@@ -41,11 +41,17 @@ void Gameplay::speed() {
 }
 
 void Gameplay::Ads_call(const std::string& placement) {
-    if (auto* ads = Ads()) GameplayAds::Serve(*ads, placement);
+    auto* ads = Ads();
+    if (!ads) return;
+    GameplayAds::Serve(*ads, placement, {[this] { ShowBanner(); }, [this] { ShowInterstitialNew(); }});
 }
 
 void Gameplay::ShowBanner() {
     if (auto* ads = Ads()) ads->ShowBannerAd();
+}
+
+void Gameplay::ShowInterstitialNew() {
+    if (auto* ads = Ads()) ads->ShowInterstitialLoading();
 }
 
 void Gameplay::DisableAudios() {

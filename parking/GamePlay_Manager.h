@@ -123,6 +123,9 @@ public:
 
     // Audio and ads (GamePlay_ManagerServices.cpp).
     void Ads_call(const std::string& placement);
+    void ShowBanner();
+    void HideBanner();
+    void ShowInterstitialNew();
     void BtnClickSound();
     void HidePanels();
     void DisableAudios();

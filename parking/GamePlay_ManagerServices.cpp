@@ -28,7 +28,21 @@ void GamePlay_Manager::RegisterAdHooks() {
 }
 
 void GamePlay_Manager::Ads_call(const std::string& placement) {
-    if (auto* ads = Ads()) GameplayAds::Serve(*ads, placement);
+    auto* ads = Ads();
+    if (!ads) return;
+    GameplayAds::Serve(*ads, placement, {[this] { ShowBanner(); }, [this] { ShowInterstitialNew(); }});
+}
+
+void GamePlay_Manager::ShowBanner() {
+    if (auto* ads = Ads()) ads->ShowBannerAd();
+}
+
+void GamePlay_Manager::HideBanner() {
+    if (auto* ads = Ads()) ads->HideBannerAd();
+}
+
+void GamePlay_Manager::ShowInterstitialNew() {
+    if (auto* ads = Ads()) ads->ShowInterstitialLoading();
 }
 
 void GamePlay_Manager::BtnClickSound() {

@@ -26,16 +26,16 @@ constexpr Placement kPlacements[] = {
 
 }  // namespace
 
-void GameplayAds::Serve(AdsManager& ads, const std::string& placement) {
+void GameplayAds::Serve(AdsManager& ads, const std::string& placement, const Forwarders& scene) {
     const auto* row = std::find_if(std::begin(kPlacements), std::end(kPlacements),
                                    [&placement](const Placement& p) { return placement == p.name; });
     if (row == std::end(kPlacements)) return;
-    if (row->banner) ads.ShowBannerAd();
+    if (row->banner) scene.showBanner();
     if (row->mrecUp)
         ads.showRectBanner();
     else
         ads.hideRectBanner();
-    if (row->interstitial) ads.ShowInterstitialLoading();
+    if (row->interstitial) scene.showInterstitial();
 }
 
 SceneAdHooks GameplayAds::Hooks(std::vector<RewardRow> rows, std::vector<RewardRow> looks,

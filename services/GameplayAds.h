@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -18,11 +19,17 @@ class AdsManager;
 // the hooks they register.
 class GameplayAds {
 public:
+    // The scene's own forwarders that the placements call: its ShowBanner
+    // and ShowInterstitialNew.
+    struct Forwarders {
+        std::function<void()> showBanner;
+        std::function<void()> showInterstitial;
+    };
     // Fires `placement`: "gameplay" shows the banner and takes the MREC down;
     // "pausepanel" puts the MREC up and offers an interstitial;
     // "completepanel" and "failpanel" put the MREC up; "home", "next" and
     // "retry" take it down and offer an interstitial. Any other does nothing.
-    static void Serve(AdsManager& ads, const std::string& placement);
+    static void Serve(AdsManager& ads, const std::string& placement, const Forwarders& scene);
     // The scene's own reward rows, tried before the garage's look rows; the
     // MREC comes back after an app-open ad while one of `mrecPanels` is up.
     static SceneAdHooks Hooks(std::vector<RewardRow> rows, std::vector<RewardRow> looks,

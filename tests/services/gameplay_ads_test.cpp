@@ -32,6 +32,7 @@ TEST_F(GameplayAdsTest, EachPlacementSetsTheBannerTheMrecAndTheInterstitial) {
         bool interstitial;
     };
     RunUntilScene("MainMenu");
+    const GameplayAds::Forwarders forwarders{[this] { ads().ShowBannerAd(); }, [this] { ads().ShowInterstitialLoading(); }};
     for (const Case c : {Case{"gameplay", true, false, false}, Case{"pausepanel", false, true, true},
                          Case{"completepanel", false, true, false}, Case{"failpanel", false, true, false},
                          Case{"home", false, false, true}, Case{"next", false, false, true},
@@ -40,7 +41,7 @@ TEST_F(GameplayAdsTest, EachPlacementSetsTheBannerTheMrecAndTheInterstitial) {
         ads().showRectBanner();
         ASSERT_TRUE(InterstitialReady()) << c.placement;
         const int shown = sdk.showCount(AdKind::Interstitial);
-        GameplayAds::Serve(ads(), c.placement);
+        GameplayAds::Serve(ads(), c.placement, forwarders);
         EXPECT_EQ(sdk.bannerShowing(), c.banner) << c.placement;
         EXPECT_EQ(sdk.mrecShowing(), c.mrec) << c.placement;
         EXPECT_EQ(sdk.showCount(AdKind::Interstitial), shown + (c.interstitial ? 1 : 0)) << c.placement;
