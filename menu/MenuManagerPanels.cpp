@@ -3,7 +3,7 @@
 #include "menu/Customization.h"
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
-#include "shell/DeploySettings.h"
+#include "services/DeploySettings.h"
 #include "shell/Coins.h"
 
 namespace menu {
@@ -47,7 +47,7 @@ void MenuManager::OnSettingBtnClick() {
 void MenuManager::RateUs() {
     BtnClickSound();
     auto& app = engine::Application::Get();
-    OpenOrSaySo(shell::DeploySettings::Current().storePagePrefix + app.identifier);
+    OpenOrSaySo(services::DeploySettings::Current().storePagePrefix + app.identifier);
 }
 
 void MenuManager::OpenLink(const std::string& link) { OpenOrSaySo(link); }
