@@ -28,9 +28,10 @@ GameSession::GameSession(const GameOptions& options)
       seed_(options.seed) {
     engine::Log::Tagged("Data", "game data from " + engine::DataRoot::Folder().string());
     std::string error;
-    auto deploy = services::DeploySettings::Load(options.config.value_or(services::DeploySettings::DefaultFile()), error);
+    using services::DeploySettings;
+    auto deploy = DeploySettings::Load(options.config.value_or(DeploySettings::DefaultFile()), error);
     if (!deploy) throw std::runtime_error(error);
-    services::DeploySettings::Install(std::move(*deploy));
+    DeploySettings::Install(std::move(*deploy));
     InstallFrontEndHints();
     if (options.deviceMemoryMb) engine::Device::Get().OverrideSystemMemory(*options.deviceMemoryMb);
     saveWarning_.Update(0, false);

@@ -52,7 +52,6 @@ function(busline_include_rules folder)
   set_property(GLOBAL APPEND PROPERTY BUSLINE_LAYERS ${folder})
   set_property(GLOBAL PROPERTY BUSLINE_LAYER_DEPENDS_${folder} ${RULE_DEPENDS})
   set_property(GLOBAL PROPERTY BUSLINE_LAYER_SEES_${folder} ${RULE_SEES})
-  set_property(GLOBAL PROPERTY BUSLINE_LAYER_SEES_${folder} ${RULE_SEES})
 
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   set(stamp ${CMAKE_BINARY_DIR}/layers/${folder}.checked)
@@ -69,7 +68,8 @@ endfunction()
 # busline_layer(<folder> [DEPENDS <folder>...] [SEES <folder>...] [EXCLUDE <regex>...])
 # The static library busline_<folder> of every .cpp under <folder> (less
 # those matching an EXCLUDE, built elsewhere), linking busline_<dep> for
-# each of DEPENDS; its includes are checked before it compiles.
+# each of DEPENDS, and the JSON library for its own files; its includes
+# are checked before it compiles.
 function(busline_layer folder)
   cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "" "DEPENDS;SEES;EXCLUDE")
   busline_include_rules(${folder} DEPENDS ${LAYER_DEPENDS} SEES ${LAYER_SEES})
@@ -84,6 +84,7 @@ function(busline_layer folder)
   else()
     target_link_libraries(busline_${folder} PUBLIC busline_build_options)
   endif()
+  target_link_libraries(busline_${folder} PRIVATE nlohmann_json::nlohmann_json)
   add_dependencies(busline_${folder} busline_${folder}_includes)
 endfunction()
 

@@ -70,7 +70,8 @@ engine::Rect Clipped(const engine::Rect& rect, const engine::GameObject& object)
 // A caption a player can read, or a drawn icon, on the button or inside it.
 bool Labelled(const engine::GameObject& object) {
     if (const auto* text = Live<engine::Text>(object); text && !text->PlainText().empty()) return true;
-    if (const auto* image = Live<engine::Image>(object); image && image->sprite.starts_with(engine::IconName::kPrefix)) return true;
+    if (const auto* image = Live<engine::Image>(object); image && image->sprite.starts_with(engine::IconName::kPrefix))
+        return true;
     const auto& children = object.children();
     return std::any_of(children.begin(), children.end(), [](const engine::GameObject* child) {
         return child->activeSelf() && Labelled(*child);

@@ -31,7 +31,9 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 engine::Ref<ChangerCar> ChangerCar::instance;
 
-ChangerCar::Controller ChangerCar::SceneController() const { return sceneController ? sceneController() : Controller{}; }
+ChangerCar::Controller ChangerCar::SceneController() const {
+    return sceneController ? sceneController() : Controller{};
+}
 
 // A run with no menu visit yet (a level started straight away) reads the file first.
 void ChangerCar::Start() {

@@ -41,8 +41,8 @@ public:
     std::string unselected_img;
     // Every bus's looks; set by the scene.
     CarCustom* CarData = nullptr;
-    // The live controller of the scene (none when it is gone); set by the
-    // gameplay scene's builder, which sits above the menu.
+    // The scene's controller; set by the gameplay scene's builder, which
+    // sits above the menu.
     std::function<Controller()> sceneController;
 
     void Start() override;

@@ -33,7 +33,8 @@ void ModesManager::OnEnable() {
     const int puzzleLevel = prefs.GetInt("LevelsIndex");
     Write(jamModeComplted, Counter(puzzleLevel > 0 ? puzzleLevel - 1 : -1));
     if (const auto& puzzle = PuzzleHooks::Current(); puzzle.starsEarned)
-        Write(jamStars, fmt::format("{}/{}", puzzle.starsEarned(kPuzzleLevels), kPuzzleLevels * puzzle.mostStarsPerLot));
+        Write(jamStars,
+              fmt::format("{}/{}", puzzle.starsEarned(kPuzzleLevels), kPuzzleLevels * puzzle.mostStarsPerLot));
 }
 
 }  // namespace menu

@@ -36,7 +36,9 @@ void Splash::StartLoadingSequence() {
     StartRoutine(ActiveLoading());
 }
 
-void Splash::PolicyLinkOpen() { engine::Application::Get().OpenURL(services::DeploySettings::Current().privacyPolicyUrl); }
+void Splash::PolicyLinkOpen() {
+    engine::Application::Get().OpenURL(services::DeploySettings::Current().privacyPolicyUrl);
+}
 
 engine::Routine Splash::ActiveLoading() {
     co_await engine::WaitSeconds{0};

@@ -225,7 +225,8 @@ TEST_F(MenuPanelsTest, ALinkThatCannotOpenSaysSo) {
     auto& app = engine::Application::Get();
     app.startsUrlOpener = true;
     std::vector<std::string> buttons = {"MainPanel/RateUs"};
-    for (const auto& [name, address] : services::DeploySettings::Current().links) buttons.push_back("MainPanel/OpenLink:" + name);
+    for (const auto& [name, address] : services::DeploySettings::Current().links)
+        buttons.push_back("MainPanel/OpenLink:" + name);
     const struct {
         const char* opener;
         bool told;
