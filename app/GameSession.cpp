@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/FlightRecorder.h"
+#include "app/GameHints.h"
 #include "app/Inspectables.h"
 #include "app/QuitSignals.h"
 #include "app/SceneBuilders.h"
@@ -17,7 +18,7 @@
 #include "menu/DataManager.h"
 #include "menu/MenuManager.h"
 #include "parking/ParkingInspectables.h"
-#include "shell/DeploySettings.h"
+#include "services/DeploySettings.h"
 
 namespace app {
 
@@ -27,9 +28,11 @@ GameSession::GameSession(const GameOptions& options)
       seed_(options.seed) {
     engine::Log::Tagged("Data", "game data from " + engine::DataRoot::Folder().string());
     std::string error;
-    auto deploy = shell::DeploySettings::Load(options.config.value_or(shell::DeploySettings::DefaultFile()), error);
+    using services::DeploySettings;
+    auto deploy = DeploySettings::Load(options.config.value_or(DeploySettings::DefaultFile()), error);
     if (!deploy) throw std::runtime_error(error);
-    shell::DeploySettings::Install(std::move(*deploy));
+    DeploySettings::Install(std::move(*deploy));
+    InstallFrontEndHints();
     if (options.deviceMemoryMb) engine::Device::Get().OverrideSystemMemory(*options.deviceMemoryMb);
     saveWarning_.Update(0, false);
     menu::MenuManager::ResetSession();

@@ -3,6 +3,7 @@
 #include "driving/GamePlay2Scene.h"
 #include "engine/core/SceneManager.h"
 #include "menu/MainMenuScene.h"
+#include "menu/PuzzleHooks.h"
 #include "parking/GamePlayScene.h"
 #include "puzzle/ParkingJamScene.h"
 #include "shell/BuildList.h"
@@ -16,6 +17,7 @@ void RegisterSceneBuilders(engine::SceneManager& scenes) {
     scenes.AddToBuildList(shell::kParkingScene, parking::GamePlayScene::Build);
     scenes.AddToBuildList(shell::kDrivingScene, driving::GamePlay2Scene::Build, driving::GamePlay2Scene::Prepare);
     scenes.AddToBuildList(shell::kPuzzleScene, puzzle::ParkingJamScene::Build);
+    menu::PuzzleHooks::Install(puzzle::ParkingJamScene::MenuHooks());
 }
 
 }  // namespace app

@@ -9,10 +9,9 @@ add_library(PNG::PNG INTERFACE IMPORTED)
 find_package(SDL2_image CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
 
-file(GLOB WEB_FRONTEND_SOURCES CONFIGURE_DEPENDS frontend/*.cpp)
+file(GLOB_RECURSE WEB_FRONTEND_SOURCES CONFIGURE_DEPENDS frontend/*.cpp)
 # A page has no windowless GL: its stand-in says so.
 list(REMOVE_ITEM WEB_FRONTEND_SOURCES ${CMAKE_SOURCE_DIR}/frontend/HeadlessGlContext.cpp)
-list(APPEND WEB_FRONTEND_SOURCES frontend/web/HeadlessGlContext.cpp)
 
 # The data is packed at the top of the page's file system, beside the program.
 target_compile_definitions(busline_engine PRIVATE BUSLINE_DATA_FROM_BIN=".")
@@ -21,7 +20,8 @@ set(BUSLINE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(BUSLINE_FONTS /usr/share/fonts/truetype/dejavu)
 add_executable(busline_web app/web/WebMain.cpp app/web/BrowserStorage.cpp app/window/WindowFrontEnd.cpp
   ${WEB_FRONTEND_SOURCES})
-target_link_libraries(busline_web PRIVATE busline_runner
+add_dependencies(busline_web busline_frontend_includes)
+target_link_libraries(busline_web PRIVATE busline_app
   SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static SDL2_mixer::SDL2_mixer-static)
 set_target_properties(busline_web PROPERTIES OUTPUT_NAME game SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BUSLINE_WEB_SITE})
 # The data is packed at the paths the desktop game reads: assets/ and config/

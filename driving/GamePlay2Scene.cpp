@@ -180,7 +180,9 @@ void GamePlay2Scene::BuildCameras(engine::Scene& scene, Gameplay& gameplay, cons
     intro.tag = engine::Camera::kMainCameraTag;
     intro.AddComponent<engine::Camera>();
     auto& flyover = intro.AddComponent<RouteFlyover>();
-    intro.AddComponent<utilities::animstop>();
+    intro.AddComponent<utilities::animstop>().skipAnimation = [] {
+        if (auto* live = Gameplay::instance.get()) live->skipAnimation();
+    };
     if (played)
         for (const RouteStep& step : played->route) {
             flyover.waypoints.push_back(step.position);
@@ -206,6 +208,9 @@ void GamePlay2Scene::BuildIntroEnd(engine::Scene& scene, Gameplay& gameplay) {
     auto& helper = end.AddComponent<utilities::Helper>();
     helper.character = gameplay.introCamera;
     helper.traffic_spawner = gameplay.traffic_spwaner;
+    helper.endOfCinematics = [] {
+        if (auto* live = Gameplay::instance.get()) live->end_of_cinematics();
+    };
     gameplay.introEnd = &end;
     auto& checker = scene.CreateObject("LowEndChecker").AddComponent<utilities::LowEndChecker>();
     checker._Traffice_spawner = gameplay.traffic_spwaner;

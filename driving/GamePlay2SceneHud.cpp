@@ -143,6 +143,9 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
 // The scheme, gearbox and look choices sit on the pause panel, off the road.
 void GamePlay2Scene::BuildHudSelectors(shell::UiBuilder& ui, engine::GameObject& panel, Gameplay& g) {
     auto& changer = panel.AddComponent<menu::ChangerCar>();
+    changer.sceneController = [&g] {
+        return menu::ChangerCar::Controller{&g.decal, &g.wrap, [&g] { g.OnBtnClickSound(); }};
+    };
     const shell::PauseControls::Handlers handlers{[&g](int scheme) { g.Control(scheme); },
                                                   [&g](int gear) { g.change_gear_system(gear); }};
     changer.Wire(shell::PauseControls::Build(ui, panel, g.selectors, handlers, changer.Handlers()));

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/FrontEndHints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -156,7 +157,7 @@ DrawList::Role DrawList::RoleOf(const engine::Collider& collider) {
     const auto& object = collider.gameObject();
     const auto* body = collider.attachedRigidbody();
     if (collider.isTrigger()) return Named(object, {"finish"}) ? Role::Finish : Role::Trigger;
-    if (object.tag == "Hurdle") return Role::Hurdle;
+    if (engine::FrontEndHints::Current().IsHazard(object.tag)) return Role::Hurdle;
     if (body && !body->isKinematic()) return Role::Car;
     if (Named(object, {"lift", "ramp", "slider", "turntable", "platform", "ferry"})) return Role::Platform;
     if (Named(object, {"blocker", "barrier"})) return Role::Blocker;

@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "engine/render/WorldPalette.h"
+#include "engine/ui/IconName.h"
 #include "frontend/Painter.h"
-#include "shell/UiTheme.h"
 
 namespace frontend {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::Vector2;
-using Icon = shell::UiTheme::Icon;
+using Icon = engine::IconName;
 
 constexpr Color kInk{0.2f, 0.1f, 0.02f, 1};
 constexpr Color kGold{1, 0.8f, 0.15f, 1};

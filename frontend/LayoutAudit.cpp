@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/FrontEndHints.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/IconName.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +18,6 @@
 #include "engine/vehicle/JoystickControl.h"
 #include "engine/vehicle/SteeringWheelControl.h"
 #include "frontend/FontMetrics.h"
-#include "shell/UiTheme.h"
 
 namespace frontend {
 namespace {
@@ -69,7 +70,8 @@ engine::Rect Clipped(const engine::Rect& rect, const engine::GameObject& object)
 // A caption a player can read, or a drawn icon, on the button or inside it.
 bool Labelled(const engine::GameObject& object) {
     if (const auto* text = Live<engine::Text>(object); text && !text->PlainText().empty()) return true;
-    if (const auto* image = Live<engine::Image>(object); image && image->sprite.starts_with(shell::UiTheme::kIconPrefix)) return true;
+    if (const auto* image = Live<engine::Image>(object); image && image->sprite.starts_with(engine::IconName::kPrefix))
+        return true;
     const auto& children = object.children();
     return std::any_of(children.begin(), children.end(), [](const engine::GameObject* child) {
         return child->activeSelf() && Labelled(*child);
@@ -138,7 +140,7 @@ void LayoutAudit::CheckControl(std::size_t index) {
     if (!IsControl(*object) || !Reaches(index)) return;
     controls_.push_back(index);
     const std::string path = object->path();
-    if (std::min(full.width, full.height) < shell::UiTheme::kMinTouch - kSlack)
+    if (std::min(full.width, full.height) < engine::FrontEndHints::Current().minTouch - kSlack)
         problems_.push_back(fmt::format("{} is {:.0f}x{:.0f}, smaller than a finger", path, full.width, full.height));
     for (const auto& zone : adZones_)
         if (OverlapArea(rect, zone) > 0) problems_.push_back(path + " lies under a showing ad");

@@ -31,7 +31,7 @@
 #include "puzzle/LevelInfo.h"
 #include "puzzle/LevelManager.h"
 #include "puzzle/PuzzleLotTable.h"
-#include "shell/DeploySettings.h"
+#include "services/DeploySettings.h"
 
 namespace fuzz {
 namespace {
@@ -125,7 +125,7 @@ void DataFile(const std::uint8_t* data, std::size_t size) {
     std::string error;
     engine::BusTable::Load(file, error);
     parking::ParkingLevelTable::Load(file, error);
-    shell::DeploySettings::Load(file, error);
+    services::DeploySettings::Load(file, error);
     menu::MenuAssets::Load(file);
     driving::CityFile::Load(file, error);
     driving::DrivingLevelFile::Load(file, error);

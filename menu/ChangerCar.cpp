@@ -1,19 +1,13 @@
 #include "menu/ChangerCar.h"
 
-#include "driving/Gameplay.h"
-#include "engine/core/SceneManager.h"
 #include "menu/Customization.h"
 #include "menu/DataManager.h"
 #include "menu/MenuManager.h"
-#include "parking/GamePlay_Manager.h"
 #include "services/AdsManager.h"
 #include "shell/UiTheme.h"
 
 namespace menu {
 namespace {
-
-constexpr int kParkingBuildIndex = 2;
-constexpr int kDrivingBuildIndex = 3;
 
 CarData& Record() { return Customization::data; }
 
@@ -37,20 +31,8 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 engine::Ref<ChangerCar> ChangerCar::instance;
 
-ChangerCar::Controller ChangerCar::SceneController() {
-    switch (engine::SceneManager::Get().GetActiveScene().buildIndex()) {
-        case kParkingBuildIndex:
-            if (auto* parking = parking::GamePlay_Manager::Instance.get())
-                return {&parking->decal, &parking->wrap,
-                        [] { if (auto* live = parking::GamePlay_Manager::Instance.get()) live->BtnClickSound(); }};
-            break;
-        case kDrivingBuildIndex:
-            if (auto* driving = driving::Gameplay::instance.get())
-                return {&driving->decal, &driving->wrap,
-                        [] { if (auto* live = driving::Gameplay::instance.get()) live->OnBtnClickSound(); }};
-            break;
-    }
-    return {};
+ChangerCar::Controller ChangerCar::SceneController() const {
+    return sceneController ? sceneController() : Controller{};
 }
 
 // A run with no menu visit yet (a level started straight away) reads the file first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,10 +19,17 @@ namespace menu {
 // The look choice for the bus being driven, on a gameplay scene's pause
 // panel: paint, decal or wrap, with a badge on each and an ad badge on a
 // locked decal or wrap. Choosing a locked look shows it and asks at once for
-// a rewarded ad; the reward unlocks and keeps it. The scene's controller,
-// chosen by the scene's build index, holds the ad flags and the click.
+// a rewarded ad; the reward unlocks and keeps it. The scene's controller
+// holds the ad flags and the click.
 class ChangerCar : public engine::Component {
 public:
+    // The scene controller's look-ad flags and button click.
+    struct Controller {
+        bool* decal = nullptr;
+        bool* wrap = nullptr;
+        std::function<void()> click;
+    };
+
     static engine::Ref<ChangerCar> instance;
 
     engine::Ref<engine::Image> paint_base_img;
@@ -33,6 +41,9 @@ public:
     std::string unselected_img;
     // Every bus's looks; set by the scene.
     CarCustom* CarData = nullptr;
+    // The scene's controller; set by the gameplay scene's builder, which
+    // sits above the menu.
+    std::function<Controller()> sceneController;
 
     void Start() override;
 
@@ -53,12 +64,7 @@ public:
     void Wire(const shell::PauseControls::View& view);
 
 private:
-    struct Controller {
-        bool* decal = nullptr;
-        bool* wrap = nullptr;
-        void (*click)() = nullptr;
-    };
-    static Controller SceneController();
+    Controller SceneController() const;
     void Show(std::shared_ptr<const engine::Texture> Carinfo::*look);
     void Choose(std::shared_ptr<const engine::Texture> Carinfo::*look, bool* Controller::*flag, const char* state);
     void Reward(const char* state);

@@ -14,9 +14,9 @@
 #include "menu/BannerBar.h"
 #include "menu/MenuAssets.h"
 #include "menu/MenuManager.h"
-#include "puzzle/LoadingCheck.h"
+#include "menu/PuzzleHooks.h"
+#include "services/DeploySettings.h"
 #include "shell/ControlScheme.h"
-#include "shell/DeploySettings.h"
 #include "shell/Notice.h"
 #include "shell/UiBuilder.h"
 #include "utilities/PanelMotion.h"
@@ -162,7 +162,7 @@ void MainMenuScene::BuildMainPanel(shell::UiBuilder& ui, engine::GameObject& can
         menu.RateUs();
     }));
     float x = 0;
-    for (const auto& link : shell::DeploySettings::Current().links) {
+    for (const auto& link : services::DeploySettings::Current().links) {
         // Copied, not a structured binding: clang's fuzzing build cannot capture one.
         const std::string address = link.second;
         pops(ui.CaptionButton(panel, "OpenLink:" + link.first, LinkCaption(link.first), {x, kLinkRow}, kMainButton,
@@ -239,9 +239,7 @@ void MainMenuScene::BuildLoading(shell::UiBuilder& ui, engine::GameObject& canva
     ui.Label(jam, "JamTitle", "Parking jam", kJamTitlePosition, kLogoSize, UiTheme::kHeadingSize).color =
         UiTheme::kAccent;
     jam.SetActive(false);
-    auto& art = loading.AddComponent<puzzle::LoadingCheck>();
-    art.loading_child_jam = &jam;
-    art.loading_child_normal = &normal;
+    if (const auto& puzzle = PuzzleHooks::Current(); puzzle.loadingArt) puzzle.loadingArt(loading, jam, normal);
     ui.Label(loading, "LoadingText", "Loading...", kLoadingTextPosition, kLoadingTextSize, UiTheme::kHeadingSize);
     ui.Image(loading, "LoadingTrack", UiTheme::Sprite::kTrack, kBarPosition, kBarSize).raycastTarget = false;
     auto& bar = ui.Image(loading, "LoadingImg", "loading_fill", kBarPosition, kBarSize);

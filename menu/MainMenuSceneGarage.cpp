@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -156,7 +157,13 @@ void AddPlatformGate(engine::Scene& scene, engine::GameObject& platform) {
     volume.SetTrigger(true);
     volume.SetSize({PlatformArrival::kSensorSize, 2 * PlatformArrival::kSensorHeight, PlatformArrival::kSensorSize});
     volume.SetCenter({0, PlatformArrival::kSensorHeight, 0});
-    gate.AddComponent<utilities::seconanimation>();
+    gate.AddComponent<utilities::seconanimation>().buses = [] {
+        std::vector<engine::GameObject*> models;
+        if (const MenuManager* garage = MenuManager::instance.get())
+            for (const auto& car : garage->carInfo)
+                if (car.carModel) models.push_back(car.carModel.get());
+        return models;
+    };
 }
 
 // A camera that never draws to the screen, filming the room for the bus's reflections.

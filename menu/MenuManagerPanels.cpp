@@ -1,8 +1,8 @@
 #include "engine/core/Application.h"
 #include "menu/Customization.h"
 #include "menu/MenuManager.h"
+#include "services/DeploySettings.h"
 #include "services/Shortcuts.h"
-#include "shell/DeploySettings.h"
 #include "shell/Coins.h"
 
 namespace menu {
@@ -43,7 +43,7 @@ void MenuManager::OnSettingBtnClick() {
 void MenuManager::RateUs() {
     BtnClickSound();
     auto& app = engine::Application::Get();
-    OpenOrSaySo(shell::DeploySettings::Current().storePagePrefix + app.identifier);
+    OpenOrSaySo(services::DeploySettings::Current().storePagePrefix + app.identifier);
 }
 
 void MenuManager::OpenLink(const std::string& link) { OpenOrSaySo(link); }

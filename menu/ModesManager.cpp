@@ -7,7 +7,7 @@
 
 #include "engine/core/PrefsStore.h"
 #include "menu/MenuManager.h"
-#include "puzzle/LotStars.h"
+#include "menu/PuzzleHooks.h"
 #include "shell/Progress.h"
 
 namespace menu {
@@ -32,7 +32,9 @@ void ModesManager::OnEnable() {
     // The puzzle stores the level to play next, one past the levels completed.
     const int puzzleLevel = prefs.GetInt("LevelsIndex");
     Write(jamModeComplted, Counter(puzzleLevel > 0 ? puzzleLevel - 1 : -1));
-    Write(jamStars, fmt::format("{}/{}", puzzle::LotStars::Total(kPuzzleLevels), kPuzzleLevels * puzzle::LotStars::kMostStars));
+    if (const auto& puzzle = PuzzleHooks::Current(); puzzle.starsEarned)
+        Write(jamStars,
+              fmt::format("{}/{}", puzzle.starsEarned(kPuzzleLevels), kPuzzleLevels * puzzle.mostStarsPerLot));
 }
 
 }  // namespace menu

@@ -188,6 +188,9 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
 // The scheme, gearbox and look choices sit on the pause panel, off the road.
 void GamePlayScene::BuildHudSelectors(shell::UiBuilder& ui, engine::GameObject& panel, GamePlay_Manager& m) {
     auto& changer = panel.AddComponent<menu::ChangerCar>();
+    changer.sceneController = [&m] {
+        return menu::ChangerCar::Controller{&m.decal, &m.wrap, [&m] { m.BtnClickSound(); }};
+    };
     const shell::PauseControls::Handlers handlers{[&m](int scheme) { m.Control(scheme); },
                                                   [&m](int gear) { m.change_gear_system(gear); }};
     changer.Wire(shell::PauseControls::Build(ui, panel, m.selectors, handlers, changer.Handlers()));

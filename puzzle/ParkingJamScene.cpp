@@ -14,7 +14,9 @@
 #include "puzzle/LevelCompleteManager.h"
 #include "puzzle/LevelInfo.h"
 #include "puzzle/LevelManager.h"
+#include "puzzle/LoadingCheck.h"
 #include "puzzle/LotCamera.h"
+#include "puzzle/LotStars.h"
 #include "puzzle/PuzzleLotBuilder.h"
 #include "puzzle/PuzzleLotTable.h"
 #include "puzzle/SoundsManager.h"
@@ -105,6 +107,15 @@ void ParkingJamScene::BuildLevels(engine::Scene& scene, const Lots& lots) {
             auto& lot = PuzzleLotBuilder::Build(scene, (*lots)[i], DelegateEventChannel::Shared(), *burstAt);
             return lot.GetComponent<LevelInfo>();
         }));
+}
+
+menu::PuzzleHooks ParkingJamScene::MenuHooks() {
+    const auto loadingArt = [](engine::GameObject& panel, engine::GameObject& jamArt, engine::GameObject& otherArt) {
+        auto& art = panel.AddComponent<LoadingCheck>();
+        art.loading_child_jam = &jamArt;
+        art.loading_child_normal = &otherArt;
+    };
+    return {loadingArt, LotStars::Total, LotStars::kMostStars};
 }
 
 }  // namespace puzzle

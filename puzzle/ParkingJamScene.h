@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "menu/PuzzleHooks.h"
 #include "puzzle/PuzzleLot.h"
 
 namespace shell {
@@ -27,6 +28,8 @@ public:
     // With the lots of assets/puzzle/lots.json.
     static void Build(engine::Scene& scene);
     static void BuildWith(engine::Scene& scene, const std::vector<PuzzleLot>& lots);
+    // What the menu shows of the puzzle: its loading art and its stars.
+    static menu::PuzzleHooks MenuHooks();
 
 private:
     // Shared with the entries that build from it later.

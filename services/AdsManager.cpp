@@ -10,7 +10,7 @@
 #include "engine/sdk/EventAnalytics.h"
 #include "engine/sdk/ProgressionAnalytics.h"
 #include "engine/vehicle/VehicleSettings.h"
-#include "shell/DeploySettings.h"
+#include "services/DeploySettings.h"
 
 namespace services {
 namespace {
@@ -28,7 +28,7 @@ engine::Ref<AdsManager> AdsManager::Instance;
 AdsManager& AdsManager::Place(engine::Scene& scene) {
     AdsManager* placed = nullptr;
     scene.Spawn("AdsManager", nullptr, [&](engine::GameObject& object) {
-        const auto& deploy = shell::DeploySettings::Current();
+        const auto& deploy = DeploySettings::Current();
         auto& ads = object.AddComponent<AdsManager>();
         ads.Banner_AdUnitId = deploy.bannerUnitId;
         ads.Interstitial_adUnitId = deploy.interstitialUnitId;

@@ -6,7 +6,7 @@
 #include "engine/core/Device.h"
 #include "engine/sdk/AdMediation.h"
 #include "services/AdsManager.h"
-#include "shell/DeploySettings.h"
+#include "services/DeploySettings.h"
 
 // The inside of the ad service: starting the ad SDK, creating the banner and
 // the MREC, loading and reloading the full-screen ads, and the callbacks.
@@ -37,7 +37,7 @@ void AdsManager::StartAdSdk() {
     Sdk().onInitialized.push_back([self = engine::Ref<AdsManager>(this)] {
         if (self) self->OnSdkInitialized();
     });
-    Sdk().SetSdkKey(shell::DeploySettings::Current().adSdkKey);
+    Sdk().SetSdkKey(DeploySettings::Current().adSdkKey);
     Sdk().Initialize();
 }
 

@@ -7,8 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "services/AdsManager.h"
+#include "services/DeploySettings.h"
 #include "shell/BuildList.h"
-#include "shell/DeploySettings.h"
 
 namespace shell {
 
@@ -36,7 +36,9 @@ void Splash::StartLoadingSequence() {
     StartRoutine(ActiveLoading());
 }
 
-void Splash::PolicyLinkOpen() { engine::Application::Get().OpenURL(DeploySettings::Current().privacyPolicyUrl); }
+void Splash::PolicyLinkOpen() {
+    engine::Application::Get().OpenURL(services::DeploySettings::Current().privacyPolicyUrl);
+}
 
 engine::Routine Splash::ActiveLoading() {
     co_await engine::WaitSeconds{0};

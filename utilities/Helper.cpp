@@ -1,13 +1,12 @@
 #include "utilities/Helper.h"
 
-#include "driving/Gameplay.h"
 #include "engine/core/GameObject.h"
 #include "utilities/LowEndChecker.h"
 
 namespace utilities {
 
 void Helper::OnEnable() {
-    if (auto* gameplay = driving::Gameplay::instance.get()) gameplay->end_of_cinematics();
+    if (endOfCinematics) endOfCinematics();
     if (character) character->SetActive(false);
     const LowEndChecker* checker = LowEndChecker::instance.get();
     if (checker && checker->islow_end) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -18,6 +20,8 @@ public:
 
     engine::Ref<engine::GameObject> character;
     engine::Ref<engine::GameObject> traffic_spawner;
+    // Hands over to play; set by the driving scene's builder.
+    std::function<void()> endOfCinematics;
 
     void OnEnable() override;
     void delay_start_traffic();

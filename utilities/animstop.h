@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 
 namespace utilities {
@@ -8,6 +10,9 @@ namespace utilities {
 // which hands over to play as the skip button does.
 class animstop : public engine::Component {
 public:
+    // What the skip button does; set by the driving scene's builder.
+    std::function<void()> skipAnimation;
+
     void endAnimation();
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace utilities {
@@ -11,6 +14,10 @@ public:
     static constexpr const char* kPlayerTag = "Player";
     static constexpr const char* kStateParameter = "state";
     static constexpr int kSecondState = 1;
+
+    // The garage's bus models, one per bus of the menu's list; set by the
+    // menu's builder.
+    std::function<std::vector<engine::GameObject*>()> buses;
 
     void OnTriggerEnter(engine::Collider& other) override;
 };

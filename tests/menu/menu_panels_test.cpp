@@ -12,7 +12,7 @@
 #include "engine/core/Inspector.h"
 #include "engine/ui/Text.h"
 #include "services/AdsManager.h"
-#include "shell/DeploySettings.h"
+#include "services/DeploySettings.h"
 #include "shell/Notice.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -206,9 +206,9 @@ TEST_F(MenuPanelsTest, RateAndLinksLeaveTheAppWithoutAnAppOpenAdOnReturn) {
     auto& ads = *services::AdsManager::Instance;
     ads.NotshowApOpen = false;
     EXPECT_TRUE(Press("MainPanel/RateUs"));
-    EXPECT_EQ(app.openedUrls().back(), shell::DeploySettings::Current().storePagePrefix + app.identifier);
+    EXPECT_EQ(app.openedUrls().back(), services::DeploySettings::Current().storePagePrefix + app.identifier);
     EXPECT_TRUE(ads.NotshowApOpen);
-    const auto& links = shell::DeploySettings::Current().links;
+    const auto& links = services::DeploySettings::Current().links;
     ASSERT_FALSE(links.empty());
     for (const auto& [name, address] : links) {
         ads.NotshowApOpen = false;
@@ -225,7 +225,8 @@ TEST_F(MenuPanelsTest, ALinkThatCannotOpenSaysSo) {
     auto& app = engine::Application::Get();
     app.startsUrlOpener = true;
     std::vector<std::string> buttons = {"MainPanel/RateUs"};
-    for (const auto& [name, address] : shell::DeploySettings::Current().links) buttons.push_back("MainPanel/OpenLink:" + name);
+    for (const auto& [name, address] : services::DeploySettings::Current().links)
+        buttons.push_back("MainPanel/OpenLink:" + name);
     const struct {
         const char* opener;
         bool told;

@@ -5,7 +5,7 @@
 
 #include "app/GameSession.h"
 #include "engine/core/Application.h"
-#include "shell/DeploySettings.h"
+#include "services/DeploySettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -22,7 +22,7 @@ protected:
 
 TEST_F(DeploySettingsTest, ShippedFileHasEverySetting) {
     std::string error;
-    const auto settings = shell::DeploySettings::Load(shell::DeploySettings::DefaultFile(), error);
+    const auto settings = services::DeploySettings::Load(services::DeploySettings::DefaultFile(), error);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(settings->adSdkKey.size(), 86u);
     for (const auto* unit : {&settings->bannerUnitId, &settings->interstitialUnitId, &settings->appOpenUnitId,
@@ -34,14 +34,14 @@ TEST_F(DeploySettingsTest, ShippedFileHasEverySetting) {
 
 TEST_F(DeploySettingsTest, ConfigOptionReplacesTheShippedFile) {
     std::string error;
-    auto settings = *shell::DeploySettings::Load(shell::DeploySettings::DefaultFile(), error);
+    auto settings = *services::DeploySettings::Load(services::DeploySettings::DefaultFile(), error);
     const auto custom = Write("custom.json", R"({"adSdkKey":"k","adUnits":{"banner":"b","interstitial":"i",
         "appOpen":"a","rewarded":"r","mrec":"m"},"storePagePrefix":"https://s/","privacyPolicyUrl":"https://p/x"})");
     app::GameOptions options;
     options.config = custom;
     app::GameSession game(options);
-    EXPECT_EQ(shell::DeploySettings::Current().privacyPolicyUrl, "https://p/x");
-    EXPECT_EQ(shell::DeploySettings::Current().interstitialUnitId, "i");
+    EXPECT_EQ(services::DeploySettings::Current().privacyPolicyUrl, "https://p/x");
+    EXPECT_EQ(services::DeploySettings::Current().interstitialUnitId, "i");
     EXPECT_NE(settings.privacyPolicyUrl, "https://p/x");
 }
 
@@ -63,11 +63,11 @@ TEST_F(DeploySettingsTest, BrokenFilesAreRefusedWithAReason) {
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(shell::DeploySettings::Load(Write("bad.json", c.text), error)) << c.text;
+        EXPECT_FALSE(services::DeploySettings::Load(Write("bad.json", c.text), error)) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << ": " << error;
     }
     std::string error;
-    EXPECT_FALSE(shell::DeploySettings::Load(folder / "missing.json", error));
+    EXPECT_FALSE(services::DeploySettings::Load(folder / "missing.json", error));
     app::GameOptions options;
     options.config = Write("bad.json", "{");
     EXPECT_THROW(app::GameSession{options}, std::runtime_error);

@@ -14,7 +14,7 @@
 #include "menu/MenuAssets.h"
 #include "parking/ParkingLevelTable.h"
 #include "puzzle/PuzzleLotTable.h"
-#include "shell/DeploySettings.h"
+#include "services/DeploySettings.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -49,7 +49,7 @@ std::string LoadMenu(const std::filesystem::path& file) {
 
 std::string LoadDeploy(const std::filesystem::path& file) {
     std::string error;
-    return shell::DeploySettings::Load(file, error) ? "" : error;
+    return services::DeploySettings::Load(file, error) ? "" : error;
 }
 
 std::string LoadLots(const std::filesystem::path& file) {

@@ -1,11 +1,11 @@
-#include "shell/DeploySettings.h"
+#include "services/DeploySettings.h"
 
 #include <stdexcept>
 
 #include "engine/core/DataCheck.h"
 #include "engine/core/JsonFile.h"
 
-namespace shell {
+namespace services {
 namespace {
 
 DeploySettings& Installed() {
@@ -64,4 +64,4 @@ std::optional<DeploySettings> DeploySettings::Load(const std::filesystem::path& 
     });
 }
 
-}  // namespace shell
+}  // namespace services

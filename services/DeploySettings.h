@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace shell {
+namespace services {
 
 // The build's deployment settings: ad SDK key and ad-unit identifiers,
 // store-page prefix, privacy-policy address, link addresses, the ad service's
@@ -34,4 +34,4 @@ struct DeploySettings {
     static std::filesystem::path DefaultFile();
 };
 
-}  // namespace shell
+}  // namespace services

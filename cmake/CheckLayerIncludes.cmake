@@ -1,0 +1,27 @@
+# Fails when a file under ROOT/FOLDER includes a folder of the layer table
+# (LAYERS) that is not among those FOLDER may use (ALLOWED); touches STAMP
+# when all is well. Run by the build (cmake/Layers.cmake):
+#   cmake -DROOT=<source dir> -DFOLDER=<folder> -DALLOWED=<folders> -DLAYERS=<folders> [-DSTAMP=<file>] -P CheckLayerIncludes.cmake
+cmake_minimum_required(VERSION 3.25)
+set(include_line "^[ \t]*#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/[^\"]*\"")
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${FOLDER}/*.h ${ROOT}/${FOLDER}/*.cpp)
+list(SORT files)
+set(wrong "")
+foreach(file IN LISTS files)
+  file(STRINGS ${ROOT}/${file} includes REGEX "${include_line}")
+  foreach(line IN LISTS includes)
+    string(REGEX MATCH "${include_line}" header "${line}")
+    set(folder ${CMAKE_MATCH_1})
+    if(folder IN_LIST LAYERS AND NOT folder IN_LIST ALLOWED)
+      string(REGEX MATCH "\"[^\"]*\"" named "${line}")
+      string(APPEND wrong "\n  ${file} includes ${named}")
+    endif()
+  endforeach()
+endforeach()
+if(wrong)
+  string(REPLACE ";" ", " may "${ALLOWED}")
+  message(FATAL_ERROR "${FOLDER}/ may include only ${may} (the DEPENDS of its busline_layer in CMakeLists.txt):${wrong}")
+endif()
+if(STAMP)
+  file(WRITE ${STAMP} "")
+endif()
