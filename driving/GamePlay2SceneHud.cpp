@@ -37,7 +37,6 @@ using Icon = shell::UiTheme::Icon;
 
 constexpr Vector2 kCaptionSize{400, 60};
 constexpr Vector2 kTitlePosition{0, 250};
-constexpr Vector2 kLevelCaptionPosition{0, 200};
 // Clear of the banner ad across the top right.
 constexpr Vector2 kLevelTitlePosition{-180, 304};
 constexpr Vector2 kLevelTitleSize{220, 60};
