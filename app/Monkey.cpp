@@ -99,7 +99,7 @@ std::string Monkey::NextEvent() {
     if ((roll -= kSwipes) < 0) return Swipe();
     if ((roll -= kKeyEvents) < 0) return Hold();
     if ((roll -= kWaits) < 0) return fmt::format("wait {}f", 1 + Below(kLongestWaitFrames));
-    if ((roll -= kAppEvents) < 0) return Below(2) ? "app background" : "app foreground";
+    if (roll < kAppEvents) return Below(2) ? "app background" : "app foreground";
     return kAdLines[static_cast<std::size_t>(Below(kAdLines.size()))];
 }
 

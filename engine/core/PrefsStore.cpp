@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstdint>
-#include <cstring>
 #include <ctime>
 #include <limits>
 #include <string_view>
@@ -165,7 +165,7 @@ void PrefsStore::Set(const std::string& key, Value value) {
 bool PrefsStore::SameValue(const Value& a, const Value& b) {
     const auto* x = std::get_if<float>(&a);
     const auto* y = std::get_if<float>(&b);
-    if (x && y) return std::memcmp(x, y, sizeof(float)) == 0;
+    if (x && y) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
     return a == b;
 }
 

@@ -64,7 +64,7 @@ protected:
         return *GamePlay_Manager::Instance;
     }
     // One popup at a time over the main panel.
-    void Popup(engine::Ref<engine::GameObject> popup) {
+    void Popup(const engine::Ref<engine::GameObject>& popup) {
         auto& menu = *MenuManager::instance;
         menu.HidePanels();
         menu.MainPanel->SetActive(true);
