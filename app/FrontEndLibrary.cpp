@@ -12,7 +12,7 @@ namespace {
 std::filesystem::path LibraryPath() {
     std::error_code ignored;
     const auto folder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
-    const auto beside = folder / BUSLINE_FRONTEND_LIBRARY;
+    auto beside = folder / BUSLINE_FRONTEND_LIBRARY;
     if (std::filesystem::exists(beside, ignored)) return beside;
     return folder / BUSLINE_FRONTEND_FROM_BIN / BUSLINE_FRONTEND_LIBRARY;
 }

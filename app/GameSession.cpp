@@ -50,7 +50,7 @@ GameSession::~GameSession() = default;
 
 bool GameSession::finished() const {
     return (frameLimit_ >= 0 && framesRun_ >= frameLimit_) || engine::Application::Get().quitRequested() ||
-           QuitSignals::Received() != 0;
+           quitSignal_ != 0;
 }
 
 void GameSession::StepFrame() {
@@ -61,6 +61,7 @@ void GameSession::StepFrame() {
     menu::DataManager::RetryUnsaved();
     saveWarning_.Update(kFrameStep, menu::DataManager::unsaved());
     if (recorder_) recorder_->EndFrame();
+    quitSignal_ = QuitSignals::Received();
 }
 
 FlightRecorder& GameSession::Record(long keepFrames) {

@@ -56,6 +56,10 @@ private:
     shell::SaveWarning saveWarning_;
     long frameLimit_ = -1;
     long framesRun_ = 0;
+    // The quit signal as it stood when the last frame ended: a signal that
+    // comes between two lines of a script's frame ends the run after that
+    // frame, not in its middle with half its writes stored.
+    int quitSignal_ = 0;
 };
 
 }  // namespace app

@@ -68,7 +68,9 @@ int Monkey::Below(int bound) { return std::uniform_int_distribution<int>(0, boun
 
 std::string Monkey::AnyPoint() {
     const auto size = CanvasSize();
-    return fmt::format("{} {}", Below(static_cast<int>(size.x)), Below(static_cast<int>(size.y)));
+    const int y = Below(static_cast<int>(size.y));
+    const int x = Below(static_cast<int>(size.x));
+    return fmt::format("{} {}", x, y);
 }
 
 std::string Monkey::TapOnAButton() {
@@ -78,15 +80,26 @@ std::string Monkey::TapOnAButton() {
     return fmt::format("touch down {:.0f} {:.0f}", at.x, at.y);
 }
 
+std::string Monkey::Swipe() {
+    const int frames = 2 + Below(20);
+    const std::string to = AnyPoint();
+    const std::string from = AnyPoint();
+    return fmt::format("swipe {} {} {}f", from, to, frames);
+}
+
+std::string Monkey::Hold() {
+    const int frames = 1 + Below(kLongestHoldFrames);
+    return fmt::format("hold {} {}f", kKeys[static_cast<std::size_t>(Below(kKeys.size()))], frames);
+}
+
 std::string Monkey::NextEvent() {
     int roll = Below(100);
     if ((roll -= kButtonTaps) < 0) return TapOnAButton();
     if ((roll -= kAnyTaps) < 0) return "touch down " + AnyPoint();
-    if ((roll -= kSwipes) < 0) return fmt::format("swipe {} {} {}f", AnyPoint(), AnyPoint(), 2 + Below(20));
-    if ((roll -= kKeyEvents) < 0)
-        return fmt::format("hold {} {}f", kKeys[static_cast<std::size_t>(Below(kKeys.size()))], 1 + Below(kLongestHoldFrames));
+    if ((roll -= kSwipes) < 0) return Swipe();
+    if ((roll -= kKeyEvents) < 0) return Hold();
     if ((roll -= kWaits) < 0) return fmt::format("wait {}f", 1 + Below(kLongestWaitFrames));
-    if ((roll -= kAppEvents) < 0) return Below(2) ? "app background" : "app foreground";
+    if (roll < kAppEvents) return Below(2) ? "app background" : "app foreground";
     return kAdLines[static_cast<std::size_t>(Below(kAdLines.size()))];
 }
 

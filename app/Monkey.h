@@ -31,9 +31,13 @@ public:
     Result Run(long events);
 
 private:
+    // Each draw is its own statement: a call's arguments come in the order
+    // the compiler picks, and a seed replays the same on every build.
     std::string NextEvent();
     std::string TapOnAButton();
     std::string AnyPoint();
+    std::string Swipe();
+    std::string Hold();
     int Below(int bound);
 
     GameSession& game_;

@@ -124,7 +124,8 @@ void ShowInWindow(const std::string& line) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An exception nothing caught aborts, which the crash dump records.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App cli_app{"Busline: park, drive and puzzle with a bus"};
     CommandLine cli;
     cli_app.add_flag("--headless", cli.headless, "Run without a window, at 60 simulated frames per second");

@@ -19,7 +19,7 @@ constexpr float kQuarterTurn = 90;
 
 }  // namespace
 
-RoadGraph::RoadGraph(const CityMap& city) : city_(city) {
+RoadGraph::RoadGraph(const CityMap& city) {
     for (const CityRoad& road : city.roads) {
         const Vector3 a = city.junctions[static_cast<std::size_t>(road.from)];
         const Vector3 b = city.junctions[static_cast<std::size_t>(road.to)];

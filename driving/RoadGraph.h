@@ -68,7 +68,6 @@ private:
     void Straight(int lane, float from, float to, float cruise, std::vector<RouteStep>& route) const;
     void Arc(int a, int b, const Turn& turn, std::vector<RouteStep>& route) const;
 
-    const CityMap& city_;
     std::vector<Lane> lanes_;
 };
 

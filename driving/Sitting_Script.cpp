@@ -20,21 +20,25 @@ void Sitting_Script::OnTriggerEnter(engine::Collider& other) {
     BusHold::Hold(transform());
     for (const auto& passenger : Passengers)
         if (passenger) passenger->SetStopped(false);
-    StartRoutine(ArrivalPoll());
+    Co = StartRoutine(ArrivalPoll());
     StartRoutine(ReleaseLater());
 }
 
 engine::Routine Sitting_Script::ArrivalPoll() {
-    co_await engine::WaitRealtime{kPollSeconds};
-    if (Destination) {
-        const engine::Vector3 spot = Destination->transform().position();
-        for (const auto& passenger : Passengers) {
-            if (!passenger) continue;
-            if (engine::Vector3::Distance(passenger->transform().position(), spot) < kBoardingDistance)
-                passenger->gameObject().SetActive(false);
-        }
+    for (;;) {
+        co_await engine::WaitRealtime{kPollSeconds};
+        BoardArrived();
     }
-    Co = StartRoutine(ArrivalPoll());
+}
+
+void Sitting_Script::BoardArrived() {
+    if (!Destination) return;
+    const engine::Vector3 spot = Destination->transform().position();
+    for (const auto& passenger : Passengers) {
+        if (!passenger) continue;
+        if (engine::Vector3::Distance(passenger->transform().position(), spot) < kBoardingDistance)
+            passenger->gameObject().SetActive(false);
+    }
 }
 
 engine::Routine Sitting_Script::ReleaseLater() {

@@ -29,6 +29,7 @@ public:
 
 private:
     engine::Routine ArrivalPoll();
+    void BoardArrived();
     engine::Routine ReleaseLater();
     bool served_ = false;
 };

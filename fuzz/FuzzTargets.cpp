@@ -61,7 +61,7 @@ void WriteBytes(const fs::path& file, const std::uint8_t* data, std::size_t size
 }
 
 fs::path WriteInput(const std::uint8_t* data, std::size_t size, const char* name) {
-    const fs::path file = EmptyScratch() / name;
+    fs::path file = EmptyScratch() / name;
     WriteBytes(file, data, size);
     return file;
 }

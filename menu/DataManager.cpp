@@ -109,7 +109,7 @@ CarData DataManager::load(const CarData& initial) {
     if (failure != engine::JsonText::Failure::None) return Replace(initial, engine::JsonText::Why(failure));
     if (!document.is_object()) return Replace(initial, "is not a JSON object");
     std::vector<std::string> dropped;
-    const CarData kept{Salvage(document, "car_decal", initial.car_decal, dropped),
+    CarData kept{Salvage(document, "car_decal", initial.car_decal, dropped),
                        Salvage(document, "car_wrap", initial.car_wrap, dropped),
                        Salvage(document, "car_state", initial.car_state, dropped)};
     if (dropped.empty()) return kept;

@@ -65,7 +65,7 @@ void MenuManager::OnStorePlayBtnClick() {
 // The first rule that applies wins; the order is the game's back path.
 void MenuManager::BackBtnFun() {
     BtnClickSound();
-    if (IsActive(SettingsPanel)) {
+    if (IsActive(SettingsPanel)) {  // NOLINT(bugprone-branch-clone): the quit panel's rule comes later on purpose
         if (auto* ads = Ads()) ads->hideRectBanner();
         HidePanels();
         Show(MainPanel, true);

@@ -86,7 +86,7 @@ engine::Ref<engine::GameObject> Named(engine::GameObject& root, const std::strin
 std::string ParkingLevelBuilder::RootName(const ParkingLevel& level) { return "Level" + std::to_string(level.index + 1); }
 
 engine::GameObject& ParkingLevelBuilder::Build(engine::Scene& scene, const ParkingLevel& level,
-                                               engine::Ref<engine::GameObject> controlsBtn) {
+                                               const engine::Ref<engine::GameObject>& controlsBtn) {
     auto& root = scene.CreateObject(RootName(level));
     AddGround(scene, root, level);
     AddWalls(scene, root, level);

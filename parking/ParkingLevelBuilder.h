@@ -23,7 +23,7 @@ public:
 
     // controlsBtn: the HUD's driving controls, which platform triggers hide.
     static engine::GameObject& Build(engine::Scene& scene, const ParkingLevel& level,
-                                     engine::Ref<engine::GameObject> controlsBtn);
+                                     const engine::Ref<engine::GameObject>& controlsBtn);
     static std::string RootName(const ParkingLevel& level);
 
 private:

@@ -120,7 +120,9 @@ const ThemeSpan& SpanOf(int index) {
     return kThemes[t];
 }
 
-// Deterministic on every platform, unlike the standard distributions.
+// Deterministic on every platform, unlike the standard distributions. Two
+// draws in one expression come in the order the compiler picks, so each is
+// drawn into a name first: every compiler lays out the same levels.
 class Random {
 public:
     explicit Random(int seed) : state_(static_cast<std::uint32_t>(seed) * 2654435761u + 1u) {}
@@ -182,11 +184,18 @@ LevelBox Gate(engine::Vector3 floor, float heading, float width) {
 }
 
 
+// A bend of a drawn radius to a drawn side; the side is drawn first.
+void Bend(Plan& plan, float shortest, float widest, float degrees) {
+    const float side = plan.random.Side();
+    plan.route.Arc(plan.random.Between(shortest, widest), side * degrees);
+}
+
 // A lead-in: a straight, sometimes a gentle bend, then a run to line up.
 void LeadIn(Plan& plan, float radius) {
     plan.route.Straight(plan.random.Between(8, 16));
     if (plan.random.Between(0, 1) < 0.5f) {
-        plan.route.Arc(radius, plan.random.Side() * plan.random.Between(30, 70));
+        const float side = plan.random.Side();
+        plan.route.Arc(radius, side * plan.random.Between(30, 70));
         plan.route.Straight(kAlign);
     }
 }
@@ -241,7 +250,8 @@ void WideBay(Plan& plan) {
     }
     plan.level.route = plan.route.Points();
     LevelDraft draft(plan.level, plan.bus);
-    draft.Row(kCone, 0, draft.Points(), plan.random.Side(), plan.random.Between(2, 3), 9);
+    const float room = plan.random.Between(2, 3);
+    draft.Row(kCone, 0, draft.Points(), plan.random.Side(), room, 9);
     Finish(plan, draft, 5.0f - 2.0f * plan.progress, kCone);
 }
 
@@ -251,7 +261,8 @@ void NarrowGap(Plan& plan) {
     std::vector<std::pair<std::size_t, float>> bends;
     const int esses = 1 + static_cast<int>(plan.progress * 2.99f);
     for (int s = 0; s < esses; ++s) {
-        const float turn = plan.random.Side() * plan.random.Between(20, 35);
+        const float side = plan.random.Side();
+        const float turn = side * plan.random.Between(20, 35);
         const float radius = plan.random.Between(kTightRadius + 4, kEasyRadius);
         for (float sign : {1.0f, -1.0f}) {
             const std::size_t from = plan.Here();
@@ -316,8 +327,8 @@ void Lift(Plan& plan) {
     const bool down = plan.progress >= 0.6f;
     LeadIn(plan, plan.random.Between(kTightRadius + 3, kEasyRadius));
     // A slalom on the way to the lift.
-    plan.route.Arc(plan.random.Between(kTightRadius + 3, kEasyRadius), plan.random.Side() * 45);
-    plan.route.Arc(plan.random.Between(kTightRadius + 3, kEasyRadius), plan.random.Side() * 45);
+    Bend(plan, kTightRadius + 3, kEasyRadius, 45);
+    Bend(plan, kTightRadius + 3, kEasyRadius, 45);
     plan.route.Straight(kAlign + plan.PlateLength() / 2);
     const float length = plan.PlateLength();
     const float body = plan.BodyOffset();
@@ -338,7 +349,7 @@ void Lift(Plan& plan) {
         Finish(plan, draft, 2.4f - plan.progress, kParkedCar);
         return;
     }
-    plan.route.Arc(plan.random.Between(kTightRadius + 1, kEasyRadius), plan.random.Side() * 90);
+    Bend(plan, kTightRadius + 1, kEasyRadius, 90);
     plan.route.Straight(kAlign);
     plan.level.route = plan.route.Points();
     LevelDraft draft(plan.level, plan.bus);
@@ -389,7 +400,7 @@ void Ramp(Plan& plan) {
         plan.route.Straight(kTightRadius + 1);
         ReverseIn(plan, kTightRadius + 1);
     } else {
-        plan.route.Arc(plan.random.Between(kTightRadius + 1, kEasyRadius), plan.random.Side() * 90);
+        Bend(plan, kTightRadius + 1, kEasyRadius, 90);
         plan.route.Straight(kAlign);
     }
     plan.level.route = plan.route.Points();

@@ -18,8 +18,6 @@ namespace {
 
 using engine::Color;
 using engine::MeshBuilder;
-using engine::Vector2;
-using engine::Vector3;
 using G = LotGeometry;
 
 constexpr std::array<Color, PuzzleMeshes::kPaintCount> kPaints{{

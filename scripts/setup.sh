@@ -10,6 +10,8 @@ BUSLINE_PACKAGES=(
   fonts-dejavu-core xvfb
   libepoxy-dev libegl-dev libgl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri
 )
+# The second compiler's build, with its sanitizer runtime.
+BUSLINE_CLANG_PACKAGES=(clang libclang-rt-dev)
 
 # Extra packages a script needs beyond the build's may be passed.
 busline_install_packages() {

@@ -1,6 +1,7 @@
 #include "shell/UiBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,7 +29,7 @@ void Stretch(engine::RectTransform& rect) {
 }
 
 int CaptionSize(engine::Vector2 button) {
-    return std::min(UiTheme::kCaptionSize, static_cast<int>(button.y * kCaptionShare + 0.5f));
+    return std::min(UiTheme::kCaptionSize, static_cast<int>(std::lround(button.y * kCaptionShare)));
 }
 
 }  // namespace

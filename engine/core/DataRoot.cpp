@@ -37,7 +37,7 @@ fs::path RunningExecutable() {
 fs::path DataRoot::FindFor(const fs::path& executable) {
     std::error_code ec;
     const fs::path exe = fs::weakly_canonical(executable, ec);
-    const fs::path folder = exe.parent_path();
+    fs::path folder = exe.parent_path();
     const std::array<fs::path, 2> installed = {folder, (folder / BUSLINE_DATA_FROM_BIN).lexically_normal()};
     for (const auto& candidate : installed)
         if (HoldsData(candidate)) return candidate;

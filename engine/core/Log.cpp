@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Log::Log(std::filesystem::path logFile, bool toStderr, bool verbose) : toStderr_(toStderr), verbose_(verbose) {
+Log::Log(const std::filesystem::path& logFile, bool toStderr, bool verbose) : toStderr_(toStderr), verbose_(verbose) {
     if (logFile.empty()) return;
     std::error_code ignored;
     std::filesystem::create_directories(logFile.parent_path(), ignored);

@@ -16,7 +16,7 @@ namespace engine {
 class Log {
 public:
     // An empty logFile keeps no file; an existing file is appended to.
-    Log(std::filesystem::path logFile, bool toStderr, bool verbose = false);
+    Log(const std::filesystem::path& logFile, bool toStderr, bool verbose = false);
     static Log& Get();
 
     void Write(std::string line);

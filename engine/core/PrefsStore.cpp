@@ -25,6 +25,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTag = "PrefsStore";
+
+// The browser's C++ library has no std::bit_cast yet.
+std::uint32_t Bits(float value) {
+    static_assert(sizeof(float) == sizeof(std::uint32_t));
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // Another copy of the game holding the file gets this long before we give up on it.
 constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
@@ -165,7 +174,7 @@ void PrefsStore::Set(const std::string& key, Value value) {
 bool PrefsStore::SameValue(const Value& a, const Value& b) {
     const auto* x = std::get_if<float>(&a);
     const auto* y = std::get_if<float>(&b);
-    if (x && y) return std::memcmp(x, y, sizeof(float)) == 0;
+    if (x && y) return Bits(*x) == Bits(*y);
     return a == b;
 }
 

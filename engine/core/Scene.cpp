@@ -73,11 +73,11 @@ void Scene::FlushDestroyed() {
         std::vector<GameObject*> doomed;
         for (auto& ref : std::exchange(destroyQueue_, {}))
             if (ref) doomed.push_back(ref.get());
-        DestroyNow(std::move(doomed));
+        DestroyNow(doomed);
     }
 }
 
-void Scene::DestroyNow(std::vector<GameObject*> doomed) {
+void Scene::DestroyNow(const std::vector<GameObject*>& doomed) {
     std::vector<GameObject*> subtree;
     for (auto* object : doomed) CollectSubtree(*object, subtree);
     for (auto& list : passes_) list.Hold();

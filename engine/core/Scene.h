@@ -98,7 +98,7 @@ private:
     std::vector<GameObject*> Snapshot(std::size_t first) const;
     void Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject& object);
-    void DestroyNow(std::vector<GameObject*> doomed);
+    void DestroyNow(const std::vector<GameObject*>& doomed);
 
     std::string name_;
     int buildIndex_;

@@ -34,7 +34,7 @@ Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
     // OnDisable normally took it out; never leave a Bullet body behind.
-    if (body_ && Engine::Exists()) OnDisable();
+    if (body_ && Engine::Exists()) Rigidbody::OnDisable();
 }
 
 void Rigidbody::SetMass(float kg) {

@@ -94,7 +94,8 @@ std::optional<AdKind> AdMediation::showing() const {
     return shown_->kind;
 }
 
-void AdMediation::Show(AdKind kind, std::string unitId) {
+// A copy: the callbacks it fires may change the string the caller passed.
+void AdMediation::Show(AdKind kind, std::string unitId) {  // NOLINT(performance-unnecessary-value-param)
     if (shown_) return RefuseShow(kind, unitId, kErrorAnotherShowing);
     if (ready_.erase({kind, unitId}) == 0) return RefuseShow(kind, unitId, kErrorNotReady);
     shown_ = ShownAd{kind, unitId};

@@ -24,7 +24,7 @@ const char* DependencyStatusName(DependencyStatus status) {
     return status == DependencyStatus::Available ? "Available" : "UnavailableOther";
 }
 
-EventAnalytics::EventAnalytics(std::filesystem::path folder) : file_(EventsFile(folder), "EventAnalytics") {}
+EventAnalytics::EventAnalytics(const std::filesystem::path& folder) : file_(EventsFile(folder), "EventAnalytics") {}
 
 EventAnalytics::~EventAnalytics() { WaitForCheck(); }
 

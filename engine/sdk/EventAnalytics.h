@@ -33,7 +33,7 @@ public:
     static constexpr const char* kDefaultAppName = "[DEFAULT]";
 
     // folder: where events.jsonl goes; empty keeps events in memory only.
-    explicit EventAnalytics(std::filesystem::path folder);
+    explicit EventAnalytics(const std::filesystem::path& folder);
     // Waits for a running dependency check.
     ~EventAnalytics();
     EventAnalytics(const EventAnalytics&) = delete;

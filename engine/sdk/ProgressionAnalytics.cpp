@@ -32,7 +32,7 @@ std::optional<ProgressionStatus> ProgressionStatusFromName(std::string_view name
     return std::nullopt;
 }
 
-ProgressionAnalytics::ProgressionAnalytics(std::filesystem::path folder) : file_(ProgressionFile(folder), kTag) {}
+ProgressionAnalytics::ProgressionAnalytics(const std::filesystem::path& folder) : file_(ProgressionFile(folder), kTag) {}
 
 ProgressionAnalytics& ProgressionAnalytics::Get() { return Engine::Current().progressionAnalytics(); }
 

@@ -37,7 +37,7 @@ struct OrderedProgressionEvent {
 class ProgressionAnalytics {
 public:
     // folder: where progression.jsonl goes; empty keeps events in memory only.
-    explicit ProgressionAnalytics(std::filesystem::path folder);
+    explicit ProgressionAnalytics(const std::filesystem::path& folder);
     static ProgressionAnalytics& Get();
 
     void Initialize() { initialized_ = true; }

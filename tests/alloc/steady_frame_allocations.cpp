@@ -92,8 +92,10 @@ TEST(SteadyFrameAllocations, BusCirclingThroughTriggersAmongBodiesAndKerbs) {
     constexpr int kPads = 12;
     constexpr float kRing = 14;
     for (int i = 0; i < kPads; ++i) {
-        const float x = static_cast<float>(i % 4) * 6 - 9;
-        const float z = static_cast<float>(i / 4) * 6 - 6;
+        const int column = i % 4;
+        const int row = i / 4;
+        const float x = static_cast<float>(column) * 6 - 9;
+        const float z = static_cast<float>(row) * 6 - 6;
         auto& pad = scene.CreateObject("pad " + std::to_string(i));
         pad.transform().SetPosition({x, 0.5f, z});
         auto& box = pad.AddComponent<engine::BoxCollider>();

@@ -7,9 +7,15 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include "app/GameSession.h"
+#include "app/QuitSignals.h"
+#include "app/ScenarioParser.h"
+#include "app/ScenarioRunner.h"
+#include "engine/core/PrefsStore.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -68,6 +74,27 @@ TEST(QuitSignalsTest, TermAndInterruptEndTheGameWithTheStoreClosed) {
         EXPECT_EQ(a, Stored(data / "prefs.sqlite", "b"));
         EXPECT_LT(a, kWrittenFrames) << "the game ended before the signal came";
     }
+}
+
+// A signal that comes between two lines of a script's frame ends the run
+// once that frame is played, its writes whole, and before the next. A child
+// takes the signal, so this process keeps no memory of it.
+TEST(QuitSignalsTest, ASignalBetweenTheLinesOfAFrameEndsTheRunAfterThatFrame) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        app::QuitSignals::Install();
+        app::GameSession game(app::GameOptions{});
+        std::ostringstream out;
+        std::raise(SIGTERM);
+        const auto script = app::ScenarioParser::Parse("set pref int a 1\nset pref int b 1\nwait 1f\nset pref int a 2\n");
+        app::ScenarioRunner(game, out).Run(script.lines);
+        const auto& prefs = engine::PrefsStore::Get();
+        std::_Exit(prefs.GetInt("a") == 1 && prefs.GetInt("b") == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the run stopped inside the frame or went on past it";
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 namespace {
 
 using engine::AnimationClip;
-using engine::Vector3;
 
 // A level button with a one-second bounce (up 2 m at the half, back down) and
 // a looping one-second spin.

@@ -30,7 +30,7 @@ protected:
     int parses = 0;
 
     fs::path Write(const std::string& name, const std::string& text) {
-        const fs::path file = folder / name;
+        fs::path file = folder / name;
         EXPECT_TRUE(engine::WriteFileAtomically(file, text));
         return file;
     }

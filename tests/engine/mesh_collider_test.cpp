@@ -15,7 +15,6 @@
 namespace {
 
 using engine::ColliderMesh;
-using engine::Vector3;
 
 constexpr float kFar = 100;
 

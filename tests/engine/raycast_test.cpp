@@ -145,7 +145,7 @@ TEST_F(RaycastTest, FilteredCastSeesOnlyCollidersThatPass) {
     crate.AddComponent<BoxCollider>();
     crate.AddComponent<engine::Rigidbody>().SetKinematic(true);
     Step();
-    const auto named = [](std::string name) {
+    const auto named = [](const std::string& name) {
         return [name](const engine::Collider& collider) { return collider.gameObject().name() != name; };
     };
     struct Case {

@@ -296,7 +296,7 @@ class BusTableTest : public ::testing::Test {
 protected:
     testing_support::TempFolder folder{"buses"};
     std::filesystem::path Write(const std::string& text) {
-        const auto file = folder / "buses.json";
+        auto file = folder / "buses.json";
         std::ofstream(file) << text;
         return file;
     }

@@ -108,7 +108,7 @@ protected:
         Step(30);
     }
     // One popup at a time over the main panel.
-    void Popup(engine::Ref<engine::GameObject> popup) {
+    void Popup(const engine::Ref<engine::GameObject>& popup) {
         auto& menu = *MenuManager::instance;
         menu.HidePanels();
         menu.MainPanel->SetActive(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -46,7 +47,7 @@ std::array<int, 3> Rgb(Uint32 packed) {
 }
 
 std::array<int, 3> Bytes(Color c) {
-    const auto byte = [](float v) { return static_cast<int>(v * 255 + 0.5f); };
+    const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
     return {byte(c.r), byte(c.g), byte(c.b)};
 }
 

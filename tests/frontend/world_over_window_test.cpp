@@ -29,7 +29,8 @@ double Differing(const std::vector<unsigned char>& a, const std::vector<unsigned
                 ++differing;
                 break;
             }
-    return static_cast<double>(differing) / static_cast<double>(a.size() / 4);
+    const std::size_t pixels = a.size() / 4;
+    return static_cast<double>(differing) / static_cast<double>(pixels);
 }
 
 // A window stepping down draws the world into a smaller canvas, stretches

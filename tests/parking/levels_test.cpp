@@ -93,8 +93,8 @@ TEST_F(ParkingLevelsTest, IndicesNamesAndRewards) {
 
 TEST_F(ParkingLevelsTest, RewardsRiseOverall) {
     const auto& levels = Levels();
-    ASSERT_GE(levels.size(), static_cast<std::size_t>(kDecile));
     const std::size_t decile = levels.size() / kDecile;
+    ASSERT_GT(decile, 0u);
     auto average = [&](std::size_t from) {
         int sum = 0;
         for (std::size_t i = from; i < from + decile; ++i) sum += levels[i].reward;

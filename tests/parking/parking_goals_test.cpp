@@ -21,7 +21,6 @@
 
 namespace {
 
-using parking::GamePlay_Manager;
 using parking::ParkingTriggers;
 using parking::TriggersParking;
 using parking_testing::ParkingFixture;

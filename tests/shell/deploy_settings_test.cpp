@@ -14,7 +14,7 @@ class DeploySettingsTest : public ::testing::Test {
 protected:
     testing_support::TempFolder folder{"deploy"};
     std::filesystem::path Write(const std::string& name, const std::string& text) {
-        const auto file = folder / name;
+        auto file = folder / name;
         std::ofstream(file) << text;
         return file;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine::FrameLoop::Get().Step(kFrame);
     }
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds * 60.0))); }
     // How many objects of the active scene, active or not, carry a T.
     template <class T>
     int CountWith() {

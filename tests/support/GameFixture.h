@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/GameSession.h"
@@ -15,14 +16,14 @@ namespace testing_support {
 // the options give it a data folder.
 class GameFixture : public ::testing::Test, protected SceneObjects {
 protected:
-    explicit GameFixture(app::GameOptions options = {}) : game(std::move(options)) {}
+    explicit GameFixture(const app::GameOptions& options = {}) : game(options) {}
 
     app::GameSession game;
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) game.StepFrame();
     }
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds / app::GameSession::kFrameStep + 0.5)); }
+    void StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds / app::GameSession::kFrameStep))); }
     std::string SceneName() { return engine::SceneManager::Get().GetActiveScene().name(); }
     // Steps until the scene is loaded and has run its first frame.
     void RunUntilScene(const std::string& name, double maxSeconds = 20) {

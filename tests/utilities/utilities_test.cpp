@@ -32,7 +32,6 @@
 
 namespace {
 
-using engine::Vector2;
 using engine::Vector3;
 
 constexpr float kNear = 1e-3f;
