@@ -8,7 +8,8 @@
 namespace app {
 
 std::optional<double> ParseDecimal(std::string_view text) {
-    if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+    if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front())))
+        return std::nullopt;
     if (text.find_first_of("xX") != std::string_view::npos) return std::nullopt;
     const std::string whole(text);
     char* end = nullptr;

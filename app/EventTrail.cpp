@@ -37,8 +37,8 @@ bool EventTrail::Ahead(const std::string& kind, const std::string& name) const {
 
 std::size_t EventTrail::read() const {
     const auto entries = All();
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
-                                                  [&](const Entry& entry) { return entry.order <= readUpTo_; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.order <= readUpTo_; }));
 }
 
 void EventTrail::Clear() {

@@ -75,7 +75,8 @@ Result Expectation::Check() const {
     if (kind == "event" && n == 2) return CheckEvent("event", words_[1], true);
     if (kind == "no" && n == 3 && words_[1] == "event") return CheckEvent("event", words_[2], false);
     if (kind == "progression" && n == 3) {
-        if (!engine::ProgressionStatusFromName(words_[1])) return Error("progression status must be start, complete or fail");
+        if (!engine::ProgressionStatusFromName(words_[1]))
+            return Error("progression status must be start, complete or fail");
         return CheckEvent("progression " + words_[1], words_[2], true);
     }
     return Error("unknown expectation form");

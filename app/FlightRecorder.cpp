@@ -67,7 +67,8 @@ void FlightRecorder::Watch() {
 }
 
 std::string FlightRecorder::Scenario() const {
-    std::string text = fmt::format("# Recorded input. Replay: busline --headless --fresh --seed {} --script FILE\n", seed_);
+    std::string text = fmt::format("# Recorded input. Replay: busline --headless --fresh --seed {} --script FILE\n",
+                                   seed_);
     long at = keepFrames_ == kWholeSession ? 0 : std::max(0L, frame_ - keepFrames_);
     if (at > 0) text += fmt::format("# (the first {} frames were not kept)\n", at);
     for (const auto& entry : entries_) {

@@ -11,8 +11,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/DataRoot.h"
 #include "engine/core/Device.h"
-#include "engine/core/Log.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/vehicle/VehicleInspectables.h"
 #include "menu/DataManager.h"
@@ -23,8 +23,8 @@
 namespace app {
 
 GameSession::GameSession(const GameOptions& options)
-    : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{
-          options.dataDir, options.seed, options.headless, options.logToStderr, options.verboseLog})),
+    : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{options.dataDir, options.seed, options.headless,
+                                                                     options.logToStderr, options.verboseLog})),
       seed_(options.seed) {
     engine::Log::Tagged("Data", "game data from " + engine::DataRoot::Folder().string());
     std::string error;

@@ -41,10 +41,14 @@ void RegisterMenu(engine::Inspector& inspector) {
 
 void RegisterAdService(engine::Inspector& inspector) {
     using services::AdsManager;
-    inspector.Register("AdsManager.isSmartBannerShowed", [] { return FromAds([](AdsManager& a) { return a.isSmartBannerShowed; }); });
-    inspector.Register("AdsManager.ishidingFromOpen", [] { return FromAds([](AdsManager& a) { return a.ishidingFromOpen; }); });
-    inspector.Register("AdsManager.canShowApOpen", [] { return FromAds([](AdsManager& a) { return a.canShowApOpen; }); });
-    inspector.Register("AdsManager.NotshowApOpen", [] { return FromAds([](AdsManager& a) { return a.NotshowApOpen; }); });
+    inspector.Register("AdsManager.isSmartBannerShowed",
+                       [] { return FromAds([](AdsManager& a) { return a.isSmartBannerShowed; }); });
+    inspector.Register("AdsManager.ishidingFromOpen",
+                       [] { return FromAds([](AdsManager& a) { return a.ishidingFromOpen; }); });
+    inspector.Register("AdsManager.canShowApOpen",
+                       [] { return FromAds([](AdsManager& a) { return a.canShowApOpen; }); });
+    inspector.Register("AdsManager.NotshowApOpen",
+                       [] { return FromAds([](AdsManager& a) { return a.NotshowApOpen; }); });
     inspector.Register("AdsManager.retryAttempt", [] { return FromAds([](AdsManager& a) { return a.retryAttempt; }); });
 }
 
@@ -64,7 +68,8 @@ void RegisterAdStandIn(engine::Inspector& inspector) {
 
 void RegisterVehicle(engine::Inspector& inspector) {
     using engine::VehicleSettings;
-    inspector.Register("Vehicle.controlType", [] { return static_cast<int>(VehicleSettings::Get().mobileControlType); });
+    inspector.Register("Vehicle.controlType",
+                       [] { return static_cast<int>(VehicleSettings::Get().mobileControlType); });
     inspector.Register("Vehicle.automaticGear", [] { return VehicleSettings::Get().automaticGear; });
     inspector.Register("Vehicle.automaticReverse", [] { return VehicleSettings::Get().automaticReverse; });
     inspector.Register("Vehicle.buttonSensitivity",

@@ -25,7 +25,8 @@ std::optional<std::string> Invariants::Check() {
     levels2_ = levels2;
     auto& scenes = engine::SceneManager::Get();
     const std::string& active = scenes.GetActiveScene().name();
-    if (scenes.BuildIndexOf(active) < 0) return fmt::format("the running scene \"{}\" is not in the build list", active);
+    if (scenes.BuildIndexOf(active) < 0)
+        return fmt::format("the running scene \"{}\" is not in the build list", active);
     // Each scene's controller lives and dies with its scene: one left alive
     // past its scene would act on a game that is gone.
     const struct {
@@ -37,7 +38,8 @@ std::optional<std::string> Invariants::Check() {
                        {static_cast<bool>(driving::Gameplay::instance), shell::kDrivingScene, "the driving"},
                        {static_cast<bool>(puzzle::GameManager::instance), shell::kPuzzleScene, "the puzzle's"}};
     for (const auto& c : controllers)
-        if (c.alive && active != c.scene) return fmt::format("{} controller is alive while \"{}\" runs", c.controller, active);
+        if (c.alive && active != c.scene)
+            return fmt::format("{} controller is alive while \"{}\" runs", c.controller, active);
     return std::nullopt;
 }
 

@@ -44,7 +44,8 @@ std::vector<engine::Vector2> ButtonCentres() {
         for (const auto& object : scene->objects()) {
             const auto* button = object->GetComponent<engine::Button>();
             const auto* rect = object->GetComponent<engine::RectTransform>();
-            if (button && rect && button->interactable && object->activeInHierarchy()) centres.push_back(rect->center());
+            if (button && rect && button->interactable && object->activeInHierarchy())
+                centres.push_back(rect->center());
         }
     return centres;
 }

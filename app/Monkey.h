@@ -22,9 +22,9 @@ public:
 
     struct Result {
         long events = 0;
-        std::string failure;  // empty when every frame held
+        std::string failure;             // empty when every frame held
         std::vector<std::string> lines;  // the events played, as scenario lines
-        std::set<std::string> scenes;  // every scene that ran
+        std::set<std::string> scenes;    // every scene that ran
     };
 
     Monkey(GameSession& game, std::uint32_t seed) : game_(game), random_(seed) {}

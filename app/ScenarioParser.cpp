@@ -15,23 +15,21 @@ struct Arity {
 // Words after the command; sub-forms are checked when the line runs.
 const std::map<std::string, Arity, std::less<>>& Commands() {
     static const std::map<std::string, Arity, std::less<>> commands = {
-        {"wait", {1, 10}},   {"tap", {1, 1}},      {"press", {1, 1}},      {"slide", {2, 2}},
-        {"touch", {1, 5}},  {"swipe", {4, 5}},    {"key", {2, 2}},        {"hold", {2, 2}},
-        {"place", {3, 3}},  {"set", {4, 4}},      {"device", {2, 2}},     {"network", {1, 1}},
-        {"app", {1, 1}},    {"ads", {1, 3}},      {"expect", {1, 4}},     {"clear", {1, 1}},
-        {"dump", {1, 1}},   {"screenshot", {1, 1}},
+        {"wait", {1, 10}},  {"tap", {1, 1}},     {"press", {1, 1}},      {"slide", {2, 2}}, {"touch", {1, 5}},
+        {"swipe", {4, 5}},  {"key", {2, 2}},     {"hold", {2, 2}},       {"place", {3, 3}}, {"set", {4, 4}},
+        {"device", {2, 2}}, {"network", {1, 1}}, {"app", {1, 1}},        {"ads", {1, 3}},   {"expect", {1, 4}},
+        {"clear", {1, 1}},  {"dump", {1, 1}},    {"screenshot", {1, 1}},
     };
     return commands;
 }
 
 std::optional<ParseError> Check(const ScenarioLine& line) {
     const auto it = Commands().find(line.command());
-    if (it == Commands().end())
-        return ParseError{line.number, fmt::format("unknown command '{}'", line.command())};
+    if (it == Commands().end()) return ParseError{line.number, fmt::format("unknown command '{}'", line.command())};
     const Arity arity = it->second;
     if (line.argCount() < arity.min || line.argCount() > arity.max)
-        return ParseError{line.number, fmt::format("'{}' takes {} to {} words, found {}", line.command(),
-                                                   arity.min, arity.max, line.argCount())};
+        return ParseError{line.number, fmt::format("'{}' takes {} to {} words, found {}", line.command(), arity.min,
+                                                   arity.max, line.argCount())};
     return std::nullopt;
 }
 

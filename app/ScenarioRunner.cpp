@@ -17,10 +17,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Device.h"
 #include "engine/core/Inspector.h"
-#include "engine/core/TextExcerpt.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefsStore.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TextExcerpt.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
@@ -122,9 +122,8 @@ ScenarioRunner::Status ScenarioRunner::Execute(const ScenarioLine& line) {
         {"place", &ScenarioRunner::Place},   {"set", &ScenarioRunner::SetPref},
         {"device", &ScenarioRunner::Device}, {"network", &ScenarioRunner::Network},
         {"app", &ScenarioRunner::App},       {"ads", &ScenarioRunner::Ads},
-        {"expect", &ScenarioRunner::Expect},
-        {"clear", &ScenarioRunner::Clear},   {"dump", &ScenarioRunner::Dump},
-        {"screenshot", &ScenarioRunner::Screenshot},
+        {"expect", &ScenarioRunner::Expect}, {"clear", &ScenarioRunner::Clear},
+        {"dump", &ScenarioRunner::Dump},     {"screenshot", &ScenarioRunner::Screenshot},
     };
     const auto it = handlers.find(line.command());
     if (it == handlers.end()) return ScriptError(NotAvailable(line.command()));
@@ -203,7 +202,8 @@ ScenarioRunner::Status ScenarioRunner::Press(const ScenarioLine& line) {
     if (!found.object) return ScriptError(found.error);
     auto* button = found.object->GetComponent<engine::Button>();
     if (!button) return ScriptError(found.object->path() + " is not a button");
-    if (!button->Click()) out_ << fmt::format("line {}: {} is not clickable; nothing happened\n", line.number, found.object->path());
+    if (!button->Click())
+        out_ << fmt::format("line {}: {} is not clickable; nothing happened\n", line.number, found.object->path());
     return Ok();
 }
 
@@ -235,7 +235,8 @@ ScenarioRunner::Status ScenarioRunner::Touch(const ScenarioLine& line) {
         return Ok();
     }
     if ((phase != "down" && phase != "move") || n != 3)
-        return ScriptError("write 'touch down X Y', 'touch move X Y' or 'touch up', each with 'finger N' for another finger");
+        return ScriptError(
+            "write 'touch down X Y', 'touch move X Y' or 'touch up', each with 'finger N' for another finger");
     const auto x = ParseAs<float>(line.arg(1));
     const auto y = ParseAs<float>(line.arg(2));
     if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) return ScriptError("touch coordinates must be numbers");
@@ -270,7 +271,8 @@ ScenarioRunner::Status ScenarioRunner::Swipe(const ScenarioLine& line) {
     Pointer(PointerPhase::Down, from);
     StepFrame();
     for (long i = 1; i < frames; ++i) {
-        Pointer(PointerPhase::Move, engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        Pointer(PointerPhase::Move,
+                engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
         StepFrame();
     }
     Pointer(PointerPhase::Up, to);
@@ -377,7 +379,8 @@ ScenarioRunner::Status ScenarioRunner::Ads(const ScenarioLine& line) {
     }
     if (what == "outcome" && line.argCount() == 2) {
         static const std::map<std::string, engine::AdOutcome, std::less<>> outcomes = {
-            {"reward", engine::AdOutcome::Reward}, {"noreward", engine::AdOutcome::NoReward},
+            {"reward", engine::AdOutcome::Reward},
+            {"noreward", engine::AdOutcome::NoReward},
             {"hold", engine::AdOutcome::Hold}};
         const auto it = outcomes.find(line.arg(1));
         if (it == outcomes.end()) return ScriptError("write 'ads outcome reward|noreward|hold'");

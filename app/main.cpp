@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <iostream>
 #include <memory>
@@ -73,7 +73,8 @@ int RunWindow(const CommandLine& cli) {
         // A script decides how its ads end; a player closes them.
         frontEnd->OpenWindow(game, {cli.script.empty(), options.dataDir / "screenshots"});
         if (!cli.script.empty())
-            return app::RunScenarioFile(game, cli.script, std::cout, {[&frontEnd] { frontEnd->Frame(); }, ScreenshotHook(frontEnd)});
+            return app::RunScenarioFile(game, cli.script, std::cout,
+                                        {[&frontEnd] { frontEnd->Frame(); }, ScreenshotHook(frontEnd)});
         while (!game.finished()) frontEnd->Frame();
         return 0;
     } catch (const std::runtime_error& e) {
@@ -89,7 +90,8 @@ int RunHeadless(const CommandLine& cli) {
         game.SetFrameLimit(cli.frames);
         const app::SessionRecording recording(game, cli.record, cli.headless, options.dataDir);
         std::unique_ptr<app::FrontEnd> frontEnd;
-        if (!cli.script.empty()) return app::RunScenarioFile(game, cli.script, std::cout, {{}, ScreenshotHook(frontEnd)});
+        if (!cli.script.empty())
+            return app::RunScenarioFile(game, cli.script, std::cout, {{}, ScreenshotHook(frontEnd)});
         while (!game.finished()) game.StepFrame();
         return 0;
     } catch (const std::runtime_error& e) {
@@ -134,11 +136,14 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     cli_app.add_option("--data-dir", cli.dataDir, "Folder for the store, save data and logs");
     cli_app.add_option("--seed", cli.seed, "Seed of the random source");
     cli_app.add_option("--config", cli.config, "Deployment settings file")->check(regularFile);
-    cli_app.add_option("--frames", cli.frames, "End the run after this many frames")->check(AtLeast(1, "a number of frames"));
+    cli_app.add_option("--frames", cli.frames, "End the run after this many frames")
+        ->check(AtLeast(1, "a number of frames"));
     cli_app.add_flag("--fresh", cli.fresh, "Remove the game's files from the data folder first");
     cli_app.add_flag("--verbose", cli.verbose, "Show every log line in the terminal, not only the warnings");
     cli_app.add_option("--record", cli.record, "Write the session's input to this file as a scenario");
-    cli_app.add_option("--device-memory", cli.deviceMemory, "Play a device with this much memory, in MB (under 3000: low-end)")
+    cli_app
+        .add_option("--device-memory", cli.deviceMemory,
+                    "Play a device with this much memory, in MB (under 3000: low-end)")
         ->check(AtLeast(0, "a memory size in MB"));
     try {
         cli_app.parse(argc, argv);
@@ -150,8 +155,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     // Taken before anything reads or clears the folder; held to the end.
     const app::DataFolderLock lock(DataFolderOf(cli));
     if (lock.state() == app::DataFolderLock::State::InUse) {
-        const std::string line =
-            "Busline is already running on the data folder " + DataFolderOf(cli).string() + "; close it first.";
+        const std::string line = "Busline is already running on the data folder " + DataFolderOf(cli).string() +
+                                 "; close it first.";
         std::cerr << line << '\n';
         if (!cli.headless) ShowInWindow(line);
         return kDataFolderInUse;

@@ -19,7 +19,8 @@ BenchLevels BenchLevels::Find() {
     const auto driving = driving::DrivingLevelFile::Load(driving::DrivingLevelFile::DefaultFile(), error);
     if (!driving.empty()) {
         const auto byPoints = [](const auto& a, const auto& b) { return a.points.size() < b.points.size(); };
-        found.longestDriving = static_cast<int>(std::max_element(driving.begin(), driving.end(), byPoints) - driving.begin());
+        found.longestDriving = static_cast<int>(std::max_element(driving.begin(), driving.end(), byPoints) -
+                                                driving.begin());
     }
     return found;
 }

@@ -54,7 +54,8 @@ void RatioReporter::Finalize() {
 }
 
 void RatioReporter::PrintRatios() const {
-    const auto base = std::find_if(figures_.begin(), figures_.end(), [&](const Figure& f) { return f.name == baseline_; });
+    const auto base = std::find_if(figures_.begin(), figures_.end(),
+                                   [&](const Figure& f) { return f.name == baseline_; });
     if (base == figures_.end()) return;
     const double baseWall = Median(base->wallNanoseconds);
     if (baseWall <= 0) return;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/SceneBuilders.h"
-#include "driving/Droping_Script.h"
 #include "driving/DrivingLevelBuilder.h"
+#include "driving/Droping_Script.h"
 #include "driving/Gameplay.h"
 #include "driving/Sitting_Script.h"
 #include "driving/TrafficSystem.h"

@@ -121,21 +121,26 @@ void RegisterGlFrameBenchmarks() {
     });
     Register("ParkingSimplest(level " + std::to_string(levels.simplestParking) + ")",
              [level = levels.simplestParking](app::GameSession& game) { Parking(game, level); });
-    Register("ParkingHeaviest(level " + std::to_string(levels.heaviestParking) + ")",
-             [level = levels.heaviestParking](app::GameSession& game) { Parking(game, level); }, false, true);
-    Register("Driving(level " + std::to_string(levels.longestDriving) + ")",
-             [level = levels.longestDriving](app::GameSession& game) {
-                 menu::MenuManager::DrivingMode = true;
-                 menu::MenuManager::LevelNum2 = level;
-                 Load(shell::kDrivingScene, game);
-                 // Past its fly-over, once the traffic is out.
-                 driving::Gameplay::instance->skipAnimation();
-                 for (int i = 0; i < kTrafficFrames; ++i) game.StepFrame();
-             },
-             true, true);
-    Register("FreeDrive", [](app::GameSession& game) {
-        menu::MenuManager::DrivingMode = false;
-        Load(shell::kDrivingScene, game, kTrafficFrames);
-    }, true, true);
+    Register(
+        "ParkingHeaviest(level " + std::to_string(levels.heaviestParking) + ")",
+        [level = levels.heaviestParking](app::GameSession& game) { Parking(game, level); }, false, true);
+    Register(
+        "Driving(level " + std::to_string(levels.longestDriving) + ")",
+        [level = levels.longestDriving](app::GameSession& game) {
+            menu::MenuManager::DrivingMode = true;
+            menu::MenuManager::LevelNum2 = level;
+            Load(shell::kDrivingScene, game);
+            // Past its fly-over, once the traffic is out.
+            driving::Gameplay::instance->skipAnimation();
+            for (int i = 0; i < kTrafficFrames; ++i) game.StepFrame();
+        },
+        true, true);
+    Register(
+        "FreeDrive",
+        [](app::GameSession& game) {
+            menu::MenuManager::DrivingMode = false;
+            Load(shell::kDrivingScene, game, kTrafficFrames);
+        },
+        true, true);
     Register("Puzzle", [](app::GameSession& game) { Load(shell::kPuzzleScene, game); });
 }

@@ -65,9 +65,7 @@ void LoadDriving(std::optional<int> level) {
 
 // A driving level opens on its fly-over, with no traffic yet: the skip
 // button ends it and the traffic follows, so the figure is the level in play.
-void SkipIntro() {
-    driving::Gameplay::instance->skipAnimation();
-}
+void SkipIntro() { driving::Gameplay::instance->skipAnimation(); }
 
 // Frames of a scene reached by `reach` from the menu, and once it has
 // settled, put into play by `play`.
@@ -141,9 +139,9 @@ void RegisterSceneBenchmarks() {
     const auto puzzle = [] { engine::SceneManager::Get().LoadScene(shell::kPuzzleScene); };
 
     const auto frames = [](const std::string& name, std::function<void()> reach, std::function<void()> play = {}) {
-        benchmark::RegisterBenchmark(("SceneFrame/" + name).c_str(),
-                                     [reach, play](benchmark::State& state) { SceneFrames(state, reach, play); })
-            ->UseRealTime();
+        benchmark::RegisterBenchmark(("SceneFrame/" + name).c_str(), [reach, play](benchmark::State& state) {
+            SceneFrames(state, reach, play);
+        })->UseRealTime();
     };
     frames("MainMenu", [] {});
     frames("Garage", garage);

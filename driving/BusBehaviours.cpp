@@ -36,7 +36,8 @@ void BusBehaviours::Add(engine::Scene& scene, engine::GameObject& bus) {
     controls.tick = &scene.CreateObject("IndicatorTick", &bus).AddComponent<engine::AudioSource>();
     controls.tickClip = engine::AudioClip::Named("indicator_tick", kTickSeconds);
     auto& lights = bus.AddComponent<Lights_Handler>();
-    if (auto* brake = Lit(scene, bus, engine::BusModel::kBrakeLampsName, kBrakeGlow)) lights.brakeLights.emplace_back(brake);
+    if (auto* brake = Lit(scene, bus, engine::BusModel::kBrakeLampsName, kBrakeGlow))
+        lights.brakeLights.emplace_back(brake);
     lights.singal_left = bus.Find(engine::BusModel::kLeftIndicatorName);
     lights.signal_right = bus.Find(engine::BusModel::kRightIndicatorName);
     bus.AddComponent<headLights>();

@@ -9,7 +9,9 @@
 
 namespace driving {
 
-bool BusHold::IsPlayer(const engine::Collider& other) { return other.gameObject().tag == engine::BusFactory::kPlayerTag; }
+bool BusHold::IsPlayer(const engine::Collider& other) {
+    return other.gameObject().tag == engine::BusFactory::kPlayerTag;
+}
 
 void BusHold::Hold(const engine::Transform& point) {
     if (auto* controller = Gameplay::instance.get()) {

@@ -15,7 +15,10 @@ void Show(const engine::Ref<engine::GameObject>& lamp, bool lit) {
 
 void Bus_Controls::Awake() { StartRoutine(FuelRate()); }
 
-void Bus_Controls::Start() { InvokeRepeating("Blink", [this] { Blink(); }, kBlinkSeconds, kBlinkSeconds); }
+void Bus_Controls::Start() {
+    InvokeRepeating(
+        "Blink", [this] { Blink(); }, kBlinkSeconds, kBlinkSeconds);
+}
 
 engine::Routine Bus_Controls::FuelRate() {
     for (;;) {

@@ -21,9 +21,9 @@ namespace driving {
 class Bus_Controls : public engine::Component {
 public:
     static constexpr float kFuelCheckSeconds = 1;
-    static constexpr float kFuelFromKmh = 10;       // at or below, the rate is left alone
-    static constexpr float kKmhPerFuelUnit = 250;   // rate = speed / this
-    static constexpr float kBlinkSeconds = 0.4f;    // each half of a flash
+    static constexpr float kFuelFromKmh = 10;      // at or below, the rate is left alone
+    static constexpr float kKmhPerFuelUnit = 250;  // rate = speed / this
+    static constexpr float kBlinkSeconds = 0.4f;   // each half of a flash
 
     bool IsLeft = false;
     bool IsRight = false;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
 #include <mutex>
 #include <numbers>
+#include <string>
 
 #include "driving/CityGenerator.h"
 #include "driving/DrivingFailRule.h"
@@ -91,7 +91,8 @@ bool IsSolidProp(const std::string& kind) { return kind == "tree" || kind == "la
 
 Vector3 SolidSize(const CityBox& p) {
     if (p.kind == "tree") return {2 * engine::TreeProp::kTrunkRadius, p.size.y, 2 * engine::TreeProp::kTrunkRadius};
-    if (p.kind == "lamp") return {2 * engine::LampPostProp::kPoleRadius, p.size.y, 2 * engine::LampPostProp::kPoleRadius};
+    if (p.kind == "lamp")
+        return {2 * engine::LampPostProp::kPoleRadius, p.size.y, 2 * engine::LampPostProp::kPoleRadius};
     return p.size;
 }
 
@@ -121,7 +122,9 @@ std::vector<Bay> BaysOn(const CityMap& city, Vector3 a, Vector3 b) {
         if (t <= 0 || t >= 1 || Vector3::Distance(mouth, a + side * t) > kOnSide) continue;
         const Vector3 along = d * CityGenerator::kBayHalfLength;
         const Vector3 deep = right * CityGenerator::kBayDepth;
-        Bay bay{t, {Ground(mouth - along), Ground(mouth - along + deep), Ground(mouth + along + deep), Ground(mouth + along)}};
+        Bay bay{
+            t,
+            {Ground(mouth - along), Ground(mouth - along + deep), Ground(mouth + along + deep), Ground(mouth + along)}};
         if (Vector3::Dot(side, d) < 0) std::reverse(bay.corners.begin(), bay.corners.end());
         bays.push_back(bay);
     }
@@ -198,14 +201,14 @@ void AddSpeedSign(MeshBuilder& b, const SpeedZone& zone, float kerb) {
     const Vector3 base{pole.x, kerb, pole.z};
     engine::LampPostProp::Pole(b, base, kSignHeight);
     b.Cylinder(base + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, P::kSafetyRed, 12, Facing(zone.heading));
-    b.Cylinder(base + Vector3{0, kSignHeight, 0} - d * kSignThickness, kSignRadius * 0.75f, kSignThickness, P::kSafetyWhite, 12,
-               Facing(zone.heading));
+    b.Cylinder(base + Vector3{0, kSignHeight, 0} - d * kSignThickness, kSignRadius * 0.75f, kSignThickness,
+               P::kSafetyWhite, 12, Facing(zone.heading));
     const Vector3 face = base + Vector3{0, kSignHeight, 0} - d * (kSignThickness * 1.5f + kFigureDepth / 2);
-    b.Number(std::to_string(std::lround(zone.limitKmh)), face, kSignRadius * kFigureShare, kFigureDepth, P::kHazardBlack,
-             Yaw(zone.heading));
+    b.Number(std::to_string(std::lround(zone.limitKmh)), face, kSignRadius * kFigureShare, kFigureDepth,
+             P::kHazardBlack, Yaw(zone.heading));
     for (float bar : {0.0f, 1.5f})
-        b.Decal({entry.x + d.x * bar, kPaintLift, entry.z + d.z * bar}, {zone.size.x * 0.8f, kStopLineDepth / 2}, P::kLinePaint,
-                zone.heading);
+        b.Decal({entry.x + d.x * bar, kPaintLift, entry.z + d.z * bar}, {zone.size.x * 0.8f, kStopLineDepth / 2},
+                P::kLinePaint, zone.heading);
 }
 
 std::shared_ptr<const engine::Mesh> GroundTile() {
@@ -230,8 +233,8 @@ std::shared_ptr<const engine::Mesh> RoadMesh(const CityMap& city, std::size_t r)
         b.Decal({dash.x, kPaintLift, dash.z}, {kLineWidth, kDashLength}, P::kLinePaint, heading);
     }
     for (float side : {-1.0f, 1.0f})
-        b.Decal(middle + LaneMath::Right(d) * (side * (city.laneWidth - kEdgeLineInset)), {kLineWidth, length}, P::kLinePaint,
-                heading);
+        b.Decal(middle + LaneMath::Right(d) * (side * (city.laneWidth - kEdgeLineInset)), {kLineWidth, length},
+                P::kLinePaint, heading);
     for (const BusStop& stop : city.stops)
         if (stop.road == static_cast<int>(r)) AddStopFurniture(b, stop, city.kerbHeight);
     return b.Build();
@@ -261,7 +264,8 @@ std::shared_ptr<const engine::Mesh> JunctionMesh(const CityMap& city, std::size_
         const Vector3 post = line.center + LaneMath::Right(d) * (city.laneWidth / 2 + 0.8f);
         const Vector3 base{post.x, city.kerbHeight, post.z};
         engine::LampPostProp::Pole(b, base, kSignHeight);
-        b.Cylinder(base + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, P::kSafetyRed, 8, Facing(line.heading));
+        b.Cylinder(base + Vector3{0, kSignHeight, 0}, kSignRadius, kSignThickness, P::kSafetyRed, 8,
+                   Facing(line.heading));
     }
     for (const SignalPost& post : city.signalPosts) {
         if (post.junction != static_cast<int>(j)) continue;
@@ -358,7 +362,8 @@ std::vector<Vector3> CityBuilder::Outline(Vector3 min, Vector3 max, float radius
     std::vector<Vector3> loop;
     for (int c = 0; c < 4; ++c)
         for (int s = 0; s <= kCornerSegments; ++s) {
-            const float angle = (static_cast<float>(c) + static_cast<float>(s) / kCornerSegments) * std::numbers::pi_v<float> / 2;
+            const float angle = (static_cast<float>(c) + static_cast<float>(s) / kCornerSegments) *
+                                std::numbers::pi_v<float> / 2;
             loop.push_back({centre.x + corners[c].x + std::cos(angle) * radius, y,
                             centre.z + corners[c].y + std::sin(angle) * radius});
         }
@@ -441,8 +446,8 @@ std::shared_ptr<const engine::NavGeometry> CityBuilder::Walkable(const CityMap& 
         // The verges outside the outer roads are grass to walk on, all of them.
         if (block.cornerRadius <= 0) {
             const float y = city.kerbHeight;
-            geometry->AddQuad({block.min.x, y, block.min.z}, {block.max.x, y, block.min.z}, {block.max.x, y, block.max.z},
-                              {block.min.x, y, block.max.z});
+            geometry->AddQuad({block.min.x, y, block.min.z}, {block.max.x, y, block.min.z},
+                              {block.max.x, y, block.max.z}, {block.min.x, y, block.max.z});
             continue;
         }
         const auto outer = Outline(block.min, block.max, block.cornerRadius, city.kerbHeight);

@@ -20,12 +20,14 @@ using Check = engine::DataCheck;
 constexpr char kRelativeFile[] = "assets/driving/city.json";
 // Bounds no city comes near: past them it cannot be built quickly or driven.
 constexpr std::size_t kMaxEntries = 10000;  // per list
-constexpr float kMaxWidth = 50;  // m: a lane, a pavement, a stop line
-constexpr float kMaxKerbHeight = 1;  // m
+constexpr float kMaxWidth = 50;             // m: a lane, a pavement, a stop line
+constexpr float kMaxKerbHeight = 1;         // m
 constexpr float kMaxSpeedKmh = 200;
 
 ordered_json Box(const CityBox& box) {
-    return {{"center", R::Vector(box.center)}, {"size", R::Vector(box.size)}, {"yaw", R::Round(box.yaw)},
+    return {{"center", R::Vector(box.center)},
+            {"size", R::Vector(box.size)},
+            {"yaw", R::Round(box.yaw)},
             {"kind", box.kind}};
 }
 
@@ -66,8 +68,9 @@ ordered_json Block(const CityBlock& block) {
     for (const auto& b : block.buildings) buildings.push_back(Box(b));
     ordered_json props = ordered_json::array();
     for (const auto& p : block.props) props.push_back(Box(p));
-    return {{"min", R::Vector(block.min)}, {"max", R::Vector(block.max)}, {"park", block.park},
-            {"cornerRadius", R::Round(block.cornerRadius)}, {"buildings", buildings}, {"props", props}};
+    return {{"min", R::Vector(block.min)}, {"max", R::Vector(block.max)},
+            {"park", block.park},          {"cornerRadius", R::Round(block.cornerRadius)},
+            {"buildings", buildings},      {"props", props}};
 }
 
 CityBlock ReadBlock(const json& j) {
@@ -82,9 +85,14 @@ CityBlock ReadBlock(const json& j) {
 }
 
 ordered_json Stop(const BusStop& s) {
-    return {{"index", s.index},     {"road", s.road},   {"position", R::Vector(s.position)},
-            {"heading", R::Round(s.heading)}, {"shelter", R::Vector(s.shelter)}, {"door", R::Vector(s.door)},
-            {"waiting", Vectors(s.waiting)}, {"walkAway", Vectors(s.walkAway)}};
+    return {{"index", s.index},
+            {"road", s.road},
+            {"position", R::Vector(s.position)},
+            {"heading", R::Round(s.heading)},
+            {"shelter", R::Vector(s.shelter)},
+            {"door", R::Vector(s.door)},
+            {"waiting", Vectors(s.waiting)},
+            {"walkAway", Vectors(s.walkAway)}};
 }
 
 // What the city's lists point at: junctions by index, roads by index.
@@ -146,7 +154,8 @@ CityMap Read(const json& j) {
     city.freeDriveStart = Position(j, "freeDriveStart");
     city.freeDriveYaw = R::ReadHeading(j, "freeDriveYaw");
     city.junctions = List(j, "junctions", 1, "junction", [](const json& p) { return Position(p, "position"); });
-    city.signalled = List(j, "junctions", 1, "junction", [](const json& p) { return Check::Field(p, "signal").get<bool>(); });
+    city.signalled = List(j, "junctions", 1, "junction",
+                          [](const json& p) { return Check::Field(p, "signal").get<bool>(); });
     const int junctions = static_cast<int>(city.junctions.size());
     city.roads = List(j, "roads", 1, "road", [&](const json& r) { return ReadRoad(r, junctions); });
     city.blocks = List(j, "blocks", 0, "block", ReadBlock);
@@ -173,26 +182,34 @@ std::string CityFile::ToJson(const CityMap& city) {
     std::vector<std::size_t> junctions(city.junctions.size());
     for (std::size_t i = 0; i < junctions.size(); ++i) junctions[i] = i;
     Lines(text, "junctions", junctions, [&](std::size_t i) {
-        return ordered_json{{"position", R::Vector(city.junctions[i])}, {"signal", static_cast<bool>(city.signalled[i])}};
+        return ordered_json{{"position", R::Vector(city.junctions[i])},
+                            {"signal", static_cast<bool>(city.signalled[i])}};
     });
     Lines(text, "roads", city.roads, [](const CityRoad& r) { return ordered_json::array({r.from, r.to}); });
     Lines(text, "blocks", city.blocks, Block);
     Lines(text, "signalPosts", city.signalPosts, [](const SignalPost& p) {
-        return ordered_json{{"junction", p.junction}, {"position", R::Vector(p.position)}, {"heading", R::Round(p.heading)}};
+        return ordered_json{
+            {"junction", p.junction}, {"position", R::Vector(p.position)}, {"heading", R::Round(p.heading)}};
     });
     Lines(text, "stopLines", city.stopLines, [](const StopLine& s) {
-        return ordered_json{{"junction", s.junction}, {"center", R::Vector(s.center)}, {"heading", R::Round(s.heading)},
-                            {"width", R::Round(s.width)}, {"signal", s.signal}};
+        return ordered_json{{"junction", s.junction},
+                            {"center", R::Vector(s.center)},
+                            {"heading", R::Round(s.heading)},
+                            {"width", R::Round(s.width)},
+                            {"signal", s.signal}};
     });
     Lines(text, "speedZones", city.speedZones, [](const SpeedZone& z) {
-        return ordered_json{{"center", R::Vector(z.center)}, {"size", R::Vector(z.size)}, {"heading", R::Round(z.heading)},
+        return ordered_json{{"center", R::Vector(z.center)},
+                            {"size", R::Vector(z.size)},
+                            {"heading", R::Round(z.heading)},
                             {"limitKmh", R::Round(z.limitKmh)}};
     });
     Lines(text, "crossings", city.crossings, [](const Crossing& c) {
         return ordered_json{{"center", R::Vector(c.center)}, {"size", R::Vector(c.size)}, {"yaw", R::Round(c.yaw)}};
     });
     Lines(text, "stops", city.stops, Stop);
-    Lines(text, "coinSpots", city.coinSpots, [](engine::Vector3 p) { return R::Vector(p); }, true);
+    Lines(
+        text, "coinSpots", city.coinSpots, [](engine::Vector3 p) { return R::Vector(p); }, true);
     return text + "}\n";
 }
 

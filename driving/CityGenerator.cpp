@@ -142,7 +142,8 @@ void AddLamps(CityBlock& block, Vector3 corner, Vector3 along, Vector3 inward, f
     for (float spot : kLampSpots) {
         if (spot > sideLength) continue;
         const Vector3 base = corner + along * spot + inward * kLampFromKerb;
-        block.props.push_back({base + Vector3{0, CityGenerator::kKerbHeight + kLampSize.y / 2, 0}, kLampSize, 0, "lamp"});
+        block.props.push_back(
+            {base + Vector3{0, CityGenerator::kKerbHeight + kLampSize.y / 2, 0}, kLampSize, 0, "lamp"});
     }
     const Vector3 middle = corner + along * (sideLength / 2 + kBinAlong) + inward * kLampFromKerb;
     block.props.push_back({middle + Vector3{0, CityGenerator::kKerbHeight + kBinSize.y / 2, 0}, kBinSize, 0, "bin"});
@@ -151,8 +152,8 @@ void AddLamps(CityBlock& block, Vector3 corner, Vector3 along, Vector3 inward, f
 void AddPark(CityBlock& block, Dice& dice) {
     const Vector3 span = block.max - block.min;
     const Vector3 centre = (block.min + block.max) * 0.5f;
-    block.props.push_back({centre + Vector3{0, CityGenerator::kKerbHeight + kFountainSize.y / 2, 0}, kFountainSize, 0,
-                           "fountain"});
+    block.props.push_back(
+        {centre + Vector3{0, CityGenerator::kKerbHeight + kFountainSize.y / 2, 0}, kFountainSize, 0, "fountain"});
     for (int i = 0; i < kParkTrees; ++i) {
         const float x = block.min.x + kParkMargin + dice.Unit() * (span.x - 2 * kParkMargin);
         const float z = block.min.z + kParkMargin + dice.Unit() * (span.z - 2 * kParkMargin);
@@ -160,8 +161,9 @@ void AddPark(CityBlock& block, Dice& dice) {
         block.props.push_back({{x, CityGenerator::kKerbHeight + kTreeSize.y / 2, z}, kTreeSize, 0, "tree"});
     }
     for (float side : {-1.0f, 1.0f})
-        block.props.push_back({centre + Vector3{side * kFountainSize.x, CityGenerator::kKerbHeight + kBenchSize.y / 2, 0},
-                               kBenchSize, 90, "bench"});
+        block.props.push_back(
+            {centre + Vector3{side * kFountainSize.x, CityGenerator::kKerbHeight + kBenchSize.y / 2, 0}, kBenchSize, 90,
+             "bench"});
 }
 
 void AddCourtyard(CityBlock& block, Dice& dice) {
@@ -236,7 +238,8 @@ void AddVerges(CityMap& city) {
         for (float at = kTreeStep / 2; at < length; at += kTreeStep) {
             const Vector3 spot = alongX ? Vector3{min.x + at, 0, (min.z + max.z) / 2}
                                         : Vector3{(min.x + max.x) / 2, 0, min.z + at};
-            verge.props.push_back({spot + Vector3{0, CityGenerator::kKerbHeight + kTreeSize.y / 2, 0}, kTreeSize, 0, "tree"});
+            verge.props.push_back(
+                {spot + Vector3{0, CityGenerator::kKerbHeight + kTreeSize.y / 2, 0}, kTreeSize, 0, "tree"});
         }
         city.blocks.push_back(std::move(verge));
     }
@@ -278,8 +281,8 @@ void AddStop(CityMap& city, int road, Vector3 start, Vector3 d) {
     stop.road = road;
     stop.position = start + d * (CityGenerator::kSpacing / 2) + right * (kLaneCentre + CityGenerator::kBayShift);
     stop.heading = LaneMath::Heading(d);
-    const Vector3 kerbSide =
-        start + d * (CityGenerator::kSpacing / 2) + right * (kKerb + CityGenerator::kBayDepth) + kerbY;
+    const Vector3 kerbSide = start + d * (CityGenerator::kSpacing / 2) + right * (kKerb + CityGenerator::kBayDepth) +
+                             kerbY;
     stop.shelter = kerbSide + right * kShelterFromKerb;
     stop.door = kerbSide + d * kDoorAhead + right * kDoorFromKerb;
     for (float along : kWaitAlong) stop.waiting.push_back(kerbSide + d * along + right * kWaitFromKerb);
@@ -301,7 +304,8 @@ void AddLaneFeatures(CityMap& city) {
             if (r % kZoneEvery == 1)
                 city.speedZones.push_back({lane + dir * (kZoneStart + kZoneLength / 2) + Vector3{0, kZoneHeight / 2, 0},
                                            {CityGenerator::kLaneWidth, kZoneHeight, kZoneLength},
-                                           LaneMath::Heading(dir), kSpeedLimits[(r / kZoneEvery) % kSpeedLimits.size()]});
+                                           LaneMath::Heading(dir),
+                                           kSpeedLimits[(r / kZoneEvery) % kSpeedLimits.size()]});
             for (float along : kCoinAlong) city.coinSpots.push_back(lane + dir * along + Vector3{0, kCoinHeight, 0});
         }
     }

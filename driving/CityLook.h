@@ -26,7 +26,7 @@ struct CityLook {
 
     std::shared_ptr<const engine::Mesh> groundTile;
     std::vector<std::shared_ptr<const engine::Mesh>> roads;
-    std::shared_ptr<const engine::Mesh> speedSigns;               // null without speed zones
+    std::shared_ptr<const engine::Mesh> speedSigns;              // null without speed zones
     std::vector<std::shared_ptr<const engine::Mesh>> junctions;  // null where nothing is painted or stands
     std::vector<Block> blocks;
     std::vector<Box> hedgeSides;

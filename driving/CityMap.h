@@ -25,7 +25,7 @@ struct CityBlock {
     engine::Vector3 min;  // x, z corner of the slab (y unused)
     engine::Vector3 max;
     bool park = false;
-    float cornerRadius = 0;  // the kerb's rounding at the four corners
+    float cornerRadius = 0;          // the kerb's rounding at the four corners
     std::vector<CityBox> buildings;  // solid, tagged "Building"
     std::vector<CityBox> props;      // trees, benches, lamps, bins: drawn, lamps and trees solid
 };

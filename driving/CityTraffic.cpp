@@ -32,7 +32,8 @@ constexpr float kSignSoundSeconds = 0.5f;
 constexpr int kCoinSegments = 16;
 
 engine::Text* BannerText(const Gameplay& gameplay) {
-    return gameplay.Notification ? gameplay.Notification->gameObject().GetComponentInChildren<engine::Text>(true) : nullptr;
+    return gameplay.Notification ? gameplay.Notification->gameObject().GetComponentInChildren<engine::Text>(true)
+                                 : nullptr;
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ std::shared_ptr<const engine::Mesh> Marker(PointKind kind) {
     engine::MeshBuilder b;
     const Color glow = Glow(kind);
     if (kind == PointKind::Check) {
-        for (float side : {-1.0f, 1.0f}) b.Box({side * kGateTrigger.x / 2, kGateTrigger.y / 2, 0}, {0.3f, kGateTrigger.y, 0.3f}, glow);
+        for (float side : {-1.0f, 1.0f})
+            b.Box({side * kGateTrigger.x / 2, kGateTrigger.y / 2, 0}, {0.3f, kGateTrigger.y, 0.3f}, glow);
         b.Box({0, kGateTrigger.y, 0}, {kGateTrigger.x + 0.3f, 0.3f, 0.3f}, glow);
     } else {
         b.Decal({0, 0.03f, 0}, {kStopTrigger.x - 0.6f, kStopTrigger.z * 4}, glow);
@@ -133,7 +134,8 @@ void AddDrop(engine::Scene& scene, engine::GameObject& assembly, PassengerWalkwa
     const Vector3 back = -LaneMath::Forward(stop.heading);
     for (int i = 0; i < DrivingLevelBuilder::kLeavingPassengers; ++i) {
         auto& passenger = PassengerFigure::Build(scene, walkway.gameObject(), "Passenger" + std::to_string(i),
-                                                 stop.door + back * (kDoorStagger * static_cast<float>(i)), stop.index * 3 + i);
+                                                 stop.door + back * (kDoorStagger * static_cast<float>(i)),
+                                                 stop.index * 3 + i);
         passenger.gameObject().SetActive(false);
         drop.Passengers.emplace_back(&passenger);
         walkway.passengers.emplace_back(&passenger);
@@ -164,7 +166,8 @@ std::vector<engine::GameObject*> DrivingLevelBuilder::Points(const engine::GameO
 }
 
 engine::GameObject& DrivingLevelBuilder::Build(engine::Scene& scene, const DrivingLevel& level, const CityMap& city,
-                                               const std::shared_ptr<const engine::NavGeometry>& walkable, bool filled) {
+                                               const std::shared_ptr<const engine::NavGeometry>& walkable,
+                                               bool filled) {
     auto& root = scene.CreateObject(RootName(level.index));
     auto& start = Spot(scene, root, kStartName, level.start);
     start.transform().SetRotation(engine::Quaternion::Euler(0, level.startYaw, 0));

@@ -30,15 +30,22 @@ constexpr int kMaxReward = std::numeric_limits<int>::max();
 ordered_json Level(const DrivingLevel& level) {
     ordered_json points = ordered_json::array();
     for (const LevelPoint& p : level.points)
-        points.push_back({{"kind", PointKindName(p.kind)}, {"position", R::Vector(p.position)},
-                          {"heading", R::Round(p.heading)}, {"stop", p.stop}});
+        points.push_back({{"kind", PointKindName(p.kind)},
+                          {"position", R::Vector(p.position)},
+                          {"heading", R::Round(p.heading)},
+                          {"stop", p.stop}});
     ordered_json route = ordered_json::array();
     for (const RouteStep& s : level.route)
-        route.push_back({R::Round(s.position.x), R::Round(s.position.y), R::Round(s.position.z), R::Round(s.speedKmh),
-                         s.point});
-    return {{"index", level.index},       {"name", level.name},          {"reward", level.reward},
-            {"start", R::Vector(level.start)}, {"startYaw", R::Round(level.startYaw)},
-            {"length", R::Round(level.length)}, {"points", points},       {"route", route}};
+        route.push_back(
+            {R::Round(s.position.x), R::Round(s.position.y), R::Round(s.position.z), R::Round(s.speedKmh), s.point});
+    return {{"index", level.index},
+            {"name", level.name},
+            {"reward", level.reward},
+            {"start", R::Vector(level.start)},
+            {"startYaw", R::Round(level.startYaw)},
+            {"length", R::Round(level.length)},
+            {"points", points},
+            {"route", route}};
 }
 
 // A stopping point stands at one of the city's stops; a gate at none.
@@ -53,7 +60,8 @@ LevelPoint ReadPoint(const json& j, int stops) {
 }
 
 RouteStep ReadStep(const json& j, int points) {
-    if (!j.is_array() || j.size() != kStepFields) throw std::invalid_argument("a route step needs x, y, z, speed and point");
+    if (!j.is_array() || j.size() != kStepFields)
+        throw std::invalid_argument("a route step needs x, y, z, speed and point");
     return {{R::ReadCoordinate(j[0]), R::ReadCoordinate(j[1]), R::ReadCoordinate(j[2])},
             Check::Number(j[3], "a speed", 0, kMaxSpeedKmh),
             Check::WholeNumber(j[4], "a step's point", -1, points - 1)};
@@ -102,8 +110,9 @@ std::filesystem::path DrivingLevelFile::DefaultFile() { return engine::FindDataF
 // A run has one city, so the stops of the first ask stand for every later one.
 std::shared_ptr<const std::vector<DrivingLevel>> DrivingLevelFile::Kept(std::string& error, int cityStops) {
     static engine::KeptFile<std::vector<DrivingLevel>> kept;
-    return kept.Get(DefaultFile(), error,
-                    [cityStops](const std::filesystem::path& file, std::string& why) { return Load(file, why, cityStops); });
+    return kept.Get(DefaultFile(), error, [cityStops](const std::filesystem::path& file, std::string& why) {
+        return Load(file, why, cityStops);
+    });
 }
 
 }  // namespace driving

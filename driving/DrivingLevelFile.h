@@ -19,7 +19,8 @@ public:
 
     static std::string ToJson(const std::vector<DrivingLevel>& levels);
     // Each stopping point must name one of the city's `cityStops` stops.
-    static std::vector<DrivingLevel> Load(const std::filesystem::path& file, std::string& error, int cityStops = kAnyStops);
+    static std::vector<DrivingLevel> Load(const std::filesystem::path& file, std::string& error,
+                                          int cityStops = kAnyStops);
     // The default file, parsed once per run and shared (engine::KeptFile),
     // checked against the stops of the run's city.
     static std::shared_ptr<const std::vector<DrivingLevel>> Kept(std::string& error, int cityStops = kAnyStops);

@@ -27,10 +27,10 @@ constexpr int kPatternLength = 3;
 constexpr float kOnLane = 0.05f;
 
 constexpr std::array<const char*, DrivingLevelGenerator::kLevelCount> kTitles{
-    "First Fares",       "Corner Shop Run",  "The School Bell",  "Market Morning",   "Park and Ride",
-    "Lunch Hour",        "The Office Loop",  "Rainy Day Route",  "Round the Fountain", "Evening Rush",
-    "Cross Town",        "The Long Way Round", "Late Shift",     "Festival Crowds",  "Stop and Go",
-    "Night Service",     "The Grand Tour",   "Signal Alley", "Rush Hour Marathon", "Last Bus Home"};
+    "First Fares",   "Corner Shop Run",    "The School Bell", "Market Morning",     "Park and Ride",
+    "Lunch Hour",    "The Office Loop",    "Rainy Day Route", "Round the Fountain", "Evening Rush",
+    "Cross Town",    "The Long Way Round", "Late Shift",      "Festival Crowds",    "Stop and Go",
+    "Night Service", "The Grand Tour",     "Signal Alley",    "Rush Hour Marathon", "Last Bus Home"};
 
 class Dice {
 public:
@@ -125,7 +125,8 @@ DrivingLevel MakeLevel(const RoadGraph& graph, const CityMap& city, int index) {
     std::vector<bool> used(city.stops.size(), false);
     for (int s = 0; s < stops; ++s) {
         auto candidates = Candidates(graph, city, at, s == 0 ? 0 : 1, mostLegs, used);
-        for (int wider = mostLegs + 1; candidates.empty(); ++wider) candidates = Candidates(graph, city, at, 1, wider, used);
+        for (int wider = mostLegs + 1; candidates.empty(); ++wider)
+            candidates = Candidates(graph, city, at, 1, wider, used);
         const BusStop& stop = city.stops[static_cast<std::size_t>(candidates[dice.Below(candidates.size())])];
         used[static_cast<std::size_t>(stop.index)] = true;
         LevelPoint point;
@@ -154,6 +155,8 @@ std::vector<DrivingLevel> DrivingLevelGenerator::Generate(const CityMap& city) {
     return levels;
 }
 
-std::string DrivingLevelGenerator::GenerateJson(const CityMap& city) { return DrivingLevelFile::ToJson(Generate(city)); }
+std::string DrivingLevelGenerator::GenerateJson(const CityMap& city) {
+    return DrivingLevelFile::ToJson(Generate(city));
+}
 
 }  // namespace driving

@@ -2,8 +2,8 @@
 
 #include "driving/BusBehaviours.h"
 #include "driving/CityBuilder.h"
-#include "driving/CityTraffic.h"
 #include "driving/CityFile.h"
+#include "driving/CityTraffic.h"
 #include "driving/DrivingFailRule.h"
 #include "driving/DrivingLevelBuilder.h"
 #include "driving/DrivingLevelFile.h"
@@ -22,9 +22,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/vehicle/BusFactory.h"
-#include "menu/CarCustom.h"
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/FollowCamera.h"
+#include "menu/CarCustom.h"
 #include "menu/MenuManager.h"
 #include "menu/PausePanel.h"
 #include "shell/UiBuilder.h"
@@ -95,14 +95,15 @@ void GamePlay2Scene::Build(engine::Scene& scene) {
 }
 
 std::shared_future<void> GamePlay2Scene::Prepare() {
-    return std::async(engine::kWorkerThreads ? std::launch::async : std::launch::deferred, [] {
-               std::string error;
-               const auto city = CityFile::Kept(error);
-               if (!*city) return;
-               CityBuilder::Prepare(City(city, &**city));
-               DrivingLevelFile::Kept(error, static_cast<int>((*city)->stops.size()));
-               engine::BusTable::Kept(error);
-           })
+    return std::async(engine::kWorkerThreads ? std::launch::async : std::launch::deferred,
+                      [] {
+                          std::string error;
+                          const auto city = CityFile::Kept(error);
+                          if (!*city) return;
+                          CityBuilder::Prepare(City(city, &**city));
+                          DrivingLevelFile::Kept(error, static_cast<int>((*city)->stops.size()));
+                          engine::BusTable::Kept(error);
+                      })
         .share();
 }
 
@@ -137,8 +138,8 @@ void GamePlay2Scene::BuildWith(engine::Scene& scene, const City& city, const Lev
     const engine::Vector3 start = played ? played->start : city->freeDriveStart;
     gameplay.TempPos = start;
     gameplay.TempRot = {0, played ? played->startYaw : city->freeDriveYaw, 0};
-    const engine::LazyRef<engine::GameObject> level =
-        played ? gameplay.levels[static_cast<std::size_t>(played->index)] : engine::LazyRef<engine::GameObject>{};
+    const engine::LazyRef<engine::GameObject> level = played ? gameplay.levels[static_cast<std::size_t>(played->index)]
+                                                             : engine::LazyRef<engine::GameObject>{};
     if (played && played->index == kHintLevel) BuildFirstStopHint(ui, canvas, DrivingLevelBuilder::Points(*level));
     BuildBuses(city, buses, level, gameplay);
 }
@@ -221,8 +222,8 @@ void GamePlay2Scene::BuildIntroEnd(engine::Scene& scene, Gameplay& gameplay) {
 // played one is filled.
 void GamePlay2Scene::BuildLevels(const City& city, const Levels& levels, Gameplay& gameplay, int played) {
     for (std::size_t i = 0; i < levels->size(); ++i) {
-        gameplay.levels.push_back(engine::LazyRef<engine::GameObject>::InSceneOf(
-            gameplay, [city, levels, i, played](engine::Scene& scene) {
+        gameplay.levels.push_back(
+            engine::LazyRef<engine::GameObject>::InSceneOf(gameplay, [city, levels, i, played](engine::Scene& scene) {
                 const DrivingLevel& level = (*levels)[i];
                 const bool filled = level.index == played;
                 return &DrivingLevelBuilder::Build(scene, level, *city, filled ? CityBuilder::Walkable(*city) : nullptr,

@@ -52,8 +52,8 @@ private:
     static void BuildBuses(const City& city, const Buses& buses, const engine::LazyRef<engine::GameObject>& level,
                            Gameplay& gameplay);
     // Bus `index` of the garage; `level`: the played level's root, on whose start and route points it respawns.
-    static engine::GameObject& BuildBus(engine::Scene& scene, const CityMap& city, const engine::BusSpec& model, int index,
-                                        const engine::GameObject* level);
+    static engine::GameObject& BuildBus(engine::Scene& scene, const CityMap& city, const engine::BusSpec& model,
+                                        int index, const engine::GameObject* level);
 
     // GamePlay2SceneHud.cpp
     static void BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& gameplay);

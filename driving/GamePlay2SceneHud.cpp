@@ -101,7 +101,8 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
     auto& hud = Panels::Hud(ui, canvas, "GameplayPanel", false);
     g.GameplayPanel = &hud;
     auto& title = Panels::LevelCaption(ui, hud, "LevelTitle");
-    g.levelNumber = &ui.Label(title.gameObject(), "levelNumber", "", {}, Panels::kLevelCaptionSize, UiTheme::kHeadingSize);
+    g.levelNumber = &ui.Label(title.gameObject(), "levelNumber", "", {}, Panels::kLevelCaptionSize,
+                              UiTheme::kHeadingSize);
     title.gameObject().SetActive(false);
     const Vector2 square = UiTheme::kIconButton;
     ui.IconButton(hud, "OnPause", Icon::kPause, Panels::TopRowSlot(0), square, [&g] { g.OnPause(); });
@@ -132,7 +133,8 @@ void GamePlay2Scene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, 
     banner.gameObject().SetActive(false);
     notification.AddComponent<NotificationBanner>().banner = &banner.gameObject();
 
-    g.KMH = Panels::Controls(ui, hud, {[&g] { g.ShiftFromForward(); }, [&g] { g.ShiftFromReverse(); }}, g.selectors).speed;
+    g.KMH =
+        Panels::Controls(ui, hud, {[&g] { g.ShiftFromForward(); }, [&g] { g.ShiftFromReverse(); }}, g.selectors).speed;
 
     auto& dev = shell::DevOverlay::Build(ui, canvas, kDevOverlayPosition);
     utilities::FpsCouner::ShowOn(*dev.fps);
@@ -152,13 +154,14 @@ void GamePlay2Scene::BuildHudSelectors(shell::UiBuilder& ui, engine::GameObject&
 }
 
 void GamePlay2Scene::BuildIntroPanels(shell::UiBuilder& ui, engine::GameObject& canvas, Gameplay& g) {
-    g.skip = &ui.IconCaptionButton(canvas, "skipAnimation", Icon::kNext, "Skip", kSkipPosition, kSkipSize,
-                                   [&g] { g.skipAnimation(); })
-                  .gameObject();
+    g.skip = &ui.IconCaptionButton(canvas, "skipAnimation", Icon::kNext, "Skip", kSkipPosition, kSkipSize, [&g] {
+                    g.skipAnimation();
+                }).gameObject();
     auto& message = ui.Panel(canvas, "signMessage", false, "YOUR ROUTE");
     ui.Label(message, "Text", "Pick up the passengers at the green stop and drive them along the route.",
              {0, kTitlePosition.y - kMessageSize.y}, kMessageSize);
-    ui.IconCaptionButton(message, "StartGame", Icon::kPlay, "Start", kStartPosition, Panels::kActionSize, [&g] { g.StartGame(); });
+    ui.IconCaptionButton(message, "StartGame", Icon::kPlay, "Start", kStartPosition, Panels::kActionSize,
+                         [&g] { g.StartGame(); });
     g.signMessage = &message;
     auto& fade = ui.Image(canvas, "fadeOutImg", "fade", {}, {});
     fade.raycastTarget = false;
@@ -197,7 +200,9 @@ void GamePlay2Scene::BuildCompletePanel(shell::UiBuilder& ui, engine::GameObject
     g._double_Levels_score = &ui.Label(offer.gameObject(), "_double_Levels_score", "",
                                        {kOfferCaptionColumn + kOfferCaptionSpacing, 0}, kOfferCaptionSize,
                                        UiTheme::kHeadingSize);
-    g.RewardDoubleBtn = &Panels::OfferButton(ui, offer.gameObject(), "Double it", [&g] { g.WatchVideo(); }).gameObject();
+    g.RewardDoubleBtn = &Panels::OfferButton(ui, offer.gameObject(), "Double it", [&g] {
+                             g.WatchVideo();
+                         }).gameObject();
     utilities::PanelMotion::Pulse(*g.RewardDoubleBtn);
     auto& arrow = Panels::OfferArrow(ui, offer.gameObject(), "RewardArrow", kArrowPosition);
     g.RewardArrow = &arrow.gameObject().AddComponent<engine::Animator>();
@@ -217,8 +222,9 @@ void GamePlay2Scene::BuildLoadingPanel(shell::UiBuilder& ui, engine::GameObject&
 
 void GamePlay2Scene::BuildFirstStopHint(shell::UiBuilder& ui, engine::GameObject& canvas,
                                         const std::vector<engine::GameObject*>& points) {
-    const auto first = std::find_if(points.begin(), points.end(),
-                                    [](const engine::GameObject* point) { return point->Find(DrivingLevelBuilder::kTriggerName); });
+    const auto first = std::find_if(points.begin(), points.end(), [](const engine::GameObject* point) {
+        return point->Find(DrivingLevelBuilder::kTriggerName);
+    });
     if (first == points.end()) return;
     auto& stop = canvas.scene().CreateObject("HintStop", *first);
     stop.layer = kBusSensorLayer;

@@ -57,8 +57,8 @@ void Gameplay::StartLevel() {
     const int level = NearestIndex(session, static_cast<int>(levels.size()));
     if (level < 0) return;
     if (level != session) {
-        engine::Log::Get().Write("[Gameplay] driving level " + std::to_string(session) + " is not in the scene; playing " +
-                                 std::to_string(level));
+        engine::Log::Get().Write("[Gameplay] driving level " + std::to_string(session) +
+                                 " is not in the scene; playing " + std::to_string(level));
         session = level;
     }
     engine::GameObject& root = *levels[static_cast<std::size_t>(level)];
@@ -102,7 +102,8 @@ void Gameplay::Start() {
         musicSource->volume = music;
     }
     engine::AudioListener::Get().SetVolume(ListenerVolume());
-    InvokeRepeating("speed", [this] { speed(); }, kSpeedPeriod, kSpeedPeriod);
+    InvokeRepeating(
+        "speed", [this] { speed(); }, kSpeedPeriod, kSpeedPeriod);
     StartRoutine(AutomaticGearLater());
     Ads_call("gameplay");
 }

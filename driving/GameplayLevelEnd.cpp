@@ -41,7 +41,8 @@ void Gameplay::OnComplete() {
 // A level without a reward entry pays nothing rather than reading past the list.
 int Gameplay::Reward() const {
     const int level = menu::MenuManager::LevelNum2;
-    if (level >= 0 && level < static_cast<int>(Levels_score.size())) return Levels_score[static_cast<std::size_t>(level)];
+    if (level >= 0 && level < static_cast<int>(Levels_score.size()))
+        return Levels_score[static_cast<std::size_t>(level)];
     engine::Log::Get().Write("[Gameplay] no reward for driving level " + std::to_string(level));
     return 0;
 }

@@ -21,10 +21,10 @@ using services::GameplayAudio;
 void Gameplay::RegisterAdHooks() {
     auto* ads = Ads();
     if (!ads) return;
-    ads->RegisterScene(*this, GameplayAds::Hooks({{[this] { return GameplayAds::IsUp(completePanel); },
-                                                   [this] { OnRewardDouble(); }}},
-                                                 menu::ChangerCar::LookRewardRows(decal, wrap),
-                                                 {&pausePanel, &completePanel, &failPanel}));
+    ads->RegisterScene(
+        *this,
+        GameplayAds::Hooks({{[this] { return GameplayAds::IsUp(completePanel); }, [this] { OnRewardDouble(); }}},
+                           menu::ChangerCar::LookRewardRows(decal, wrap), {&pausePanel, &completePanel, &failPanel}));
 }
 
 void Gameplay::hidePanels() {

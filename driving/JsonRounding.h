@@ -38,7 +38,9 @@ struct JsonRounding {
     // A size: three sides above 0.
     static engine::Vector3 ReadSize(const nlohmann::json& j) {
         const auto& v = Triple(j, "a size");
-        const auto c = [](const nlohmann::json& n) { return engine::DataCheck::PositiveNumber(n, "a side of a size", kMaxSize); };
+        const auto c = [](const nlohmann::json& n) {
+            return engine::DataCheck::PositiveNumber(n, "a side of a size", kMaxSize);
+        };
         return {c(v[0]), c(v[1]), c(v[2])};
     }
     static float ReadHeading(const nlohmann::json& object, const char* key) {
@@ -47,7 +49,8 @@ struct JsonRounding {
 
 private:
     static const nlohmann::json& Triple(const nlohmann::json& j, const char* what) {
-        if (!j.is_array() || j.size() != 3) throw std::invalid_argument(std::string(what) + " must be a list of 3 numbers");
+        if (!j.is_array() || j.size() != 3)
+            throw std::invalid_argument(std::string(what) + " must be a list of 3 numbers");
         return j;
     }
 };

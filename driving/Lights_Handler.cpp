@@ -8,7 +8,8 @@ namespace driving {
 
 void Lights_Handler::Start() {
     if (engine::Device::Get().systemMemorySize() > kLampsAboveMb) {
-        InvokeRepeating("FollowBrake", [this] { FollowBrake(); }, kCheckSeconds, kCheckSeconds);
+        InvokeRepeating(
+            "FollowBrake", [this] { FollowBrake(); }, kCheckSeconds, kCheckSeconds);
         return;
     }
     if (signal_right) signal_right->SetActive(false);

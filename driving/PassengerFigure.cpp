@@ -52,7 +52,8 @@ std::shared_ptr<const engine::Mesh> Leg(int look) {
     });
 }
 
-engine::GameObject& LegObject(engine::Scene& scene, engine::GameObject& person, const char* name, float side, int look) {
+engine::GameObject& LegObject(engine::Scene& scene, engine::GameObject& person, const char* name, float side,
+                              int look) {
     auto& leg = scene.CreateObject(name, &person);
     leg.transform().SetLocalPosition({side * kLegSpacing, kHipHeight, 0});
     leg.AddComponent<engine::MeshRenderer>().shape = Leg(look);

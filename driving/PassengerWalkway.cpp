@@ -21,9 +21,8 @@ void PassengerWalkway::Update() {
 
 // One with nowhere to walk (a stop without spots) stays by the door until the longest walk is over.
 bool PassengerWalkway::EveryoneGone() const {
-    return std::none_of(passengers.begin(), passengers.end(), [](const engine::Ref<engine::NavMeshAgent>& p) {
-        return p && p->gameObject().activeSelf();
-    });
+    return std::none_of(passengers.begin(), passengers.end(),
+                        [](const engine::Ref<engine::NavMeshAgent>& p) { return p && p->gameObject().activeSelf(); });
 }
 
 }  // namespace driving

@@ -82,8 +82,8 @@ RoadGraph::Turn RoadGraph::TurnBetween(int a, int b) const {
     if (Vector3::Dot(in.direction, out.direction) > kTurnDot) return {in.length, 0, 0};
     const bool right = Vector3::Dot(out.direction, LaneMath::Right(in.direction)) > kTurnDot;
     if (right)
-        return {in.length - kLaneOffset - CityGenerator::kRightTurnRadius, kLaneOffset + CityGenerator::kRightTurnRadius,
-                CityGenerator::kRightTurnRadius};
+        return {in.length - kLaneOffset - CityGenerator::kRightTurnRadius,
+                kLaneOffset + CityGenerator::kRightTurnRadius, CityGenerator::kRightTurnRadius};
     return {in.length + kLaneOffset - CityGenerator::kLeftTurnRadius, CityGenerator::kLeftTurnRadius - kLaneOffset,
             CityGenerator::kLeftTurnRadius};
 }
@@ -108,7 +108,8 @@ void RoadGraph::Arc(int a, int b, const Turn& turn, std::vector<RouteStep>& rout
     const Vector3 centre = At(a, turn.leave) + d2 * turn.radius;
     for (float angle = kArcStepDegrees; angle <= kQuarterTurn + 0.01f; angle += kArcStepDegrees) {
         const float rad = angle / LaneMath::kDegrees;
-        route.push_back({centre - d2 * (turn.radius * std::cos(rad)) + d1 * (turn.radius * std::sin(rad)), kTurnKmh, -1});
+        route.push_back(
+            {centre - d2 * (turn.radius * std::cos(rad)) + d1 * (turn.radius * std::sin(rad)), kTurnKmh, -1});
     }
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "driving/LaneMath.h"
-#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "utilities/animstop.h"
 
@@ -13,7 +13,8 @@ namespace driving {
 
 float RouteFlyover::Length() const {
     float length = 0;
-    for (std::size_t i = 1; i < waypoints.size(); ++i) length += engine::Vector3::Distance(waypoints[i - 1], waypoints[i]);
+    for (std::size_t i = 1; i < waypoints.size(); ++i)
+        length += engine::Vector3::Distance(waypoints[i - 1], waypoints[i]);
     return length;
 }
 

@@ -136,7 +136,8 @@ RuleZoneBuilder::Built RuleZoneBuilder::Build(engine::Scene& scene, const CityMa
     Built built;
     auto& root = scene.CreateObject(kRootName);
     built.root = &root;
-    for (const SignalPost& post : city.signalPosts) built.signals.emplace_back(&AddSignal(scene, root, city, post, banner));
+    for (const SignalPost& post : city.signalPosts)
+        built.signals.emplace_back(&AddSignal(scene, root, city, post, banner));
     for (const StopLine& line : city.stopLines) {
         if (!line.signal) AddStopCheck(scene, root, line, banner);
     }
@@ -150,8 +151,8 @@ TrafficSignal& RuleZoneBuilder::AddSignal(engine::Scene& scene, engine::GameObje
     const std::string name = "TrafficSignal" + std::to_string(&post - city.signalPosts.data());
     const StopLine* line = LineOf(city, post);
     const Vector3 at = line ? line->center : post.position;
-    auto& zone = Zone(scene, root, name, ApproachCentre(at, post.heading), {city.laneWidth, kZoneHeight, kApproachLength},
-                      post.heading);
+    auto& zone = Zone(scene, root, name, ApproachCentre(at, post.heading),
+                      {city.laneWidth, kZoneHeight, kApproachLength}, post.heading);
     auto& signal = zone.AddComponent<TrafficSignal>();
     signal.texttype = banner;
     signal.startDelay = RunsNorthSouth(post.heading) ? 0 : kCrossArmDelay;
@@ -159,7 +160,8 @@ TrafficSignal& RuleZoneBuilder::AddSignal(engine::Scene& scene, engine::GameObje
     return signal;
 }
 
-void RuleZoneBuilder::AddLamps(engine::Scene& scene, TrafficSignal& signal, const CityMap& city, const SignalPost& post) {
+void RuleZoneBuilder::AddLamps(engine::Scene& scene, TrafficSignal& signal, const CityMap& city,
+                               const SignalPost& post) {
     static const auto red = LampMesh(P::kSignalRed);
     static const auto yellow = LampMesh(P::kSignalAmber);
     static const auto green = LampMesh(P::kSignalGreen);
@@ -168,7 +170,8 @@ void RuleZoneBuilder::AddLamps(engine::Scene& scene, TrafficSignal& signal, cons
         const std::shared_ptr<const engine::Mesh>& mesh;
         engine::Color glow;
         engine::Ref<engine::GameObject>& slot;
-    } lamps[] = {{"Red", red, P::kSignalRed, signal.Red}, {"Yellow", yellow, P::kSignalAmber, signal.Yellow},
+    } lamps[] = {{"Red", red, P::kSignalRed, signal.Red},
+                 {"Yellow", yellow, P::kSignalAmber, signal.Yellow},
                  {"Green", green, P::kSignalGreen, signal.Green}};
     const Vector3 proud = -LaneMath::Forward(post.heading) * kLitProud;
     for (int i = 0; i < CityBuilder::kSignalLamps; ++i) {
@@ -187,8 +190,9 @@ void RuleZoneBuilder::AddLamps(engine::Scene& scene, TrafficSignal& signal, cons
 
 void RuleZoneBuilder::AddStopCheck(engine::Scene& scene, engine::GameObject& root, const StopLine& line,
                                    engine::Text* banner) {
-    auto& zone = Zone(scene, root, "StopChecker" + std::to_string(line.junction), ApproachCentre(line.center, line.heading),
-                      {line.width, kZoneHeight, kApproachLength}, line.heading);
+    auto& zone = Zone(scene, root, "StopChecker" + std::to_string(line.junction),
+                      ApproachCentre(line.center, line.heading), {line.width, kZoneHeight, kApproachLength},
+                      line.heading);
     zone.AddComponent<StopChecker>().texttype = banner;
 }
 
@@ -227,8 +231,8 @@ void RuleZoneBuilder::AddSpeedWarnings(engine::Scene& scene, engine::GameObject&
         const bool approached = std::any_of(city.stopLines.begin(), city.stopLines.end(),
                                             [start](const StopLine& line) { return line.junction == start; });
         if (approached) continue;
-        warn("SignMessage" + LimitOf(zone), EntryOf(zone) - LaneMath::Forward(zone.heading) * kWarningAhead, zone.heading,
-             Sentence({{LimitOf(zone), Way::Ahead}}));
+        warn("SignMessage" + LimitOf(zone), EntryOf(zone) - LaneMath::Forward(zone.heading) * kWarningAhead,
+             zone.heading, Sentence({{LimitOf(zone), Way::Ahead}}));
     }
 }
 

@@ -48,7 +48,8 @@ private:
     static TrafficSignal& AddSignal(engine::Scene& scene, engine::GameObject& root, const CityMap& city,
                                     const SignalPost& post, engine::Text* banner);
     static void AddLamps(engine::Scene& scene, TrafficSignal& signal, const CityMap& city, const SignalPost& post);
-    static void AddStopCheck(engine::Scene& scene, engine::GameObject& root, const StopLine& line, engine::Text* banner);
+    static void AddStopCheck(engine::Scene& scene, engine::GameObject& root, const StopLine& line,
+                             engine::Text* banner);
     static void AddSpeedCheck(engine::Scene& scene, engine::GameObject& root, const SpeedZone& zone,
                               engine::Text* banner);
     static void AddSpeedWarnings(engine::Scene& scene, engine::GameObject& root, const CityMap& city,

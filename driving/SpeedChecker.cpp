@@ -8,7 +8,8 @@ namespace driving {
 
 void SpeedChecker::OnTriggerEnter(engine::Collider& other) {
     if (!RuleZone::IsPlayer(other)) return;
-    RuleZone::Tell(Message, RuleZone::PlayerKmh() <= Speed + kReadoutTolerance ? RuleZone::kFollowedRule : RuleZone::kBrokeRule);
+    RuleZone::Tell(Message,
+                   RuleZone::PlayerKmh() <= Speed + kReadoutTolerance ? RuleZone::kFollowedRule : RuleZone::kBrokeRule);
     if (auto* zone = gameObject().GetComponent<engine::BoxCollider>()) zone->SetEnabled(false);
 }
 

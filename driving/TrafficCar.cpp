@@ -32,14 +32,15 @@ void TrafficCar::Plan(const RoadGraph& graph, float stopLineBack, int avoid) {
         if (next.size() > 1) std::erase(next, avoid);
         avoid = -1;
         if (next.empty()) return;
-        const int turnInto = next[static_cast<std::size_t>(engine::Random::Get().Range(0, static_cast<int>(next.size())))];
+        const int turnInto =
+            next[static_cast<std::size_t>(engine::Random::Get().Range(0, static_cast<int>(next.size())))];
         const RoadGraph::Lane& here = graph.lanes()[static_cast<std::size_t>(lane_)];
         const auto connection = graph.Connect(lane_, turnInto);
         const float lineAlong = here.length - stopLineBack;
         if (lineAlong > laneAlong_) track_.Append(graph.At(lane_, lineAlong), RoadGraph::kCruiseKmh);
         const RoadGraph::Lane& there = graph.lanes()[static_cast<std::size_t>(turnInto)];
-        Junction crossing{here.to,          lane_,           turnInto, TurnOf(here.direction, there.direction),
-                          here.direction,   there.direction, track_.end()};
+        Junction crossing{here.to,        lane_,           turnInto,    TurnOf(here.direction, there.direction),
+                          here.direction, there.direction, track_.end()};
         const float through = connection.arc.empty() ? RoadGraph::kCruiseKmh : kTurnKmh;
         track_.Append(graph.At(lane_, connection.leave), through);
         for (const RouteStep& step : connection.arc) track_.Append(step.position, through);

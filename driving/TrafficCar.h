@@ -43,7 +43,7 @@ public:
 
     static constexpr float kHalfLength = 2.3f;  // metres
     static constexpr float kHalfWidth = 0.95f;
-    static constexpr float kPlanAhead = 90;  // metres of track kept ahead
+    static constexpr float kPlanAhead = 90;     // metres of track kept ahead
     static constexpr float kStandstill = 0.3f;  // m/s: slower counts as standing
     // Past this many metres from a junction's centre a car no longer crosses
     // anyone's way (the crossing roads' width and a margin).
@@ -75,7 +75,7 @@ public:
     // The junctions ahead (and the one it is crossing), nearest first.
     const std::deque<Junction>& junctions() const { return junctions_; }
     std::deque<Junction>& junctions() { return junctions_; }
-    float stoppedFor = 0;   // seconds standing still
+    float stoppedFor = 0;    // seconds standing still
     float sinceReroute = 0;  // seconds since it last chose another way
 
     // The way round something standing in the lane: the stretch [from, to]
@@ -96,7 +96,7 @@ private:
     float laneAlong_ = 0;  // where on it
     float along_ = 0;
     float speed_ = 0;
-    float passEnd_ = 0;    // where the way round ends, 0 when not passing
+    float passEnd_ = 0;  // where the way round ends, 0 when not passing
     engine::Vector3 passAside_;
     engine::Ref<engine::Rigidbody> body_;  // found on the first move
     // The last heading turned into a rotation (none yet: no turn).

@@ -26,7 +26,8 @@ bool Straight(const TrafficTrack& track, float from, float to) {
 
 bool JunctionNear(const TrafficCar& car, float from, float to) {
     for (const TrafficCar::Junction& junction : car.junctions()) {
-        if (junction.line - TrafficCar::kHalfLength < to + TrafficPass::kJunctionMargin && junction.clear > from) return true;
+        if (junction.line - TrafficCar::kHalfLength < to + TrafficPass::kJunctionMargin && junction.clear > from)
+            return true;
     }
     return false;
 }

@@ -16,12 +16,12 @@ class TrafficCar;
 // the car keeps waiting.
 class TrafficPass {
 public:
-    static constexpr float kWaitSeconds = 3;      // standing behind the bus first
-    static constexpr float kTaper = 8;            // metres to go over and back
+    static constexpr float kWaitSeconds = 3;  // standing behind the bus first
+    static constexpr float kTaper = 8;        // metres to go over and back
     static constexpr float kPassKmh = 15;
-    static constexpr float kPastTheBus = 1;       // metres clear of it before going back
-    static constexpr float kOncomingClear = 70;   // metres of the other lane beyond the way round kept empty
-    static constexpr float kJunctionMargin = 5;   // from the way round to the next stop line
+    static constexpr float kPastTheBus = 1;      // metres clear of it before going back
+    static constexpr float kOncomingClear = 70;  // metres of the other lane beyond the way round kept empty
+    static constexpr float kJunctionMargin = 5;  // from the way round to the next stop line
     // Metres between the bus's outline points looked at: any stretch of the
     // outline lies within half this of one, well inside a car's reach.
     static constexpr float kOutlineSpacing = 2.4f;

@@ -58,8 +58,8 @@ constexpr Vector3 kShapeSizes[] = {{1.8f, 1.5f, 4.1f}, {1.85f, 1.45f, 4.6f}, {2.
 const std::vector<std::shared_ptr<const engine::Mesh>>& CarModels() {
     static const auto models = [] {
         std::vector<std::shared_ptr<const engine::Mesh>> built;
-        for (const auto& shape : {engine::CarModel::Shape::Hatchback, engine::CarModel::Shape::Saloon,
-                                  engine::CarModel::Shape::Van}) {
+        for (const auto& shape :
+             {engine::CarModel::Shape::Hatchback, engine::CarModel::Shape::Saloon, engine::CarModel::Shape::Van}) {
             for (engine::Color paint : engine::WorldPalette::kCarPaints)
                 built.push_back(engine::CarModel::Build(shape, kShapeSizes[static_cast<int>(shape)], paint));
         }
@@ -89,14 +89,17 @@ void TrafficSystem::Configure(std::shared_ptr<const CityMap> city, std::vector<e
     }
 }
 
-const TrafficSignal* TrafficSystem::SignalOf(int lane) const { return laneSignal_[static_cast<std::size_t>(lane)].get(); }
+const TrafficSignal* TrafficSystem::SignalOf(int lane) const {
+    return laneSignal_[static_cast<std::size_t>(lane)].get();
+}
 
 void TrafficSystem::Start() {
     // Every sensor answers the bus alone: pairs of a car and a sensor would
     // be tested every step for nothing.
     engine::Physics::IgnoreLayerCollision(kTrafficLayer, kBusSensorLayer);
     for (engine::GameObject* root : gameObject().scene().roots()) {
-        for (auto* surface : root->GetComponentsInChildren<engine::NavMeshSurface>(true)) walkways_.emplace_back(surface);
+        for (auto* surface : root->GetComponentsInChildren<engine::NavMeshSurface>(true))
+            walkways_.emplace_back(surface);
     }
     for (int i = 0; i < maxCars; ++i) SpawnUnseen(true);
 }
@@ -119,7 +122,8 @@ void TrafficSystem::GatherObstacles() {
     obstacles_.clear();
     for (const auto& car : cars_) {
         if (car)
-            obstacles_.push_back({car->position(), TrafficCar::kHalfLength, TrafficCar::kHalfWidth, car.get(), Kind::Car});
+            obstacles_.push_back(
+                {car->position(), TrafficCar::kHalfLength, TrafficCar::kHalfWidth, car.get(), Kind::Car});
     }
     AddBus();
     AddPassingWays();
@@ -174,7 +178,8 @@ void TrafficSystem::Drive(TrafficCar& car, float seconds) {
     const float stopping = std::sqrt(2 * kComfortBrake * std::max(0.0f, free));
     const float target = std::min(SpeedAllowed(car), stopping);
     float speed = car.speed();
-    speed = target > speed ? std::min(target, speed + kAccel * seconds) : std::max(target, speed - kHardBrake * seconds);
+    speed = target > speed ? std::min(target, speed + kAccel * seconds)
+                           : std::max(target, speed - kHardBrake * seconds);
     float metres = std::clamp(speed * seconds, 0.0f, std::max(0.0f, free));
     if (WouldTouchBus(car, metres)) {
         speed = 0;
@@ -315,7 +320,8 @@ float TrafficSystem::SecondsTo(const TrafficCar& car, float distance) const {
     car.track().SpeedsAlong(car.along(), kTimingStep, limits);
     float speed = car.speed();
     float seconds = 0;
-    const auto steps = std::min(limits.size() - 1, static_cast<std::size_t>(std::max(0.0f, distance - car.along()) / kTimingStep));
+    const auto steps = std::min(limits.size() - 1,
+                                static_cast<std::size_t>(std::max(0.0f, distance - car.along()) / kTimingStep));
     for (std::size_t k = 0; k < steps; ++k) {
         // The speed allowed here, slowing in time for the next stretch.
         const float here = limits[k] * kMetresPerKmh;
@@ -443,7 +449,8 @@ TrafficCar& TrafficSystem::Spawn(int lane, float along) {
     auto& car = object.AddComponent<TrafficCar>();
     car.Place(*graph_, lane, along);
     object.transform().SetPosition(car.position());
-    object.transform().SetRotation(engine::Quaternion::LookRotation(graph_->lanes()[static_cast<std::size_t>(lane)].direction));
+    object.transform().SetRotation(
+        engine::Quaternion::LookRotation(graph_->lanes()[static_cast<std::size_t>(lane)].direction));
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     const auto& models = CarModels();
     renderer.shape = models[static_cast<std::size_t>(engine::Random::Get().Range(0, static_cast<int>(models.size())))];

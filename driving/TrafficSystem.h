@@ -32,12 +32,12 @@ namespace driving {
 class TrafficSystem : public engine::Component {
 public:
     static constexpr int kDefaultCars = 30;
-    static constexpr float kSpawnNear = 90;       // metres from the bus
+    static constexpr float kSpawnNear = 90;  // metres from the bus
     static constexpr float kSpawnFar = 230;
     static constexpr float kSightDistance = 160;  // nearer than this and in front of the camera is in sight
     static constexpr float kRemoveFar = 260;
-    static constexpr float kSpawnGap = 18;        // clear lane around a new car
-    static constexpr float kSpawnPeriod = 0.5f;   // seconds between spawns
+    static constexpr float kSpawnGap = 18;       // clear lane around a new car
+    static constexpr float kSpawnPeriod = 0.5f;  // seconds between spawns
     static constexpr int kSpawnTries = 8;
     static constexpr float kAccel = 3;            // m/s²
     static constexpr float kComfortBrake = 3.5f;  // m/s²
@@ -45,8 +45,8 @@ public:
     static constexpr float kStandingGap = 2.5f;   // metres left to what is ahead
     static constexpr float kLookAhead = 60;       // metres
     static constexpr float kSideClearance = 0.4f;
-    static constexpr float kSignWait = 1;         // seconds stood at a stop sign
-    static constexpr float kAtLine = 1.5f;        // metres: front at the line
+    static constexpr float kSignWait = 1;   // seconds stood at a stop sign
+    static constexpr float kAtLine = 1.5f;  // metres: front at the line
     static constexpr float kPersonHalf = 0.4f;
     // Cars wait farther back behind the bus, room to pull out round it.
     static constexpr float kBusGap = 6;
@@ -112,7 +112,8 @@ private:
                   Stretch looked, Ahead& nearest) const;
     void BusAhead(const TrafficCar& car, engine::Vector3 at, const TrafficTrack::Extent& way, Ahead& nearest) const;
     bool MustWaitAt(TrafficCar& car, TrafficCar::Junction& junction, float clearAhead);
-    bool TooLateForGreen(const TrafficCar& car, const TrafficCar::Junction& junction, const TrafficSignal& signal) const;
+    bool TooLateForGreen(const TrafficCar& car, const TrafficCar::Junction& junction,
+                         const TrafficSignal& signal) const;
     // Seconds the car needs from where it is to `distance` on its track,
     // pulling away and slowing for its turns as it drives.
     float SecondsTo(const TrafficCar& car, float distance) const;
@@ -135,7 +136,7 @@ private:
     std::vector<engine::Ref<TrafficCar>> cars_;
     std::vector<engine::Ref<engine::NavMeshSurface>> walkways_;
     std::vector<Obstacle> obstacles_;  // by x
-    float widest_ = 0;                  // the largest half width among them
+    float widest_ = 0;                 // the largest half width among them
     bool busThere_ = false;
     engine::BusFootprint bus_;
     static constexpr std::size_t kBusOutlinePoints = 96;

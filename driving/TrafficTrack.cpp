@@ -104,7 +104,8 @@ TrafficTrack::Projection TrafficTrack::Project(engine::Vector3 position, float f
         const float length = b.distance - a.distance;
         if (length <= 0 || !SegmentBox(a.position, b.position).Within(position, within)) continue;
         const engine::Vector3 ab = Flat(b.position - a.position);
-        const float t = std::clamp(engine::Vector3::Dot(Flat(position - a.position), ab) / (length * length), 0.0f, 1.0f);
+        const float t = std::clamp(engine::Vector3::Dot(Flat(position - a.position), ab) / (length * length), 0.0f,
+                                   1.0f);
         const engine::Vector3 off = Flat(position - (a.position + ab * t));
         const float squared = engine::Vector3::Dot(off, off);
         // Roots keep the order of their squares: only a nearer point is worth a root.

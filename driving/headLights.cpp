@@ -2,7 +2,10 @@
 
 namespace driving {
 
-void headLights::Start() { InvokeRepeating("Check", [] { Check(); }, kFirstCheckSeconds, kCheckSeconds); }
+void headLights::Start() {
+    InvokeRepeating(
+        "Check", [] { Check(); }, kFirstCheckSeconds, kCheckSeconds);
+}
 
 void headLights::Check() {}
 

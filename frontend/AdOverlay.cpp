@@ -79,7 +79,8 @@ std::vector<engine::Rect> AdOverlay::ShownZones(engine::Vector2 canvasSize) {
 }
 
 double AdOverlay::Remaining() const {
-    const double length = drivesAds_ && current_ == engine::AdKind::Rewarded ? kRewardedSeconds : engine::AdMediation::kAdSeconds;
+    const double length = drivesAds_ && current_ == engine::AdKind::Rewarded ? kRewardedSeconds
+                                                                             : engine::AdMediation::kAdSeconds;
     return std::max(0.0, length - elapsed_);
 }
 
@@ -145,8 +146,8 @@ void AdOverlay::Draw(Painter& painter, TextPainter& text) const {
     text.Draw(Title(*showing), hero, kWhite, kTitleText, engine::Text::Alignment::MiddleCenter);
     const engine::Rect below{0, kMargin, canvas.x, canvas.y / 4 - kMargin};
     const std::string note = *showing == engine::AdKind::Rewarded
-                                 ? fmt::format("Reward in {} s", static_cast<int>(std::ceil(Remaining())))
-                                 : std::string("Tap \u00d7 to close");
+                               ? fmt::format("Reward in {} s", static_cast<int>(std::ceil(Remaining())))
+                               : std::string("Tap \u00d7 to close");
     text.Draw(note, below, kWhite, kBodyText, engine::Text::Alignment::MiddleCenter);
     const engine::Rect close = CloseButton(canvas);
     painter.FillCircle(close.center(), close.width / 2, kCard);

@@ -15,7 +15,8 @@ engine::Vector3 TurnNormal(const Matrix4& m, engine::Vector3 n) {
 
 engine::MeshVertex BakedVertex(const Matrix4& model, const engine::MeshVertex& vertex, engine::Color tint) {
     const engine::Color c = vertex.color;
-    return {model.TransformPoint(vertex.position), TurnNormal(model, vertex.normal),
+    return {model.TransformPoint(vertex.position),
+            TurnNormal(model, vertex.normal),
             {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}};
 }
 

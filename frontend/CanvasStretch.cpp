@@ -17,7 +17,8 @@ void main() { fragColour = texture(picture, vUv); }
 
 }  // namespace
 
-CanvasStretch::CanvasStretch() : program_(std::make_unique<ShaderProgram>(ShaderProgram::kFullScreenVertex, kFragment)) {
+CanvasStretch::CanvasStretch()
+    : program_(std::make_unique<ShaderProgram>(ShaderProgram::kFullScreenVertex, kFragment)) {
     glGenVertexArrays(1, &vao_);
 }
 

@@ -23,9 +23,11 @@ struct HornTones {
     float low;
     float high;
 };
-constexpr HornTones kHornSet[] = {
-    {"horn_mini", 523, 659}, {"horn_city", 370, 466}, {"horn_coach", 311, 392},
-    {"horn_double", 262, 330}, {"horn_truck", 185, 233}};
+constexpr HornTones kHornSet[] = {{"horn_mini", 523, 659},
+                                  {"horn_city", 370, 466},
+                                  {"horn_coach", 311, 392},
+                                  {"horn_double", 262, 330},
+                                  {"horn_truck", 185, 233}};
 constexpr float kBeepHz = 1000;
 constexpr float kClickHz = 1800;
 constexpr float kCoinHz = 988;
@@ -76,7 +78,8 @@ Voice PickVoice(std::string_view name, float pitch) {
         return [](float t, float) { return Square(std::fmod(t, 0.5f) < 0.25f ? kAlarmLowHz : kAlarmHighHz, t) * 0.6f; };
     if (Has(name, "victory") || Has(name, "win") || Has(name, "complete")) {
         return [](float t, float) {
-            const auto note = std::min<std::size_t>(static_cast<std::size_t>(t / kNoteSeconds), std::size(kVictoryNotes) - 1);
+            const auto note = std::min<std::size_t>(static_cast<std::size_t>(t / kNoteSeconds),
+                                                    std::size(kVictoryNotes) - 1);
             return Sine(kVictoryNotes[note], t) * Decay(std::fmod(t, kNoteSeconds), 3);
         };
     }
@@ -99,7 +102,8 @@ Voice PickVoice(std::string_view name, float pitch) {
 
 }  // namespace
 
-std::vector<std::int16_t> ClipSynth::Make(std::string_view name, float seconds, float pitch, int sampleRate, int channels) {
+std::vector<std::int16_t> ClipSynth::Make(std::string_view name, float seconds, float pitch, int sampleRate,
+                                          int channels) {
     seconds = std::clamp(seconds, kMinSeconds, kMaxSeconds);
     const Voice voice = PickVoice(name, pitch);
     const auto frames = static_cast<std::size_t>(seconds * static_cast<float>(sampleRate));
@@ -107,7 +111,8 @@ std::vector<std::int16_t> ClipSynth::Make(std::string_view name, float seconds, 
     for (std::size_t i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(sampleRate);
         const auto value = static_cast<std::int16_t>(std::clamp(voice(t, seconds), -1.0f, 1.0f) * kAmplitude);
-        for (int c = 0; c < channels; ++c) samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] = value;
+        for (int c = 0; c < channels; ++c)
+            samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] = value;
     }
     return samples;
 }

@@ -13,7 +13,8 @@ namespace frontend {
 // cycles long so they repeat without a click.
 class ClipSynth {
 public:
-    static std::vector<std::int16_t> Make(std::string_view name, float seconds, float pitch, int sampleRate, int channels);
+    static std::vector<std::int16_t> Make(std::string_view name, float seconds, float pitch, int sampleRate,
+                                          int channels);
 };
 
 }  // namespace frontend

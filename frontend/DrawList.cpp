@@ -91,7 +91,8 @@ engine::Color CarColour(const engine::GameObject& object) {
 
 DrawList::DrawList() {
     engine::MeshBuilder builder;
-    primitives_[engine::MeshRenderer::kBoxMesh] = builder.Box({}, engine::Vector3::one(), engine::Color::white()).Build();
+    primitives_[engine::MeshRenderer::kBoxMesh] =
+        builder.Box({}, engine::Vector3::one(), engine::Color::white()).Build();
     primitives_["cube"] = primitives_[engine::MeshRenderer::kBoxMesh];
     primitives_["sphere"] = builder.Sphere({}, 0.5f, engine::Color::white()).Build();
     primitives_["cylinder"] = builder.Cylinder({}, 0.5f, 1, engine::Color::white(), kRoundSegments).Build();
@@ -122,7 +123,8 @@ void DrawList::Gather(const std::vector<engine::Scene*>& scenes, std::vector<Dra
             }
             if (InVehicle(object) || ShapeOfParent(object)) continue;
             for (const auto& component : object.components())
-                if (const auto* collider = dynamic_cast<const engine::Collider*>(component.get()); collider && collider->enabled())
+                if (const auto* collider = dynamic_cast<const engine::Collider*>(component.get());
+                    collider && collider->enabled())
                     AddCollider(*collider, items);
         }
 }
@@ -203,7 +205,8 @@ void DrawList::AddCollider(const engine::Collider& collider, std::vector<DrawIte
     engine::Vector3 offset = collider.center();
     if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) {
         size = box->size();
-        item.mesh = role == Role::Car ? &cars_[std::hash<std::string>{}(object.name()) % cars_.size()] : &Primitive("box");
+        item.mesh = role == Role::Car ? &cars_[std::hash<std::string>{}(object.name()) % cars_.size()]
+                                      : &Primitive("box");
         if (role == Role::Car) offset.y -= size.y / 2;
     } else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
         size = engine::Vector3::one() * (2 * sphere->radius());
@@ -227,13 +230,19 @@ void DrawList::AddCollider(const engine::Collider& collider, std::vector<DrawIte
         item.castShadows = false;
     }
     switch (role) {
-        case Role::Ground: item.tint = Palette::kAsphalt; item.castShadows = false; break;
+        case Role::Ground:
+            item.tint = Palette::kAsphalt;
+            item.castShadows = false;
+            break;
         case Role::Wall: item.tint = Palette::kConcrete; break;
         case Role::Hurdle: item.tint = Palette::kConeOrange; break;
         case Role::Platform: item.tint = Palette::kDeck; break;
         case Role::Blocker: item.tint = Palette::kHazardYellow; break;
         case Role::Trigger: item.tint = kTriggerMark; break;
-        case Role::Finish: item.tint = kFinish; item.emission = kFinishGlow; break;
+        case Role::Finish:
+            item.tint = kFinish;
+            item.emission = kFinishGlow;
+            break;
         case Role::Car: item.tint = CarColour(object); break;
     }
     item.model = ObjectPose(t) * Matrix4::Pose(offset, {}, size);

@@ -25,8 +25,9 @@ FrameRenderer::FrameRenderer(engine::Vector2 canvasSize)
       ui_(painter_, sprites_, text_) {}
 
 engine::Vector2 FrameRenderer::CanvasSize() {
-    return engine::Application::Get().orientation == engine::ScreenOrientation::Portrait ? engine::Canvas::kPortraitSize
-                                                                                          : engine::Canvas::kLandscapeSize;
+    return engine::Application::Get().orientation == engine::ScreenOrientation::Portrait
+             ? engine::Canvas::kPortraitSize
+             : engine::Canvas::kLandscapeSize;
 }
 
 void FrameRenderer::Draw(const AdOverlay& ads, engine::Vector2 pixels) { DrawOverlay(ads, pixels, DrawWorld(pixels)); }
@@ -63,7 +64,8 @@ void FrameRenderer::DrawRearView(const std::vector<engine::Scene*>& scenes, engi
     if (!camera || !camera->isActiveAndEnabled()) return;
     const engine::Rect r = CameraView::ForCamera(*camera, canvasSize_, true).viewport;
     painter_.OutlineRect({r.x - kMirrorFrameWidth, r.y - kMirrorFrameWidth, r.width + 2 * kMirrorFrameWidth,
-                          r.height + 2 * kMirrorFrameWidth}, kMirrorFrame, kMirrorFrameWidth);
+                          r.height + 2 * kMirrorFrameWidth},
+                         kMirrorFrame, kMirrorFrameWidth);
     painter_.Flush();
     world_.Draw(scenes, CameraView::ForCamera(*camera, pixels, true));
 }

@@ -44,7 +44,8 @@ GameWindow::GameWindow(engine::EventSystem& pointer, std::function<void()> stepG
     // SDL would turn any SIGINT/SIGTERM reaching the process group (a child
     // such as the browser launcher ending) into a quit; Ctrl-C still ends the run.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(kSubsystems) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    if (SDL_InitSubSystem(kSubsystems) != 0)
+        throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlProfile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
@@ -122,7 +123,8 @@ void GameWindow::PumpEvents() {
         if (event.type == SDL_QUIT) engine::Application::Get().Quit();
         if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11)
             ToggleFullscreen();
-        if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F12) SaveScreenshot();
+        if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F12)
+            SaveScreenshot();
         const engine::Vector2 window = WindowSize();
         input_->Handle(event, Letterbox(FrameRenderer::CanvasSize(), window), window);
     }
@@ -139,7 +141,8 @@ void GameWindow::Frame() {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
     JudgeScale(spent);
-    if (options_.selfPaced && spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * kMillisecondsPerSecond));
+    if (options_.selfPaced && spent < kFrameSeconds)
+        SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * kMillisecondsPerSecond));
     frameStart_ = SDL_GetPerformanceCounter();
 }
 
@@ -151,7 +154,8 @@ void GameWindow::JudgeScale(double frameSeconds) {
         scale_.Forget();
     }
     if (scale_.Record(frameSeconds))
-        engine::Log::Get().Write(fmt::format("[Render] drawing at {:.0f}% of the canvas's resolution", scale_.value() * 100));
+        engine::Log::Get().Write(
+            fmt::format("[Render] drawing at {:.0f}% of the canvas's resolution", scale_.value() * 100));
 }
 
 void GameWindow::RealtimeStep(double realDelta) { ads_.Step(realDelta); }

@@ -10,9 +10,7 @@ namespace {
 constexpr EGLint kMajor = 3;
 constexpr EGLint kMinor = 3;
 
-[[noreturn]] void Fail(const std::string& why) {
-    throw std::runtime_error("no OpenGL 3.3 context: " + why);
-}
+[[noreturn]] void Fail(const std::string& why) { throw std::runtime_error("no OpenGL 3.3 context: " + why); }
 
 EGLDisplay OpenDisplay() {
     if (epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
@@ -30,12 +28,17 @@ HeadlessGlContext::HeadlessGlContext() {
     display_ = display;
     if (!eglBindAPI(EGL_OPENGL_API)) Fail("EGL offers no desktop OpenGL");
     // Drawing goes to framebuffer objects, so any config will do, or none.
-    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+                                       EGL_NONE};
     EGLConfig config = EGL_NO_CONFIG_KHR;
     EGLint count = 0;
     if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count == 0) config = EGL_NO_CONFIG_KHR;
-    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, kMajor, EGL_CONTEXT_MINOR_VERSION, kMinor,
-                                        EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                        kMajor,
+                                        EGL_CONTEXT_MINOR_VERSION,
+                                        kMinor,
+                                        EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
                                         EGL_NONE};
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
     if (context == EGL_NO_CONTEXT) Fail("the driver refuses a 3.3 core context");

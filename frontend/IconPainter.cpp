@@ -79,7 +79,10 @@ bool IconPainter::Draw(std::string_view icon, const engine::Rect& rect, engine::
         {Icon::kRespawn, ink(&IconPainter::Respawn)},
         {Icon::kGear, ink(&IconPainter::Gear)},
         {Icon::kSettings, ink(&IconPainter::Gear)},
-        {Icon::kLock, [](IconPainter& p, const Rect& s, Color t) { p.Lock(s, Tinted({0.85f, 0.85f, 0.88f, 1}, t)); }},
+        {Icon::kLock,
+         [](IconPainter& p, const Rect& s, Color t) {
+             p.Lock(s, Tinted({0.85f, 0.85f, 0.88f, 1}, t));
+         }},
         {Icon::kCoin, own(&IconPainter::Coin)},
         {Icon::kStar, [](IconPainter& p, const Rect& s, Color t) { p.Star(s, Tinted(kGold, t)); }},
         {Icon::kSound, ink(&IconPainter::Sound)},
@@ -137,7 +140,8 @@ void IconPainter::Home(const Rect& s, Color c) {
 void IconPainter::Levels(const Rect& s, Color c) {
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            painter_.FillRoundedRect(Part(s, 0.06f + 0.32f * column, 0.06f + 0.32f * row, 0.24f, 0.24f), s.width * 0.04f, c);
+            painter_.FillRoundedRect(Part(s, 0.06f + 0.32f * column, 0.06f + 0.32f * row, 0.24f, 0.24f),
+                                     s.width * 0.04f, c);
 }
 
 void IconPainter::Next(const Rect& s, Color c, bool left) {
@@ -346,8 +350,8 @@ void IconPainter::Wrap(const Rect& s, Color c) {
     for (int row = 0; row < kCells; ++row)
         for (int column = 0; column < kCells; ++column)
             if ((row + column) % 2 == 0)
-                painter_.FillRect(Part(s, 0.08f + cell * static_cast<float>(column), 0.08f + cell * static_cast<float>(row),
-                                       cell, cell),
+                painter_.FillRect(Part(s, 0.08f + cell * static_cast<float>(column),
+                                       0.08f + cell * static_cast<float>(row), cell, cell),
                                   c);
 }
 

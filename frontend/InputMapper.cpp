@@ -158,7 +158,8 @@ void InputMapper::Key(const SDL_Event& event) {
 
 void InputMapper::ControllerButton(const SDL_Event& event) {
     const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
-    if (button == SDL_CONTROLLER_BUTTON_B || button == SDL_CONTROLLER_BUTTON_START || button == SDL_CONTROLLER_BUTTON_BACK)
+    if (button == SDL_CONTROLLER_BUTTON_B || button == SDL_CONTROLLER_BUTTON_START ||
+        button == SDL_CONTROLLER_BUTTON_BACK)
         BackButton::Press();
 }
 
@@ -170,13 +171,19 @@ void InputMapper::PollGamepad() {
         return;
     }
     const float steer = Axis(gamepad_, SDL_CONTROLLER_AXIS_LEFTX);
-    const float pedal = std::clamp(-Axis(gamepad_, SDL_CONTROLLER_AXIS_LEFTY) + Axis(gamepad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) -
-                                       Axis(gamepad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT), -1.0f, 1.0f);
+    const float pedal = std::clamp(-Axis(gamepad_, SDL_CONTROLLER_AXIS_LEFTY) +
+                                       Axis(gamepad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) -
+                                       Axis(gamepad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT),
+                                   -1.0f, 1.0f);
     // A resting pad leaves the keyboard in charge.
-    if (steer == 0) input.ClearAxisOverride("Horizontal");
-    else input.SetAxisOverride("Horizontal", steer);
-    if (pedal == 0) input.ClearAxisOverride("Vertical");
-    else input.SetAxisOverride("Vertical", pedal);
+    if (steer == 0)
+        input.ClearAxisOverride("Horizontal");
+    else
+        input.SetAxisOverride("Horizontal", steer);
+    if (pedal == 0)
+        input.ClearAxisOverride("Vertical");
+    else
+        input.SetAxisOverride("Vertical", pedal);
 }
 
 }  // namespace frontend

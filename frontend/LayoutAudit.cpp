@@ -73,9 +73,8 @@ bool Labelled(const engine::GameObject& object) {
     if (const auto* image = Live<engine::Image>(object); image && image->sprite.starts_with(engine::IconName::kPrefix))
         return true;
     const auto& children = object.children();
-    return std::any_of(children.begin(), children.end(), [](const engine::GameObject* child) {
-        return child->activeSelf() && Labelled(*child);
-    });
+    return std::any_of(children.begin(), children.end(),
+                       [](const engine::GameObject* child) { return child->activeSelf() && Labelled(*child); });
 }
 
 }  // namespace
@@ -122,7 +121,8 @@ bool LayoutAudit::Reaches(std::size_t index) const {
     const auto centre = self.rect.center();
     for (std::size_t above = index + 1; above < drawn_.size(); ++above) {
         const auto& entry = drawn_[above];
-        if (!entry.rect.Contains(centre) || !TakesPointer(*entry.object) || Within(*entry.object, *self.object)) continue;
+        if (!entry.rect.Contains(centre) || !TakesPointer(*entry.object) || Within(*entry.object, *self.object))
+            continue;
         if (!engine::CanvasGroup::AllowsRaycasts(*entry.object)) continue;
         if (!InControl(*entry.object)) return false;
     }
@@ -165,7 +165,8 @@ void LayoutAudit::CheckBounds(std::size_t index) {
     const auto& [object, rect, full] = drawn_[index];
     const bool shows = Live<engine::Image>(*object) || Live<engine::Text>(*object) || IsControl(*object);
     if (!shows || !Seen(index)) return;
-    if (rect.x >= -kSlack && rect.y >= -kSlack && rect.xMax() <= canvas_.x + kSlack && rect.yMax() <= canvas_.y + kSlack)
+    if (rect.x >= -kSlack && rect.y >= -kSlack && rect.xMax() <= canvas_.x + kSlack &&
+        rect.yMax() <= canvas_.y + kSlack)
         return;
     // Wholly outside is parked out of view (a header waiting to slide in); only a cut-off element is wrong.
     if (rect.xMax() <= 0 || rect.yMax() <= 0 || rect.x >= canvas_.x || rect.y >= canvas_.y) return;
@@ -202,7 +203,8 @@ void LayoutAudit::CheckCovered(std::size_t index) {
     if (!label || InControl(*object)) return;
     for (std::size_t above = index + 1; above < drawn_.size(); ++above) {
         const auto& entry = drawn_[above];
-        if (!IsControl(*entry.object) || Within(*entry.object, *object) || OverlapArea(shown, entry.rect) <= 0) continue;
+        if (!IsControl(*entry.object) || Within(*entry.object, *object) || OverlapArea(shown, entry.rect) <= 0)
+            continue;
         problems_.push_back(object->path() + " lies partly under " + entry.object->path());
     }
 }

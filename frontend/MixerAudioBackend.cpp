@@ -22,7 +22,9 @@ constexpr int kAnyChannel = -1;
 constexpr int kLoopForever = -1;
 constexpr float kStepsPerOctave = 12;
 
-int PitchStep(float pitch) { return static_cast<int>(std::lround(std::log2(std::max(pitch, 0.05f)) * kStepsPerOctave)); }
+int PitchStep(float pitch) {
+    return static_cast<int>(std::lround(std::log2(std::max(pitch, 0.05f)) * kStepsPerOctave));
+}
 float PitchOf(int step) { return std::exp2(static_cast<float>(step) / kStepsPerOctave); }
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -73,7 +75,8 @@ void MixerAudioBackend::ForEachChannel(const engine::AudioSource& source, Action
         if (voice.source == &source) action(voice);
 }
 
-void MixerAudioBackend::Play(const engine::AudioSource& source, const engine::AudioClip& clip, bool oneShot, float volume) {
+void MixerAudioBackend::Play(const engine::AudioSource& source, const engine::AudioClip& clip, bool oneShot,
+                             float volume) {
     if (!open_) return;
     ForgetFinished();
     const bool looping = !oneShot && source.loop;
@@ -83,8 +86,8 @@ void MixerAudioBackend::Play(const engine::AudioSource& source, const engine::Au
     const int channel = chunk ? Mix_PlayChannel(kAnyChannel, chunk, looping ? kLoopForever : 0) : kAnyChannel;
     if (channel < 0) return;
     Mix_Volume(channel, MixVolume(volume));
-    voices_.push_back({&source, engine::Ref<const engine::AudioSource>(&source), channel,
-                       clip.name, clip.length, step, looping, volume});
+    voices_.push_back({&source, engine::Ref<const engine::AudioSource>(&source), channel, clip.name, clip.length, step,
+                       looping, volume});
 }
 
 void MixerAudioBackend::Stop(const engine::AudioSource& source) {
@@ -121,7 +124,8 @@ void MixerAudioBackend::LateStep() {
         if (step == voice.pitchStep) continue;
         voice.pitchStep = step;
         const bool paused = Mix_Paused(voice.channel) != 0;
-        if (Mix_Chunk* chunk = ChunkFor(voice.clip, voice.seconds, step)) Mix_PlayChannel(voice.channel, chunk, kLoopForever);
+        if (Mix_Chunk* chunk = ChunkFor(voice.clip, voice.seconds, step))
+            Mix_PlayChannel(voice.channel, chunk, kLoopForever);
         Mix_Volume(voice.channel, MixVolume(voice.volume));
         if (paused) Mix_Pause(voice.channel);
     }

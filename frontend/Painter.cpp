@@ -54,8 +54,7 @@ unsigned char Channel(float value) {
 }  // namespace
 
 Painter::Painter(engine::Vector2 canvasSize)
-    : canvasSize_(canvasSize),
-      pixels_(canvasSize),
+    : canvasSize_(canvasSize), pixels_(canvasSize),
       textured_(std::make_unique<ShaderProgram>(kVertexShader, kTexturedFragment)),
       plain_(std::make_unique<ShaderProgram>(kVertexShader, kPlainFragment)) {
     glGenVertexArrays(1, &vao_);
@@ -101,7 +100,8 @@ void Painter::Flush() {
                  GL_STREAM_DRAW);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     glBindVertexArray(0);
     vertices_.clear();
@@ -123,7 +123,8 @@ void Painter::UseTexture(unsigned texture) {
 }
 
 void Painter::Push(engine::Vector2 p, float u, float v, engine::Color color) {
-    vertices_.push_back({p.x, p.y, u, v, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * alpha_)});
+    vertices_.push_back(
+        {p.x, p.y, u, v, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * alpha_)});
 }
 
 void Painter::Begin(engine::Vector2 pixels, std::optional<engine::Color> backdrop) {
@@ -139,7 +140,8 @@ void Painter::Begin(engine::Vector2 pixels, std::optional<engine::Color> backdro
 
 void Painter::FillRect(const engine::Rect& rect, engine::Color color) {
     if (rect.width <= 0 || rect.height <= 0) return;
-    const engine::Vector2 quad[] = {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
+    const engine::Vector2 quad[] = {
+        {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
     FillPolygon(quad, color);
 }
 
@@ -182,7 +184,8 @@ void Painter::FillCircle(engine::Vector2 centre, float radius, engine::Color col
 // A fan around its centre over `count` quarter turns from `first`; each
 // quarter's ends lie exactly on the axes, so the fans meet the rectangles
 // beside them without a seam.
-void Painter::FillQuarters(engine::Vector2 centre, float radius, int first, int count, int segments, engine::Color color) {
+void Painter::FillQuarters(engine::Vector2 centre, float radius, int first, int count, int segments,
+                           engine::Color color) {
     if (radius <= 0 || color.a * alpha_ <= 0) return;
     UseTexture(white_);
     const auto axis = [&](int quarter) {
@@ -195,7 +198,8 @@ void Painter::FillQuarters(engine::Vector2 centre, float radius, int first, int 
         engine::Vector2 previous = centre + from;
         for (int i = 1; i <= segments; ++i) {
             const float angle = static_cast<float>(i) / static_cast<float>(segments) * std::numbers::pi_v<float> / 2;
-            const engine::Vector2 next = i == segments ? centre + to : centre + from * std::cos(angle) + to * std::sin(angle);
+            const engine::Vector2 next = i == segments ? centre + to
+                                                       : centre + from * std::cos(angle) + to * std::sin(angle);
             Push(centre, 0, 0, color);
             Push(previous, 0, 0, color);
             Push(next, 0, 0, color);

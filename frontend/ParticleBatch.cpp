@@ -13,8 +13,8 @@
 namespace frontend {
 namespace {
 
-constexpr engine::Color kConfetti[] = {{1, 0.3f, 0.3f, 1}, {0.3f, 0.8f, 1, 1}, {1, 0.9f, 0.2f, 1},
-                                       {0.4f, 1, 0.4f, 1}, {1, 0.5f, 1, 1}};
+constexpr engine::Color kConfetti[] = {
+    {1, 0.3f, 0.3f, 1}, {0.3f, 0.8f, 1, 1}, {1, 0.9f, 0.2f, 1}, {0.4f, 1, 0.4f, 1}, {1, 0.5f, 1, 1}};
 constexpr engine::Color kSmoke{0.72f, 0.72f, 0.74f, 0.55f};
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 constexpr float kGravity = 9.81f;
@@ -53,15 +53,14 @@ void Emit(engine::Mesh& mesh, const Sprite& s, const CameraView& view) {
     const float n = std::sin(s.spin) * s.size / 2;
     const engine::Vector3 a = view.right * c + view.up * n;
     const engine::Vector3 b = view.up * c - view.right * n;
-    const engine::Vector3 corners[] = {s.centre - a - (s.diamond ? engine::Vector3{} : b),
-                                       s.centre + (s.diamond ? -b : a - b),
-                                       s.centre + a + (s.diamond ? engine::Vector3{} : b),
-                                       s.centre + (s.diamond ? b : b - a)};
+    const engine::Vector3 corners[] = {
+        s.centre - a - (s.diamond ? engine::Vector3{} : b), s.centre + (s.diamond ? -b : a - b),
+        s.centre + a + (s.diamond ? engine::Vector3{} : b), s.centre + (s.diamond ? b : b - a)};
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const auto& p : corners) mesh.vertices.push_back({p, engine::Vector3::up(), s.color});
     // Both windings: a sprite shows from either side, whatever the culling.
-    mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3,
-                                             base, base + 2, base + 1, base, base + 3, base + 2});
+    mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3, base, base + 2,
+                                             base + 1, base, base + 3, base + 2});
 }
 
 Sprite Particle(const engine::ParticleSystem& system, int i, float t, float fade, engine::Vector3 origin) {
@@ -75,17 +74,23 @@ Sprite Particle(const engine::ParticleSystem& system, int i, float t, float fade
             const float height = std::max(0.0f, lift * t - kGravity * kConfettiFall * t * t / 2);
             engine::Color c = kConfetti[static_cast<std::size_t>(i) % std::size(kConfetti)];
             c.a = fade;
-            return {origin + out * (kConfettiSpread * speed * std::sqrt(t)) + engine::Vector3{0, height, 0}, kConfettiSize,
-                    t * kConfettiSpin * (Noise(i, salt + 2) - 0.5f) * 2, c, false};
+            return {origin + out * (kConfettiSpread * speed * std::sqrt(t)) + engine::Vector3{0, height, 0},
+                    kConfettiSize, t * kConfettiSpin * (Noise(i, salt + 2) - 0.5f) * 2, c, false};
         }
         case engine::ParticleKind::Stars: {
             const engine::Vector3 up{0, 0.5f + Noise(i, salt + 2), 0};
-            return {origin + (out + up) * (kStarSpeed * speed * t), kStarSize, 0,
-                    {system.color.r, system.color.g * 0.9f, system.color.b * 0.3f, fade}, true};
+            return {origin + (out + up) * (kStarSpeed * speed * t),
+                    kStarSize,
+                    0,
+                    {system.color.r, system.color.g * 0.9f, system.color.b * 0.3f, fade},
+                    true};
         }
         case engine::ParticleKind::Smoke:
             return {origin + out * (kSmokeSpread * speed * t) + engine::Vector3{0, kSmokeRise * t * (0.5f + speed), 0},
-                    kSmokeSize * (1 + kSmokeGrowth * t), angle, {kSmoke.r, kSmoke.g, kSmoke.b, kSmoke.a * fade}, false};
+                    kSmokeSize * (1 + kSmokeGrowth * t),
+                    angle,
+                    {kSmoke.r, kSmoke.g, kSmoke.b, kSmoke.a * fade},
+                    false};
     }
     return {};
 }

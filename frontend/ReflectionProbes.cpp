@@ -111,8 +111,8 @@ void ReflectionProbes::Capture(const std::shared_ptr<engine::RenderTexture>& tar
     const int size = std::max(1, target->width());
     for (int face = 0; face < kFaces; ++face) {
         if ((request.faceMask & (1 << face)) == 0) continue;
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face),
-                               probe.texture, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                               GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), probe.texture, 0);
         draw(FaceView(request.eye, face, size, request.nearClip, request.farClip), *target);
     }
     target->MarkDrawn();

@@ -51,7 +51,8 @@ private:
 
 }  // namespace
 
-RenderTargets::RenderTargets() : blit_(std::make_unique<ShaderProgram>(ShaderProgram::kFullScreenVertex, kBlitFragment)) {
+RenderTargets::RenderTargets()
+    : blit_(std::make_unique<ShaderProgram>(ShaderProgram::kFullScreenVertex, kBlitFragment)) {
     glGenVertexArrays(1, &vao_);
     const std::array<unsigned char, 4> white{255, 255, 255, 255};
     glGenTextures(1, &white_);

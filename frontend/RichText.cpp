@@ -18,10 +18,10 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"black", {0, 0, 0, 1}},        {"white", {1, 1, 1, 1}},         {"red", {1, 0, 0, 1}},
-    {"green", {0, 0.5f, 0, 1}},     {"lime", {0, 1, 0, 1}},          {"blue", {0, 0, 1, 1}},
-    {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"cyan", {0, 1, 1, 1}},
-    {"magenta", {1, 0, 1, 1}},      {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+    {"black", {0, 0, 0, 1}},           {"white", {1, 1, 1, 1}},         {"red", {1, 0, 0, 1}},
+    {"green", {0, 0.5f, 0, 1}},        {"lime", {0, 1, 0, 1}},          {"blue", {0, 0, 1, 1}},
+    {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}},    {"cyan", {0, 1, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},         {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
 };
 
 bool ParseColor(std::string_view value, engine::Color& color) {
@@ -136,8 +136,10 @@ std::span<const RichText::Run> RichText::Read(std::string_view text, engine::Col
         if (close != std::string_view::npos) {
             if (const auto change = ReadTag(text.substr(i + 1, close - i - 1), styles_.back())) {
                 Flush();
-                if (!change->pop) styles_.push_back(change->push);
-                else if (styles_.size() > 1) styles_.pop_back();
+                if (!change->pop)
+                    styles_.push_back(change->push);
+                else if (styles_.size() > 1)
+                    styles_.pop_back();
                 i = close;
                 continue;
             }

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
@@ -35,8 +35,9 @@ struct PngBytes {
     static Sint64 Size(SDL_RWops* stream) { return static_cast<Sint64>(Of(stream).bytes.size()); }
     static Sint64 Seek(SDL_RWops* stream, Sint64 offset, int whence) {
         PngBytes& png = Of(stream);
-        const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(png.at)
-                                                                               : static_cast<Sint64>(png.bytes.size());
+        const Sint64 base = whence == RW_SEEK_SET ? 0
+                          : whence == RW_SEEK_CUR ? static_cast<Sint64>(png.at)
+                                                  : static_cast<Sint64>(png.bytes.size());
         if (base + offset < 0) return SDL_SetError("seek before the start of the image");
         png.at = static_cast<std::size_t>(base + offset);
         return static_cast<Sint64>(png.at);

@@ -52,7 +52,8 @@ ShadowMap::ShadowMap() {
 void ShadowMap::Allocate() {
     for (const Layer* layer : {&live_, &still_}) {
         glBindTexture(GL_TEXTURE_2D, layer->texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                     nullptr);
         Attach(layer->framebuffer, layer->texture);
     }
 }
@@ -88,8 +89,10 @@ ShadowMap::Strips ShadowMap::Restore(ShadowBox::Shift shift) {
     glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
     glViewport(0, 0, size_, size_);
     Strips uncovered;
-    if (shift.x != 0) uncovered.strips[uncovered.count++] = {shift.x > 0 ? size_ - shift.x : 0, 0, std::abs(shift.x), size_};
-    if (shift.y != 0) uncovered.strips[uncovered.count++] = {0, shift.y > 0 ? size_ - shift.y : 0, size_, std::abs(shift.y)};
+    if (shift.x != 0)
+        uncovered.strips[uncovered.count++] = {shift.x > 0 ? size_ - shift.x : 0, 0, std::abs(shift.x), size_};
+    if (shift.y != 0)
+        uncovered.strips[uncovered.count++] = {0, shift.y > 0 ? size_ - shift.y : 0, size_, std::abs(shift.y)};
     glEnable(GL_SCISSOR_TEST);
     for (std::size_t i = 0; i < uncovered.count; ++i) {
         const Strip& strip = uncovered.strips[i];

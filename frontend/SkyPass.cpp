@@ -60,14 +60,17 @@ void SkyPass::Draw(const Matrix4& viewProjection, engine::Vector3 towardSun, eng
     glDisable(GL_CULL_FACE);
     program_->Use();
     glUniformMatrix4fv(program_->Uniform("inverseViewProjection"), 1, GL_FALSE, inverse.data());
-    const auto set = [this](const char* name, engine::Vector3 v) { glUniform3f(program_->Uniform(name), v.x, v.y, v.z); };
+    const auto set = [this](const char* name, engine::Vector3 v) {
+        glUniform3f(program_->Uniform(name), v.x, v.y, v.z);
+    };
     set("towardSun", towardSun);
     set("zenith", kZenith);
     set("horizon", kHorizon);
     set("sunColour", sunColour);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sky.count * sizeof(engine::Vector2)), sky.corners.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sky.count * sizeof(engine::Vector2)),
+                    sky.corners.data());
     glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(sky.count));
 }
 

@@ -54,7 +54,9 @@ bool Has(std::string_view sprite, std::string_view word) {
     return std::search(sprite.begin(), sprite.end(), word.begin(), word.end(), same) != sprite.end();
 }
 
-float Corner(const engine::Rect& rect) { return std::min(kMaxCorner, std::min(rect.width, rect.height) * kCornerShare); }
+float Corner(const engine::Rect& rect) {
+    return std::min(kMaxCorner, std::min(rect.width, rect.height) * kCornerShare);
+}
 
 engine::Rect Inset(const engine::Rect& rect, float by) {
     return {rect.x + by, rect.y + by, std::max(0.0f, rect.width - 2 * by), std::max(0.0f, rect.height - 2 * by)};
@@ -115,9 +117,11 @@ void SpritePainter::Button(const engine::Rect& rect, engine::Color tint) {
     const float corner = Corner(rect);
     painter_.FillRoundedRect(rect, corner, Tinted(kButtonShade, tint));
     const float shade = rect.height * kShadeShare;
-    painter_.FillRoundedRect({rect.x, rect.y + shade, rect.width, rect.height - shade}, corner, Tinted(kButtonBase, tint));
-    painter_.FillRoundedRect({rect.x + corner, rect.y + rect.height * 0.6f, rect.width - 2 * corner, rect.height * 0.3f},
-                             corner / 2, Tinted(kHighlight, tint));
+    painter_.FillRoundedRect({rect.x, rect.y + shade, rect.width, rect.height - shade}, corner,
+                             Tinted(kButtonBase, tint));
+    painter_.FillRoundedRect(
+        {rect.x + corner, rect.y + rect.height * 0.6f, rect.width - 2 * corner, rect.height * 0.3f}, corner / 2,
+        Tinted(kHighlight, tint));
 }
 
 void SpritePainter::Card(const engine::Rect& rect, engine::Color tint) {
@@ -135,7 +139,10 @@ void SpritePainter::Selector(bool selected, const engine::Rect& rect, engine::Co
 
 void SpritePainter::Frame(std::string_view sprite, const engine::Rect& rect, engine::Color tint) {
     const bool locked = Has(sprite, "locked");
-    const engine::Color base = locked ? kLockedFrame : Has(sprite, "next") ? kNextFrame : Has(sprite, "spare") ? kSpareFrame : kOpenFrame;
+    const engine::Color base = locked               ? kLockedFrame
+                             : Has(sprite, "next")  ? kNextFrame
+                             : Has(sprite, "spare") ? kSpareFrame
+                                                    : kOpenFrame;
     const float corner = Corner(rect);
     painter_.FillRoundedRect(rect, corner, Tinted({base.r * 0.6f, base.g * 0.6f, base.b * 0.6f, 1}, tint));
     painter_.FillRoundedRect(Inset(rect, kEdgeWidth), corner, Tinted(base, tint));
@@ -177,8 +184,10 @@ void SpritePainter::Star(engine::Rect rect, engine::Color color) {
         const float step = 2 * std::numbers::pi_v<float> / kStarPoints;
         const float a = std::numbers::pi_v<float> / 2 + step * static_cast<float>(i);
         const engine::Vector2 tip{c.x + outer * std::cos(a), c.y + outer * std::sin(a)};
-        const engine::Vector2 left{c.x + outer * kStarInner * std::cos(a + step / 2), c.y + outer * kStarInner * std::sin(a + step / 2)};
-        const engine::Vector2 right{c.x + outer * kStarInner * std::cos(a - step / 2), c.y + outer * kStarInner * std::sin(a - step / 2)};
+        const engine::Vector2 left{c.x + outer * kStarInner * std::cos(a + step / 2),
+                                   c.y + outer * kStarInner * std::sin(a + step / 2)};
+        const engine::Vector2 right{c.x + outer * kStarInner * std::cos(a - step / 2),
+                                    c.y + outer * kStarInner * std::sin(a - step / 2)};
         const engine::Vector2 kite[] = {c, right, tip, left};
         painter_.FillPolygon(kite, color);
     }

@@ -82,7 +82,8 @@ bool StaticBatches::Track(const DrawItem& item, std::size_t order) {
     member.seen = frame_;
     member.order = order;
     if (!added && member.Same(item)) {
-        if (!member.restless && member.stillFrames < kSettleFrames && ++member.stillFrames == kSettleFrames) dirty_ = true;
+        if (!member.restless && member.stillFrames < kSettleFrames && ++member.stillFrames == kSettleFrames)
+            dirty_ = true;
         return false;
     }
     // What changed once after settling (a lamp, a platform) will change again,

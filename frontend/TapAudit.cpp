@@ -26,9 +26,7 @@
 #include "frontend/Letterbox.h"
 
 namespace frontend {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // A button tapped, its own listeners set aside meanwhile, and the clicks it took.
 struct TapAudit::Tapped {
@@ -66,7 +64,8 @@ bool Shields(const engine::GameObject& object) {
 }
 
 // Whether something drawn later than the button, a panel or a popup, hides its centre from sight.
-bool OutOfSight(const std::vector<engine::GameObject*>& ordered, const engine::GameObject& button, engine::Vector2 centre) {
+bool OutOfSight(const std::vector<engine::GameObject*>& ordered, const engine::GameObject& button,
+                engine::Vector2 centre) {
     const auto at = std::find(ordered.begin(), ordered.end(), &button);
     for (auto it = at == ordered.end() ? at : at + 1; it != ordered.end(); ++it) {
         const auto& object = **it;
@@ -152,9 +151,12 @@ void TapAudit::Probe(Tapped& entry, std::vector<Tapped>& tapped, const std::vect
             other.clicks = 0;
         }
         const std::string where = fmt::format("a tap at ({:.0f}, {:.0f}) on {}", point.x, point.y, object.path());
-        if (!reached.empty()) problems.push_back(where + " clicks " + reached);
-        else if (entry.clicks != 1 && UnderAd(point, canvas)) problems.push_back(where + " lands on an ad");
-        else if (entry.clicks != 1) problems.push_back(where + " clicks nothing");
+        if (!reached.empty())
+            problems.push_back(where + " clicks " + reached);
+        else if (entry.clicks != 1 && UnderAd(point, canvas))
+            problems.push_back(where + " lands on an ad");
+        else if (entry.clicks != 1)
+            problems.push_back(where + " clicks nothing");
         entry.clicks = 0;
     }
 }

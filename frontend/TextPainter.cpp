@@ -20,7 +20,8 @@ float TextPainter::Advance(const Piece& piece) {
 
 float TextPainter::Width(std::string_view text, int size) {
     float width = 0;
-    for (const auto& line : Layout(parser_.Read(text, engine::Color::white(), size), 0)) width = std::max(width, line.width);
+    for (const auto& line : Layout(parser_.Read(text, engine::Color::white(), size), 0))
+        width = std::max(width, line.width);
     return width;
 }
 
@@ -80,7 +81,9 @@ void TextPainter::Draw(std::string_view text, const engine::Rect& rect, engine::
     float top = row == 0 ? rect.yMax() : row == 1 ? rect.y + (rect.height + total) / 2 : rect.y + total;
     const int column = Column(alignment);
     for (const auto& line : lines) {
-        const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - line.width) / 2 : rect.xMax() - line.width;
+        const float x = column == 0 ? rect.x
+                      : column == 1 ? rect.x + (rect.width - line.width) / 2
+                                    : rect.xMax() - line.width;
         DrawLine(line, x, top);
         top -= line.height;
     }

@@ -1,9 +1,9 @@
 #include "frontend/UiRenderer.h"
 
 #include <algorithm>
-#include <string>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -80,7 +80,8 @@ bool UiRenderer::HudFrame(const engine::GameObject& object, const engine::RectTr
     const engine::Rect r = rect.rect();
     const engine::Vector2 canvas = painter_.canvasSize();
     const auto* image = object.GetComponent<engine::Image>();
-    return overWorld_ && image->sprite == "panel" && !image->raycastTarget && r.x <= 0 && r.y <= 0 && r.xMax() >= canvas.x && r.yMax() >= canvas.y;
+    return overWorld_ && image->sprite == "panel" && !image->raycastTarget && r.x <= 0 && r.y <= 0 &&
+           r.xMax() >= canvas.x && r.yMax() >= canvas.y;
 }
 
 bool UiRenderer::DrawTouchControl(const engine::GameObject& object, const engine::RectTransform& rect) {
@@ -111,7 +112,8 @@ void UiRenderer::DrawImage(const engine::GameObject& object, const engine::RectT
     engine::Rect r = rect.rect();
     engine::Color tint = image->color;
     if (const auto* button = object.GetComponent<engine::Button>(); Live(button)) {
-        if (!button->interactable || !engine::CanvasGroup::AllowsInteraction(object)) tint = Multiply(tint, kDisabledTint);
+        if (!button->interactable || !engine::CanvasGroup::AllowsInteraction(object))
+            tint = Multiply(tint, kDisabledTint);
         if (button->pressed()) {
             tint = Shade(tint, kPressedShade);
             r.y -= kPressedDrop;
@@ -149,7 +151,8 @@ void UiRenderer::DrawValueControl(const engine::GameObject& object, const engine
         const float bar = std::min(r.height / 3, kSliderTrack);
         const engine::Rect track{r.x, r.center().y - bar / 2, r.width, bar};
         painter_.FillRoundedRect(track, bar / 2, Multiply(kTrack, tint));
-        painter_.FillRoundedRect({track.x, track.y, track.width * slider->value(), bar}, bar / 2, Multiply(kTrackFill, tint));
+        painter_.FillRoundedRect({track.x, track.y, track.width * slider->value(), bar}, bar / 2,
+                                 Multiply(kTrackFill, tint));
         painter_.FillCircle({r.x + r.width * slider->value(), r.center().y}, bar * kHandleShare, kHandle);
         return;
     }

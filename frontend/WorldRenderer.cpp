@@ -32,9 +32,13 @@ constexpr float kLeastPixelRadius = 1.5f;
 constexpr int kShadowUnit = 1;
 constexpr int kTextureUnit = 0;
 
-void Set(ShaderProgram& shader, const char* name, engine::Vector3 v) { glUniform3f(shader.Uniform(name), v.x, v.y, v.z); }
+void Set(ShaderProgram& shader, const char* name, engine::Vector3 v) {
+    glUniform3f(shader.Uniform(name), v.x, v.y, v.z);
+}
 
-float DistanceAlong(const CameraView& view, engine::Vector3 p) { return engine::Vector3::Dot(p - view.eye, view.forward); }
+float DistanceAlong(const CameraView& view, engine::Vector3 p) {
+    return engine::Vector3::Dot(p - view.eye, view.forward);
+}
 
 }  // namespace
 
@@ -43,10 +47,11 @@ WorldRenderer::WorldRenderer()
     const std::string place = WorldShaders::kPlaceVertex;
     const std::string coats[kCoats] = {WorldShaders::kMatte, WorldShaders::kGloss, WorldShaders::kChecked};
     for (int coat = 0; coat < kCoats; ++coat)
-        lit_[coat] = std::make_unique<ShaderProgram>(place + WorldShaders::kLitVertex, coats[coat] + WorldShaders::kLitFragment);
+        lit_[coat] = std::make_unique<ShaderProgram>(place + WorldShaders::kLitVertex,
+                                                     coats[coat] + WorldShaders::kLitFragment);
     for (const bool glossy : {false, true})
-        textured_[glossy] = std::make_unique<ShaderProgram>(place + WorldShaders::kTexturedVertex,
-                                                             coats[glossy ? kGlossy : kMatte] + WorldShaders::kTexturedFragment);
+        textured_[glossy] = std::make_unique<ShaderProgram>(
+            place + WorldShaders::kTexturedVertex, coats[glossy ? kGlossy : kMatte] + WorldShaders::kTexturedFragment);
 }
 
 WorldRenderer::~WorldRenderer() = default;
@@ -69,7 +74,9 @@ void WorldRenderer::Prepare(const std::vector<engine::Scene*>& scenes, const Cam
 }
 
 void WorldRenderer::CaptureReflections(const std::vector<engine::Scene*>& scenes) {
-    const auto drawFace = [&](const CameraView& view, const engine::RenderTexture& probe) { DrawView(scenes, view, &probe); };
+    const auto drawFace = [&](const CameraView& view, const engine::RenderTexture& probe) {
+        DrawView(scenes, view, &probe);
+    };
     for (const auto& item : items_)
         if (item.reflection) probes_.Capture(item.reflection, drawFace);
 }

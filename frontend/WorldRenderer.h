@@ -65,7 +65,8 @@ private:
     void DrawCaster(const DrawItem& item);
     void CaptureReflections(const std::vector<engine::Scene*>& scenes);
     // One view, leaving out the meshes that mirror `without`, if given.
-    void DrawView(const std::vector<engine::Scene*>& scenes, const CameraView& view, const engine::RenderTexture* without);
+    void DrawView(const std::vector<engine::Scene*>& scenes, const CameraView& view,
+                  const engine::RenderTexture* without);
     void DrawItems(const std::vector<const DrawItem*>& items, const CameraView& view);
     void DrawMesh(const DrawItem& item);
     void BindTexture(ShaderProgram& shader, const DrawItem& item);

@@ -57,7 +57,8 @@ const fs::path& EmptyScratch() {
 
 void WriteBytes(const fs::path& file, const std::uint8_t* data, std::size_t size) {
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 fs::path WriteInput(const std::uint8_t* data, std::size_t size, const char* name) {

@@ -9,8 +9,8 @@ namespace fuzz {
 // programs and the regression test that replays every kept crasher.
 // Each must return normally for any input.
 void PrefsStoreFile(const std::uint8_t* data, std::size_t size);  // the bytes as prefs.sqlite
-void ScenarioText(const std::uint8_t* data, std::size_t size);  // the bytes as a scenario
-void DataFile(const std::uint8_t* data, std::size_t size);  // the bytes as every shipped data file
+void ScenarioText(const std::uint8_t* data, std::size_t size);    // the bytes as a scenario
+void DataFile(const std::uint8_t* data, std::size_t size);        // the bytes as every shipped data file
 // The bytes as SaveData/MyData.txt, loaded for a garage of 1 to 8 buses
 // (the first byte); the record loaded must cover every bus and save and
 // read back unchanged.

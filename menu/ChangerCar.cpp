@@ -59,7 +59,8 @@ void ChangerCar::change_blank() {
     if (const auto controller = SceneController(); controller.click) controller.click();
 }
 
-void ChangerCar::Choose(std::shared_ptr<const engine::Texture> Carinfo::*look, bool* Controller::*flag, const char* state) {
+void ChangerCar::Choose(std::shared_ptr<const engine::Texture> Carinfo::*look, bool* Controller::*flag,
+                        const char* state) {
     Show(look);
     const Controller controller = SceneController();
     if (controller.*flag) *(controller.*flag) = true;
@@ -105,7 +106,8 @@ void ChangerCar::ad_reward_wrap() { Reward(menu::CarData::kWrapState); }
 
 std::vector<services::RewardRow> ChangerCar::LookRewardRows(bool& decal, bool& wrap) {
     const auto pay = [](bool& flag, void (ChangerCar::*reward)()) {
-        return services::RewardRow{[&flag] { return flag; }, [&flag, reward] {
+        return services::RewardRow{[&flag] { return flag; },
+                                   [&flag, reward] {
                                        flag = false;
                                        if (auto* changer = instance.get()) (changer->*reward)();
                                    }};
@@ -116,7 +118,8 @@ std::vector<services::RewardRow> ChangerCar::LookRewardRows(bool& decal, bool& w
 void ChangerCar::check_car_state() {
     if (!Covers(Record())) return;
     const std::string& state = Record().car_state[static_cast<std::size_t>(Bus())];
-    const bool wrap = state == menu::CarData::kWrapState, decal = state == menu::CarData::kDecalState, paint = state.empty();
+    const bool wrap = state == menu::CarData::kWrapState, decal = state == menu::CarData::kDecalState,
+               paint = state.empty();
     if (!wrap && !decal && !paint) return;
     SetSprite(wrap_base_img, wrap ? selected_img : unselected_img);
     SetSprite(decal_base_img, decal ? selected_img : unselected_img);

@@ -118,17 +118,22 @@ void Customization::current_btn_state(const std::string& name) {
     const std::string& state = data.car_state[bus];
     SetSprite(decal_base_img, Badge(*this, data.car_decal[bus], state == CarData::kDecalState));
     SetSprite(wrap_base_img, Badge(*this, data.car_wrap[bus], state == CarData::kWrapState));
-    if (!state.empty()) SetSprite(paint_base_img, open_img);
-    else if (name == kBlank) SetSprite(paint_base_img, selected_img);
+    if (!state.empty())
+        SetSprite(paint_base_img, open_img);
+    else if (name == kBlank)
+        SetSprite(paint_base_img, selected_img);
 }
 
 void Customization::blank_ad(const std::string& name) {
     if (!Covers(data)) return;
     const std::size_t bus = Bus();
     bool locked = false;
-    if (name == kDecal) locked = !data.car_decal[bus];
-    else if (name == kWrap) locked = !data.car_wrap[bus];
-    else if (name != kBlank) return;
+    if (name == kDecal)
+        locked = !data.car_decal[bus];
+    else if (name == kWrap)
+        locked = !data.car_wrap[bus];
+    else if (name != kBlank)
+        return;
     SetActive(_equpied_btn, !locked);
     SetActive(_decal_btn, locked && name == kDecal);
     SetActive(_wrap_btn, locked && name == kWrap);

@@ -110,8 +110,8 @@ CarData DataManager::load(const CarData& initial) {
     if (!document.is_object()) return Replace(initial, "is not a JSON object");
     std::vector<std::string> dropped;
     CarData kept{Salvage(document, "car_decal", initial.car_decal, dropped),
-                       Salvage(document, "car_wrap", initial.car_wrap, dropped),
-                       Salvage(document, "car_state", initial.car_state, dropped)};
+                 Salvage(document, "car_wrap", initial.car_wrap, dropped),
+                 Salvage(document, "car_state", initial.car_state, dropped)};
     if (dropped.empty()) return kept;
     // The file is rewritten from what it held that fits, so a damaged or
     // oversized one is neither read again nor rewritten whole at every save.

@@ -21,7 +21,8 @@ LiveryCanvas::LiveryCanvas(engine::Texture& texture, float length, float bottom,
     : texture_(texture), length_(length), bottom_(bottom), top_(top) {}
 
 template <class Inside>
-void LiveryCanvas::FillSide(int band, float z0, float y0, float z1, float y1, const Inside& inside, engine::Color color) {
+void LiveryCanvas::FillSide(int band, float z0, float y0, float z1, float y1, const Inside& inside,
+                            engine::Color color) {
     const int rows = texture_.bandHeight();
     const bool opaque = color.a >= 1;
     const engine::Texture::Rgba rgba = engine::Texture::Encode(color);
@@ -36,14 +37,17 @@ void LiveryCanvas::FillSide(int band, float z0, float y0, float z1, float y1, co
             const float z = (static_cast<float>(x) + 0.5f) / perZ;
             const float y = bottom_ + (static_cast<float>(row) + 0.5f) / perY;
             if (!inside(z, y)) continue;
-            if (opaque) texture_.Put(x, band * rows + row, rgba);
-            else texture_.Blend(x, band * rows + row, color);
+            if (opaque)
+                texture_.Put(x, band * rows + row, rgba);
+            else
+                texture_.Blend(x, band * rows + row, color);
         }
 }
 
 template <class Inside>
 void LiveryCanvas::Fill(float z0, float y0, float z1, float y1, const Inside& inside, engine::Color color) {
-    for (const int band : {engine::Texture::RightSide, engine::Texture::LeftSide}) FillSide(band, z0, y0, z1, y1, inside, color);
+    for (const int band : {engine::Texture::RightSide, engine::Texture::LeftSide})
+        FillSide(band, z0, y0, z1, y1, inside, color);
 }
 
 void LiveryCanvas::Rect(float z0, float y0, float z1, float y1, engine::Color color) {
@@ -54,22 +58,24 @@ void LiveryCanvas::Ellipse(engine::Vector2 centre, float rz, float ry, engine::C
     const float turn = degrees * std::numbers::pi_v<float> / 180;
     const float c = std::cos(turn), s = std::sin(turn);
     const float reach = std::max(rz, ry);
-    Fill(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
-         [=](float z, float y) {
-             const float dz = z - centre.x, dy = y - centre.y;
-             const float u = (dz * c + dy * s) / rz, v = (-dz * s + dy * c) / ry;
-             return u * u + v * v <= 1;
-         },
-         color);
+    Fill(
+        centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
+        [=](float z, float y) {
+            const float dz = z - centre.x, dy = y - centre.y;
+            const float u = (dz * c + dy * s) / rz, v = (-dz * s + dy * c) / ry;
+            return u * u + v * v <= 1;
+        },
+        color);
 }
 
 void LiveryCanvas::Ring(engine::Vector2 centre, float outer, float inner, engine::Color color) {
-    Fill(centre.x - outer, centre.y - outer, centre.x + outer, centre.y + outer,
-         [=](float z, float y) {
-             const float d = engine::Vector2{z - centre.x, y - centre.y}.Length();
-             return d <= outer && d >= inner;
-         },
-         color);
+    Fill(
+        centre.x - outer, centre.y - outer, centre.x + outer, centre.y + outer,
+        [=](float z, float y) {
+            const float d = engine::Vector2{z - centre.x, y - centre.y}.Length();
+            return d <= outer && d >= inner;
+        },
+        color);
 }
 
 void LiveryCanvas::Polygon(const std::vector<engine::Vector2>& points, engine::Color color) {
@@ -82,17 +88,18 @@ void LiveryCanvas::Polygon(const std::vector<engine::Vector2>& points, engine::C
         y1 = std::max(y1, p.y);
     }
     // Even-odd crossings of a ray toward +z.
-    Fill(z0, y0, z1, y1,
-         [&points](float z, float y) {
-             bool inside = false;
-             for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-                 const auto& a = points[i];
-                 const auto& b = points[j];
-                 if ((a.y > y) != (b.y > y) && z < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-             }
-             return inside;
-         },
-         color);
+    Fill(
+        z0, y0, z1, y1,
+        [&points](float z, float y) {
+            bool inside = false;
+            for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                const auto& a = points[i];
+                const auto& b = points[j];
+                if ((a.y > y) != (b.y > y) && z < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            }
+            return inside;
+        },
+        color);
 }
 
 void LiveryCanvas::Number(const std::string& digits, float centreZ, float y, float height, engine::Color color) {
@@ -122,7 +129,8 @@ void LiveryCanvas::Pattern(const std::function<engine::Color(float z, float y)>&
         for (int row = 0; row < rows; ++row)
             for (int x = 0; x < texture_.width; ++x) {
                 const float z = (static_cast<float>(x) + 0.5f) * length_ / static_cast<float>(texture_.width);
-                const float y = bottom_ + (static_cast<float>(row) + 0.5f) * (top_ - bottom_) / static_cast<float>(rows);
+                const float y = bottom_ +
+                                (static_cast<float>(row) + 0.5f) * (top_ - bottom_) / static_cast<float>(rows);
                 const engine::Color c = colour(z, y);
                 if (!(c == last)) rgba = engine::Texture::Encode(last = c);
                 texture_.Put(x, band * rows + row, rgba);

@@ -23,7 +23,7 @@ constexpr float kSkirtShade = 0.78f;
 // The colours and side panels a design draws with.
 struct Palette {
     Color body, accent, second, third;
-    float lo, hi;       // the lower panel
+    float lo, hi;  // the lower panel
     float roofLo, roofHi;
     float length;
     float mid() const { return (lo + hi) / 2; }
@@ -43,7 +43,9 @@ std::uint32_t Hash(int a, int b) {
 int Cell(float v, float size) { return static_cast<int>(std::floor(v / size)); }
 
 // The blank texture starts in the body colour; the skirt darkens its foot.
-void PaintBase(LiveryCanvas& c, const Palette& k) { c.Rect(0, k.lo, k.length, k.lo + kSkirtHeight, Shade(k.body, kSkirtShade)); }
+void PaintBase(LiveryCanvas& c, const Palette& k) {
+    c.Rect(0, k.lo, k.length, k.lo + kSkirtHeight, Shade(k.body, kSkirtShade));
+}
 
 std::vector<Vector2> Star(Vector2 centre, float outer, float inner) {
     std::vector<Vector2> points;
@@ -68,7 +70,8 @@ void RouteNumbers(LiveryCanvas& c, const Palette& k) {
 void CityCrest(LiveryCanvas& c, const Palette& k) {
     const float z = k.length * 0.5f, w = k.panel() * 1.1f, top = k.hi - 0.02f;
     c.Rect(0, k.mid() - 0.06f, k.length, k.mid() + 0.06f, k.accent);
-    c.Polygon({{z - w / 2, top}, {z + w / 2, top}, {z + w / 2, k.mid()}, {z, k.lo + 0.01f}, {z - w / 2, k.mid()}}, k.accent);
+    c.Polygon({{z - w / 2, top}, {z + w / 2, top}, {z + w / 2, k.mid()}, {z, k.lo + 0.01f}, {z - w / 2, k.mid()}},
+              k.accent);
     c.Polygon(Star({z, k.mid() + 0.04f}, w * 0.3f, w * 0.13f), k.body);
 }
 
@@ -79,7 +82,8 @@ void MascotPaw(LiveryCanvas& c, const Palette& k) {
         c.Ellipse(pad, r * 0.5f, r * 0.4f, k.accent);
         for (int toe = 0; toe < 4; ++toe) {
             const float a = kPi * (0.2f + 0.2f * static_cast<float>(toe));
-            c.Ellipse({pad.x - r * 0.8f * std::cos(a), pad.y + r * 0.75f * std::sin(a)}, r * 0.18f, r * 0.24f, k.accent);
+            c.Ellipse({pad.x - r * 0.8f * std::cos(a), pad.y + r * 0.75f * std::sin(a)}, r * 0.18f, r * 0.24f,
+                      k.accent);
         }
     }
 }
@@ -92,7 +96,9 @@ void Anchor(LiveryCanvas& c, const Palette& k) {
     c.Rect(z - s * 0.28f, k.hi - s * 0.36f, z + s * 0.28f, k.hi - s * 0.26f, k.accent);
     c.Ring({z, k.hi - s * 0.1f}, s * 0.1f, s * 0.05f, k.accent);
     for (const float side : {-1.0f, 1.0f})
-        c.Polygon({{z + side * s * 0.3f, k.lo + s * 0.4f}, {z + side * s * 0.5f, k.lo + s * 0.5f}, {z + side * s * 0.44f, k.lo + s * 0.28f}},
+        c.Polygon({{z + side * s * 0.3f, k.lo + s * 0.4f},
+                   {z + side * s * 0.5f, k.lo + s * 0.5f},
+                   {z + side * s * 0.44f, k.lo + s * 0.28f}},
                   k.accent);
     for (float w = 0.3f; w < k.length; w += 0.6f) c.Ellipse({w, k.lo + 0.02f}, 0.22f, 0.06f, k.second);
 }
@@ -100,7 +106,8 @@ void Anchor(LiveryCanvas& c, const Palette& k) {
 void StarStripe(LiveryCanvas& c, const Palette& k) {
     c.Rect(0, k.mid() - k.panel() * 0.12f, k.length, k.mid() + k.panel() * 0.12f, k.accent);
     for (int i = 1; i <= 4; ++i)
-        c.Polygon(Star({k.length * 0.2f * static_cast<float>(i), k.mid()}, k.panel() * 0.38f, k.panel() * 0.16f), k.second);
+        c.Polygon(Star({k.length * 0.2f * static_cast<float>(i), k.mid()}, k.panel() * 0.38f, k.panel() * 0.16f),
+                  k.second);
 }
 
 void Leaf(LiveryCanvas& c, const Palette& k) {
@@ -115,20 +122,27 @@ void Leaf(LiveryCanvas& c, const Palette& k) {
 
 void OwlEyes(LiveryCanvas& c, const Palette& k) {
     const float s = k.panel(), z = k.length * 0.55f;
-    c.Polygon({{z - s * 0.15f, k.mid() - s * 0.05f}, {z + s * 0.15f, k.mid() - s * 0.05f}, {z, k.lo + s * 0.08f}}, k.accent);
+    c.Polygon({{z - s * 0.15f, k.mid() - s * 0.05f}, {z + s * 0.15f, k.mid() - s * 0.05f}, {z, k.lo + s * 0.08f}},
+              k.accent);
     for (const float side : {-1.0f, 1.0f}) {
         const Vector2 eye{z + side * s * 0.5f, k.mid() + s * 0.05f};
         c.Ellipse(eye, s * 0.42f, s * 0.42f, k.accent);
         c.Ellipse(eye, s * 0.3f, s * 0.3f, k.second);
         c.Ellipse(eye, s * 0.14f, s * 0.14f, kInk);
-        c.Polygon({{eye.x - side * s * 0.1f, k.hi - s * 0.1f}, {eye.x + side * s * 0.55f, k.hi}, {eye.x + side * s * 0.3f, k.hi - s * 0.3f}},
+        c.Polygon({{eye.x - side * s * 0.1f, k.hi - s * 0.1f},
+                   {eye.x + side * s * 0.55f, k.hi},
+                   {eye.x + side * s * 0.3f, k.hi - s * 0.3f}},
                   k.accent);
     }
 }
 
 void TailFin(LiveryCanvas& c, const Palette& k) {
-    c.Polygon({{0, k.lo + 0.02f}, {k.length * 0.26f, k.lo + 0.02f}, {k.length * 0.07f, k.hi - 0.02f}, {0, k.hi - 0.02f}}, k.accent);
-    c.Polygon({{k.length * 0.2f, k.lo + 0.02f}, {k.length, k.lo + k.panel() * 0.3f}, {k.length, k.lo + k.panel() * 0.42f},
+    c.Polygon(
+        {{0, k.lo + 0.02f}, {k.length * 0.26f, k.lo + 0.02f}, {k.length * 0.07f, k.hi - 0.02f}, {0, k.hi - 0.02f}},
+        k.accent);
+    c.Polygon({{k.length * 0.2f, k.lo + 0.02f},
+               {k.length, k.lo + k.panel() * 0.3f},
+               {k.length, k.lo + k.panel() * 0.42f},
                {k.length * 0.16f, k.lo + k.panel() * 0.22f}},
               k.second);
 }
@@ -154,7 +168,8 @@ void MountainPeak(LiveryCanvas& c, const Palette& k) {
         const float z = k.length * p.at, top = k.lo + k.panel() * p.height, half = k.length * p.half;
         c.Polygon({{z - half, base}, {z + half, base}, {z, top}}, p.color);
         const float cap = 0.3f;
-        c.Polygon({{z - half * cap, top - (top - base) * cap}, {z + half * cap, top - (top - base) * cap}, {z, top}}, kSnow);
+        c.Polygon({{z - half * cap, top - (top - base) * cap}, {z + half * cap, top - (top - base) * cap}, {z, top}},
+                  kSnow);
     }
 }
 
@@ -164,7 +179,11 @@ void PalmSilhouette(LiveryCanvas& c, const Palette& k) {
     for (const float at : {0.48f, 0.74f}) {
         const float z = k.length * at;
         const Vector2 crown{z + s * 0.15f, k.hi - s * 0.12f};
-        c.Polygon({{z - s * 0.05f, k.lo}, {z + s * 0.05f, k.lo}, {crown.x + s * 0.03f, crown.y}, {crown.x - s * 0.03f, crown.y}}, kInk);
+        c.Polygon({{z - s * 0.05f, k.lo},
+                   {z + s * 0.05f, k.lo},
+                   {crown.x + s * 0.03f, crown.y},
+                   {crown.x - s * 0.03f, crown.y}},
+                  kInk);
         for (int frond = 0; frond < 6; ++frond) {
             const float degrees = -10 + 40.0f * static_cast<float>(frond);
             const float a = degrees * kPi / 180;
@@ -177,11 +196,13 @@ void PalmSilhouette(LiveryCanvas& c, const Palette& k) {
 void Edelweiss(LiveryCanvas& c, const Palette& k) {
     const float s = k.panel();
     for (int i = 0; i < 3; ++i) {
-        const Vector2 centre{k.length * (0.28f + 0.22f * static_cast<float>(i)), k.mid() + (i == 1 ? s * 0.06f : -s * 0.04f)};
+        const Vector2 centre{k.length * (0.28f + 0.22f * static_cast<float>(i)),
+                             k.mid() + (i == 1 ? s * 0.06f : -s * 0.04f)};
         for (int petal = 0; petal < 8; ++petal) {
             const float degrees = 45.0f * static_cast<float>(petal);
             const float a = degrees * kPi / 180;
-            c.Ellipse({centre.x + std::cos(a) * s * 0.24f, centre.y + std::sin(a) * s * 0.24f}, s * 0.24f, s * 0.09f, kSnow, degrees);
+            c.Ellipse({centre.x + std::cos(a) * s * 0.24f, centre.y + std::sin(a) * s * 0.24f}, s * 0.24f, s * 0.09f,
+                      kSnow, degrees);
         }
         c.Ellipse(centre, s * 0.12f, s * 0.12f, k.accent);
     }
@@ -189,8 +210,13 @@ void Edelweiss(LiveryCanvas& c, const Palette& k) {
 
 void Lightning(LiveryCanvas& c, const Palette& k) {
     const float L = k.length, lo = k.lo + 0.03f, hi = k.hi - 0.03f, m = k.mid();
-    c.Polygon({{L * 0.08f, hi}, {L * 0.5f, hi}, {L * 0.42f, m + 0.04f}, {L * 0.92f, m + 0.04f}, {L * 0.48f, lo},
-               {L * 0.55f, m - 0.06f}, {L * 0.12f, m - 0.06f}},
+    c.Polygon({{L * 0.08f, hi},
+               {L * 0.5f, hi},
+               {L * 0.42f, m + 0.04f},
+               {L * 0.92f, m + 0.04f},
+               {L * 0.48f, lo},
+               {L * 0.55f, m - 0.06f},
+               {L * 0.12f, m - 0.06f}},
               k.accent);
 }
 
@@ -202,7 +228,8 @@ void CitySkyline(LiveryCanvas& c, const Palette& k) {
         const float top = k.lo + s * (0.35f + 0.15f * static_cast<float>(Hash(i, 2) % 5));
         c.Rect(z, k.lo, z + width - 0.03f, top, i % 2 ? k.second : Shade(k.second, 0.75f));
         for (float wy = k.lo + 0.08f; wy + 0.06f < top; wy += 0.12f)
-            for (float wz = z + 0.05f; wz + 0.06f < z + width - 0.03f; wz += 0.1f) c.Rect(wz, wy, wz + 0.04f, wy + 0.05f, k.accent);
+            for (float wz = z + 0.05f; wz + 0.06f < z + width - 0.03f; wz += 0.1f)
+                c.Rect(wz, wy, wz + 0.04f, wy + 0.05f, k.accent);
         z += width;
     }
 }
@@ -225,7 +252,8 @@ Color MetroLines(const Palette& k, float z, float y) {
     const Color colours[] = {k.accent, k.second, k.third};
     for (int i = 0; i < 3; ++i) {
         const float start = k.length * (0.3f + 0.15f * static_cast<float>(i));
-        const float line = k.lo + k.panel() * 0.25f + 0.12f * static_cast<float>(i) + 0.6f * std::clamp(z - start, 0.0f, 1.0f);
+        const float line = k.lo + k.panel() * 0.25f + 0.12f * static_cast<float>(i) +
+                           0.6f * std::clamp(z - start, 0.0f, 1.0f);
         if (std::abs(y - line) < 0.04f) return colours[i];
     }
     return k.body;
@@ -338,22 +366,40 @@ Color TransitStripes(const Palette& k, float z, float y) {
 using Decal = void (*)(LiveryCanvas&, const Palette&);
 
 const std::map<std::string, Decal>& Decals() {
-    static const std::map<std::string, Decal> decals{
-        {"Route Numbers", RouteNumbers}, {"City Crest", CityCrest}, {"Mascot Paw", MascotPaw},
-        {"Anchor", Anchor},              {"Star Stripe", StarStripe}, {"Leaf", Leaf},
-        {"Owl Eyes", OwlEyes},           {"Tail Fin", TailFin},     {"Gold Lining", GoldLining},
-        {"Mountain Peak", MountainPeak}, {"Palm Silhouette", PalmSilhouette}, {"Edelweiss", Edelweiss},
-        {"Lightning", Lightning},        {"City Skyline", CitySkyline}, {"Accordion", Accordion}};
+    static const std::map<std::string, Decal> decals{{"Route Numbers", RouteNumbers},
+                                                     {"City Crest", CityCrest},
+                                                     {"Mascot Paw", MascotPaw},
+                                                     {"Anchor", Anchor},
+                                                     {"Star Stripe", StarStripe},
+                                                     {"Leaf", Leaf},
+                                                     {"Owl Eyes", OwlEyes},
+                                                     {"Tail Fin", TailFin},
+                                                     {"Gold Lining", GoldLining},
+                                                     {"Mountain Peak", MountainPeak},
+                                                     {"Palm Silhouette", PalmSilhouette},
+                                                     {"Edelweiss", Edelweiss},
+                                                     {"Lightning", Lightning},
+                                                     {"City Skyline", CitySkyline},
+                                                     {"Accordion", Accordion}};
     return decals;
 }
 
 const std::map<std::string, Wrap>& Wraps() {
-    static const std::map<std::string, Wrap> wraps{
-        {"Plain", PlainWrap},         {"Metro Lines", MetroLines},   {"Chequer", Chequer},
-        {"Waves", Waves},             {"Ribbon", Ribbon},            {"Circuit Board", CircuitBoard},
-        {"Starfield", Starfield},     {"Contrails", Contrails},      {"Classic Livery", ClassicLivery},
-        {"Horizon", Horizon},         {"Gradient Sky", GradientSky}, {"Snow Ridge", SnowRidge},
-        {"Speed Lines", SpeedLines},  {"Neon Grid", NeonGrid},       {"Transit Stripes", TransitStripes}};
+    static const std::map<std::string, Wrap> wraps{{"Plain", PlainWrap},
+                                                   {"Metro Lines", MetroLines},
+                                                   {"Chequer", Chequer},
+                                                   {"Waves", Waves},
+                                                   {"Ribbon", Ribbon},
+                                                   {"Circuit Board", CircuitBoard},
+                                                   {"Starfield", Starfield},
+                                                   {"Contrails", Contrails},
+                                                   {"Classic Livery", ClassicLivery},
+                                                   {"Horizon", Horizon},
+                                                   {"Gradient Sky", GradientSky},
+                                                   {"Snow Ridge", SnowRidge},
+                                                   {"Speed Lines", SpeedLines},
+                                                   {"Neon Grid", NeonGrid},
+                                                   {"Transit Stripes", TransitStripes}};
     return wraps;
 }
 
@@ -371,8 +417,15 @@ Palette PaletteOf(const engine::BusSpec& bus) {
         return i < bus.paints.size() ? engine::BusModel::ParseColor(bus.paints[i].color, fallback) : fallback;
     };
     const auto panels = engine::BusModel::PanelsOf(bus);
-    return {body, engine::BusModel::ParseColor(bus.stripeColor, kSnow), paint(1, kSnow), paint(2, kInk),
-            panels.lowerBottom, panels.lowerTop, panels.roofBottom, panels.roofTop, bus.length};
+    return {body,
+            engine::BusModel::ParseColor(bus.stripeColor, kSnow),
+            paint(1, kSnow),
+            paint(2, kInk),
+            panels.lowerBottom,
+            panels.lowerTop,
+            panels.roofBottom,
+            panels.roofTop,
+            bus.length};
 }
 
 struct Blank {
@@ -381,8 +434,8 @@ struct Blank {
 };
 
 Blank BlankFor(const engine::BusSpec& bus) {
-    auto texture = std::make_shared<engine::Texture>(LiveryPainter::kWidth, LiveryPainter::kBandHeight * engine::Texture::kBands,
-                                                     engine::BusModel::PaintOf(bus));
+    auto texture = std::make_shared<engine::Texture>(
+        LiveryPainter::kWidth, LiveryPainter::kBandHeight * engine::Texture::kBands, engine::BusModel::PaintOf(bus));
     const auto mesh = engine::BusModel::BodyMesh(bus);
     LiveryCanvas canvas(*texture, mesh->boundsMax.z - mesh->boundsMin.z, mesh->boundsMin.y, mesh->boundsMax.y);
     return {texture, canvas};

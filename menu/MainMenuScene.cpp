@@ -8,9 +8,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "menu/BannerBar.h"
 #include "menu/MenuAssets.h"
 #include "menu/MenuManager.h"
@@ -32,7 +32,7 @@ constexpr float kSliderColumn = 60;
 constexpr float kSliderLabelColumn = -340;
 constexpr engine::Vector2 kSliderLabelSize{200, 56};
 constexpr engine::Vector2 kPercentSize{100, 56};
-constexpr float kPercentGap = 40;  // clear of the knob at the slider's end
+constexpr float kPercentGap = 40;      // clear of the knob at the slider's end
 constexpr float kRowIconOffset = 130;  // left of a row label's centre
 constexpr engine::Vector2 kRowIconSize{48, 48};
 constexpr float kVolumeRow = 130;
@@ -146,16 +146,17 @@ void MainMenuScene::BuildMainPanel(shell::UiBuilder& ui, engine::GameObject& can
     // Play leads on into the garage; its start button leads to the modes.
     std::vector<engine::Transform*> buttons;
     const auto pops = [&buttons](engine::Button& button) { buttons.push_back(&button.transform()); };
-    pops(ui.IconCaptionButton(panel, "OnPlayBtnClick", Icon::kPlay, "PLAY", kPlayPosition, UiTheme::kLargeButton, [&menu] {
-        menu.OnPlayBtnClick();
-        menu.OpenGarage();
-    }));
+    pops(ui.IconCaptionButton(panel, "OnPlayBtnClick", Icon::kPlay, "PLAY", kPlayPosition, UiTheme::kLargeButton,
+                              [&menu] {
+                                  menu.OnPlayBtnClick();
+                                  menu.OpenGarage();
+                              }));
     pops(ui.IconCaptionButton(panel, "OnGarageBtnClick", Icon::kBus, "Garage", {-kMainColumn, kMainRow}, kMainButton,
-                         [&menu] { menu.OnGarageBtnClick(); }));
+                              [&menu] { menu.OnGarageBtnClick(); }));
     pops(ui.IconCaptionButton(panel, "OnShopBtnClick", Icon::kShop, "Shop", {0, kMainRow}, kMainButton,
-                         [&menu] { menu.OnShopBtnClick(); }));
-    pops(ui.IconCaptionButton(panel, "OnSettingBtnClick", Icon::kSettings, "Settings", {kMainColumn, kMainRow}, kMainButton,
-                         [&menu] { menu.OnSettingBtnClick(); }));
+                              [&menu] { menu.OnShopBtnClick(); }));
+    pops(ui.IconCaptionButton(panel, "OnSettingBtnClick", Icon::kSettings, "Settings", {kMainColumn, kMainRow},
+                              kMainButton, [&menu] { menu.OnSettingBtnClick(); }));
     // Buttons that send the player out of the app skip the app-open ad on the way back.
     pops(ui.IconCaptionButton(panel, "RateUs", Icon::kStar, "Rate us", {-kLinkSpacing, kLinkRow}, kMainButton, [&menu] {
         menu.cancelopenadd();
@@ -166,10 +167,10 @@ void MainMenuScene::BuildMainPanel(shell::UiBuilder& ui, engine::GameObject& can
         // Copied, not a structured binding: clang's fuzzing build cannot capture one.
         const std::string address = link.second;
         pops(ui.CaptionButton(panel, "OpenLink:" + link.first, LinkCaption(link.first), {x, kLinkRow}, kMainButton,
-                         [&menu, address] {
-                             menu.cancelopenadd();
-                             menu.OpenLink(address);
-                         }));
+                              [&menu, address] {
+                                  menu.cancelopenadd();
+                                  menu.OpenLink(address);
+                              }));
         x += kLinkSpacing;
     }
     utilities::PanelMotion::PopIn(panel, buttons);
@@ -272,8 +273,8 @@ void MainMenuScene::BuildPopups(shell::UiBuilder& ui, engine::GameObject& canvas
 
     auto& parkingOffer = ui.Popup(canvas, "rewardedLevelsPanel", "Next level", "Watch a video to open the next level");
     menu.rewardedLevelsPanel = &parkingOffer;
-    ui.IconCaptionButton(parkingOffer, "FreeLevelAd", Icon::kVideo, "Watch", kPopupActionPosition,
-                         UiTheme::kWideButton, [&menu] { menu.FreeLevelAd(); });
+    ui.IconCaptionButton(parkingOffer, "FreeLevelAd", Icon::kVideo, "Watch", kPopupActionPosition, UiTheme::kWideButton,
+                         [&menu] { menu.FreeLevelAd(); });
     CloseButton(ui, parkingOffer);
 
     auto& drivingOffer = ui.Popup(canvas, "rewardedLevelsPanel2", "Next level", "Watch a video to open the next level");

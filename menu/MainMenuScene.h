@@ -48,8 +48,8 @@ private:
                             const MenuAssets& assets);
     // The garage's look buttons in `looks`, run by a Customization on `owner`
     // (an object that stays active, so its start runs with the menu's).
-    static void BuildLooks(shell::UiBuilder& ui, engine::GameObject& looks, engine::GameObject& owner, MenuManager& menu,
-                           std::size_t buses);
+    static void BuildLooks(shell::UiBuilder& ui, engine::GameObject& looks, engine::GameObject& owner,
+                           MenuManager& menu, std::size_t buses);
     // The card beside the bus with a flat sample of the look it wears.
     static void BuildLookSwatch(shell::UiBuilder& ui, engine::GameObject& panel);
 

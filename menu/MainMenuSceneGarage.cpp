@@ -15,8 +15,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldPalette.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
 #include "engine/vehicle/BusModel.h"
 #include "engine/vehicle/BusTable.h"
 #include "menu/CarCustom.h"
@@ -27,9 +30,6 @@
 #include "menu/ScrollContent.h"
 #include "menu/ShowroomStage.h"
 #include "menu/Store_Script.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/Text.h"
 #include "shell/UiBuilder.h"
 #include "shell/UiTheme.h"
 #include "utilities/ButtonPlaySounds.h"
@@ -179,7 +179,8 @@ utilities::RenderCubemap& AddReflectionProbe(engine::Scene& scene, engine::GameO
 }
 
 engine::MeshRenderer& AddShape(engine::Scene& scene, engine::GameObject& parent, const char* name,
-                               std::shared_ptr<const engine::Mesh> mesh, engine::Color emission = engine::Color::clear()) {
+                               std::shared_ptr<const engine::Mesh> mesh,
+                               engine::Color emission = engine::Color::clear()) {
     auto& renderer = scene.CreateObject(name, &parent).AddComponent<engine::MeshRenderer>();
     renderer.shape = std::move(mesh);
     renderer.material.emission = emission;
@@ -196,7 +197,8 @@ void AddWallWheel(engine::Scene& scene, engine::GameObject& garage, engine::Mesh
         const float degrees = step * static_cast<float>(i);
         const float radians = degrees * std::numbers::pi_v<float> / (kFullTurn / 2);
         builder.Box({kWallWheelRadius * std::cos(radians), kWallWheelRadius * std::sin(radians), 0},
-                    {kTyreThickness, segment, kWheelDepth}, engine::WorldPalette::kTyre, engine::Quaternion::AngleAxis(degrees, {0, 0, 1}));
+                    {kTyreThickness, segment, kWheelDepth}, engine::WorldPalette::kTyre,
+                    engine::Quaternion::AngleAxis(degrees, {0, 0, 1}));
     }
     for (int i = 0; i < kWallWheelSpokes; ++i) {
         const float degrees = kFullTurn / kWallWheelSpokes * static_cast<float>(i);
@@ -234,7 +236,8 @@ engine::GameObject& BuildStage(engine::Scene& scene, engine::GameObject& garage,
     turn.IsInUpdate = true;
     turn.speed = kPlatformDegreesPerSecond;
     auto& deck = platform.AddComponent<engine::MeshRenderer>();
-    deck.shape = builder.Cylinder({0, kPlatformHeight / 2, 0}, kPlatformRadius, kPlatformHeight, kPlatformColor, 40).Build();
+    deck.shape =
+        builder.Cylinder({0, kPlatformHeight / 2, 0}, kPlatformRadius, kPlatformHeight, kPlatformColor, 40).Build();
     deck.castShadows = false;
     AddPlatformGate(scene, platform);
     builder.Cylinder({0, kPlatformHeight / 2, 0}, kPlatformRadius + kRingWidth, kPlatformHeight * 0.8f, kRingColor, 40);
@@ -390,9 +393,11 @@ Store_Script& MainMenuScene::BuildSimpleStore(engine::Scene& scene, engine::Game
     ui.IconButton(root, "onNext", UiTheme::Icon::kNext, {kStoreArrowColumn, 0}, kStoreArrowSize,
                   [&store] { store.onNext(); });
     store.startBtn = &ui.IconCaptionButton(root, "OnStorePlayBtnClick", UiTheme::Icon::kPlay, "START", kActionPosition,
-                                           kActionSize, [] {
+                                           kActionSize,
+                                           [] {
                                                if (MenuManager::instance) MenuManager::instance->OnStorePlayBtnClick();
-                                           }).gameObject();
+                                           })
+                          .gameObject();
     auto& buy = ui.IconCaptionButton(root, "onPurchase", UiTheme::Icon::kCoin, "", kActionPosition, kActionSize,
                                      [&store] { store.onPurchase(); });
     store.buyBtn = &buy.gameObject();

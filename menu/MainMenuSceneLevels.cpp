@@ -4,8 +4,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
 #include "menu/LevelGrid.h"
 #include "menu/LevelsPanel.h"
 #include "menu/LevelsPanel_Driving.h"
@@ -14,11 +17,8 @@
 #include "menu/MenuManager.h"
 #include "menu/ModesManager.h"
 #include "menu/ScrollContent.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/Text.h"
-#include "shell/UiTheme.h"
 #include "shell/UiBuilder.h"
+#include "shell/UiTheme.h"
 #include "utilities/PanelMotion.h"
 #include "utilities/Snister.h"
 
@@ -50,7 +50,7 @@ constexpr engine::Vector2 kScrollbarPosition{590, -30};
 constexpr engine::Vector2 kDrivingGridPosition{0, -70};
 constexpr float kScrollTop = 1;
 constexpr engine::Vector2 kNextPosition{584, -304};
-constexpr float kMarkShare = 0.34f;  // of a level button's side
+constexpr float kMarkShare = 0.34f;   // of a level button's side
 constexpr float kNumberShare = 0.4f;  // the number's size, of the side
 constexpr float kPlateShare = 0.12f;  // the unlocked plate's height, of the side
 constexpr engine::Color kShineTint{1, 1, 1, 0.22f};
@@ -73,7 +73,8 @@ void AddPulse(engine::GameObject& button) {
     pulse.loop = true;
     const engine::Vector3 rest = engine::Vector3::one();
     const engine::Vector3 grown{kPulseScale, kPulseScale, kPulseScale};
-    pulse.tracks.push_back({&button.transform(), engine::AnimationClip::Property::LocalScale,
+    pulse.tracks.push_back({&button.transform(),
+                            engine::AnimationClip::Property::LocalScale,
                             {{0, rest}, {kPulseSeconds / 2, grown}, {kPulseSeconds, rest}}});
     animator.AddClip(std::move(pulse));
     animator.Play("pulse");
@@ -154,10 +155,11 @@ void MainMenuScene::BuildModePanel(shell::UiBuilder& ui, engine::GameObject& can
     const Mode modes[] = {
         {"SelectParkingMode", "Parking", Icon::kParking, &MenuManager::SelectParkingMode, &counters.parkingModeComplted,
          &counters.parkingModeTotal},
-        {"SelectDrivingMode", "City routes", Icon::kRoute, &MenuManager::SelectDrivingMode, &counters.drivingModeComplted,
-         &counters.drivinggModeTotal},
+        {"SelectDrivingMode", "City routes", Icon::kRoute, &MenuManager::SelectDrivingMode,
+         &counters.drivingModeComplted, &counters.drivinggModeTotal},
         {"SelectFreeMode", "Free drive", Icon::kRoad, &MenuManager::SelectFreeMode, nullptr, nullptr},
-        {"SelectParkingJamMode", "Parking jam", Icon::kJam, &MenuManager::SelectParkingJamMode, &counters.jamModeComplted, &counters.jamModeTotal, &counters.jamStars},
+        {"SelectParkingJamMode", "Parking jam", Icon::kJam, &MenuManager::SelectParkingJamMode,
+         &counters.jamModeComplted, &counters.jamModeTotal, &counters.jamStars},
     };
     float x = kFirstMode * kModeSpacing;
     std::vector<engine::RectTransform*> cards;
@@ -210,7 +212,8 @@ void MainMenuScene::BuildParkingGrid(engine::Scene& scene, engine::GameObject& c
                        {menu.levels, menu.Shines});
 
     // The scroll bar's 1 is the top row; the content moves up as it falls to 0.
-    auto& bar = Group(scene, panel, "scrollRect", kScrollbarPosition, {UiTheme::kScrollbarThickness, layout.visibleHeight});
+    auto& bar = Group(scene, panel, "scrollRect", kScrollbarPosition,
+                      {UiTheme::kScrollbarThickness, layout.visibleHeight});
     bar.AddComponent<engine::Image>().sprite = "scrollbar";
     auto& scrollbar = bar.AddComponent<engine::Scrollbar>();
     scrollbar.direction = engine::Scrollbar::Direction::BottomToTop;

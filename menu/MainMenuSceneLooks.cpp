@@ -125,8 +125,8 @@ void MainMenuScene::BuildLooks(shell::UiBuilder& ui, engine::GameObject& looks, 
     ui.Icon(mark.gameObject(), Icon::kCheck, {-kMarkSize.x / 2 + kMarkSize.y / 2, 0});
     ui.Label(mark.gameObject(), "Caption", "Equipped", {kMarkSize.y / 4, 0}, {kMarkSize.x - kMarkSize.y, kMarkSize.y});
     c._equpied_btn = &mark.gameObject();
-    c._decal_btn = &ui.IconCaptionButton(looks, "watch_ad:decal", Icon::kVideo, "Unlock decal", kMarkPosition, kMarkSize,
-                                         Watch(menu, c, Customization::kDecal))
+    c._decal_btn = &ui.IconCaptionButton(looks, "watch_ad:decal", Icon::kVideo, "Unlock decal", kMarkPosition,
+                                         kMarkSize, Watch(menu, c, Customization::kDecal))
                         .gameObject();
     c._wrap_btn = &ui.IconCaptionButton(looks, "watch_ad:wrap", Icon::kVideo, "Unlock wrap", kMarkPosition, kMarkSize,
                                         Watch(menu, c, Customization::kWrap))

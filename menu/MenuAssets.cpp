@@ -26,7 +26,8 @@ constexpr int kMaxPrice = std::numeric_limits<int>::max();
 
 engine::Vector2 Extent(const json& object, const char* key) {
     const json& pair = Check::Field(object, key);
-    if (!pair.is_array() || pair.size() != 2) throw std::invalid_argument(std::string(key) + " must be a list of 2 numbers");
+    if (!pair.is_array() || pair.size() != 2)
+        throw std::invalid_argument(std::string(key) + " must be a list of 2 numbers");
     const std::string what = std::string("a side of ") + key;
     return {Check::PositiveNumber(pair[0], what, kMaxExtent), Check::PositiveNumber(pair[1], what, kMaxExtent)};
 }
@@ -61,7 +62,8 @@ MenuAssets Read(const json& root) {
     assets.parkingGrid = Check::Entry("parkingGrid", [&] { return ReadGrid(Check::Field(root, "parkingGrid")); });
     assets.drivingGrid = Check::Entry("drivingGrid", [&] { return ReadGrid(Check::Field(root, "drivingGrid")); });
     assets.garage = Check::Entry("garage", [&] { return ReadGarage(Check::Field(root, "garage")); });
-    assets.simpleStore = Check::Entries(Check::Items(root, "simpleStore", 1, kMaxStoreVehicles), "store vehicle", ReadStoreVehicle);
+    assets.simpleStore = Check::Entries(Check::Items(root, "simpleStore", 1, kMaxStoreVehicles), "store vehicle",
+                                        ReadStoreVehicle);
     return assets;
 }
 

@@ -233,7 +233,8 @@ void MenuManager::current_pos() {
     if (selected == kBus13) SetStrip(kStripBus13);
     if (selected == kBus14) SetStrip(kStripBus14);
     if (selected == kBus13 || selected == kBus14)
-        Invoke("SettleStripOnLastBuses", [this] { SettleStripOnLastBuses(); }, kSettleSeconds);
+        Invoke(
+            "SettleStripOnLastBuses", [this] { SettleStripOnLastBuses(); }, kSettleSeconds);
     if (selected == kSecondBus) SetStripLater("StripToSecondBus", kStripSecondBus, kSecondBusSeconds);
 }
 
@@ -250,7 +251,8 @@ void MenuManager::SetStrip(float value) {
 }
 
 void MenuManager::SetStripLater(const std::string& name, float value, float delaySeconds) {
-    Invoke(name, [this, value] { SetStrip(value); }, delaySeconds);
+    Invoke(
+        name, [this, value] { SetStrip(value); }, delaySeconds);
 }
 
 }  // namespace menu

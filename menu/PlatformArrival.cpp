@@ -32,13 +32,16 @@ struct SettleKey {
 constexpr SettleKey kSettle[] = {{0, 0, 0}, {0.25f, 0.06f, 2.5f}, {0.55f, -0.02f, -1.2f}, {0.8f, 0, 0.4f}, {1, 0, 0}};
 
 engine::AnimationClip RollClip(const std::vector<engine::Transform*>& wheels, float wheelRadius) {
-    engine::AnimationClip clip{.name = PlatformArrival::kRollClip, .duration = PlatformArrival::kRollSeconds, .tracks = {}};
+    engine::AnimationClip clip{
+        .name = PlatformArrival::kRollClip, .duration = PlatformArrival::kRollSeconds, .tracks = {}};
     for (auto* wheel : wheels) {
-        engine::AnimationClip::Track track{.target = wheel, .property = engine::AnimationClip::Property::LocalEulerAngles, .keys = {}};
+        engine::AnimationClip::Track track{
+            .target = wheel, .property = engine::AnimationClip::Property::LocalEulerAngles, .keys = {}};
         for (int key = 0; key <= kRollKeys; ++key) {
             const float share = static_cast<float>(key) / kRollKeys;
             const float rolled = PlatformArrival::kRollDistance * engine::Evaluate(kRollEase, share);
-            track.keys.push_back({share * PlatformArrival::kRollSeconds, {rolled / wheelRadius * kDegreesPerRadian, 0, 0}});
+            track.keys.push_back(
+                {share * PlatformArrival::kRollSeconds, {rolled / wheelRadius * kDegreesPerRadian, 0, 0}});
         }
         clip.tracks.push_back(std::move(track));
     }
@@ -46,10 +49,13 @@ engine::AnimationClip RollClip(const std::vector<engine::Transform*>& wheels, fl
 }
 
 engine::AnimationClip SettleClip(const std::vector<engine::Transform*>& sprung) {
-    engine::AnimationClip clip{.name = PlatformArrival::kSettleClip, .duration = PlatformArrival::kSettleSeconds, .tracks = {}};
+    engine::AnimationClip clip{
+        .name = PlatformArrival::kSettleClip, .duration = PlatformArrival::kSettleSeconds, .tracks = {}};
     for (auto* part : sprung) {
-        engine::AnimationClip::Track drop{.target = part, .property = engine::AnimationClip::Property::LocalPosition, .keys = {}};
-        engine::AnimationClip::Track pitch{.target = part, .property = engine::AnimationClip::Property::LocalEulerAngles, .keys = {}};
+        engine::AnimationClip::Track drop{
+            .target = part, .property = engine::AnimationClip::Property::LocalPosition, .keys = {}};
+        engine::AnimationClip::Track pitch{
+            .target = part, .property = engine::AnimationClip::Property::LocalEulerAngles, .keys = {}};
         for (const SettleKey& key : kSettle) {
             const float time = key.share * PlatformArrival::kSettleSeconds;
             drop.keys.push_back({time, part->localPosition() + engine::Vector3{0, -key.drop, 0}});
@@ -75,7 +81,8 @@ PlatformArrival& PlatformArrival::Equip(engine::GameObject& model, float wheelRa
     auto& animator = model.AddComponent<engine::Animator>();
     animator.AddClip(RollClip(wheels, wheelRadius));
     animator.AddClip(SettleClip(sprung));
-    animator.BindInteger(utilities::seconanimation::kStateParameter, utilities::seconanimation::kSecondState, kSettleClip);
+    animator.BindInteger(utilities::seconanimation::kStateParameter, utilities::seconanimation::kSecondState,
+                         kSettleClip);
     model.tag = utilities::seconanimation::kPlayerTag;
     auto& sensor = model.AddComponent<engine::BoxCollider>();
     sensor.SetSize(engine::Vector3::one() * kSensorSize);

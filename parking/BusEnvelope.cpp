@@ -32,7 +32,8 @@ BusEnvelope BusEnvelope::Of(const engine::BusSpec& bus, float margin) {
     const int wheels = 2 * (1 + bus.rearAxles);
     // The raycast springs push with stiffness × compression × the chassis
     // mass per wheel, so the settled sag is g over (wheels × stiffness).
-    const float sag = bus.suspension.stiffness > 0 ? kGravity / (static_cast<float>(wheels) * bus.suspension.stiffness) : 0;
+    const float sag = bus.suspension.stiffness > 0 ? kGravity / (static_cast<float>(wheels) * bus.suspension.stiffness)
+                                                   : 0;
     e.floor = std::max(0.0f, bus.wheelRadius - sag);
     e.track = bus.track;
     e.rearWheelSpan = (bus.rearAxles > 1 ? bus.tandemSpacing : 0) + kTyreContact;

@@ -7,8 +7,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/vehicle/Vehicle.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/vehicle/Vehicle.h"
 #include "parking/GamePlay_Manager.h"
 #include "parking/Hurdle.h"
 

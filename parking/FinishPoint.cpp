@@ -70,14 +70,14 @@ void FinishPoint::TurnTopView() {
     camera->topViewLead = 0;
     topViewAngle_ = 0;
     engine::Tween::Float(
-                       *this, [this] { return topViewAngle_; },
-                       [this, camera](float angle) {
-                           topViewAngle_ = angle;
-                           if (camera) camera->topViewAngle = angle;
-                       },
-                       kTopViewTurnDegrees, kTopViewTurnSeconds)
-                       .SetLoops(-1, engine::LoopType::Incremental)
-                       .SetEase(engine::Ease::Linear);
+        *this, [this] { return topViewAngle_; },
+        [this, camera](float angle) {
+            topViewAngle_ = angle;
+            if (camera) camera->topViewAngle = angle;
+        },
+        kTopViewTurnDegrees, kTopViewTurnSeconds)
+        .SetLoops(-1, engine::LoopType::Incremental)
+        .SetEase(engine::Ease::Linear);
 }
 
 }  // namespace parking

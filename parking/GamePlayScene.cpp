@@ -9,10 +9,10 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/vehicle/BusFactory.h"
-#include "menu/CarCustom.h"
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/FollowCamera.h"
 #include "engine/vehicle/GuideLines.h"
+#include "menu/CarCustom.h"
 #include "menu/MenuManager.h"
 #include "menu/PausePanel.h"
 #include "parking/Collision_Handler.h"
@@ -57,8 +57,8 @@ engine::AudioSource& Source(engine::Scene& scene, const char* name) {
 void AddExtraLights(engine::Scene& scene, engine::GameObject& bus, const engine::BusSpec& model) {
     auto& lights = scene.CreateObject("ExtraLights", &bus);
     engine::MeshBuilder pool;
-    pool.Decal({0, kLightPoolLift, model.length / 2 + kLightPoolLength / 2}, {model.width * kLightPoolWidthShare, kLightPoolLength},
-               kLightPool);
+    pool.Decal({0, kLightPoolLift, model.length / 2 + kLightPoolLength / 2},
+               {model.width * kLightPoolWidthShare, kLightPoolLength}, kLightPool);
     auto& renderer = lights.AddComponent<engine::MeshRenderer>();
     renderer.shape = pool.Build();
     renderer.material.color = kLightPool;
@@ -143,8 +143,8 @@ void GamePlayScene::BuildLevels(const Levels& levels, GamePlay_Manager& manager)
     const engine::Ref<engine::GameObject> controls = manager.GamePlayPanel->Find("controlsBtn");
     for (std::size_t i = 0; i < levels->size(); ++i) {
         const ParkingLevel& level = (*levels)[i];
-        manager.Levels.push_back(engine::LazyRef<engine::GameObject>::InSceneOf(
-            manager, [levels, i, controls](engine::Scene& scene) {
+        manager.Levels.push_back(
+            engine::LazyRef<engine::GameObject>::InSceneOf(manager, [levels, i, controls](engine::Scene& scene) {
                 return &ParkingLevelBuilder::Build(scene, (*levels)[i], controls);
             }));
         manager.Levels_score.push_back(level.reward);
@@ -157,8 +157,8 @@ void GamePlayScene::BuildLevels(const Levels& levels, GamePlay_Manager& manager)
 void GamePlayScene::BuildBuses(const Buses& buses, const Levels& levels, GamePlay_Manager& manager) {
     const int played = GamePlay_Manager::NearestIndex(menu::MenuManager::LevelNum, static_cast<int>(levels->size()));
     for (std::size_t i = 0; i < buses->size(); ++i)
-        manager.Players.push_back(engine::LazyRef<engine::GameObject>::InSceneOf(
-            manager, [buses, i, levels, played](engine::Scene& scene) {
+        manager.Players.push_back(
+            engine::LazyRef<engine::GameObject>::InSceneOf(manager, [buses, i, levels, played](engine::Scene& scene) {
                 const ParkingLevel* start = played >= 0 ? &(*levels)[static_cast<std::size_t>(played)] : nullptr;
                 return &BuildBus(scene, (*buses)[i], static_cast<int>(i), start);
             }));

@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/vehicle/Vehicle.h"
 #include "menu/ChangerCar.h"
 #include "menu/MenuManager.h"
 #include "menu/PausePanel.h"
@@ -16,18 +18,16 @@
 #include "parking/GamePlay_Manager.h"
 #include "parking/LevelSkipper.h"
 #include "parking/ParkingLevelBuilder.h"
-#include "engine/ui/Text.h"
-#include "engine/vehicle/Vehicle.h"
 #include "shell/DevOverlay.h"
+#include "shell/DrivingControls.h"
 #include "shell/GameplayPanels.h"
+#include "shell/PauseControls.h"
+#include "shell/TutorialHint.h"
+#include "shell/UiBuilder.h"
 #include "utilities/EnableDisableActions.h"
 #include "utilities/FpsCouner.h"
 #include "utilities/PanelMotion.h"
 #include "utilities/ParticlePlayer.h"
-#include "shell/DrivingControls.h"
-#include "shell/PauseControls.h"
-#include "shell/TutorialHint.h"
-#include "shell/UiBuilder.h"
 
 namespace parking {
 namespace {
@@ -53,7 +53,7 @@ constexpr Vector2 kReminderSize{200, 50};
 constexpr Vector2 kBubbleClearPosition{300, 56};
 constexpr Vector2 kPointerSize{56, 56};
 constexpr float kPointerLift = 46;  // above the control it points at
-constexpr float kDrivenSpeed = 3;  // km/h: the player has found the pedal
+constexpr float kDrivenSpeed = 3;   // km/h: the player has found the pedal
 
 constexpr float kVolumeRow = 150;
 constexpr float kMusicRow = 80;
@@ -170,17 +170,19 @@ void GamePlayScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, G
     Panels::Controls(ui, hud, {[&m] { m.ShiftFromForward(); }, [&m] { m.ShiftFromReverse(); }}, m.selectors);
 
     using Controls = shell::DrivingControls;
-    m.RaceToturial = &Tutorial(ui, hud, {"RaceToturial", "Hold GO to drive into the parking bay", "Hold GO",
-                                         Controls::kThrottlePosition + Vector2{0, Controls::kThrottleSize.y / 2}, Driven,
-                                         true, FinishOnCanvas(m)});
-    m.GearToturial = &Tutorial(ui, hud, {"GearToturial", "Tap Reverse, then hold GO to back into the bay",
-                                         "Reverse, then GO", Controls::kGearPosition + Vector2{0, Controls::kGearSize.y / 2},
-                                         Reversing, false, FinishOnCanvas(m)});
+    m.RaceToturial = &Tutorial(ui, hud,
+                               {"RaceToturial", "Hold GO to drive into the parking bay", "Hold GO",
+                                Controls::kThrottlePosition + Vector2{0, Controls::kThrottleSize.y / 2}, Driven, true,
+                                FinishOnCanvas(m)});
+    m.GearToturial = &Tutorial(ui, hud,
+                               {"GearToturial", "Tap Reverse, then hold GO to back into the bay", "Reverse, then GO",
+                                Controls::kGearPosition + Vector2{0, Controls::kGearSize.y / 2}, Reversing, false,
+                                FinishOnCanvas(m)});
 
     auto& dev = shell::DevOverlay::Build(ui, canvas);
     utilities::FpsCouner::ShowOn(*dev.fps);
-    ui.CaptionButton(*dev.panel, fmt::format("ChangeTimeScale:{}", kSlowMotion), "Slow", {-kDevButtonColumn, kDevButtonRow},
-                     kDevButtonSize, [&m] { m.ChangeTimeScale(kSlowMotion); });
+    ui.CaptionButton(*dev.panel, fmt::format("ChangeTimeScale:{}", kSlowMotion), "Slow",
+                     {-kDevButtonColumn, kDevButtonRow}, kDevButtonSize, [&m] { m.ChangeTimeScale(kSlowMotion); });
     ui.CaptionButton(*dev.panel, fmt::format("ChangeTimeScale:{}", kNormalSpeed), "Normal",
                      {kDevButtonColumn, kDevButtonRow}, kDevButtonSize, [&m] { m.ChangeTimeScale(kNormalSpeed); });
 }
@@ -221,11 +223,12 @@ void GamePlayScene::BuildFailPanel(shell::UiBuilder& ui, engine::GameObject& can
     auto& skip = Panels::OfferCard(ui, panel, "LevelSkipper");
     auto& skipper = skip.gameObject().AddComponent<LevelSkipper>();
     skipper.current_level_no = &ui.Label(skip.gameObject(), "current_level_no", "",
-                                         {kOfferTextColumn - kOfferTextSize.x / 4, 0}, {kOfferTextSize.x / 2, kOfferTextSize.y},
-                                         UiTheme::kHeadingSize);
+                                         {kOfferTextColumn - kOfferTextSize.x / 4, 0},
+                                         {kOfferTextSize.x / 2, kOfferTextSize.y}, UiTheme::kHeadingSize);
     auto& skipArrow = Panels::OfferArrow(ui, skip.gameObject(), "SkipArrow", kSkipArrowPosition);
     skipArrow.color = UiTheme::kAccent;
-    skipper.next_level_no = &ui.Label(skip.gameObject(), "next_level_no", "", {kOfferTextColumn + kOfferTextSize.x / 4, 0},
+    skipper.next_level_no = &ui.Label(skip.gameObject(), "next_level_no", "",
+                                      {kOfferTextColumn + kOfferTextSize.x / 4, 0},
                                       {kOfferTextSize.x / 2, kOfferTextSize.y}, UiTheme::kHeadingSize);
     auto& skipLevel = Panels::OfferButton(ui, skip.gameObject(), "Skip level", [&m] { m.WatchVideo(); });
     utilities::PanelMotion::Pulse(skipLevel.gameObject());

@@ -57,7 +57,8 @@ void GamePlay_Manager::Awake() {
         Show(RaceToturial, false);
     }
     engine::Application::Get().sleepTimeout = engine::Application::kNeverSleep;
-    if (auto* reverse = gameObject().scene().FindWithTag(engine::Camera::kRearViewTag)) ReverseCam = reverse->GetComponent<engine::Camera>();
+    if (auto* reverse = gameObject().scene().FindWithTag(engine::Camera::kRearViewTag))
+        ReverseCam = reverse->GetComponent<engine::Camera>();
     ApplyStoredAudio();
     engine::Application::Get().orientation = engine::ScreenOrientation::LandscapeLeft;
     ShowLevelCaption();
@@ -187,7 +188,8 @@ void GamePlay_Manager::changeCameraView() {
 
 void GamePlay_Manager::ApplyChosenView() {
     using engine::CameraMode;
-    const auto chosen = static_cast<CameraMode>(Prefs().GetInt(kCameraViewKey, static_cast<int>(CameraMode::ThirdPerson)));
+    const auto chosen = static_cast<CameraMode>(
+        Prefs().GetInt(kCameraViewKey, static_cast<int>(CameraMode::ThirdPerson)));
     if (vehicleCam && (chosen == CameraMode::TopView || chosen == CameraMode::FirstPerson)) vehicleCam->SetMode(chosen);
 }
 

@@ -80,7 +80,8 @@ void GamePlay_Manager::CountCoins(int from, int to) {
 
 void GamePlay_Manager::UnlockNextLevel() {
     const int unlocked = shell::Progress::Read(shell::Progress::kParking);
-    if (unlocked < levelCount() && menu::MenuManager::LevelNum == unlocked) Prefs().SetInt(shell::Progress::kParking, unlocked + 1);
+    if (unlocked < levelCount() && menu::MenuManager::LevelNum == unlocked)
+        Prefs().SetInt(shell::Progress::kParking, unlocked + 1);
 }
 
 void GamePlay_Manager::OnFail() {

@@ -20,11 +20,11 @@ using services::GameplayAudio;
 void GamePlay_Manager::RegisterAdHooks() {
     auto* ads = Ads();
     if (!ads) return;
-    ads->RegisterScene(*this, GameplayAds::Hooks({{[this] { return GameplayAds::IsUp(FailPanel); }, [this] { SkipLevel(); }},
-                                                  {[this] { return GameplayAds::IsUp(CompletePanel); },
-                                                   [this] { OnRewardDouble(); }}},
-                                                 menu::ChangerCar::LookRewardRows(decal, wrap),
-                                                 {&PausePanel, &CompletePanel, &FailPanel}));
+    ads->RegisterScene(
+        *this,
+        GameplayAds::Hooks({{[this] { return GameplayAds::IsUp(FailPanel); }, [this] { SkipLevel(); }},
+                            {[this] { return GameplayAds::IsUp(CompletePanel); }, [this] { OnRewardDouble(); }}},
+                           menu::ChangerCar::LookRewardRows(decal, wrap), {&PausePanel, &CompletePanel, &FailPanel}));
 }
 
 void GamePlay_Manager::Ads_call(const std::string& placement) {

@@ -41,7 +41,8 @@ LevelDifficulty LevelDifficulty::Of(const ParkingLevel& level, const BusEnvelope
     for (std::size_t k = 0; k < samples.size(); ++k) {
         std::vector<LevelBox> bodies{RouteProof::Body(samples[k].pose, bus)};
         if (bus.articulated()) bodies.push_back(RouteProof::RearBody(samples[k].pose, joint[k], bus));
-        if (std::any_of(bodies.begin(), bodies.end(), [&](const LevelBox& b) { return RouteProof::Overlap(b, level.finish); }))
+        if (std::any_of(bodies.begin(), bodies.end(),
+                        [&](const LevelBox& b) { return RouteProof::Overlap(b, level.finish); }))
             break;
         for (const LevelBox& body : bodies)
             for (const LevelBox& hurdle : level.hurdles) clearance = std::min(clearance, RouteProof::Gap(body, hurdle));

@@ -20,13 +20,9 @@ constexpr float kDeckEdge = 3.0f;
 constexpr float kWallThickness = 0.5f;
 constexpr float kWallHeight = 1.2f;
 
-engine::Vector3 Forward(float heading) {
-    return {std::sin(heading / kDegrees), 0, std::cos(heading / kDegrees)};
-}
+engine::Vector3 Forward(float heading) { return {std::sin(heading / kDegrees), 0, std::cos(heading / kDegrees)}; }
 
-engine::Vector3 Right(float heading) {
-    return {std::cos(heading / kDegrees), 0, -std::sin(heading / kDegrees)};
-}
+engine::Vector3 Right(float heading) { return {std::cos(heading / kDegrees), 0, -std::sin(heading / kDegrees)}; }
 
 float Radius(engine::Vector3 size) { return std::hypot(size.x, size.z) / 2; }
 
@@ -61,8 +57,8 @@ struct Extent {
 LevelBox Block(engine::Vector3 origin, float yaw, const Extent& e, float bottom, float height, const char* kind) {
     const engine::Vector3 mid = origin + Right(yaw) * ((e.minAcross + e.maxAcross) / 2) +
                                 Forward(yaw) * ((e.minAlong + e.maxAlong) / 2);
-    return {{mid.x, bottom + height / 2, mid.z}, {e.maxAcross - e.minAcross, height, e.maxAlong - e.minAlong}, yaw,
-            kind};
+    return {
+        {mid.x, bottom + height / 2, mid.z}, {e.maxAcross - e.minAcross, height, e.maxAlong - e.minAlong}, yaw, kind};
 }
 
 }  // namespace
@@ -171,8 +167,7 @@ void LevelDraft::Deck(std::size_t from, std::size_t to, float height, float begi
     Extent e;
     for (const SweepSample& s : sweep_)
         if (s.segment >= from && s.segment < to)
-            for (engine::Vector3 c : BodyCorners(s))
-                e.Add(c, origin.position, origin.heading);
+            for (engine::Vector3 c : BodyCorners(s)) e.Add(c, origin.position, origin.heading);
     e.minAcross -= kDeckEdge;
     e.maxAcross += kDeckEdge;
     e.minAlong = begin;

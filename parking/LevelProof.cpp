@@ -50,11 +50,8 @@ bool WheelTouches(engine::Vector3 at, float heading, float length, float height,
 }  // namespace
 
 LevelProof::LevelProof(const ParkingLevel& level, const BusEnvelope& bus)
-    : level_(level),
-      bus_(bus),
-      route_(RouteProof::RouteFor(level, bus)),
-      samples_(RouteProof::Sweep(route_)),
-      timeline_{level, {}},
+    : level_(level), bus_(bus), route_(RouteProof::RouteFor(level, bus)),
+      samples_(RouteProof::Sweep(route_)), timeline_{level, {}},
       joint_(RouteProof::JointAngles(level, route_, samples_, bus)) {
     firstSample_.assign(route_.size(), samples_.size());
     for (std::size_t k = samples_.size(); k-- > 0;) firstSample_[samples_[k].segment] = k;
@@ -205,7 +202,8 @@ std::optional<float> LevelProof::SurfaceUnder(engine::Vector3 at, float ceiling,
     return best;
 }
 
-bool LevelProof::BodyTouches(const RoutePoint& pose, const Tilt& tilt, const LevelBox& part, const LevelBox& box) const {
+bool LevelProof::BodyTouches(const RoutePoint& pose, const Tilt& tilt, const LevelBox& part,
+                             const LevelBox& box) const {
     const Outline body = Outline::Of(part);
     const Outline other = Outline::Of(box);
     if (Outline::Gap(body, other) >= 0) return false;
@@ -231,8 +229,8 @@ std::string LevelProof::WheelsClear(std::size_t k, float frontHeight, const Leve
         bool touches = WheelTouches(rear, pose.heading, bus_.rearWheelSpan, pose.position.y, box) ||
                        WheelTouches(front, pose.heading, kTyreContact, frontHeight, box);
         if (bus_.articulated())
-            touches = touches || WheelTouches(trailing + Axis::Right(rearHeading).Flat() * (side * bus_.track / 2), rearHeading,
-                                              kTyreContact, pose.position.y, box);
+            touches = touches || WheelTouches(trailing + Axis::Right(rearHeading).Flat() * (side * bus_.track / 2),
+                                              rearHeading, kTyreContact, pose.position.y, box);
         if (touches) return "a wheel runs onto a " + (box.kind.empty() ? std::string("box") : box.kind);
     }
     return {};
@@ -243,7 +241,8 @@ std::string LevelProof::Obstacle(std::size_t k, const Tilt& tilt, float frontHei
     const RoutePoint& pose = samples_[k].pose;
     const auto parts = Bodies(k);
     for (std::size_t p = 0; p < parts.size(); ++p)
-        if (BodyTouches(pose, tilt, parts[p], box)) return (p > 0 ? "its rear section touches " : "touches ") + name + Where(k);
+        if (BodyTouches(pose, tilt, parts[p], box))
+            return (p > 0 ? "its rear section touches " : "touches ") + name + Where(k);
     if (!hurdle) return {};
     const std::string wheel = WheelsClear(k, frontHeight, box);
     return wheel.empty() ? wheel : wheel + Where(k);

@@ -26,8 +26,8 @@ using P = engine::WorldPalette;
 // The buildings round the lot, in turn.
 constexpr Color kWalls[] = {P::kShopWall, P::kOfficeWall, P::kBrickWall, P::kHouseWall};
 
-constexpr float kLotMargin = 6;      // asphalt beyond the level's farthest box
-constexpr float kFarReach = 350;     // grass to here, past the fog
+constexpr float kLotMargin = 6;   // asphalt beyond the level's farthest box
+constexpr float kFarReach = 350;  // grass to here, past the fog
 constexpr float kLift = 0.02f;
 constexpr float kKerbHeight = 0.15f;
 constexpr float kKerbWidth = 0.3f;
@@ -40,7 +40,7 @@ constexpr float kFenceHeight = 1.1f;
 constexpr float kFencePost = 3;
 constexpr float kLampSpacing = 20;
 constexpr float kLampHeight = 6;
-constexpr float kTreeRing = 4;       // trees start this far outside the fence
+constexpr float kTreeRing = 4;  // trees start this far outside the fence
 constexpr float kTreeDepth = 18;
 constexpr int kTrees = 44;
 constexpr float kBuildingRing = 22;
@@ -97,9 +97,11 @@ void Fence(MeshBuilder& b, float half) {
         for (const bool alongX : {true, false}) {
             const Vector3 rail = alongX ? Vector3{2 * half, 0.08f, 0.06f} : Vector3{0.06f, 0.08f, 2 * half};
             const Vector3 centre = alongX ? Vector3{0, 0, side * half} : Vector3{side * half, 0, 0};
-            for (const float y : {kFenceHeight * 0.45f, kFenceHeight * 0.9f}) b.Box(centre + Vector3{0, y, 0}, rail, P::kFence);
+            for (const float y : {kFenceHeight * 0.45f, kFenceHeight * 0.9f})
+                b.Box(centre + Vector3{0, y, 0}, rail, P::kFence);
             for (float t = -half; t <= half; t += kFencePost) {
-                const Vector3 post = alongX ? Vector3{t, kFenceHeight / 2, side * half} : Vector3{side * half, kFenceHeight / 2, t};
+                const Vector3 post = alongX ? Vector3{t, kFenceHeight / 2, side * half}
+                                            : Vector3{side * half, kFenceHeight / 2, t};
                 b.Box(post, {0.1f, kFenceHeight, 0.1f}, P::kFence);
             }
         }
@@ -148,7 +150,8 @@ std::shared_ptr<const engine::Mesh> LotScenery::Markings(const ParkingLevel& lev
     b.Decal({grassHalf + width / 2, top, 0}, {width, 2 * grassHalf}, P::kDistantGrass);
     b.Decal({-grassHalf - width / 2, top, 0}, {width, 2 * grassHalf}, P::kDistantGrass);
     for (const float s : {-1.0f, 1.0f}) {
-        engine::KerbProp::Plain(b, {0, top + kKerbHeight / 2, s * half}, {2 * half + kKerbWidth, kKerbHeight, kKerbWidth});
+        engine::KerbProp::Plain(b, {0, top + kKerbHeight / 2, s * half},
+                                {2 * half + kKerbWidth, kKerbHeight, kKerbWidth});
         engine::KerbProp::Plain(b, {s * half, top + kKerbHeight / 2, 0}, {kKerbWidth, kKerbHeight, 2 * half});
     }
     Bays(b, top + kLift, half);

@@ -39,7 +39,8 @@ float Outline::Gap(const Outline& a, const Outline& b) {
 bool Outline::Contains(float x, float z, float tolerance) const {
     const float dx = x - cx;
     const float dz = z - cz;
-    return std::fabs(across.Dot(dx, dz)) <= halfAcross + tolerance && std::fabs(along.Dot(dx, dz)) <= halfAlong + tolerance;
+    return std::fabs(across.Dot(dx, dz)) <= halfAcross + tolerance &&
+           std::fabs(along.Dot(dx, dz)) <= halfAlong + tolerance;
 }
 
 std::array<engine::Vector3, 4> Outline::Corners() const {

@@ -65,16 +65,16 @@ struct RoutePoint {
 struct ParkingLevel {
     int index = 0;
     std::string name;
-    int reward = 0;                 // coins paid on completion
+    int reward = 0;                // coins paid on completion
     bool reverseTutorial = false;  // the gear tutorial replaces the driving one
     engine::Vector3 start;         // where the bus starts, on the ground
     float startYaw = 0;
-    LevelBox finish;               // the finish trigger, at the bay's inner end: touched only from inside the bay
-    LevelBox bay;                  // the painted bay the bus parks in
+    LevelBox finish;  // the finish trigger, at the bay's inner end: touched only from inside the bay
+    LevelBox bay;     // the painted bay the bus parks in
     // Tagged "Hurdle": touching one fails the level, with the body or, for a
     // kerb, with a wheel.
     std::vector<LevelBox> hurdles;
-    std::vector<LevelBox> walls;   // solid, not hurdles (lot edges, ramp sides)
+    std::vector<LevelBox> walls;  // solid, not hurdles (lot edges, ramp sides)
     std::vector<LevelBlocker> blockers;
     std::vector<LevelPlatform> platforms;
     std::vector<LevelTrigger> triggers;

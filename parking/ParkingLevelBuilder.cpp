@@ -13,8 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldPalette.h"
 #include "parking/Collision_Handler.h"
-#include "parking/Hurdle.h"
 #include "parking/FinishPoint.h"
+#include "parking/Hurdle.h"
 #include "parking/ParkingProps.h"
 #include "parking/PlayerTriggerEvent.h"
 #include "parking/TriggersParking.h"
@@ -55,10 +55,13 @@ engine::AnimationClip PlatformClip(const std::string& name, engine::Transform& t
     engine::AnimationClip clip;
     clip.name = name;
     clip.duration = platform.seconds;
-    clip.tracks.push_back({&target, engine::AnimationClip::Property::LocalPosition,
+    clip.tracks.push_back({&target,
+                           engine::AnimationClip::Property::LocalPosition,
                            {{0, from}, {platform.seconds, from + platform.endOffset}}});
-    clip.tracks.push_back({&target, engine::AnimationClip::Property::LocalEulerAngles,
-                           {{0, PlatformAngles(platform, 0)}, {platform.seconds, PlatformAngles(platform, platform.endYaw)}}});
+    clip.tracks.push_back(
+        {&target,
+         engine::AnimationClip::Property::LocalEulerAngles,
+         {{0, PlatformAngles(platform, 0)}, {platform.seconds, PlatformAngles(platform, platform.endYaw)}}});
     return clip;
 }
 
@@ -83,7 +86,9 @@ engine::Ref<engine::GameObject> Named(engine::GameObject& root, const std::strin
 
 }  // namespace
 
-std::string ParkingLevelBuilder::RootName(const ParkingLevel& level) { return "Level" + std::to_string(level.index + 1); }
+std::string ParkingLevelBuilder::RootName(const ParkingLevel& level) {
+    return "Level" + std::to_string(level.index + 1);
+}
 
 engine::GameObject& ParkingLevelBuilder::Build(engine::Scene& scene, const ParkingLevel& level,
                                                const engine::Ref<engine::GameObject>& controlsBtn) {

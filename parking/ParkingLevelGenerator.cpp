@@ -80,30 +80,60 @@ struct ThemeSpan {
 };
 
 constexpr std::array<ThemeSpan, 7> kThemes{{
-    {Theme::kWideBay, 0, 0,
+    {Theme::kWideBay,
+     0,
+     0,
      {"First Stop", "The Open Forecourt", "Depot Corner", "Morning Bay", "Reverse Gear School", "Market Square",
       "The Long Bay", "Terminal Lane", "Sunny Side Bay", "The Easy Bend"}},
-    {Theme::kNarrowGap, 10, 40,
-     {"The Narrow Gate", "Cone Alley", "Barrier Slalom", "Needle's Eye", "The Tight Squeeze", "Zigzag Row",
-      "Gatekeeper", "Two Gates Road", "Slalom Street", "The Chicane", "Kerbside Weave", "Threading Cones",
-      "The Double S", "Gap Runner", "Orange Line", "The Gauntlet", "Snake Lane", "Triple Gate",
-      "The Eye of the Needle", "Slalom Master"}},
-    {Theme::kTightTurn, 30, 80,
+    {Theme::kNarrowGap,
+     10,
+     40,
+     {"The Narrow Gate",
+      "Cone Alley",
+      "Barrier Slalom",
+      "Needle's Eye",
+      "The Tight Squeeze",
+      "Zigzag Row",
+      "Gatekeeper",
+      "Two Gates Road",
+      "Slalom Street",
+      "The Chicane",
+      "Kerbside Weave",
+      "Threading Cones",
+      "The Double S",
+      "Gap Runner",
+      "Orange Line",
+      "The Gauntlet",
+      "Snake Lane",
+      "Triple Gate",
+      "The Eye of the Needle",
+      "Slalom Master"}},
+    {Theme::kTightTurn,
+     30,
+     80,
      {"Hairpin Yard", "The Elbow", "Pillar Corner", "U-Turn Alley", "Dogleg", "The Tight Loop", "Corner Pocket",
       "Switchback", "Wall Hugger", "The Narrow Bend", "Back and Round", "Square Turn", "The Horseshoe",
       "Turning Circle", "Corkscrew Court"}},
-    {Theme::kReverse, 45, 120,
+    {Theme::kReverse,
+     45,
+     120,
      {"Back It In", "The Rear View", "Reverse Row", "Backwards Bay", "Into the Slot", "Mirror Check",
       "The Reverse Hook", "Tail First", "Car Park Row", "The Backing Bay", "Rear Entry", "The J Turn",
       "Reverse Squeeze", "Last Slot", "Back Street Bay"}},
-    {Theme::kLift, 60, 160,
+    {Theme::kLift,
+     60,
+     160,
      {"Going Up", "The Lift Shaft", "Upper Deck", "Roof Parking", "Sky Bay", "Platform Rise", "Elevator Ride",
       "The Top Floor", "Up and Over", "Lift and Drop", "Double Lift", "Penthouse Bay", "The Freight Lift",
       "High Rise"}},
-    {Theme::kRamp, 74, 200,
-     {"The Ramp", "Up the Slope", "Incline Bay", "Rampway", "The Climb", "Hill Start", "Ramp Gate",
-      "Slope and Turn", "Deck Climb", "Steep Street", "The Long Ramp", "Ramp Reverse", "Summit Bay"}},
-    {Theme::kMoving, 87, 240,
+    {Theme::kRamp,
+     74,
+     200,
+     {"The Ramp", "Up the Slope", "Incline Bay", "Rampway", "The Climb", "Hill Start", "Ramp Gate", "Slope and Turn",
+      "Deck Climb", "Steep Street", "The Long Ramp", "Ramp Reverse", "Summit Bay"}},
+    {Theme::kMoving,
+     87,
+     240,
      {"The Slider", "Ferry Crossing", "Side Shift", "River Ferry", "Moving Floor", "Shuttle Deck", "Conveyor Bay",
       "The Crossing", "Drift Across", "Ferry and Slide", "Grand Transfer", "The Last Ferry", "Busline Finale"}},
 }};
@@ -182,7 +212,6 @@ LevelBox Pad(engine::Vector3 floor, float heading, float width, float depth) {
 LevelBox Gate(engine::Vector3 floor, float heading, float width) {
     return {floor + engine::Vector3{0, kGateHeight / 2, 0}, {width, kGateHeight, kGateDepth}, heading, "barrier"};
 }
-
 
 // A bend of a drawn radius to a drawn side; the side is drawn first.
 void Bend(Plan& plan, float shortest, float widest, float degrees) {
@@ -384,15 +413,20 @@ void Ramp(Plan& plan) {
     const float slope = std::hypot(run, rise);
     const engine::Vector3 middle = start + ahead * (run / 2);
     const LevelBox ramp{middle + engine::Vector3{0, rise / 2 - kPlateThickness / 2 / std::cos(grade), 0},
-                        {width, kPlateThickness, slope}, h, ""};
-    const engine::Vector3 stow = ahead * (kRampStow * std::cos(grade)) + engine::Vector3{0, kRampStow * std::sin(grade), 0};
+                        {width, kPlateThickness, slope},
+                        h,
+                        ""};
+    const engine::Vector3 stow = ahead * (kRampStow * std::cos(grade)) +
+                                 engine::Vector3{0, kRampStow * std::sin(grade), 0};
     LevelBox stowed = ramp;
     stowed.center += stow;
     plan.level.platforms.push_back({"Ramp", "ramp", stowed, -stow, 0, kRampSeconds, grade * kDegrees});
     for (float side : {-1.0f, 1.0f}) {
         const engine::Vector3 at = middle + plan.route.Beside(side * (width + kRailThickness) / 2);
         plan.level.walls.push_back({at + engine::Vector3{0, (rise + kRailHeight) / 2, 0},
-                                    {kRailThickness, rise + kRailHeight, run}, h, "rail"});
+                                    {kRailThickness, rise + kRailHeight, run},
+                                    h,
+                                    "rail"});
     }
     plan.route.Straight(plan.random.Between(6, 10));
     if (plan.progress > 0.8f) {
@@ -422,7 +456,9 @@ void Moving(Plan& plan) {
         const engine::Vector3 end = plan.Body() + plan.route.Ahead(plan.PlateLength() / 2 + 1.5f);
         Plate(plan, {"Slider", "slider", kFront, offset, kSliderSeconds}, "SlideGate", "SlideRail");
         plan.level.hurdles.push_back({end + engine::Vector3{0, kBarrier.size.y / 2, 0},
-                                      {kBarrier.size.z * 2, kBarrier.size.y, kBarrier.size.x}, plan.Heading(), "barrier"});
+                                      {kBarrier.size.z * 2, kBarrier.size.y, kBarrier.size.x},
+                                      plan.Heading(),
+                                      "barrier"});
         plan.route.Straight(ferry ? plan.PlateLength() + kAlign / 2 : plan.PlateLength() / 2 + 8);
     }
     if (ferry) {
@@ -449,8 +485,12 @@ ParkingLevel Make(int index) {
     const int position = index - span.first;
     Random random(index + 1);
     const float yaw = static_cast<float>(random.Below(8)) * 45.0f;
-    Plan plan{index, static_cast<float>(position) / static_cast<float>(std::max(1, next - span.first - 1)),
-              random, {}, RouteBuilder({}, yaw), Envelope(ParkingLevelGenerator::Clearance(index))};
+    Plan plan{index,
+              static_cast<float>(position) / static_cast<float>(std::max(1, next - span.first - 1)),
+              random,
+              {},
+              RouteBuilder({}, yaw),
+              Envelope(ParkingLevelGenerator::Clearance(index))};
     plan.level.index = index;
     plan.level.name = "Level " + std::to_string(index + 1) + ": " + span.titles[static_cast<std::size_t>(position)];
     plan.level.reward = ParkingLevelGenerator::Reward(index);

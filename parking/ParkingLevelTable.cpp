@@ -25,9 +25,9 @@ constexpr std::size_t kVectorFields = 3;
 constexpr std::size_t kRouteFields = 4;
 constexpr int kMaxReward = std::numeric_limits<int>::max();
 constexpr float kMaxCoordinate = 10000;  // m from the level's origin
-constexpr float kMaxSize = 2000;  // m
-constexpr float kMaxYaw = 3600;  // degrees either way
-constexpr float kMaxPitch = 45;  // degrees either way
+constexpr float kMaxSize = 2000;         // m
+constexpr float kMaxYaw = 3600;          // degrees either way
+constexpr float kMaxPitch = 45;          // degrees either way
 constexpr float kMaxSeconds = 600;
 
 const json& Fields(const json& j, std::size_t count, const char* what) {
@@ -51,9 +51,7 @@ engine::Vector3 Size(const json& object) {
 
 float Yaw(const json& object, const char* key) { return Check::Float(object, key, -kMaxYaw, kMaxYaw); }
 
-LevelBox Box(const json& j) {
-    return {Position(j, "center"), Size(j), Yaw(j, "yaw"), j.value("kind", std::string{})};
-}
+LevelBox Box(const json& j) { return {Position(j, "center"), Size(j), Yaw(j, "yaw"), j.value("kind", std::string{})}; }
 
 std::vector<LevelBox> Boxes(const json& level, const char* key) {
     return Check::Entries(Check::Items(level, key, 0, kMaxObjects), key, Box);

@@ -33,15 +33,23 @@ ordered_json Boxes(const std::vector<LevelBox>& boxes) {
 ordered_json Platforms(const std::vector<LevelPlatform>& platforms) {
     ordered_json j = ordered_json::array();
     for (const LevelPlatform& p : platforms)
-        j.push_back({{"name", p.name}, {"kind", p.kind}, {"box", Box(p.box)}, {"endOffset", Vector(p.endOffset)},
-                     {"endYaw", Rounded(p.endYaw)}, {"seconds", Rounded(p.seconds)}, {"pitch", Rounded(p.pitch)}});
+        j.push_back({{"name", p.name},
+                     {"kind", p.kind},
+                     {"box", Box(p.box)},
+                     {"endOffset", Vector(p.endOffset)},
+                     {"endYaw", Rounded(p.endYaw)},
+                     {"seconds", Rounded(p.seconds)},
+                     {"pitch", Rounded(p.pitch)}});
     return j;
 }
 
 ordered_json Triggers(const std::vector<LevelTrigger>& triggers) {
     ordered_json j = ordered_json::array();
     for (const LevelTrigger& t : triggers)
-        j.push_back({{"box", Box(t.box)}, {"trigger", t.trigger}, {"platform", t.platform}, {"blocker", t.blocker},
+        j.push_back({{"box", Box(t.box)},
+                     {"trigger", t.trigger},
+                     {"platform", t.platform},
+                     {"blocker", t.blocker},
                      {"blocker1", t.blocker1}});
     return j;
 }
@@ -54,18 +62,25 @@ ordered_json Blockers(const std::vector<LevelBlocker>& blockers) {
 
 ordered_json Route(const std::vector<RoutePoint>& route) {
     ordered_json j = ordered_json::array();
-    for (const RoutePoint& p : route) j.push_back({Rounded(p.position.x), Rounded(p.position.y), Rounded(p.position.z), Rounded(p.heading)});
+    for (const RoutePoint& p : route)
+        j.push_back({Rounded(p.position.x), Rounded(p.position.y), Rounded(p.position.z), Rounded(p.heading)});
     return j;
 }
 
 ordered_json Level(const ParkingLevel& level) {
-    return {{"index", level.index},          {"name", level.name},
-            {"reward", level.reward},        {"reverseTutorial", level.reverseTutorial},
-            {"start", Vector(level.start)},  {"startYaw", Rounded(level.startYaw)},
-            {"finish", Box(level.finish)},   {"bay", Box(level.bay)},
+    return {{"index", level.index},
+            {"name", level.name},
+            {"reward", level.reward},
+            {"reverseTutorial", level.reverseTutorial},
+            {"start", Vector(level.start)},
+            {"startYaw", Rounded(level.startYaw)},
+            {"finish", Box(level.finish)},
+            {"bay", Box(level.bay)},
             {"hurdles", Boxes(level.hurdles)},
-            {"walls", Boxes(level.walls)},   {"blockers", Blockers(level.blockers)},
-            {"platforms", Platforms(level.platforms)}, {"triggers", Triggers(level.triggers)},
+            {"walls", Boxes(level.walls)},
+            {"blockers", Blockers(level.blockers)},
+            {"platforms", Platforms(level.platforms)},
+            {"triggers", Triggers(level.triggers)},
             {"route", Route(level.route)}};
 }
 

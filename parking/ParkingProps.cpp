@@ -112,8 +112,8 @@ void Show(engine::GameObject& object, std::shared_ptr<const engine::Mesh> mesh, 
     renderer->castShadows = shadows;
 }
 
-void AddChild(engine::Scene& scene, engine::GameObject& parent, const char* name, std::shared_ptr<const engine::Mesh> mesh,
-              Color tint, Color emission) {
+void AddChild(engine::Scene& scene, engine::GameObject& parent, const char* name,
+              std::shared_ptr<const engine::Mesh> mesh, Color tint, Color emission) {
     auto& child = scene.CreateObject(name, &parent);
     auto& renderer = child.AddComponent<engine::MeshRenderer>();
     renderer.shape = std::move(mesh);
@@ -130,23 +130,30 @@ std::shared_ptr<const engine::Mesh> ParkingProps::Prop(const std::string& kind, 
     auto& mesh = cache[{kind, s.x, s.y, s.z, variant}];
     if (mesh) return mesh;
     MeshBuilder b;
-    if (kind == "cone") engine::ConeProp::Add(b, {}, s);
-    else if (kind == "barrier") BarrierProp::Board(b, s, P::kSafetyRed, P::kSafetyWhite);
-    else if (kind == "gate") BarrierProp::Board(b, s, P::kHazardYellow, P::kHazardBlack);
-    else if (kind == "pillar") Pillar(b, s);
-    else if (kind == "kerb") engine::KerbProp::Painted(b, {}, s);
+    if (kind == "cone")
+        engine::ConeProp::Add(b, {}, s);
+    else if (kind == "barrier")
+        BarrierProp::Board(b, s, P::kSafetyRed, P::kSafetyWhite);
+    else if (kind == "gate")
+        BarrierProp::Board(b, s, P::kHazardYellow, P::kHazardBlack);
+    else if (kind == "pillar")
+        Pillar(b, s);
+    else if (kind == "kerb")
+        engine::KerbProp::Painted(b, {}, s);
     else if (kind == "car") {
         const auto shape = static_cast<engine::CarModel::Shape>(variant % engine::CarModel::kShapeCount);
         const bool alongX = AlongX(s);
         // Cars are modelled along z; a box longer in x holds one turned across.
         const Vector3 car = alongX ? Vector3{s.z, s.y, s.x} : s;
         const auto q = engine::Quaternion::AngleAxis(alongX ? 90.0f : 0.0f, Vector3::up());
-        b.Append(*engine::CarModel::Build(shape, car, P::kCarPaints[static_cast<std::size_t>(variant) % std::size(P::kCarPaints)]),
+        b.Append(*engine::CarModel::Build(shape, car,
+                                          P::kCarPaints[static_cast<std::size_t>(variant) % std::size(P::kCarPaints)]),
                  {{0, -s.y / 2, 0}, q});
     } else if (kind == "deck") {
         b.Box({}, s, P::kDeck);
         Outline(b, s.y / 2 + kPaintLift, {s.x, s.z}, kLineWidth, P::kHazardYellow);
-    } else Wall(b, s);
+    } else
+        Wall(b, s);
     mesh = b.Build();
     return mesh;
 }
@@ -184,8 +191,8 @@ std::shared_ptr<const engine::Mesh> ParkingProps::FinishMarker(Vector3 size) {
     // A downward arrow floating over the bay, and a light post at each corner.
     b.Cone({0, floor + kMarkerHeight + kMarkerSize, 0}, kMarkerSize, 0, kMarkerSize * 1.4f, kFinishLight, 8,
            engine::Quaternion::AngleAxis(180, Vector3::right()));
-    b.Box({0, floor + kMarkerHeight + kMarkerSize * 1.6f, 0}, {kMarkerSize * 0.7f, kMarkerSize * 1.2f, kMarkerSize * 0.7f},
-          kFinishLight);
+    b.Box({0, floor + kMarkerHeight + kMarkerSize * 1.6f, 0},
+          {kMarkerSize * 0.7f, kMarkerSize * 1.2f, kMarkerSize * 0.7f}, kFinishLight);
     for (const float x : {-0.5f, 0.5f})
         for (const float z : {-0.5f, 0.5f})
             b.Cylinder({x * size.x, floor + kPostHeight / 2, z * size.z}, 0.12f, kPostHeight, kFinishLight, 8);
@@ -236,7 +243,9 @@ void ParkingProps::Dress(engine::Scene& scene, engine::GameObject& root, const P
     markings.AddComponent<engine::DeferredMesh>().build = [level, side] { return LotScenery::Markings(level, side); };
     auto& scenery = scene.CreateObject(kSceneryName, &root);
     scenery.AddComponent<engine::MeshRenderer>();
-    scenery.AddComponent<engine::DeferredMesh>().build = [level, side] { return LotScenery::Surroundings(level, side); };
+    scenery.AddComponent<engine::DeferredMesh>().build = [level, side] {
+        return LotScenery::Surroundings(level, side);
+    };
 }
 
 }  // namespace parking

@@ -10,13 +10,9 @@ constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 // Arc points are this far apart so straight chords stay within a centimetre of the arc.
 constexpr float kArcStep = 1.0f;
 
-engine::Vector3 Forward(float heading) {
-    return {std::sin(heading / kDegrees), 0, std::cos(heading / kDegrees)};
-}
+engine::Vector3 Forward(float heading) { return {std::sin(heading / kDegrees), 0, std::cos(heading / kDegrees)}; }
 
-engine::Vector3 Right(float heading) {
-    return {std::cos(heading / kDegrees), 0, -std::sin(heading / kDegrees)};
-}
+engine::Vector3 Right(float heading) { return {std::cos(heading / kDegrees), 0, -std::sin(heading / kDegrees)}; }
 
 }  // namespace
 

@@ -51,7 +51,8 @@ std::vector<RoutePoint> RouteProof::RouteFor(const ParkingLevel& level, const Bu
     for (std::size_t i = 1; i + 1 < route.size(); ++i) {
         const auto ride = RideOf(level, level.route[i], level.route[i + 1]);
         if (!ride) continue;
-        if (const LevelTrigger* pad = ActionPad(level, level.platforms[*ride].name)) StopAt(route, i, pad->box, bus, i + 1);
+        if (const LevelTrigger* pad = ActionPad(level, level.platforms[*ride].name))
+            StopAt(route, i, pad->box, bus, i + 1);
     }
     if (level.finish.size.z > 0) StopAt(route, route.size() - 1, level.finish, bus, route.size() - 1);
     return route;
@@ -78,7 +79,9 @@ std::vector<SweepSample> RouteProof::Sweep(const std::vector<RoutePoint>& route)
 LevelBox RouteProof::Body(const RoutePoint& pose, const BusEnvelope& bus) {
     const Axis f = Axis::Forward(pose.heading);
     const engine::Vector3 centre = pose.position + f.Flat() * (bus.length / 2 - bus.rearOverhang);
-    return {{centre.x, pose.position.y + bus.height / 2, centre.z}, {bus.width, bus.height, bus.length}, pose.heading,
+    return {{centre.x, pose.position.y + bus.height / 2, centre.z},
+            {bus.width, bus.height, bus.length},
+            pose.heading,
             "bus"};
 }
 
@@ -86,7 +89,9 @@ LevelBox RouteProof::RearBody(const RoutePoint& pose, float jointAngle, const Bu
     const engine::Vector3 joint = pose.position - Axis::Forward(pose.heading).Flat() * bus.articulation.jointBehindAxle;
     const float heading = pose.heading - jointAngle;
     const engine::Vector3 centre = joint - Axis::Forward(heading).Flat() * (bus.rearLength / 2);
-    return {{centre.x, pose.position.y + bus.height / 2, centre.z}, {bus.width, bus.height, bus.rearLength}, heading,
+    return {{centre.x, pose.position.y + bus.height / 2, centre.z},
+            {bus.width, bus.height, bus.rearLength},
+            heading,
             "bus"};
 }
 
@@ -120,8 +125,7 @@ float RouteProof::Gap(const LevelBox& a, const LevelBox& b) { return Outline::Ga
 
 bool RouteProof::Touches(const RoutePoint& pose, const BusEnvelope& bus, const LevelBox& box) {
     const float floor = pose.position.y;
-    return Top(box) > floor + kHeightTolerance && Bottom(box) < floor + bus.height &&
-           OverlapsFromAbove(pose, bus, box);
+    return Top(box) > floor + kHeightTolerance && Bottom(box) < floor + bus.height && OverlapsFromAbove(pose, bus, box);
 }
 
 std::optional<float> RouteProof::SurfaceAt(const LevelBox& box, float pitch, float x, float z, float tolerance) {
@@ -150,7 +154,9 @@ LevelBox RouteProof::EndPose(const LevelPlatform& platform) {
     return box;
 }
 
-std::string RouteProof::Check(const ParkingLevel& level, const BusEnvelope& bus) { return LevelProof(level, bus).Run(); }
+std::string RouteProof::Check(const ParkingLevel& level, const BusEnvelope& bus) {
+    return LevelProof(level, bus).Run();
+}
 
 bool RouteProof::Reverses(const std::vector<RoutePoint>& route, std::size_t i) {
     const engine::Vector3 d = route[i + 1].position - route[i].position;

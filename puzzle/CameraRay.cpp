@@ -21,8 +21,14 @@ struct Frame {
 Frame FrameOf(const engine::Camera& camera, engine::Vector2 canvas) {
     const auto& t = camera.gameObject().transform();
     const auto& v = camera.viewport;
-    Frame f{t.position(), t.forward(), t.right(), t.up(), {v.x * canvas.x, v.y * canvas.y},
-            {v.width * canvas.x, v.height * canvas.y}, std::tan(camera.fieldOfView / 2 / kDegrees), 1};
+    Frame f{t.position(),
+            t.forward(),
+            t.right(),
+            t.up(),
+            {v.x * canvas.x, v.y * canvas.y},
+            {v.width * canvas.x, v.height * canvas.y},
+            std::tan(camera.fieldOfView / 2 / kDegrees),
+            1};
     f.aspect = f.size.y > 0 ? f.size.x / f.size.y : 1;
     return f;
 }

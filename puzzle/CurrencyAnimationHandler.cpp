@@ -60,13 +60,15 @@ void CurrencyAnimationHandler::Fly(engine::GameObject& coin, engine::Vector3 sta
     coin.SetParent(CoinParent.get(), false);
     auto& random = engine::Random::Get();
     auto* rect = coin.GetComponent<engine::RectTransform>();
-    const engine::Vector2 scatter{random.Range(-kScatterPixels, kScatterPixels), random.Range(-kScatterPixels, kScatterPixels)};
+    const engine::Vector2 scatter{random.Range(-kScatterPixels, kScatterPixels),
+                                  random.Range(-kScatterPixels, kScatterPixels)};
     if (rect) rect->anchoredPosition = Flat(start) + scatter;
     engine::TweenManager::Get().Pause(rect);
     engine::TweenManager::Get().Pause(&coin.transform());
     if (CoinTarget) KeepPlaceUnder(coin, *CoinTarget);
     coin.transform().SetLocalScale(startScale);
-    if (rect) engine::Tween::AnchorPos(*rect, Flat(target), kFlightSeconds).SetDelay(delay).SetEase(engine::Ease::Linear);
+    if (rect)
+        engine::Tween::AnchorPos(*rect, Flat(target), kFlightSeconds).SetDelay(delay).SetEase(engine::Ease::Linear);
     coin.transform().SetLocalEulerAngles({});
     engine::Tween::Scale(coin.transform(), endScale, kFlightSeconds).SetDelay(delay).SetEase(engine::Ease::Linear);
 }

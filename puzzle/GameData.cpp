@@ -78,7 +78,8 @@ LevelRandomization GameData::GetLevelRandomizationOrder() {
         throw std::runtime_error("the stored level order has no \"order\" array");
     LevelRandomization record;
     for (const auto& entry : *order) {
-        if (!IsInt32(entry)) throw std::runtime_error("the stored level order holds " + engine::JsonText::Excerpt(entry));
+        if (!IsInt32(entry))
+            throw std::runtime_error("the stored level order holds " + engine::JsonText::Excerpt(entry));
         record.order.push_back(static_cast<std::int32_t>(entry.get<std::int64_t>()));
     }
     return record;

@@ -31,8 +31,8 @@ void GameManager::Start() {
 // A video closed early or never filled reports no reward, and pays nothing.
 void GameManager::RegisterAdHooks() {
     services::SceneAdHooks hooks;
-    hooks.rewardRows = {{[this] { return isauto_load && IsLevelCompleteState(); },
-                         [this] { videoRewardFuncEvent.Invoke(); }}};
+    hooks.rewardRows = {
+        {[this] { return isauto_load && IsLevelCompleteState(); }, [this] { videoRewardFuncEvent.Invoke(); }}};
     services::AdsManager::Instance->RegisterScene(*this, std::move(hooks));
 }
 

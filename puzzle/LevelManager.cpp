@@ -52,7 +52,8 @@ void LevelManager::ApplyStoredOrder() {
         CheckOrder(record, n);
         const auto& own = SceneOrder();
         for (int i = 0; i < n; ++i)
-            Levels[static_cast<std::size_t>(i)] = own[static_cast<std::size_t>(record.order[static_cast<std::size_t>(i)])];
+            Levels[static_cast<std::size_t>(i)] =
+                own[static_cast<std::size_t>(record.order[static_cast<std::size_t>(i)])];
     } catch (const std::exception& failure) {
         engine::Log::Tagged(kTag, failure.what());
         GameData::SetLevelRandomizationOrder(LevelRandomization::Identity(n));
@@ -64,7 +65,8 @@ void LevelManager::CheckOrder(const LevelRandomization& record, int n) {
     for (int i = 0; i < n; ++i) {
         const int k = record.order[static_cast<std::size_t>(i)];
         if (k < 0 || k >= n) throw std::out_of_range("the stored level order names lot " + std::to_string(k));
-        if (seen[static_cast<std::size_t>(k)]) throw std::invalid_argument("the stored level order repeats lot " + std::to_string(k));
+        if (seen[static_cast<std::size_t>(k)])
+            throw std::invalid_argument("the stored level order repeats lot " + std::to_string(k));
         seen[static_cast<std::size_t>(k)] = true;
     }
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/core/GameObject.h"
@@ -43,15 +43,16 @@ void LotCamera::LateUpdate() {
     transform().SetRotation(rotation);
     const engine::Vector3 centre = level->transform().position();
     const float north = std::max(frame->halfDepth, frame->exitNorth);
-    const std::array<engine::Vector3, 4> corners{
-        centre + engine::Vector3{-frame->halfWidth, 0, -frame->halfDepth},
-        centre + engine::Vector3{frame->halfWidth, 0, -frame->halfDepth},
-        centre + engine::Vector3{-frame->halfWidth, 0, north}, centre + engine::Vector3{frame->halfWidth, 0, north}};
+    const std::array<engine::Vector3, 4> corners{centre + engine::Vector3{-frame->halfWidth, 0, -frame->halfDepth},
+                                                 centre + engine::Vector3{frame->halfWidth, 0, -frame->halfDepth},
+                                                 centre + engine::Vector3{-frame->halfWidth, 0, north},
+                                                 centre + engine::Vector3{frame->halfWidth, 0, north}};
     float distance = kMargin * frame->halfWidth / tanX;
     float shift = 0;
     const float bandHeight = kPictureTop - kPictureBottom;
     for (int step = 0; step < kFitSteps; ++step) {
-        transform().SetPosition(centre + engine::Vector3{0, 0, shift} - rotation * engine::Vector3::forward() * distance);
+        transform().SetPosition(centre + engine::Vector3{0, 0, shift} -
+                                rotation * engine::Vector3::forward() * distance);
         engine::Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
         engine::Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
         for (const auto& corner : corners) {

@@ -155,9 +155,9 @@ LotDifficulty LotDifficulty::Measure(const PuzzleLot& lot) {
     if (!plan) return d;
     d.chain = plan->rounds;
     d.branching = Branching(lot, *plan);
-    d.figure = kCarWeight * d.cars + kFillWeight * d.fillPercent + kChainWeight * d.chain +
-               kCrossedWeight * d.crossed + kGreedyWeight * d.greedyBumps + kBranchingWeight / d.branching +
-               kWastedWeight * d.wastedFirstPercent + kLosingWeight * d.losingFirst - kLuckyWeight * d.luckyPercent;
+    d.figure = kCarWeight * d.cars + kFillWeight * d.fillPercent + kChainWeight * d.chain + kCrossedWeight * d.crossed +
+               kGreedyWeight * d.greedyBumps + kBranchingWeight / d.branching + kWastedWeight * d.wastedFirstPercent +
+               kLosingWeight * d.losingFirst - kLuckyWeight * d.luckyPercent;
     return d;
 }
 

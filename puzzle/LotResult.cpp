@@ -9,7 +9,8 @@
 namespace puzzle {
 
 void LotResult::Start() {
-    if (auto* manager = LevelCompleteManager::Instence.get()) manager->levelCompleteFuncEvent.Add(*this, [this] { Show(); });
+    if (auto* manager = LevelCompleteManager::Instence.get())
+        manager->levelCompleteFuncEvent.Add(*this, [this] { Show(); });
 }
 
 void LotResult::OnDestroy() {

@@ -102,11 +102,12 @@ void ParkingJamScene::BuildLevels(engine::Scene& scene, const Lots& lots) {
     auto& manager = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     const engine::Ref<engine::GameObject> burstAt(&confetti);
     for (std::size_t i = 0; i < lots->size(); ++i)
-        manager.Levels.push_back(engine::LazyRef<LevelInfo>::InSceneOf(manager, [lots, i, burstAt](engine::Scene& scene) {
-            if (!burstAt) return static_cast<LevelInfo*>(nullptr);
-            auto& lot = PuzzleLotBuilder::Build(scene, (*lots)[i], DelegateEventChannel::Shared(), *burstAt);
-            return lot.GetComponent<LevelInfo>();
-        }));
+        manager.Levels.push_back(
+            engine::LazyRef<LevelInfo>::InSceneOf(manager, [lots, i, burstAt](engine::Scene& scene) {
+                if (!burstAt) return static_cast<LevelInfo*>(nullptr);
+                auto& lot = PuzzleLotBuilder::Build(scene, (*lots)[i], DelegateEventChannel::Shared(), *burstAt);
+                return lot.GetComponent<LevelInfo>();
+            }));
 }
 
 menu::PuzzleHooks ParkingJamScene::MenuHooks() {

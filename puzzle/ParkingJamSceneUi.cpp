@@ -67,8 +67,9 @@ void Click() {
     if (auto* sounds = SoundsManager::instance.get()) sounds->PlayButtonClipSound(sounds->AS.get());
 }
 
-engine::Text& Caption(shell::UiBuilder& ui, engine::GameObject& parent, const std::string& name, const std::string& text,
-                      Vector2 position, Vector2 size, int font, engine::Color color = shell::UiTheme::kInk) {
+engine::Text& Caption(shell::UiBuilder& ui, engine::GameObject& parent, const std::string& name,
+                      const std::string& text, Vector2 position, Vector2 size, int font,
+                      engine::Color color = shell::UiTheme::kInk) {
     auto& label = ui.Label(parent, name, text, position, size);
     label.fontSize = font;
     label.color = color;
@@ -118,8 +119,7 @@ void ParkingJamScene::BuildUi(engine::Scene& scene, GameManager& game) {
     BuildCoinFlight(scene, ui, canvas, panels);
 }
 
-void ParkingJamScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, GameManager& game,
-                               UIManager& panels) {
+void ParkingJamScene::BuildHud(shell::UiBuilder& ui, engine::GameObject& canvas, GameManager& game, UIManager& panels) {
     auto& scene = canvas.scene();
     auto& menu = Overlay(scene, canvas, "MainMenuDialogue", true);
     panels.StartHint = &Caption(ui, menu, "Hint", UIManager::kStartHint, kHintPosition, kHintSize, kBodyFont);
@@ -140,9 +140,9 @@ void ParkingJamScene::BuildLevelComplete(shell::UiBuilder& ui, engine::GameObjec
     auto& result = canvas.scene().CreateObject("LotResult").AddComponent<LotResult>();
     result.MovesText = &Caption(ui, panel, "Moves", "", kMovesPosition, kMovesSize, kBodyFont);
     for (int i = 0; i < LotStars::kMostStars; ++i)
-        result.StarImages[static_cast<std::size_t>(i)] =
-            &ui.Image(panel, "Star " + std::to_string(i + 1), shell::UiTheme::Icon::kStar,
-                      {(static_cast<float>(i) - 1) * kStarStep, kStarsRow}, kStarSize);
+        result.StarImages[static_cast<std::size_t>(i)] = &ui.Image(
+            panel, "Star " + std::to_string(i + 1), shell::UiTheme::Icon::kStar,
+            {(static_cast<float>(i) - 1) * kStarStep, kStarsRow}, kStarSize);
     Caption(ui, panel, "Reward", "Reward: " + std::to_string(GameManager::kLevelReward) + " coins", kBodyPosition,
             kBodySize, kBodyFont);
     const std::string claim = "DoubleReward:" + std::to_string(GameManager::kLevelReward);
@@ -185,8 +185,7 @@ void ParkingJamScene::BuildHeaders(shell::UiBuilder& ui, engine::GameObject& can
     coins.color = kHeaderFill;
     panels.CoinTextParent = &TopAnchored(coins.gameObject());
     ui.Image(coins.gameObject(), "CoinIcon", "coin", kCoinIcon, kCoinIconSize);
-    panels.CoinText =
-        &Caption(ui, coins.gameObject(), "CoinText", "0", kCoinTextPosition, kCoinTextSize, kButtonFont);
+    panels.CoinText = &Caption(ui, coins.gameObject(), "CoinText", "0", kCoinTextPosition, kCoinTextSize, kButtonFont);
 }
 
 // The flying coins start from the middle of the screen and land on the coin

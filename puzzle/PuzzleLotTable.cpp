@@ -40,7 +40,8 @@ LotEdge EdgeNamed(const std::string& name) {
 PuzzleCar Car(const json& j) {
     PuzzleCar car;
     car.kind = Check::Field(j, "kind").get<std::string>();
-    if (car.kind != "car" && car.kind != "van" && car.kind != "bus") throw std::invalid_argument("unknown kind " + car.kind);
+    if (car.kind != "car" && car.kind != "van" && car.kind != "bus")
+        throw std::invalid_argument("unknown kind " + car.kind);
     car.column = Check::Int(j, "column", 0, kMaxCells - 1);
     car.row = Check::Int(j, "row", 0, kMaxCells - 1);
     car.vertical = Check::Field(j, "vertical").get<bool>();
@@ -107,7 +108,7 @@ json LotJson(const PuzzleLot& lot) {
     json walls = json::array();
     for (const PuzzleWall& w : lot.walls) walls.push_back({{"edge", EdgeName(w.edge)}, {"from", w.from}, {"to", w.to}});
     return {{"index", lot.index}, {"columns", lot.columns}, {"rows", lot.rows}, {"chain", lot.chain},
-            {"cars", cars},       {"hurdles", hurdles},   {"walls", walls}};
+            {"cars", cars},       {"hurdles", hurdles},     {"walls", walls}};
 }
 
 }  // namespace

@@ -21,8 +21,12 @@ using engine::MeshBuilder;
 using G = LotGeometry;
 
 constexpr std::array<Color, PuzzleMeshes::kPaintCount> kPaints{{
-    {0.90f, 0.22f, 0.20f, 1}, {0.20f, 0.50f, 0.92f, 1}, {0.98f, 0.78f, 0.16f, 1},
-    {0.25f, 0.72f, 0.35f, 1}, {0.62f, 0.32f, 0.82f, 1}, {0.98f, 0.55f, 0.18f, 1},
+    {0.90f, 0.22f, 0.20f, 1},
+    {0.20f, 0.50f, 0.92f, 1},
+    {0.98f, 0.78f, 0.16f, 1},
+    {0.25f, 0.72f, 0.35f, 1},
+    {0.62f, 0.32f, 0.82f, 1},
+    {0.98f, 0.55f, 0.18f, 1},
 }};
 using P = engine::WorldPalette;
 
@@ -74,8 +78,8 @@ std::shared_ptr<const engine::Mesh> BuildVehicle(const std::string& kind, Color 
     const float cabinLength = kind == "car" ? length * 0.5f : length * 0.85f;
     const float cabinZ = kind == "car" ? -length * 0.05f : -length * 0.04f;
     const float cabinHeight = height - body - kWheelRadius;
-    b.RoundedBox({0, kWheelRadius + body + cabinHeight / 2, cabinZ}, {width * 0.92f, cabinHeight, cabinLength},
-                 kCorner, P::kVehicleGlass);
+    b.RoundedBox({0, kWheelRadius + body + cabinHeight / 2, cabinZ}, {width * 0.92f, cabinHeight, cabinLength}, kCorner,
+                 P::kVehicleGlass);
     b.Box({0, height + kLayer, cabinZ}, {width * 0.86f, 2 * kLayer, cabinLength * 0.9f}, paint);
     // Headlamps show which way the vehicle faces.
     for (const float x : {-width * 0.32f, width * 0.32f})
@@ -209,7 +213,9 @@ std::shared_ptr<const engine::Mesh> BuildTrees(const PuzzleLot& lot) {
     const float x = g.halfWidth() + kTreeOffset;
     const float z = g.halfDepth() + kTreeOffset;
     int planted = 0;
-    auto tree = [&](float tx, float tz) { engine::TreeProp::Conifer(b, {tx, 0, tz}, kTreeHeight, kTreeWidth, planted++); };
+    auto tree = [&](float tx, float tz) {
+        engine::TreeProp::Conifer(b, {tx, 0, tz}, kTreeHeight, kTreeWidth, planted++);
+    };
     for (float t = -z; t <= z; t += kTreeSpacing) {
         tree(-x, t);
         tree(x, t);

@@ -107,9 +107,7 @@ void AdsManager::RegisterScene(engine::Component& controller, SceneAdHooks hooks
     scenes_.Register(controller.gameObject().scene().name(), controller, std::move(hooks));
 }
 
-void AdsManager::OnRewardedVideoComplete() {
-    scenes_.PayReward(engine::SceneManager::Get().GetActiveScene().name());
-}
+void AdsManager::OnRewardedVideoComplete() { scenes_.PayReward(engine::SceneManager::Get().GetActiveScene().name()); }
 
 // Only the menu and the two gameplay scenes get ads back; the menu does even
 // without its controller, the gameplay scenes only with theirs.

@@ -128,7 +128,8 @@ void AdsManager::LoadRewardedAd() { Sdk().LoadRewardedAd(Rewarded_AdUnitId); }
 void AdsManager::RetryLoad(const std::string& name, void (AdsManager::*load)()) {
     ++retryAttempt;
     const float delay = std::pow(2.0f, static_cast<float>(std::min(kMaxRetryExponent, retryAttempt)));
-    Invoke(name, [this, load] { (this->*load)(); }, delay);
+    Invoke(
+        name, [this, load] { (this->*load)(); }, delay);
 }
 
 }  // namespace services

@@ -27,7 +27,8 @@ std::string Text(const nlohmann::json& object, const char* key) {
 std::string Address(const nlohmann::json& object, const char* key) {
     auto address = Text(object, key);
     if (!address.starts_with("https://") && !address.starts_with("http://"))
-        throw std::invalid_argument(std::string(key) + " is \"" + address + "\"; it must start with https:// or http://");
+        throw std::invalid_argument(std::string(key) + " is \"" + address +
+                                    "\"; it must start with https:// or http://");
     return address;
 }
 

@@ -19,8 +19,8 @@ struct Placement {
 };
 
 constexpr Placement kPlacements[] = {
-    {"gameplay", true, false, false},       {"pausepanel", false, true, true}, {"completepanel", false, true, false},
-    {"failpanel", false, true, false},      {"home", false, false, true},      {"next", false, false, true},
+    {"gameplay", true, false, false},  {"pausepanel", false, true, true}, {"completepanel", false, true, false},
+    {"failpanel", false, true, false}, {"home", false, false, true},      {"next", false, false, true},
     {"retry", false, false, true},
 };
 

@@ -11,7 +11,8 @@ namespace {
 
 // Two ints' sum or product always fits in 64 bits.
 int Saturated(long long wide) {
-    return static_cast<int>(std::clamp<long long>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -39,8 +39,7 @@ engine::TouchButton& HoldButton(UiBuilder& ui, engine::GameObject& parent, const
     return object.AddComponent<engine::TouchButton>();
 }
 
-engine::Text& Readout(UiBuilder& ui, engine::GameObject& parent, const char* name, engine::Vector2 position,
-                      int size) {
+engine::Text& Readout(UiBuilder& ui, engine::GameObject& parent, const char* name, engine::Vector2 position, int size) {
     auto& text = ui.Label(parent, name, "", position, kReadoutSize, size);
     text.color = UiTheme::kAccent;
     return text;
@@ -75,8 +74,8 @@ DrivingControlsView& DrivingControls::Build(UiBuilder& ui, engine::GameObject& p
 
     // Each shift button names the gear the bus is in; a press selects the other, as the hint says.
     auto& gearUp = ui.CaptionButton(parent, "GearUp", "Drive", kGearPosition, kGearSize, std::move(shifts.fromForward));
-    auto& gearDown =
-        ui.CaptionButton(parent, "GearDown", "Reverse", kGearPosition, kGearSize, std::move(shifts.fromReverse));
+    auto& gearDown = ui.CaptionButton(parent, "GearDown", "Reverse", kGearPosition, kGearSize,
+                                      std::move(shifts.fromReverse));
     gearDown.gameObject().SetActive(false);
     view.gearUp = &gearUp.gameObject();
     view.gearDown = &gearDown.gameObject();
@@ -87,8 +86,7 @@ DrivingControlsView& DrivingControls::Build(UiBuilder& ui, engine::GameObject& p
         UiTheme::kMuted;
     view.gearIndicator = &Readout(ui, parent, "GearIndicator", kGearIndicatorPosition, UiTheme::kTitleSize);
     view.speed = &Readout(ui, parent, "SpeedTxt", kSpeedPosition, UiTheme::kBodySize);
-    ui.Label(parent, "SpeedUnit", "km/h", kSpeedUnitPosition, kCaptionBox, UiTheme::kSmallSize).color =
-        UiTheme::kMuted;
+    ui.Label(parent, "SpeedUnit", "km/h", kSpeedUnitPosition, kCaptionBox, UiTheme::kSmallSize).color = UiTheme::kMuted;
     return view;
 }
 

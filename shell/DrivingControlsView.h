@@ -10,7 +10,7 @@
 namespace engine {
 class Button;
 class Vehicle;
-}
+}  // namespace engine
 
 namespace shell {
 

@@ -85,8 +85,7 @@ GameplayPanels::Result GameplayPanels::BuildComplete(UiBuilder& ui, engine::Game
     return {panel, ui.CoinBalance(panel), nullptr};
 }
 
-engine::GameObject& GameplayPanels::BuildLoading(UiBuilder& ui, engine::GameObject& canvas,
-                                                 const std::string& title) {
+engine::GameObject& GameplayPanels::BuildLoading(UiBuilder& ui, engine::GameObject& canvas, const std::string& title) {
     auto& loading = ui.Panel(canvas, "loadingPanel", false, title);
     ui.Image(loading, "LoadingImg", UiTheme::Sprite::kTrack, kBarPosition, kBarSize).raycastTarget = false;
     return loading;

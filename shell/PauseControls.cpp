@@ -78,14 +78,16 @@ PauseControls::View PauseControls::Build(UiBuilder& ui, engine::GameObject& pane
     GameplayPanels::RowLabel(ui, panel, "GearLabel", "Gears", kGearRow);
     s.manual_gear = marks.manual = Selector(ui, panel, "change_gear_system", ControlScheme::kManualGear, "Manual",
                                             {Column(0), kGearRow}, gear(ControlScheme::kManualGear));
-    s.auto_gear = marks.automatic = Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear, "Automatic",
-                                             {Column(1), kGearRow}, gear(ControlScheme::kAutomaticGear));
+    s.auto_gear = marks.automatic = Selector(ui, panel, "change_gear_system", ControlScheme::kAutomaticGear,
+                                             "Automatic", {Column(1), kGearRow}, gear(ControlScheme::kAutomaticGear));
 
     View view;
     GameplayPanels::RowLabel(ui, panel, "LookLabel", "Look", kLookRow);
     LookButton(ui, panel, "change_blank", "Paint", 0, looks.paint, view.paintBadge);
-    view.decalAd = AdBadge(ui, LookButton(ui, panel, "change_decal", "Decal", 1, looks.decal, view.decalBadge), "ad_label_decal");
-    view.wrapAd = AdBadge(ui, LookButton(ui, panel, "change_wrap", "Wrap", 2, looks.wrap, view.wrapBadge), "ad_label_wrap");
+    view.decalAd = AdBadge(ui, LookButton(ui, panel, "change_decal", "Decal", 1, looks.decal, view.decalBadge),
+                           "ad_label_decal");
+    view.wrapAd = AdBadge(ui, LookButton(ui, panel, "change_wrap", "Wrap", 2, looks.wrap, view.wrapBadge),
+                          "ad_label_wrap");
     return view;
 }
 

@@ -13,11 +13,11 @@
 namespace shell {
 namespace {
 
-constexpr float kCaptionShare = 0.36f;   // of a button's height
-constexpr float kCaptionPadding = 12;    // each side of a caption
+constexpr float kCaptionShare = 0.36f;  // of a button's height
+constexpr float kCaptionPadding = 12;   // each side of a caption
 constexpr float kIconCaptionGap = 8;
 constexpr float kCoinSide = 44;
-constexpr float kCardTitleInset = 56;    // from the card's top edge
+constexpr float kCardTitleInset = 56;  // from the card's top edge
 constexpr float kCardTitleHeight = 60;
 constexpr engine::Vector2 kCardMessageSize{680, 160};
 constexpr float kCardMessageRow = 40;
@@ -107,8 +107,8 @@ engine::Button& UiBuilder::IconButton(engine::GameObject& parent, const std::str
 }
 
 engine::Button& UiBuilder::IconCaptionButton(engine::GameObject& parent, const std::string& name, const char* icon,
-                                             const std::string& caption, engine::Vector2 position,
-                                             engine::Vector2 size, std::function<void()> onClick) {
+                                             const std::string& caption, engine::Vector2 position, engine::Vector2 size,
+                                             std::function<void()> onClick) {
     auto& button = Button(parent, name, position, size, std::move(onClick));
     const float side = size.y * UiTheme::kIconShare;
     const float iconX = -size.x / 2 + kCaptionPadding + side / 2;

@@ -13,12 +13,12 @@ namespace shell {
 class UiTheme {
 public:
     // Colours.
-    static constexpr engine::Color kInk{1, 1, 1, 1};                     // text on panels
-    static constexpr engine::Color kDarkInk{0.2f, 0.1f, 0.02f, 1};       // text on orange buttons
-    static constexpr engine::Color kAccent{1, 0.82f, 0.2f, 1};           // titles, numbers, coins
-    static constexpr engine::Color kWarning{1, 0.45f, 0.35f, 1};         // refusals ("Not enough coins")
-    static constexpr engine::Color kMuted{0.75f, 0.8f, 0.9f, 1};         // hints, secondary text
-    static constexpr engine::Color kScrim{0.02f, 0.03f, 0.08f, 0.72f};   // behind a popup card
+    static constexpr engine::Color kInk{1, 1, 1, 1};                    // text on panels
+    static constexpr engine::Color kDarkInk{0.2f, 0.1f, 0.02f, 1};      // text on orange buttons
+    static constexpr engine::Color kAccent{1, 0.82f, 0.2f, 1};          // titles, numbers, coins
+    static constexpr engine::Color kWarning{1, 0.45f, 0.35f, 1};        // refusals ("Not enough coins")
+    static constexpr engine::Color kMuted{0.75f, 0.8f, 0.9f, 1};        // hints, secondary text
+    static constexpr engine::Color kScrim{0.02f, 0.03f, 0.08f, 0.72f};  // behind a popup card
 
     // Type sizes, canvas pixels.
     static constexpr int kLogoSize = 96;

@@ -38,8 +38,9 @@ int main(int argc, char** argv) {
         const auto replay = data.string() + "-monkey.scn";
         std::ofstream out(replay);
         for (const auto& line : result.lines) out << line << '\n';
-        fmt::print(stderr, "seed {}, launch {}, after {} events: {}\nreplay: busline --headless --seed {} --script {}\n",
-                   seed, launch, result.events, result.failure, options.seed, replay);
+        fmt::print(stderr,
+                   "seed {}, launch {}, after {} events: {}\nreplay: busline --headless --seed {} --script {}\n", seed,
+                   launch, result.events, result.failure, options.seed, replay);
         return 1;
     }
     fmt::print("{} events, seed {}, scenes:", events, seed);

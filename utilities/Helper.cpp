@@ -10,7 +10,8 @@ void Helper::OnEnable() {
     if (character) character->SetActive(false);
     const LowEndChecker* checker = LowEndChecker::instance.get();
     if (checker && checker->islow_end) return;
-    Invoke("delay_start_traffic", [this] { delay_start_traffic(); }, kTrafficDelaySeconds);
+    Invoke(
+        "delay_start_traffic", [this] { delay_start_traffic(); }, kTrafficDelaySeconds);
 }
 
 void Helper::delay_start_traffic() {

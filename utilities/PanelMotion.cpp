@@ -9,7 +9,8 @@
 
 namespace utilities {
 
-AssignMultipleScaleOnStart& PanelMotion::PopIn(engine::GameObject& panel, const std::vector<engine::Transform*>& objects) {
+AssignMultipleScaleOnStart& PanelMotion::PopIn(engine::GameObject& panel,
+                                               const std::vector<engine::Transform*>& objects) {
     auto& pop = panel.AddComponent<AssignMultipleScaleOnStart>();
     for (engine::Transform* object : objects) pop.ObjToScale.emplace_back(object);
     pop.ScaleStart = {kPopFrom, kPopFrom, 1};

@@ -33,8 +33,8 @@ public:
     // Each object grows to full size from kPopFrom, one after another.
     static AssignMultipleScaleOnStart& PopIn(engine::GameObject& panel, const std::vector<engine::Transform*>& objects);
     // Each element slides from `offset` away to where the builder put it, one after another.
-    static AssignMultiplePosition& SlideIn(engine::GameObject& panel, const std::vector<engine::RectTransform*>& elements,
-                                           engine::Vector2 offset);
+    static AssignMultiplePosition& SlideIn(engine::GameObject& panel,
+                                           const std::vector<engine::RectTransform*>& elements, engine::Vector2 offset);
     // A button that breathes while it shows, also on a panel shown with time stopped.
     static TweenAnimationSystem& Pulse(engine::GameObject& button);
 };

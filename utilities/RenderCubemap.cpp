@@ -17,8 +17,8 @@ void RenderCubemap::LateUpdate() {
     const auto* camera = gameObject().GetComponent<engine::Camera>();
     if (!due_ || !camera || !cubemap) return;
     due_ = false;
-    cubemap->RequestCapture({transform().position(), camera->nearClipPlane, camera->farClipPlane,
-                             engine::RenderTexture::kAllFaces});
+    cubemap->RequestCapture(
+        {transform().position(), camera->nearClipPlane, camera->farClipPlane, engine::RenderTexture::kAllFaces});
 }
 
 }  // namespace utilities

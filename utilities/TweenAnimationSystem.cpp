@@ -14,12 +14,18 @@ void TweenAnimationSystem::PlayAnimation() {
     if (enablePositionAnimation) {
         auto move = localPosition ? engine::Tween::LocalMove(object, Movement, positionSpeed)
                                   : engine::Tween::Move(object, Movement, positionSpeed);
-        move.SetUpdate(ignoreTimeScale).SetEase(easePosition).SetLoops(positionLoop, positionLoopType).SetDelay(positionDelay);
+        move.SetUpdate(ignoreTimeScale)
+            .SetEase(easePosition)
+            .SetLoops(positionLoop, positionLoopType)
+            .SetDelay(positionDelay);
     }
     if (enableRotationAnimation) {
         auto turn = localRotation ? engine::Tween::LocalRotate(object, Rotation_, rotationSpeed)
                                   : engine::Tween::Rotate(object, Rotation_, rotationSpeed);
-        turn.SetUpdate(ignoreTimeScale).SetEase(easeRotation).SetLoops(rotationLoop, rotationLoopType).SetDelay(rotationDelay);
+        turn.SetUpdate(ignoreTimeScale)
+            .SetEase(easeRotation)
+            .SetLoops(rotationLoop, rotationLoopType)
+            .SetDelay(rotationDelay);
     }
     if (enableScaleAnimation) {
         engine::Tween::Scale(object, Scale, scaleSpeed)

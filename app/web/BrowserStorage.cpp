@@ -7,6 +7,8 @@
 namespace app {
 namespace {
 
+// The page's own JavaScript, which clang-format would read as C++.
+// clang-format off
 // A copy asked for while one runs is made when that one ends, so the last
 // write is never left out.
 EM_JS(void, MountFolder, (const char* folder), {
@@ -36,6 +38,7 @@ EM_JS(void, MountFolder, (const char* folder), {
 });
 
 EM_JS(void, SyncFolder, (), { Module.buslineSyncStore(); });
+// clang-format on
 
 }  // namespace
 

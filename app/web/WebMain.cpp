@@ -46,6 +46,8 @@ Page& ThePage() {
     return page;
 }
 
+// The page's own JavaScript, which clang-format would read as C++.
+// clang-format off
 EM_JS(void, ShowError, (const char* line), { Module.buslineError(UTF8ToString(line)); });
 EM_JS(void, ReportScenario, (int code), { Module.buslineScenarioDone(code); });
 // A tab of its own, which a pop-up blocker may refuse. Asked for with
@@ -57,6 +59,7 @@ EM_JS(int, OpenTab, (const char* url), {
     tab.opener = null;
     return 1;
 });
+// clang-format on
 
 void Frame() {
     Page& page = ThePage();

@@ -19,7 +19,8 @@ public:
         windowOptions.drivesAds = options.drivesAds;
         windowOptions.screenshotFolder = options.screenshotFolder;
         windowOptions.selfPaced = options.selfPaced;
-        window_ = std::make_unique<frontend::GameWindow>(game.pointer(), [&game] { game.StepFrame(); }, windowOptions);
+        window_ = std::make_unique<frontend::GameWindow>(
+            game.pointer(), [&game] { game.StepFrame(); }, windowOptions);
     }
     void Frame() override { window_->Frame(); }
     // Without a window no ad is driven: a script decides how its ads end.

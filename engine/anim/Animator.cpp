@@ -31,9 +31,7 @@ void Apply(const AnimationClip::Track& track, float time) {
     const Vector3 value = Sample(track.keys, time);
     switch (track.property) {
         case AnimationClip::Property::LocalPosition: target->SetLocalPosition(value); break;
-        case AnimationClip::Property::LocalEulerAngles:
-            target->SetLocalRotation(Quaternion::Euler(value));
-            break;
+        case AnimationClip::Property::LocalEulerAngles: target->SetLocalRotation(Quaternion::Euler(value)); break;
         case AnimationClip::Property::LocalScale: target->SetLocalScale(value); break;
     }
 }

@@ -56,25 +56,25 @@ Tween Start(Object& target, TweenManager::Channel channel, float durationSeconds
 
 Tween Tween::Move(Transform& transform, Vector3 end, float durationSeconds) {
     Transform* t = &transform;
-    return Start(transform,
-                 LerpChannel<Vector3>([t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); },
-                                      end, Vector3::Lerp),
-                 durationSeconds);
+    return Start(
+        transform,
+        LerpChannel<Vector3>([t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, end, Vector3::Lerp),
+        durationSeconds);
 }
 
 Tween Tween::LocalMove(Transform& transform, Vector3 end, float durationSeconds) {
     Transform* t = &transform;
     return Start(transform,
-                 LerpChannel<Vector3>([t] { return t->localPosition(); },
-                                      [t](Vector3 v) { t->SetLocalPosition(v); }, end, Vector3::Lerp),
+                 LerpChannel<Vector3>([t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); },
+                                      end, Vector3::Lerp),
                  durationSeconds);
 }
 
 Tween Tween::Scale(Transform& transform, Vector3 end, float durationSeconds) {
     Transform* t = &transform;
     return Start(transform,
-                 LerpChannel<Vector3>([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); },
-                                      end, Vector3::Lerp),
+                 LerpChannel<Vector3>([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end,
+                                      Vector3::Lerp),
                  durationSeconds);
 }
 
@@ -88,10 +88,9 @@ Tween Tween::LocalRotate(Transform& transform, Vector3 endEulerDegrees, float du
 
 Tween Tween::RotateQuaternion(Transform& transform, Quaternion end, float durationSeconds) {
     Transform* t = &transform;
-    return Start(
-        transform,
-        RotationChannel([t] { return t->rotation(); }, [t](Quaternion q) { t->SetRotation(q); }, end),
-        durationSeconds);
+    return Start(transform,
+                 RotationChannel([t] { return t->rotation(); }, [t](Quaternion q) { t->SetRotation(q); }, end),
+                 durationSeconds);
 }
 
 Tween Tween::LocalRotateQuaternion(Transform& transform, Quaternion end, float durationSeconds) {
@@ -109,14 +108,12 @@ Tween Tween::Float(Object& owner, std::function<float()> get, std::function<void
 
 Tween Tween::ColorTo(Object& owner, std::function<Color()> get, std::function<void(Color)> set, Color end,
                      float durationSeconds) {
-    return Start(owner, LerpChannel<Color>(std::move(get), std::move(set), end, Color::Lerp),
-                 durationSeconds);
+    return Start(owner, LerpChannel<Color>(std::move(get), std::move(set), end, Color::Lerp), durationSeconds);
 }
 
-Tween Tween::Vector2To(Object& owner, std::function<Vector2()> get, std::function<void(Vector2)> set,
-                       Vector2 end, float durationSeconds) {
-    return Start(owner, LerpChannel<Vector2>(std::move(get), std::move(set), end, Vector2::Lerp),
-                 durationSeconds);
+Tween Tween::Vector2To(Object& owner, std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end,
+                       float durationSeconds) {
+    return Start(owner, LerpChannel<Vector2>(std::move(get), std::move(set), end, Vector2::Lerp), durationSeconds);
 }
 
 Tween& Tween::SetEase(Ease ease) {

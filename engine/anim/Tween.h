@@ -45,15 +45,15 @@ public:
                        float durationSeconds);
     static Tween ColorTo(Object& owner, std::function<Color()> get, std::function<void(Color)> set, Color end,
                          float durationSeconds);
-    static Tween Vector2To(Object& owner, std::function<Vector2()> get, std::function<void(Vector2)> set,
-                           Vector2 end, float durationSeconds);
+    static Tween Vector2To(Object& owner, std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end,
+                           float durationSeconds);
     // A UI rect's anchored position (canvas pixels); any type with a public
     // Vector2 `anchoredPosition` field.
     template <class Rect>
     static Tween AnchorPos(Rect& rect, Vector2 end, float durationSeconds) {
         return Vector2To(
-            rect, [&rect] { return rect.anchoredPosition; },
-            [&rect](Vector2 value) { rect.anchoredPosition = value; }, end, durationSeconds);
+            rect, [&rect] { return rect.anchoredPosition; }, [&rect](Vector2 value) { rect.anchoredPosition = value; },
+            end, durationSeconds);
     }
 
     Tween& SetEase(Ease ease);

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-void RecordingAudioBackend::Play(const AudioSource& source, const AudioClip& clip, bool oneShot,
-                                 float volume) {
+void RecordingAudioBackend::Play(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume) {
     Append(source, {oneShot ? Kind::PlayOneShot : Kind::Play, source.gameObject().name(), clip.name, volume});
 }
 

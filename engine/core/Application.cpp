@@ -52,7 +52,8 @@ std::string_view Refusal(std::string_view url) {
 // The URL as it may appear on one log line.
 std::string Printable(std::string_view url) {
     std::string shown(url);
-    std::replace_if(shown.begin(), shown.end(), [](char c) { return !IsUrlCharacter(c); }, '?');
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return !IsUrlCharacter(c); }, '?');
     return shown;
 }
 

@@ -98,8 +98,7 @@ void Component::Invoke(std::string name, std::function<void()> call, float delay
     InvokeScheduler::Get().Add(*this, std::move(name), std::move(call), delaySeconds, -1);
 }
 
-void Component::InvokeRepeating(std::string name, std::function<void()> call, float delaySeconds,
-                                float periodSeconds) {
+void Component::InvokeRepeating(std::string name, std::function<void()> call, float delaySeconds, float periodSeconds) {
     InvokeScheduler::Get().Add(*this, std::move(name), std::move(call), delaySeconds, periodSeconds);
 }
 
@@ -107,8 +106,6 @@ void Component::CancelInvoke() { InvokeScheduler::Get().Cancel(*this); }
 
 void Component::CancelInvoke(const std::string& name) { InvokeScheduler::Get().Cancel(*this, name); }
 
-bool Component::IsInvoking(const std::string& name) const {
-    return InvokeScheduler::Get().IsPending(*this, name);
-}
+bool Component::IsInvoking(const std::string& name) const { return InvokeScheduler::Get().IsPending(*this, name); }
 
 }  // namespace engine

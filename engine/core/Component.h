@@ -49,8 +49,7 @@ public:
     // Delayed calls in scaled time; they keep running while the object is
     // inactive and end with the component. The name is for cancelling.
     void Invoke(std::string name, std::function<void()> call, float delaySeconds);
-    void InvokeRepeating(std::string name, std::function<void()> call, float delaySeconds,
-                         float periodSeconds);
+    void InvokeRepeating(std::string name, std::function<void()> call, float delaySeconds, float periodSeconds);
     void CancelInvoke();
     void CancelInvoke(const std::string& name);
     bool IsInvoking(const std::string& name) const;
@@ -94,7 +93,7 @@ private:
     bool live_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     Stage stage_ = Stage::Created;
-    std::uint64_t sequence_ = 0;  // creation order, across all objects
+    std::uint64_t sequence_ = 0;   // creation order, across all objects
     std::uint8_t idlePasses_ = 0;  // hooks the component does not implement
     Scene* listedIn_ = nullptr;
     LiveList::Key listedKey_;

@@ -40,9 +40,11 @@ int DataCheck::WholeNumber(const json& value, const std::string& what, int min, 
     if (!value.is_number_integer()) Refuse(fmt::format("{} is {}, not a whole number", what, Shown(value)));
     // Unsigned beyond the signed range is out of range whatever the bounds
     // (read as signed it would wrap, 2^64 - 1 to -1).
-    const bool huge = value.is_number_unsigned() && (max < 0 || value.get<std::uint64_t>() > static_cast<std::uint64_t>(max));
+    const bool huge = value.is_number_unsigned() &&
+                      (max < 0 || value.get<std::uint64_t>() > static_cast<std::uint64_t>(max));
     const std::int64_t number = huge ? std::int64_t{max} + 1 : value.get<std::int64_t>();
-    if (number < min || number > max) Refuse(fmt::format("{} is {}; it must be from {} to {}", what, Shown(value), min, max));
+    if (number < min || number > max)
+        Refuse(fmt::format("{} is {}; it must be from {} to {}", what, Shown(value), min, max));
     return static_cast<int>(number);
 }
 

@@ -35,8 +35,8 @@ Device::Device() {
     const auto megabytes = ReadMemTotalMb();
     systemMemoryMb_ = megabytes.value_or(kFallbackMemoryMb);
     if (!megabytes && Engine::Exists())
-        Log::Tagged("Device", fmt::format("cannot read the memory size from {}; assuming {} MB", kMemInfo,
-                                          kFallbackMemoryMb));
+        Log::Tagged("Device",
+                    fmt::format("cannot read the memory size from {}; assuming {} MB", kMemInfo, kFallbackMemoryMb));
 }
 
 Device& Device::Get() { return Engine::Current().device(); }

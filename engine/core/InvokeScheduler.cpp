@@ -15,10 +15,9 @@ constexpr double kTimeEpsilon = 1e-6;
 
 InvokeScheduler& InvokeScheduler::Get() { return Engine::Current().invokes(); }
 
-void InvokeScheduler::Add(Component& owner, std::string name, std::function<void()> call, double delay,
-                          double period) {
-    entries_.push_back({&owner, Ref<Component>(&owner), std::move(name), std::move(call),
-                        Time::Get().time() + delay, period});
+void InvokeScheduler::Add(Component& owner, std::string name, std::function<void()> call, double delay, double period) {
+    entries_.push_back(
+        {&owner, Ref<Component>(&owner), std::move(name), std::move(call), Time::Get().time() + delay, period});
 }
 
 void InvokeScheduler::Cancel(const Component& owner) {

@@ -16,8 +16,7 @@ class InvokeScheduler {
 public:
     static InvokeScheduler& Get();
 
-    void Add(Component& owner, std::string name, std::function<void()> call, double delay,
-             double period);
+    void Add(Component& owner, std::string name, std::function<void()> call, double delay, double period);
     void Cancel(const Component& owner);
     void Cancel(const Component& owner, const std::string& name);
     bool IsPending(const Component& owner, const std::string& name) const;

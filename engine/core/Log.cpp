@@ -25,9 +25,7 @@ void Log::Write(std::string line) {
     lines_.push_back(std::move(line));
 }
 
-void Log::WriteTagged(std::string_view tag, std::string_view message) {
-    Write(fmt::format("[{}] {}", tag, message));
-}
+void Log::WriteTagged(std::string_view tag, std::string_view message) { Write(fmt::format("[{}] {}", tag, message)); }
 
 void Log::Tagged(std::string_view tag, std::string_view message) { Get().WriteTagged(tag, message); }
 

@@ -108,8 +108,8 @@ PrefsStore::PrefsStore(std::filesystem::path file, Log& log) : file_(std::move(f
     const OpenResult result = Open(why);
     if (result == OpenResult::Opened) return;
     if (result == OpenResult::Busy) {
-        log_.WriteTagged(kTag, fmt::format("store file {} is in use elsewhere ({}); running in memory only",
-                                           file_.string(), why));
+        log_.WriteTagged(
+            kTag, fmt::format("store file {} is in use elsewhere ({}); running in memory only", file_.string(), why));
         return;
     }
     if (!existed) {

@@ -50,7 +50,8 @@ PrefsWriter::~PrefsWriter() {
         wake_.notify_one();
         thread_.join();
     }
-    for (sqlite3_stmt* statement : {begin_, commit_, rollback_, upsert_, remove_, removeAll_}) sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : {begin_, commit_, rollback_, upsert_, remove_, removeAll_})
+        sqlite3_finalize(statement);
 }
 
 bool PrefsWriter::Prepare() {

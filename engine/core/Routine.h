@@ -27,9 +27,9 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { None, ScaledTime, RealTime, NextFrame, EndOfFrame, Child };
     Kind kind = Kind::None;
-    double until = 0;            // clock value for the two time waits
-    std::uint64_t frame = 0;     // frame the wait was set in
-    std::uint64_t child = 0;     // routine id for Child
+    double until = 0;         // clock value for the two time waits
+    std::uint64_t frame = 0;  // frame the wait was set in
+    std::uint64_t child = 0;  // routine id for Child
 };
 
 struct RoutineHandle {

@@ -30,8 +30,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 }
 
 void RoutineScheduler::StartChild(Routine::Handle parent, Routine child) {
-    const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                 [&](const Entry& e) { return e.handle == parent; });
+    const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.handle == parent; });
     if (it == entries_.end() || !child.valid()) return;
     const std::uint64_t id = nextId_++;
     parent.promise().wait = {RoutineWait::Kind::Child, 0, Time::Get().frameCount(), id};
@@ -64,8 +63,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                  [](const Entry& e) { return !e.stopped; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void RoutineScheduler::Step(std::uint64_t id) {

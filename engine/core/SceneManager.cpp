@@ -13,8 +13,7 @@ namespace engine {
 
 SceneManager& SceneManager::Get() { return Engine::Current().scenes(); }
 
-SceneManager::SceneManager()
-    : active_(std::make_unique<Scene>("Untitled", -1)), loaded_{&persistent_, active_.get()} {
+SceneManager::SceneManager() : active_(std::make_unique<Scene>("Untitled", -1)), loaded_{&persistent_, active_.get()} {
     persistent_.Activate();
     active_->Activate();
 }
@@ -109,7 +108,8 @@ void SceneManager::AdvanceAsyncLoad() {
     PendingAsync& front = asyncQueue_.front();
     constexpr float kLoadedProgress = 0.9f;
     front.framesLoaded = std::min(front.framesLoaded + 1, asyncLoadFrames);
-    front.op->progress_ = kLoadedProgress * static_cast<float>(front.framesLoaded) / static_cast<float>(asyncLoadFrames);
+    front.op->progress_ = kLoadedProgress * static_cast<float>(front.framesLoaded) /
+                          static_cast<float>(asyncLoadFrames);
     if (front.framesLoaded < asyncLoadFrames || !front.op->allowSceneActivation) return;
     // Blocking, so the frame the scene arrives on never depends on the worker's pace.
     if (front.prepared.valid()) front.prepared.wait();

@@ -16,13 +16,12 @@ constexpr std::string_view kVertical = "Vertical";
 constexpr float kAxisLimit = 1;
 
 constexpr std::array<std::pair<std::string_view, Key>, kKeyCount> kKeyNames{{
-    {"up", Key::Up},         {"down", Key::Down},     {"left", Key::Left},     {"right", Key::Right},
-    {"w", Key::W},           {"a", Key::A},           {"s", Key::S},           {"d", Key::D},
-    {"space", Key::Space},   {"escape", Key::Escape}, {"return", Key::Return}, {"shift", Key::Shift},
-    {"tab", Key::Tab},       {"q", Key::Q},           {"e", Key::E},           {"r", Key::R},
-    {"c", Key::C},           {"f", Key::F},           {"m", Key::M},           {"p", Key::P},
-    {"1", Key::Num1},        {"2", Key::Num2},        {"3", Key::Num3},        {"4", Key::Num4},
-    {"f3", Key::F3},         {"f11", Key::F11},       {"f12", Key::F12},
+    {"up", Key::Up},         {"down", Key::Down},   {"left", Key::Left}, {"right", Key::Right}, {"w", Key::W},
+    {"a", Key::A},           {"s", Key::S},         {"d", Key::D},       {"space", Key::Space}, {"escape", Key::Escape},
+    {"return", Key::Return}, {"shift", Key::Shift}, {"tab", Key::Tab},   {"q", Key::Q},         {"e", Key::E},
+    {"r", Key::R},           {"c", Key::C},         {"f", Key::F},       {"m", Key::M},         {"p", Key::P},
+    {"1", Key::Num1},        {"2", Key::Num2},      {"3", Key::Num3},    {"4", Key::Num4},      {"f3", Key::F3},
+    {"f11", Key::F11},       {"f12", Key::F12},
 }};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -37,7 +36,8 @@ bool IsAxis(std::string_view name) { return name == kHorizontal || name == kVert
 
 template <class Touches>
 auto FindIn(Touches& touches, int fingerId) -> decltype(&touches.front()) {
-    auto found = std::find_if(touches.begin(), touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    auto found = std::find_if(touches.begin(), touches.end(),
+                              [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return found == touches.end() ? nullptr : &*found;
 }
 

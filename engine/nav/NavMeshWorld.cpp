@@ -108,8 +108,7 @@ std::unique_ptr<NavMeshWorld> NavMeshWorld::Build(const NavGeometry& geometry, V
     const rcConfig c = Config(min, max, settings);
     BuildScratch b;
     if (!Rasterize(ctx, geometry, c, b) || !BuildPolygons(ctx, c, b) || b.polys->npolys == 0) return nullptr;
-    for (int i = 0; i < b.polys->npolys; ++i)
-        b.polys->flags[i] = b.polys->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+    for (int i = 0; i < b.polys->npolys; ++i) b.polys->flags[i] = b.polys->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
 
     dtNavMeshCreateParams p{};
     p.verts = b.polys->verts;

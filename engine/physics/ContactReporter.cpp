@@ -22,7 +22,8 @@ bool ByPair(const auto& x, const auto& y) { return KeyOf(x.a, x.b) < KeyOf(y.a, 
 // Spelt as a template: clang (the fuzz build) has no `std::vector<auto>` parameters.
 template <class Touch>
 bool Contains(const std::vector<Touch>& sorted, const Touch& touch) {
-    return std::binary_search(sorted.begin(), sorted.end(), touch, [](const auto& x, const auto& y) { return ByPair(x, y); });
+    return std::binary_search(sorted.begin(), sorted.end(), touch,
+                              [](const auto& x, const auto& y) { return ByPair(x, y); });
 }
 
 Vector3 VelocityAt(const btCollisionObject& object, const btVector3& point) {
@@ -42,7 +43,8 @@ struct Receivers {
 Receivers ReceiversOf(const Collider& collider) {
     Receivers receivers{{Ref<GameObject>(&collider.gameObject())}, 1};
     const Rigidbody* body = collider.attachedRigidbody();
-    if (body && &body->gameObject() != &collider.gameObject()) receivers.objects[receivers.count++] = &body->gameObject();
+    if (body && &body->gameObject() != &collider.gameObject())
+        receivers.objects[receivers.count++] = &body->gameObject();
     return receivers;
 }
 
@@ -92,12 +94,12 @@ void ContactReporter::Deliver() {
     for (const Report& report : delivering_) {
         if (!report.a || !report.b) continue;
         const Touch& t = report.touch;
-        const Collision toA{report.b.get(), &report.b->gameObject(), report.b->attachedRigidbody(), t.point,
-                            t.normalOnB, t.velocityB - t.velocityA};
+        const Collision toA{report.b.get(), &report.b->gameObject(),  report.b->attachedRigidbody(), t.point,
+                            t.normalOnB,    t.velocityB - t.velocityA};
         DeliverTo(report.kind, report.a, report.b, toA);
         if (!report.a || !report.b) continue;
-        const Collision toB{report.a.get(), &report.a->gameObject(), report.a->attachedRigidbody(), t.point,
-                            -t.normalOnB, t.velocityA - t.velocityB};
+        const Collision toB{report.a.get(), &report.a->gameObject(),  report.a->attachedRigidbody(), t.point,
+                            -t.normalOnB,   t.velocityA - t.velocityB};
         DeliverTo(report.kind, report.b, report.a, toB);
     }
     delivering_.clear();

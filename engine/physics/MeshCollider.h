@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/ColliderMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderMesh.h"
 
 namespace engine {
 

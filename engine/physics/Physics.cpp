@@ -22,7 +22,8 @@ void Cast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, 
     const btVector3 to = ToBt(origin + unit * std::min(maxDistance, kMaxRayDistance));
     RayCollector collector(from, to, mask, triggers, nearestOnly, hits, only);
     PhysicsWorld::Get().impl().rays().Run(from, to, collector);
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
 }  // namespace

@@ -58,10 +58,10 @@ bool PhysicsBody::MoveChild(const Collider& child, const btTransform& local) {
 void PhysicsBody::ApplySettings(btVector3 worldGravity) {
     const std::uint32_t frozen = owner_.constraints();
     rigid_->setDamping(Fraction(owner_.drag()), Fraction(owner_.angularDrag()));
-    rigid_->setLinearFactor({Free(frozen & kFreezePositionX), Free(frozen & kFreezePositionY),
-                             Free(frozen & kFreezePositionZ)});
-    rigid_->setAngularFactor({Free(frozen & kFreezeRotationX), Free(frozen & kFreezeRotationY),
-                              Free(frozen & kFreezeRotationZ)});
+    rigid_->setLinearFactor(
+        {Free(frozen & kFreezePositionX), Free(frozen & kFreezePositionY), Free(frozen & kFreezePositionZ)});
+    rigid_->setAngularFactor(
+        {Free(frozen & kFreezeRotationX), Free(frozen & kFreezeRotationY), Free(frozen & kFreezeRotationZ)});
     // Bullet's factors only scale what is applied from now on.
     rigid_->setLinearVelocity(rigid_->getLinearVelocity() * rigid_->getLinearFactor());
     rigid_->setAngularVelocity(rigid_->getAngularVelocity() * rigid_->getAngularFactor());

@@ -87,8 +87,8 @@ PhysicsWorldImpl::PhysicsWorldImpl()
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<MovingOnlyWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                               configuration_.get())),
+      world_(
+          std::make_unique<MovingOnlyWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get())),
       rays_(*broadphase_) {
     world_->setGravity({0, PhysicsWorld::kDefaultGravity, 0});
     // Static objects keep their bounds until we move them (SyncCollider).
@@ -236,7 +236,8 @@ void PhysicsWorldImpl::AddStandalone(ColliderState& state) {
     btRigidBody& object = *state.object;
     object.setUserPointer(&state);
     object.setUserIndex(kColliderObjectTag);
-    if (collider.isTrigger()) object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (collider.isTrigger())
+        object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (state.owner) {
         // Carried by its body's transform, which physics may move every step.
         object.setCollisionFlags((object.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
@@ -315,7 +316,8 @@ void PhysicsWorldImpl::SetMassAndKind(Rigidbody& body) {
     else if (mass > 0)
         inertia.setValue(mass * kBareInertiaPerKg, mass * kBareInertiaPerKg, mass * kBareInertiaPerKg);
     rigid.setMassProps(mass, inertia);
-    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    int flags = rigid.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (body.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     rigid.setCollisionFlags(flags);
     rigid.forceActivationState(body.isKinematic() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
@@ -424,7 +426,8 @@ void PhysicsWorldImpl::SyncChild(ColliderState& state) {
     if (&state.transform == &body.transform()) return;
     PhysicsBody& physics = *body.body();
     const Vector3 centerOfMass = body.centerOfMass().Scaled(physics.lastScale);
-    if (!physics.MoveChild(state.collider, ChildLocal(state.collider, TransformPose(body.transform()), centerOfMass))) return;
+    if (!physics.MoveChild(state.collider, ChildLocal(state.collider, TransformPose(body.transform()), centerOfMass)))
+        return;
     world_->updateSingleAabb(&physics.rigid());
 }
 

@@ -39,8 +39,8 @@ btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& result,
     if (!collider || !Accepts(*collider)) return m_closestHitFraction;
     const btScalar fraction = result.m_hitFraction;
     if (nearestOnly_ && !hits_.empty() && fraction >= m_closestHitFraction) return m_closestHitFraction;
-    const btVector3 normal =
-        normalInWorldSpace ? result.m_hitNormalLocal : object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                : object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
     const RaycastHit hit{collider, collider->attachedRigidbody(), FromBt(from_.lerp(to_, fraction)),
                          FromBt(normal.normalized()), fraction * (to_ - from_).length()};
     m_collisionObject = &object;

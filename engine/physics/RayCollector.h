@@ -18,12 +18,11 @@ public:
     // The hits go into `hits`, which is cleared first and keeps its storage.
     // With `only`, only colliders that pass it are hits. Objects none of whose
     // colliders could be a hit are skipped before Bullet tests their shapes.
-    RayCollector(btVector3 from, btVector3 to, LayerMask mask, QueryTriggerInteraction triggers,
-                 bool nearestOnly, std::vector<RaycastHit>& hits, const ColliderFilter* only = nullptr);
+    RayCollector(btVector3 from, btVector3 to, LayerMask mask, QueryTriggerInteraction triggers, bool nearestOnly,
+                 std::vector<RaycastHit>& hits, const ColliderFilter* only = nullptr);
 
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
-
 
 private:
     bool Accepts(const Collider& collider) const;

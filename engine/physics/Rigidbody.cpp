@@ -82,9 +82,7 @@ void Rigidbody::SetVelocity(Vector3 velocity) {
     body_->rigid().activate();
 }
 
-Vector3 Rigidbody::angularVelocity() const {
-    return body_ ? FromBt(body_->rigid().getAngularVelocity()) : Vector3{};
-}
+Vector3 Rigidbody::angularVelocity() const { return body_ ? FromBt(body_->rigid().getAngularVelocity()) : Vector3{}; }
 
 void Rigidbody::SetAngularVelocity(Vector3 velocity) {
     if (!body_) return;

@@ -35,9 +35,9 @@ std::unique_ptr<btCollisionShape> SphereShape(const SphereCollider& sphere, Vect
 std::unique_ptr<btCollisionShape> CapsuleShape(const CapsuleCollider& capsule, Vector3 scale) {
     const int axis = std::clamp(capsule.direction(), kAxisX, kAxisZ);
     const float along = axis == kAxisX ? scale.x : axis == kAxisZ ? scale.z : scale.y;
-    const float across = axis == kAxisX   ? std::max(scale.y, scale.z)
-                         : axis == kAxisZ ? std::max(scale.x, scale.y)
-                                          : std::max(scale.x, scale.z);
+    const float across = axis == kAxisX ? std::max(scale.y, scale.z)
+                       : axis == kAxisZ ? std::max(scale.x, scale.y)
+                                        : std::max(scale.x, scale.z);
     const float radius = capsule.radius() * across;
     const float cylinder = std::max(0.0f, capsule.height() * along - 2 * radius);
     if (axis == kAxisX) return std::make_unique<btCapsuleShapeX>(radius, cylinder);

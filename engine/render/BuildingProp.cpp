@@ -10,7 +10,7 @@ constexpr float kFirstBand = 0.7f;     // of a floor, the first band's middle
 constexpr float kWindowProud = 0.08f;  // a band of glass round the walls, this much wider
 constexpr float kPlantShare = 0.9f;    // the plant room on a flat roof, of the roof
 constexpr float kPlantHeight = 0.8f;
-constexpr float kGableRise = 0.3f;     // of the house's width
+constexpr float kGableRise = 0.3f;  // of the house's width
 
 // One band a floor, wrapped round the walls: a box each, as few triangles as
 // a software rasteriser can afford in a street of towers.
@@ -37,8 +37,10 @@ void BuildingProp::Add(MeshBuilder& b, Vector3 base, Vector3 size, Color wall, R
     b.Box(base + Vector3{0, size.y / 2, 0}, size, wall);
     Windows(b, base, size);
     const Vector3 top = base + Vector3{0, size.y, 0};
-    if (roof == Roof::Gable) GableRoof(b, top, size);
-    else FlatRoof(b, top, size);
+    if (roof == Roof::Gable)
+        GableRoof(b, top, size);
+    else
+        FlatRoof(b, top, size);
 }
 
 }  // namespace engine

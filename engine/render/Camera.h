@@ -18,9 +18,9 @@ public:
     // The rear-view camera, drawn as an inset over the main view while enabled.
     static constexpr const char* kRearViewTag = "reverse";
 
-    float nearClipPlane = 0.3f;   // metres
-    float farClipPlane = 1000;    // metres
-    float fieldOfView = 60;       // vertical, degrees
+    float nearClipPlane = 0.3f;  // metres
+    float farClipPlane = 1000;   // metres
+    float fieldOfView = 60;      // vertical, degrees
     int depth = 0;
     Rect viewport{0, 0, 1, 1};
 

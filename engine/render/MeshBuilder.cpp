@@ -33,7 +33,8 @@ MeshBuilder& MeshBuilder::Box(Vector3 centre, Vector3 size, Color color, Quatern
     const Vector3 h = size * 0.5f;
     std::vector<Vector3> bottom;
     std::vector<Vector3> top;
-    for (Vector3 corner : {Vector3{-h.x, 0, -h.z}, Vector3{h.x, 0, -h.z}, Vector3{h.x, 0, h.z}, Vector3{-h.x, 0, h.z}}) {
+    for (Vector3 corner :
+         {Vector3{-h.x, 0, -h.z}, Vector3{h.x, 0, -h.z}, Vector3{h.x, 0, h.z}, Vector3{-h.x, 0, h.z}}) {
         bottom.push_back(centre + rotation * (corner - Vector3{0, h.y, 0}));
         top.push_back(centre + rotation * (corner + Vector3{0, h.y, 0}));
     }
@@ -62,8 +63,10 @@ MeshBuilder& MeshBuilder::RoundedBox(Vector3 centre, Vector3 size, float radius,
     radius = std::min(radius, std::min(h.x, h.z));
     if (radius <= 0) return Box(centre, size, color, rotation);
     segments = std::max(1, segments);
-    const Vector2 corners[] = {{h.x - radius, h.z - radius}, {-(h.x - radius), h.z - radius},
-                               {-(h.x - radius), -(h.z - radius)}, {h.x - radius, -(h.z - radius)}};
+    const Vector2 corners[] = {{h.x - radius, h.z - radius},
+                               {-(h.x - radius), h.z - radius},
+                               {-(h.x - radius), -(h.z - radius)},
+                               {h.x - radius, -(h.z - radius)}};
     std::vector<Vector3> bottom;
     std::vector<Vector3> top;
     for (int c = 0; c < 4; ++c) {
@@ -115,7 +118,8 @@ MeshBuilder& MeshBuilder::Sphere(Vector3 centre, float radius, Color color, int 
         const float top = radius * std::cos(a1);
         // The poles are points: a cone, upside down for the bottom one.
         if (bottom <= 0) {
-            Cone(base + Vector3{0, height, 0}, top, 0, height, color, segments, Quaternion::AngleAxis(180, Vector3::right()));
+            Cone(base + Vector3{0, height, 0}, top, 0, height, color, segments,
+                 Quaternion::AngleAxis(180, Vector3::right()));
         } else {
             Cone(base, bottom, top, height, color, segments);
         }

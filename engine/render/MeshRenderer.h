@@ -24,7 +24,7 @@ public:
     Material material;
     std::shared_ptr<Material> sharedMaterial;
     std::shared_ptr<const Mesh> shape;
-    std::string mesh = kBoxMesh;  // a primitive the renderer knows, when no shape is set
+    std::string mesh = kBoxMesh;    // a primitive the renderer knows, when no shape is set
     Vector3 size = Vector3::one();  // metres, before the Transform's scale; primitives only
     bool castShadows = true;
 

@@ -12,8 +12,13 @@ constexpr int kSegmentCount = 7;
 std::vector<SevenSegment::Segment> SevenSegment::Lit(char digit) {
     if (digit < '0' || digit > '9') return {};
     const float s = kStrokeShare;
-    const Segment all[] = {{0, 1 - s, 1, 1}, {1 - s, 0.5f, 1, 1}, {1 - s, 0, 1, 0.5f},         {0, 0, 1, s},
-                           {0, 0, s, 0.5f},  {0, 0.5f, s, 1},     {0, 0.5f - s / 2, 1, 0.5f + s / 2}};
+    const Segment all[] = {{0, 1 - s, 1, 1},
+                           {1 - s, 0.5f, 1, 1},
+                           {1 - s, 0, 1, 0.5f},
+                           {0, 0, 1, s},
+                           {0, 0, s, 0.5f},
+                           {0, 0.5f, s, 1},
+                           {0, 0.5f - s / 2, 1, 0.5f + s / 2}};
     std::vector<Segment> lit;
     for (int bit = 0; bit < kSegmentCount; ++bit)
         if (kSegments[digit - '0'] & (1 << bit)) lit.push_back(all[bit]);

@@ -26,8 +26,8 @@ void ShelterProp::Add(MeshBuilder& b, Vector3 floor, float heading) {
     b.Box(floor + away * (kDepth / 2) + Vector3{0, kHeight / 2, 0}, {kGlassThickness, kHeight, kWidth},
           WorldPalette::kShelterGlass, turn);
     for (const float end : {-1.0f, 1.0f}) LampPostProp::Pole(b, floor + along * (end * kWidth / 2), kHeight);
-    b.Box(floor + away * kBenchFromRoad + Vector3{0, kBenchHeight, 0}, {kBenchDepth, kBenchThickness, kWidth * kBenchShare},
-          WorldPalette::kWood, turn);
+    b.Box(floor + away * kBenchFromRoad + Vector3{0, kBenchHeight, 0},
+          {kBenchDepth, kBenchThickness, kWidth * kBenchShare}, WorldPalette::kWood, turn);
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ std::uint8_t Byte(float channel) {
 
 Texture::Texture(int w, int h, Color fill) : width(w), height(h), pixels(static_cast<std::size_t>(w * h) * 4) {
     const Rgba rgba = Encode(fill);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) std::copy(rgba.begin(), rgba.end(), pixels.begin() + static_cast<long>(i));
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        std::copy(rgba.begin(), rgba.end(), pixels.begin() + static_cast<long>(i));
 }
 
 Texture::Rgba Texture::Encode(Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }

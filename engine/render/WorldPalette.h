@@ -49,16 +49,16 @@ public:
     static constexpr Color kFence{0.55f, 0.5f, 0.42f, 1};
     static constexpr Color kShelterGlass{0.7f, 0.85f, 0.9f, 1};
     static constexpr Color kSignBlue{0.15f, 0.35f, 0.75f, 1};
-    static constexpr Color kSafetyRed{0.86f, 0.14f, 0.12f, 1};   // barriers, striped kerbs, signs
+    static constexpr Color kSafetyRed{0.86f, 0.14f, 0.12f, 1};  // barriers, striped kerbs, signs
     static constexpr Color kSafetyWhite{0.96f, 0.96f, 0.95f, 1};
     static constexpr Color kHazardYellow{0.96f, 0.78f, 0.1f, 1};
     static constexpr Color kHazardBlack{0.1f, 0.1f, 0.1f, 1};  // hazard stripes, a sign's figures
     static constexpr Color kConeOrange{1, 0.44f, 0.08f, 1};
-    static constexpr Color kDeck{0.36f, 0.43f, 0.54f, 1};      // a raised platform's steel deck
-    static constexpr Color kSignalRed{1, 0.12f, 0.08f, 1};      // traffic lights, lit
+    static constexpr Color kDeck{0.36f, 0.43f, 0.54f, 1};   // a raised platform's steel deck
+    static constexpr Color kSignalRed{1, 0.12f, 0.08f, 1};  // traffic lights, lit
     static constexpr Color kSignalAmber{1, 0.75f, 0.1f, 1};
     static constexpr Color kSignalGreen{0.15f, 1, 0.35f, 1};
-    static constexpr Color kCoinGold{1, 0.8f, 0.15f, 1};        // coins to pick up on the road
+    static constexpr Color kCoinGold{1, 0.8f, 0.15f, 1};  // coins to pick up on the road
 
     // Vehicles.
     static constexpr Color kCarPaints[] = {{0.82f, 0.14f, 0.14f, 1}, {0.18f, 0.38f, 0.84f, 1}, {0.93f, 0.93f, 0.93f, 1},

@@ -13,7 +13,7 @@ inline constexpr int kAdKindCount = 5;
 
 // Names as scenario scripts write them ("ads fill rewarded off").
 inline constexpr std::array<const char*, kAdKindCount> kAdKindNames{"banner", "mrec", "interstitial", "rewarded",
-                                                                   "appopen"};
+                                                                    "appopen"};
 
 inline const char* AdKindName(AdKind kind) { return kAdKindNames[static_cast<std::size_t>(kind)]; }
 

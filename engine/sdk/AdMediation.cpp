@@ -85,9 +85,7 @@ void AdMediation::Load(AdKind kind, const std::string& unitId) {
     pending_.push_back({kind, unitId, loadSeconds_});
 }
 
-bool AdMediation::IsReady(AdKind kind, const std::string& unitId) const {
-    return ready_.contains({kind, unitId});
-}
+bool AdMediation::IsReady(AdKind kind, const std::string& unitId) const { return ready_.contains({kind, unitId}); }
 
 std::optional<AdKind> AdMediation::showing() const {
     if (!shown_) return std::nullopt;

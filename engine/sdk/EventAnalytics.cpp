@@ -58,9 +58,8 @@ void EventAnalytics::LogEvent(const std::string& name) {
         throw std::runtime_error(message);
     }
     events_.push_back({NextAnalyticsOrder(), name});
-    file_.Append(fmt::format(R"({{"event":{},"t":{}}})", JsonLinesFile::Quote(name),
-                             Time::Get().realtimeSinceStartup()));
+    file_.Append(
+        fmt::format(R"({{"event":{},"t":{}}})", JsonLinesFile::Quote(name), Time::Get().realtimeSinceStartup()));
 }
 
 }  // namespace engine
-

@@ -22,9 +22,7 @@ std::filesystem::path ProgressionFile(const std::filesystem::path& folder) {
 
 }  // namespace
 
-const char* ProgressionStatusName(ProgressionStatus status) {
-    return kStatusNames[static_cast<std::size_t>(status)];
-}
+const char* ProgressionStatusName(ProgressionStatus status) { return kStatusNames[static_cast<std::size_t>(status)]; }
 
 std::optional<ProgressionStatus> ProgressionStatusFromName(std::string_view name) {
     for (std::size_t i = 0; i < kStatusNames.size(); ++i)
@@ -32,7 +30,8 @@ std::optional<ProgressionStatus> ProgressionStatusFromName(std::string_view name
     return std::nullopt;
 }
 
-ProgressionAnalytics::ProgressionAnalytics(const std::filesystem::path& folder) : file_(ProgressionFile(folder), kTag) {}
+ProgressionAnalytics::ProgressionAnalytics(const std::filesystem::path& folder)
+    : file_(ProgressionFile(folder), kTag) {}
 
 ProgressionAnalytics& ProgressionAnalytics::Get() { return Engine::Current().progressionAnalytics(); }
 
@@ -56,8 +55,8 @@ void ProgressionAnalytics::NewDesignEvent(const std::string& name) {
         throw std::runtime_error(message);
     }
     designEvents_.push_back(name);
-    file_.Append(fmt::format(R"({{"design":{},"t":{}}})", JsonLinesFile::Quote(name),
-                             Time::Get().realtimeSinceStartup()));
+    file_.Append(
+        fmt::format(R"({{"design":{},"t":{}}})", JsonLinesFile::Quote(name), Time::Get().realtimeSinceStartup()));
 }
 
 void ProgressionAnalytics::RequestTrackingAuthorization(const std::function<void(TrackingStatus)>& done) {

@@ -32,8 +32,7 @@ bool IsRaycastTarget(const GameObject& object) {
 
 template <class Control>
 bool Usable(const Control& control) {
-    return control.isActiveAndEnabled() && control.interactable &&
-           CanvasGroup::AllowsInteraction(control.gameObject());
+    return control.isActiveAndEnabled() && control.interactable && CanvasGroup::AllowsInteraction(control.gameObject());
 }
 
 template <class Control>
@@ -73,9 +72,7 @@ Component* EventSystem::ControlAt(Vector2 canvasPoint) const {
     return target ? HandlerFor(*target) : nullptr;
 }
 
-Button* EventSystem::ButtonAt(Vector2 canvasPoint) const {
-    return dynamic_cast<Button*>(ControlAt(canvasPoint));
-}
+Button* EventSystem::ButtonAt(Vector2 canvasPoint) const { return dynamic_cast<Button*>(ControlAt(canvasPoint)); }
 
 // The enabled scroll view the object lies in, if any.
 ScrollRect* EventSystem::ScrollerAt(Vector2 canvasPoint) const {
@@ -108,7 +105,8 @@ void EventSystem::PointerMove(Vector2 canvasPoint) {
     if (auto* slider = dragged_.get(); slider && Usable(*slider)) slider->SetValue(slider->ValueAt(canvasPoint));
     if (auto* view = scroller_.get()) {
         const Vector2 moved = canvasPoint - downAt_;
-        if (!view->dragging() && moved.x * moved.x + moved.y * moved.y > ScrollRect::kDragThreshold * ScrollRect::kDragThreshold) {
+        if (!view->dragging() &&
+            moved.x * moved.x + moved.y * moved.y > ScrollRect::kDragThreshold * ScrollRect::kDragThreshold) {
             ReleasePressed();
             view->BeginDrag(downAt_);
         }

@@ -12,9 +12,7 @@ constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 }  // namespace
 
 ArticulationJoint::ArticulationJoint(const BusSpec::Articulation& articulation)
-    : joint_(articulation.jointBehindAxle),
-      axle_(articulation.rearAxleBehindJoint),
-      maxAngle_(articulation.maxAngle) {}
+    : joint_(articulation.jointBehindAxle), axle_(articulation.rearAxleBehindJoint), maxAngle_(articulation.maxAngle) {}
 
 // Forwards: the joint sits `joint_` behind the pivot, so it moves along the
 // front section and sideways by the turn; the rear axle, `axle_` behind the

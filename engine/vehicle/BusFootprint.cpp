@@ -33,7 +33,8 @@ std::size_t BusFootprint::Part::Outline(float spacing, std::span<Vector3> out) c
     const Vector3 c = Flat(centre);
     const Vector3 along = forward * halfLength;
     const Vector3 across = right() * halfWidth;
-    const std::array<Vector3, 4> corners{c + along + across, c - along + across, c - along - across, c + along - across};
+    const std::array<Vector3, 4> corners{c + along + across, c - along + across, c - along - across,
+                                         c + along - across};
     std::size_t written = 0;
     for (std::size_t k = 0; k < corners.size(); ++k) {
         const Vector3 from = corners[k];

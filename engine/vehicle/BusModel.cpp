@@ -28,16 +28,16 @@ constexpr float kArticulatedLength = 16;
 constexpr float kMinibusLength = 9.5f;
 constexpr float kCoachHeight = 3.4f;
 
-constexpr float kClearanceShare = 0.55f;    // of the wheel radius
-constexpr float kGlassInset = 0.03f;        // metres in from the body's sides
+constexpr float kClearanceShare = 0.55f;  // of the wheel radius
+constexpr float kGlassInset = 0.03f;      // metres in from the body's sides
 constexpr float kPillarSpacing = 1.4f;
 constexpr float kPillarWidth = 0.1f;
 constexpr float kPillarDepth = 0.04f;
-constexpr float kProud = 0.01f;             // trim stands this far off the body
+constexpr float kProud = 0.01f;  // trim stands this far off the body
 constexpr float kStripeHeight = 0.16f;
 constexpr float kDoorWidth = 1.15f;
 constexpr float kDoorSeam = 0.04f;
-constexpr float kDoorShade = 0.6f;          // door glass is the window colour darkened
+constexpr float kDoorShade = 0.6f;  // door glass is the window colour darkened
 constexpr float kBumperHeight = 0.32f;
 constexpr float kBumperDepth = 0.14f;
 constexpr float kLampHeight = 0.16f;
@@ -64,8 +64,8 @@ struct Layout {
     float glassTop;   // upper edge of the (lower) windows
     float upperBelt;  // double-decker's upper windows, else 0
     float upperTop;
-    float nose;       // how far the windscreen leans back at the top, metres
-    float noseFrom;   // the height it starts leaning from
+    float nose;                // how far the windscreen leans back at the top, metres
+    float noseFrom;            // the height it starts leaning from
     std::vector<float> doors;  // door centres along z, on the right (+x) side
 };
 
@@ -152,7 +152,8 @@ void Pillars(MeshBuilder& b, const Layout& a, const Section& s, float y0, float 
 
 void Stripe(MeshBuilder& b, const Layout& a, const Section& s, float y, Color color) {
     for (const float side : {-1.0f, 1.0f})
-        b.Box({side * (a.width / 2 + kProud), y, (s.rear + s.front) / 2}, {kProud * 2, kStripeHeight, s.front - s.rear}, color);
+        b.Box({side * (a.width / 2 + kProud), y, (s.rear + s.front) / 2}, {kProud * 2, kStripeHeight, s.front - s.rear},
+              color);
 }
 
 void Doors(MeshBuilder& b, const BusSpec& bus, const Layout& a, Part part, Color glass) {
@@ -177,7 +178,8 @@ void Ends(MeshBuilder& b, const Layout& a, Part part) {
     if (part == Part::Front) return;
     b.Box({0, y, -a.length / 2 - kBumperDepth / 2}, {a.width * 0.98f, kBumperHeight, kBumperDepth}, P::kBumper);
     for (const float side : {-1.0f, 1.0f})
-        b.Box({side * (a.width / 2 - kLampFromSide), a.clearance + kBumperHeight + kLampHeight * 2, -a.length / 2 - kLampDepth / 2},
+        b.Box({side * (a.width / 2 - kLampFromSide), a.clearance + kBumperHeight + kLampHeight * 2,
+               -a.length / 2 - kLampDepth / 2},
               {kLampWidth, kLampHeight, kLampDepth}, P::kTailLamp);
 }
 
@@ -223,8 +225,10 @@ void AddPart(Scene& scene, GameObject& parent, const char* name, std::shared_ptr
 std::vector<Vector3> StandingWheels(const BusSpec& bus) {
     const float pivot = bus.pivotAxleZ();
     std::vector<float> axles{bus.frontAxleZ()};
-    if (bus.rearAxles == 1) axles.push_back(pivot);
-    else axles.insert(axles.end(), {pivot + bus.tandemSpacing / 2, pivot - bus.tandemSpacing / 2});
+    if (bus.rearAxles == 1)
+        axles.push_back(pivot);
+    else
+        axles.insert(axles.end(), {pivot + bus.tandemSpacing / 2, pivot - bus.tandemSpacing / 2});
     if (bus.articulated()) axles.push_back(bus.rearAxleZ());
     std::vector<Vector3> wheels;
     for (const float z : axles)
@@ -291,8 +295,8 @@ std::shared_ptr<const Mesh> BusModel::TrimMesh(const BusSpec& bus, Part part) {
     }
     // The bellows turns with the rear section, whose front it closes.
     if (KindOf(bus) == Kind::Articulated && part != Part::Front)
-        b.Box({0, (a.clearance + a.height) / 2, JointOf(bus, a)}, {a.width * 0.92f, a.height - a.clearance, kBellowsGap + 0.1f},
-              kBellows);
+        b.Box({0, (a.clearance + a.height) / 2, JointOf(bus, a)},
+              {a.width * 0.92f, a.height - a.clearance, kBellowsGap + 0.1f}, kBellows);
     if (part != Part::Rear) {
         const float signBottom = (a.upperBelt > 0 ? a.upperTop : a.glassTop) + kProud;
         b.Box({0, signBottom + kSignHeight / 2, FrontAt(a, a.length / 2, signBottom + kSignHeight / 2) + kProud},
@@ -311,7 +315,8 @@ std::shared_ptr<const Mesh> BusModel::WheelMesh(float radius) {
     b.Cylinder({}, radius, kTyreWidth, P::kTyre, kWheelSegments, axle);
     b.Cylinder({}, radius * kHubShare, kTyreWidth + kProud * 2, P::kHub, kWheelSegments, axle);
     // A lug on each face shows the wheel turning.
-    b.Box({0, radius * kHubShare * 0.6f, 0}, {kTyreWidth + kProud * 4, radius * kLugShare, radius * kLugShare}, P::kTyre);
+    b.Box({0, radius * kHubShare * 0.6f, 0}, {kTyreWidth + kProud * 4, radius * kLugShare, radius * kLugShare},
+          P::kTyre);
     return b.Build();
 }
 
@@ -323,7 +328,8 @@ void DressPart(Scene& scene, GameObject& holder, const BusSpec& entry, Part part
     const auto lamp = [&](const char* name, std::initializer_list<float> sides, std::initializer_list<float> ends,
                           float raise, float fromSide, Color color, Color emission = Color::clear()) {
         const std::vector<float> kept = EndsOn(part, ends);
-        if (!kept.empty()) AddPart(scene, holder, name, Lamps(a, sides, kept, raise, fromSide, color), Color::white(), emission);
+        if (!kept.empty())
+            AddPart(scene, holder, name, Lamps(a, sides, kept, raise, fromSide, color), Color::white(), emission);
     };
     AddPart(scene, holder, BusModel::kBodyName, BusModel::BodyMesh(entry, part), BusModel::PaintOf(entry));
     AddPart(scene, holder, BusModel::kTrimName, BusModel::TrimMesh(entry, part), Color::white());

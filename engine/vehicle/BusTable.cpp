@@ -21,16 +21,16 @@ constexpr int kMaxPrice = std::numeric_limits<int>::max();
 constexpr std::size_t kMaxBuses = 100;
 constexpr std::size_t kMaxPresets = 16;
 constexpr std::size_t kMaxPaints = 16;
-constexpr float kMaxLength = 30;  // m
-constexpr float kMaxWidth = 4;  // m
-constexpr float kMaxHeight = 6;  // m
-constexpr float kMaxMass = 100000;  // kg
-constexpr float kMaxTorque = 1e6f;  // N m
-constexpr float kMaxSpeed = 300;  // km/h
-constexpr float kMaxBrakeForce = 1e7f;  // N
+constexpr float kMaxLength = 30;         // m
+constexpr float kMaxWidth = 4;           // m
+constexpr float kMaxHeight = 6;          // m
+constexpr float kMaxMass = 100000;       // kg
+constexpr float kMaxTorque = 1e6f;       // N m
+constexpr float kMaxSpeed = 300;         // km/h
+constexpr float kMaxBrakeForce = 1e7f;   // N
 constexpr float kMaxSteeringAngle = 80;  // degrees
 constexpr float kMaxFuelRate = 1;
-constexpr float kMaxWheelRadius = 2;  // m
+constexpr float kMaxWheelRadius = 2;    // m
 constexpr float kMaxTandemSpacing = 5;  // m
 constexpr float kMaxFriction = 10;
 constexpr float kMaxRestLength = 2;  // m
@@ -87,7 +87,8 @@ void ReadArticulation(const json& entry, BusSpec& bus) {
     a.jointBehindAxle = Check::Positive(joint, "jointBehindAxle", bus.length);
     a.rearAxleBehindJoint = Check::Positive(joint, "rearAxleBehindJoint", bus.length);
     a.maxAngle = Check::Positive(joint, "maxAngle", kMaxJointAngle);
-    if (bus.rearAxleZ() <= -bus.length / 2) throw std::invalid_argument("articulation: the rear axle lies behind the body");
+    if (bus.rearAxleZ() <= -bus.length / 2)
+        throw std::invalid_argument("articulation: the rear axle lies behind the body");
 }
 
 void ReadLooks(const json& entry, BusSpec& bus) {
@@ -119,7 +120,8 @@ BusSpec ReadBus(const json& entry) {
 }
 
 std::vector<BusSpec> Parse(const json& document) {
-    const auto presets = Check::Entries(Check::Items(document, "handlingPresets", 1, kMaxPresets), "handling preset", ReadPreset);
+    const auto presets = Check::Entries(Check::Items(document, "handlingPresets", 1, kMaxPresets), "handling preset",
+                                        ReadPreset);
     auto buses = Check::Entries(Check::Items(document, "buses", 1, kMaxBuses), "bus", ReadBus);
     for (auto& bus : buses) bus.handlingPresets = presets;
     return buses;

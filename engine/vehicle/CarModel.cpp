@@ -10,10 +10,10 @@ using P = WorldPalette;
 
 // Shares of the car's size that give each shape its outline.
 struct Proportions {
-    float bodyHeight;   // the lower body, of the height
-    float cabinStart;   // where the glass house begins, of the length from the front
-    float cabinEnd;     // and ends
-    float cabinInset;   // narrowing of the glass house, of the width
+    float bodyHeight;  // the lower body, of the height
+    float cabinStart;  // where the glass house begins, of the length from the front
+    float cabinEnd;    // and ends
+    float cabinInset;  // narrowing of the glass house, of the width
 };
 
 constexpr Proportions kProportions[] = {
@@ -22,14 +22,14 @@ constexpr Proportions kProportions[] = {
     {0.62f, 0.18f, 0.98f, 0.04f},  // van: tall box from the bonnet back
 };
 
-constexpr float kWheelRadiusShare = 0.2f;   // of the height
-constexpr float kWheelWidthShare = 0.12f;   // of the width
-constexpr float kAxleShare = 0.34f;         // of the length, from the middle
-constexpr float kClearanceShare = 0.12f;    // of the height
-constexpr float kBumperDepth = 0.04f;       // of the length
-constexpr float kLampShare = 0.18f;         // of the width
-constexpr float kCornerShare = 0.12f;       // of the width
-constexpr float kRoofShare = 0.08f;         // of the height, the roof over the glass
+constexpr float kWheelRadiusShare = 0.2f;  // of the height
+constexpr float kWheelWidthShare = 0.12f;  // of the width
+constexpr float kAxleShare = 0.34f;        // of the length, from the middle
+constexpr float kClearanceShare = 0.12f;   // of the height
+constexpr float kBumperDepth = 0.04f;      // of the length
+constexpr float kLampShare = 0.18f;        // of the width
+constexpr float kCornerShare = 0.12f;      // of the width
+constexpr float kRoofShare = 0.08f;        // of the height, the roof over the glass
 constexpr float kBumperWidthShare = 0.96f;
 constexpr float kBumperRise = 0.25f;        // bumper centre, of the lower body's height
 constexpr float kBumperHeightShare = 0.3f;  // of the lower body's height
@@ -47,7 +47,8 @@ std::shared_ptr<const Mesh> CarModel::Build(Shape shape, Vector3 size, Color pai
     const float clearance = size.y * kClearanceShare;
     const float bodyTop = size.y * p.bodyHeight;
     MeshBuilder builder;
-    builder.RoundedBox({0, (clearance + bodyTop) / 2, 0}, {size.x, bodyTop - clearance, size.z}, size.x * kCornerShare, paint);
+    builder.RoundedBox({0, (clearance + bodyTop) / 2, 0}, {size.x, bodyTop - clearance, size.z}, size.x * kCornerShare,
+                       paint);
     const float cabinFront = halfLength - size.z * p.cabinStart;
     const float cabinBack = halfLength - size.z * p.cabinEnd;
     const float cabinWidth = size.x * (1 - p.cabinInset);
@@ -55,7 +56,8 @@ std::shared_ptr<const Mesh> CarModel::Build(Shape shape, Vector3 size, Color pai
     const float roof = size.y * kRoofShare;
     builder.Box({0, (bodyTop + size.y - roof) / 2, (cabinFront + cabinBack) / 2},
                 {cabinWidth, size.y - roof - bodyTop, cabinFront - cabinBack}, P::kVehicleGlass);
-    builder.Box({0, size.y - roof / 2, (cabinFront + cabinBack) / 2}, {cabinWidth, roof, cabinFront - cabinBack}, paint);
+    builder.Box({0, size.y - roof / 2, (cabinFront + cabinBack) / 2}, {cabinWidth, roof, cabinFront - cabinBack},
+                paint);
     const float lower = bodyTop - clearance;
     const float bumper = size.z * kBumperDepth;
     for (const float end : {1.0f, -1.0f}) {
@@ -71,8 +73,9 @@ std::shared_ptr<const Mesh> CarModel::Build(Shape shape, Vector3 size, Color pai
     const Quaternion axle = Quaternion::AngleAxis(90, Vector3::forward());
     for (const float along : {kAxleShare, -kAxleShare})
         for (const float side : {1.0f, -1.0f})
-            builder.Cylinder({side * (size.x / 2 - size.x * kWheelWidthShare / 2 + kWheelProud), wheelRadius, along * size.z},
-                             wheelRadius, size.x * kWheelWidthShare, P::kTyre, kWheelSegments, axle);
+            builder.Cylinder(
+                {side * (size.x / 2 - size.x * kWheelWidthShare / 2 + kWheelProud), wheelRadius, along * size.z},
+                wheelRadius, size.x * kWheelWidthShare, P::kTyre, kWheelSegments, axle);
     return builder.Build();
 }
 

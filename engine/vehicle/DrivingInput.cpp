@@ -61,15 +61,9 @@ DrivingInput::Command DrivingInput::Keys() {
 DrivingInput::Command DrivingInput::OnScreen() const {
     Command command = Pedals();
     switch (VehicleSettings::Get().mobileControlType) {
-        case MobileControlType::TouchScreen:
-            command.steer = ValueOf(rightButton) - ValueOf(leftButton);
-            break;
-        case MobileControlType::SteeringWheel:
-            command.steer = steeringWheel ? steeringWheel->value() : 0;
-            break;
-        case MobileControlType::Tilt:
-            command.steer = TiltSteer();
-            break;
+        case MobileControlType::TouchScreen: command.steer = ValueOf(rightButton) - ValueOf(leftButton); break;
+        case MobileControlType::SteeringWheel: command.steer = steeringWheel ? steeringWheel->value() : 0; break;
+        case MobileControlType::Tilt: command.steer = TiltSteer(); break;
         case MobileControlType::Joystick: {
             const Vector2 stick = joystick ? joystick->value() : Vector2{};
             command.throttle = std::max(command.throttle, stick.y);

@@ -42,7 +42,7 @@ public:
     static constexpr float kWheelViewDistance = 2;
     static constexpr float kCloseUpDistance = 5;
     static constexpr float kCloseUpHeight = 2.5f;
-    static constexpr float kLeadGlide = 8;  // metres per second the top view's lead moves
+    static constexpr float kLeadGlide = 8;      // metres per second the top view's lead moves
     static constexpr float kTopViewMargin = 2;  // metres of ground shown behind the bus's tail
 
     CameraMode mode = CameraMode::ThirdPerson;

@@ -28,15 +28,15 @@ void SteeringWheelControl::Update() {
     auto* area = gameObject().GetComponent<RectTransform>();
     if (!area) return;
     const auto pointer = capture_.Track(*area);
-    if (pointer) Turn(*pointer);
-    else Return();
+    if (pointer)
+        Turn(*pointer);
+    else
+        Return();
     // Canvas angles run counter-clockwise; the drawn wheel turns with the steering.
     transform().SetLocalEulerAngles({0, 0, -angle()});
 }
 
-float SteeringWheelControl::angle() const {
-    return std::clamp(angle_ + otherSteer_ * maxAngle, -maxAngle, maxAngle);
-}
+float SteeringWheelControl::angle() const { return std::clamp(angle_ + otherSteer_ * maxAngle, -maxAngle, maxAngle); }
 
 void SteeringWheelControl::OnDisable() {
     tracking_ = false;

@@ -87,12 +87,15 @@ void Vehicle::Configure(const BusSpec& model) {
     const float rear = model.pivotAxleZ();
     const float halfTrack = model.track / 2;
     std::vector<float> axles{front};
-    if (model.rearAxles == 1) axles.push_back(rear);
-    else axles.insert(axles.end(), {rear + model.tandemSpacing / 2, rear - model.tandemSpacing / 2});
+    if (model.rearAxles == 1)
+        axles.push_back(rear);
+    else
+        axles.insert(axles.end(), {rear + model.tandemSpacing / 2, rear - model.tandemSpacing / 2});
     for (const float z : axles)
         for (const float x : {-halfTrack, halfTrack}) wheels_.push_back({{x, height, z}, z == front, false, 0, {}});
     if (model.articulated())
-        for (const float x : {-halfTrack, halfTrack}) wheels_.push_back({{x, height, model.rearAxleZ()}, false, true, 0, {}});
+        for (const float x : {-halfTrack, halfTrack})
+            wheels_.push_back({{x, height, model.rearAxleZ()}, false, true, 0, {}});
     for (auto& wheel : wheels_) wheel.straight = wheel.local;
 }
 
@@ -220,8 +223,10 @@ void Vehicle::UpdateDirection(float kmh) {
     const bool holdingAway = stopped && away > kPedalDeadzone && toward <= kPedalDeadzone;
     reverseHold_ = holdingAway ? reverseHold_ + Time::Get().fixedDeltaTime() : 0;
     // Into reverse only after a deliberate hold; back to forward at once.
-    if (direction_ > 0 && reverseHold_ >= kReverseHoldSeconds) SetDirection(-1);
-    else if (direction_ < 0 && holdingAway) SetDirection(1);
+    if (direction_ > 0 && reverseHold_ >= kReverseHoldSeconds)
+        SetDirection(-1);
+    else if (direction_ < 0 && holdingAway)
+        SetDirection(1);
 }
 
 Vehicle::Pedals Vehicle::ReadPedals() const {
@@ -250,7 +255,8 @@ void Vehicle::FollowJoint(float kmh) {
     if (!model_.articulated()) return;
     const float dt = Time::Get().fixedDeltaTime();
     const float turn = rigidbody().angularVelocity().y * dt * kDegreesPerRadian;
-    articulation_ = ArticulationJoint(model_.articulation).Follow(articulation_, kmh / kMetresPerSecondToKmh * dt, turn);
+    articulation_ =
+        ArticulationJoint(model_.articulation).Follow(articulation_, kmh / kMetresPerSecondToKmh * dt, turn);
     PoseRearSection();
     const Quaternion yaw = Quaternion::AngleAxis(-articulation_, Vector3::up());
     const Vector3 joint{0, 0, model_.jointZ()};
@@ -280,7 +286,8 @@ void Vehicle::ApplyDrive(const Pedals& pedals, float kmh) {
     const bool driving = engineRunning_ && pedals.brake <= kPedalDeadzone;
     const float total = driving ? pedals.drive * fade * model_.engineTorque / model_.wheelRadius : 0;
     const float perWheel = total * static_cast<float>(direction_) / static_cast<float>(drivenWheels());
-    for (int i = 0; i < wheelCount(); ++i) rig_->SetEngineForce(i, wheelIsFront(i) || wheelIsTrailing(i) ? 0 : perWheel);
+    for (int i = 0; i < wheelCount(); ++i)
+        rig_->SetEngineForce(i, wheelIsFront(i) || wheelIsTrailing(i) ? 0 : perWheel);
 }
 
 int Vehicle::drivenWheels() const {
@@ -292,7 +299,8 @@ void Vehicle::ApplyBrakes(const Pedals& pedals) {
     const float wheels = static_cast<float>(wheelCount());
     const float service = pedals.brake * model_.brakeForce / wheels;
     const float rolling = pedals.drive > kPedalDeadzone ? 0 : kRollingResistance * model_.mass * Gravity() / wheels;
-    const float handbrake = handbrakeInput ? kHandbrakeShare * model_.brakeForce / static_cast<float>(drivenWheels()) : 0;
+    const float handbrake = handbrakeInput ? kHandbrakeShare * model_.brakeForce / static_cast<float>(drivenWheels())
+                                           : 0;
     for (int i = 0; i < wheelCount(); ++i)
         rig_->SetBrake(i, service + rolling + (wheelIsFront(i) || wheelIsTrailing(i) ? 0 : handbrake));
 }

@@ -121,7 +121,7 @@ private:
         Vector3 local;
         bool front = false;
         bool trailing = false;
-        float steer = 0;  // degrees
+        float steer = 0;   // degrees
         Vector3 straight;  // where it sits with the bus standing straight
     };
     struct Pedals {

@@ -51,7 +51,8 @@ void RegisterVehicleInspectables() {
     inspector.Register("Vehicle.engineRunning", FromPlayer([](const Vehicle& v) { return v.engineRunning(); }));
     inspector.Register("Camera.mode", ReadCameraMode);
     inspector.Register("VehicleSettings.mobileControlType", ReadControlType);
-    inspector.Register("VehicleSettings.automaticGear", [] { return InspectValue{VehicleSettings::Get().automaticGear}; });
+    inspector.Register("VehicleSettings.automaticGear",
+                       [] { return InspectValue{VehicleSettings::Get().automaticGear}; });
 }
 
 }  // namespace engine

@@ -154,7 +154,8 @@ int LongestDrivingLevel() {
     std::string error;
     const auto levels = driving::DrivingLevelFile::Load(driving::DrivingLevelFile::DefaultFile(), error);
     const auto byPoints = [](const auto& a, const auto& b) { return a.points.size() < b.points.size(); };
-    return levels.empty() ? 0 : static_cast<int>(std::max_element(levels.begin(), levels.end(), byPoints) - levels.begin());
+    return levels.empty() ? 0
+                          : static_cast<int>(std::max_element(levels.begin(), levels.end(), byPoints) - levels.begin());
 }
 
 void Load(const char* scene) {
@@ -176,20 +177,24 @@ TEST(SteadyFrameAllocations, DrawnFramesOfEveryScene) {
     const std::vector<Scene> scenes = {
         {"menu", [] {}, false},
         {"garage", [] { menu::MenuManager::instance->OpenGarage(); }},
-        {"simplest parking level", [level = parking[0]] {
+        {"simplest parking level",
+         [level = parking[0]] {
              menu::MenuManager::LevelNum = level;
              Load(shell::kParkingScene);
          }},
-        {"heaviest parking level", [level = parking[1]] {
+        {"heaviest parking level",
+         [level = parking[1]] {
              menu::MenuManager::LevelNum = level;
              Load(shell::kParkingScene);
          }},
-        {"longest driving level", [] {
+        {"longest driving level",
+         [] {
              menu::MenuManager::DrivingMode = true;
              menu::MenuManager::LevelNum2 = LongestDrivingLevel();
              Load(shell::kDrivingScene);
          }},
-        {"free drive", [] {
+        {"free drive",
+         [] {
              menu::MenuManager::DrivingMode = false;
              Load(shell::kDrivingScene);
          }},

@@ -60,7 +60,7 @@ TEST(CommandLineTest, FilesThatCannotBeReadWholeExitWithTheScriptErrorCode) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string data = " --data-dir " + Quoted(folder / "data");
     for (const std::string& arguments : {"--config " + Quoted(folder / "missing.json"), "--config " + Quoted(fifo),
-                                        "--script " + Quoted(fifo), "--script " + Quoted(folder.path())}) {
+                                         "--script " + Quoted(fifo), "--script " + Quoted(folder.path())}) {
         // A FIFO must be refused, not opened: opening one would wait for a writer for ever.
         const auto run = RunGame("--headless --frames 5" + data + " " + arguments + " < /dev/null");
         EXPECT_EQ(run.code, 2) << arguments << "\n" << run.output;
@@ -137,7 +137,8 @@ TEST(InsideFolderTest, PathsThatLeadOutOfTheFolderAreRefused) {
     const fs::path real = fs::canonical(data);
     for (const auto& c : cases) {
         const auto found = app::InsideFolder(data, c.relative);
-        const auto expected = c.inside ? std::optional<fs::path>(real / c.inside->lexically_relative(data)) : std::nullopt;
+        const auto expected = c.inside ? std::optional<fs::path>(real / c.inside->lexically_relative(data))
+                                       : std::nullopt;
         EXPECT_EQ(found, expected) << c.relative;
     }
 }
@@ -177,7 +178,8 @@ TEST(DefaultDataFolderTest, FollowsTheXdgRulesAndSaysWhereItWritesWithoutAHome) 
     for (const auto& c : cases) {
         put("XDG_DATA_HOME", c.xdg ? std::optional<std::string>(c.xdg) : std::nullopt);
         put("HOME", c.home ? std::optional<std::string>(c.home) : std::nullopt);
-        EXPECT_EQ(app::DefaultDataFolder().string(), c.folder) << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
+        EXPECT_EQ(app::DefaultDataFolder().string(), c.folder)
+            << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
         const auto notice = app::DefaultDataFolderNotice();
         EXPECT_EQ(notice.has_value(), c.notice);
         EXPECT_THAT(notice.value_or(here), HasSubstr(here));
@@ -189,9 +191,11 @@ TEST(DefaultDataFolderTest, FollowsTheXdgRulesAndSaysWhereItWritesWithoutAHome) 
 TEST(CommandLineTest, AFrameCountBelowOneIsRefusedInWords) {
     const testing_support::TempFolder folder("frames");
     for (const char* frames : {"-5", "0", "many"}) {
-        const auto run = RunGame(std::string("--headless --frames ") + frames + " --data-dir " + Quoted(folder / "data"));
+        const auto run = RunGame(std::string("--headless --frames ") + frames + " --data-dir " +
+                                 Quoted(folder / "data"));
         EXPECT_EQ(run.code, 2) << frames;
-        EXPECT_THAT(run.output, HasSubstr(std::string(frames) + " is not a number of frames: give a whole number from 1"))
+        EXPECT_THAT(run.output,
+                    HasSubstr(std::string(frames) + " is not a number of frames: give a whole number from 1"))
             << run.output;
     }
 }

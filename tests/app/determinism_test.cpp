@@ -191,8 +191,8 @@ DrivenRun DriveTheFirstLevel(std::uint32_t seed) {
     Autopilot::Release(engine::Input::Get());
     if (!controller.completePanel->activeSelf())
         run.outcome = controller.failPanel->activeSelf()
-                          ? "failed"
-                          : "not complete, heading for step " + std::to_string(pilot.target());
+                        ? "failed"
+                        : "not complete, heading for step " + std::to_string(pilot.target());
     run.boarded = DrivenWorld::Boarded();
     run.hashes = DrivenWorld::Hashes();
     return run;

@@ -23,8 +23,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/sdk/AdMediation.h"
-#include "frontend/AdOverlay.h"
 #include "engine/ui/Text.h"
+#include "frontend/AdOverlay.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -54,7 +54,8 @@ int Play(app::GameSession& game, const std::string& script) {
 std::string StoreAndScreen() {
     std::string seen;
     auto& prefs = engine::PrefsStore::Get();
-    for (const auto& key : prefs.Keys()) seen += fmt::format("pref {} {} {:g}\n", key, prefs.GetString(key), prefs.GetFloat(key, prefs.GetInt(key)));
+    for (const auto& key : prefs.Keys())
+        seen += fmt::format("pref {} {} {:g}\n", key, prefs.GetString(key), prefs.GetFloat(key, prefs.GetInt(key)));
     auto& scene = engine::SceneManager::Get().GetActiveScene();
     seen += "scene " + scene.name() + "\n";
     for (const auto& object : scene.objects()) {
@@ -152,7 +153,8 @@ expect value Ads.showing = rewarded
             played = StoreAndScreen();
         }
         EXPECT_THAT(recorded, HasSubstr("ads outcome hold\n"));
-        EXPECT_THAT(recorded, HasSubstr(c.paid ? "ads outcome reward\nads finish\n" : "ads outcome noreward\nads finish\n"));
+        EXPECT_THAT(recorded,
+                    HasSubstr(c.paid ? "ads outcome reward\nads finish\n" : "ads outcome noreward\nads finish\n"));
         app::GameSession replay(Options(folder / "replayed"));
         Play(replay, recorded);
         EXPECT_EQ(StoreAndScreen(), played) << recorded;
@@ -168,10 +170,11 @@ TEST(FlightRecorderTest, TheWindowsRecorderKeepsOnlyTheLastFrames) {
     for (int i = 0; i < 150; ++i) game.StepFrame();
     input.QueueKey(engine::Key::Space, false);
     for (int i = 0; i < 10; ++i) game.StepFrame();
-    EXPECT_EQ(recorder.Scenario(), fmt::format("# Recorded input. Replay: busline --headless --fresh --seed {} --script FILE\n"
-                                               "# (the first 100 frames were not kept)\n"
-                                               "wait 50f\nkey up space\nwait 10f\n",
-                                               kSeed));
+    EXPECT_EQ(recorder.Scenario(),
+              fmt::format("# Recorded input. Replay: busline --headless --fresh --seed {} --script FILE\n"
+                          "# (the first 100 frames were not kept)\n"
+                          "wait 50f\nkey up space\nwait 10f\n",
+                          kSeed));
 }
 
 TEST(FlightRecorderTest, ABrokenInvariantWritesTheRecentInputBesideTheLog) {

@@ -20,8 +20,8 @@
 
 namespace {
 
-using ::testing::HasSubstr;
 using shell::SaveWarning;
+using ::testing::HasSubstr;
 
 class FullDiskTest : public ::testing::Test {
 protected:

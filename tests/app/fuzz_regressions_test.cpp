@@ -18,8 +18,11 @@ namespace fs = std::filesystem;
 // aborts on anything worse).
 TEST(FuzzRegressionsTest, EveryKeptCrasherIsHandled) {
     const std::vector<std::pair<std::string, std::function<void(const std::uint8_t*, std::size_t)>>> targets = {
-        {"prefs_store", fuzz::PrefsStoreFile}, {"scenario", fuzz::ScenarioText}, {"data_files", fuzz::DataFile},
-        {"save_file", fuzz::SaveFile},         {"puzzle_order", fuzz::PuzzleOrder}};
+        {"prefs_store", fuzz::PrefsStoreFile},
+        {"scenario", fuzz::ScenarioText},
+        {"data_files", fuzz::DataFile},
+        {"save_file", fuzz::SaveFile},
+        {"puzzle_order", fuzz::PuzzleOrder}};
     int replayed = 0;
     for (const auto& [name, run] : targets) {
         const fs::path folder = fs::path(BUSLINE_SOURCE_DIR) / "fuzz" / "regressions" / name;

@@ -64,9 +64,10 @@ TEST(MonkeyTest, InvariantsCatchEachBrokenRule) {
         int after;
         const char* broken;
     };
-    for (const Case c : {Case{"cash", 5, -1, "\"cash\" is -1, below 0"}, Case{"levels", 4, 3, "\"levels\" fell from 4 to 3"},
-                         Case{"levels2", 19, 20, "\"levels2\" is 20, past 19"},
-                         Case{"levels2", 19, 18, "\"levels2\" fell from 19 to 18"}}) {
+    for (const Case c :
+         {Case{"cash", 5, -1, "\"cash\" is -1, below 0"}, Case{"levels", 4, 3, "\"levels\" fell from 4 to 3"},
+          Case{"levels2", 19, 20, "\"levels2\" is 20, past 19"},
+          Case{"levels2", 19, 18, "\"levels2\" fell from 19 to 18"}}) {
         app::Invariants invariants;
         prefs.SetInt(c.key, c.before);
         EXPECT_EQ(invariants.Check(), std::nullopt) << c.key;

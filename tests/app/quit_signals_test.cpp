@@ -51,7 +51,8 @@ TEST(QuitSignalsTest, TermAndInterruptEndTheGameWithTheStoreClosed) {
         const fs::path script = folder / "write.scn";
         {
             std::ofstream out(script);
-            for (int i = 1; i <= kWrittenFrames; ++i) out << "set pref int a " << i << "\nset pref int b " << i << "\nwait 1f\n";
+            for (int i = 1; i <= kWrittenFrames; ++i)
+                out << "set pref int a " << i << "\nset pref int b " << i << "\nwait 1f\n";
         }
         const pid_t child = ::fork();
         if (child == 0) {
@@ -86,7 +87,8 @@ TEST(QuitSignalsTest, ASignalBetweenTheLinesOfAFrameEndsTheRunAfterThatFrame) {
         app::GameSession game(app::GameOptions{});
         std::ostringstream out;
         std::raise(SIGTERM);
-        const auto script = app::ScenarioParser::Parse("set pref int a 1\nset pref int b 1\nwait 1f\nset pref int a 2\n");
+        const auto script = app::ScenarioParser::Parse(
+            "set pref int a 1\nset pref int b 1\nwait 1f\nset pref int a 2\n");
         app::ScenarioRunner(game, out).Run(script.lines);
         const auto& prefs = engine::PrefsStore::Get();
         std::_Exit(prefs.GetInt("a") == 1 && prefs.GetInt("b") == 1 ? 0 : 1);

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "app/GameSession.h"
 #include "app/ScenarioParser.h"
@@ -23,7 +23,9 @@ struct Run {
 
 Run RunScript(const std::string& script) {
     const auto parsed = app::ScenarioParser::Parse(script);
-    if (parsed.error) return {app::ScenarioRunner::kScriptError, "line " + std::to_string(parsed.error->line) + ": " + parsed.error->message};
+    if (parsed.error)
+        return {app::ScenarioRunner::kScriptError,
+                "line " + std::to_string(parsed.error->line) + ": " + parsed.error->message};
     app::GameSession game(app::GameOptions{});
     std::ostringstream out;
     const int code = app::ScenarioRunner(game, out).Run(parsed.lines);

@@ -19,12 +19,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/sdk/AdMediation.h"
+#include "engine/ui/Text.h"
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/Vehicle.h"
 #include "menu/MenuManager.h"
 #include "services/AdsManager.h"
 #include "shell/BuildList.h"
-#include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/SceneObjects.h"
 

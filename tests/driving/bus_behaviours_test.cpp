@@ -4,8 +4,8 @@
 
 #include "driving/BusBehaviours.h"
 #include "driving/Bus_Controls.h"
-#include "driving/CoinPicker.h"
 #include "driving/CityTraffic.h"
+#include "driving/CoinPicker.h"
 #include "engine/core/Device.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
@@ -65,12 +65,12 @@ TEST_F(BusBehavioursTest, IndicatorButtonsFollowTheToggleTable) {
         bool leftAfter, rightAfter;
     };
     const Case cases[] = {
-        {false, false, "LeftIndecator", true, false},  {false, false, "RightIndecator", false, true},
-        {false, false, "HazardLights", true, true},    {true, false, "LeftIndecator", false, false},
-        {true, false, "RightIndecator", false, true},  {true, false, "HazardLights", true, true},
-        {false, true, "LeftIndecator", true, false},   {false, true, "RightIndecator", false, false},
-        {false, true, "HazardLights", true, true},     {true, true, "LeftIndecator", true, false},
-        {true, true, "RightIndecator", false, true},   {true, true, "HazardLights", false, false},
+        {false, false, "LeftIndecator", true, false}, {false, false, "RightIndecator", false, true},
+        {false, false, "HazardLights", true, true},   {true, false, "LeftIndecator", false, false},
+        {true, false, "RightIndecator", false, true}, {true, false, "HazardLights", true, true},
+        {false, true, "LeftIndecator", true, false},  {false, true, "RightIndecator", false, false},
+        {false, true, "HazardLights", true, true},    {true, true, "LeftIndecator", true, false},
+        {true, true, "RightIndecator", false, true},  {true, true, "HazardLights", false, false},
     };
     FreeDriveOn(kBigPhoneMb);
     for (const Case& c : cases) {
@@ -106,7 +106,8 @@ TEST_F(BusBehavioursTest, BrakeLampsFollowTheBrakeAboveOneHundredthOnBigPhonesOn
         float brake;
         bool lit;
     };
-    for (const Case c : {Case{kBigPhoneMb, 0.01f, false}, Case{kBigPhoneMb, 0.02f, true}, Case{kSmallPhoneMb, 1, false}}) {
+    for (const Case c :
+         {Case{kBigPhoneMb, 0.01f, false}, Case{kBigPhoneMb, 0.02f, true}, Case{kSmallPhoneMb, 1, false}}) {
         FreeDriveOn(c.memoryMb);
         Bus().brakeInput = c.brake;
         const Seen brake = Watch(BusModel::kBrakeLampsName);
@@ -167,9 +168,7 @@ TEST_F(BusBehavioursTest, RoadCoinsSpinTogetherInGameTime) {
     Step();
     const auto coins = Find("CoinGeneration").GetComponentsInChildren<driving::CoinPicker>();
     ASSERT_GE(coins.size(), 3u);
-    const auto turn = [&](std::size_t i) {
-        return coins[i]->gameObject().Find("Spin")->transform().rotation();
-    };
+    const auto turn = [&](std::size_t i) { return coins[i]->gameObject().Find("Spin")->transform().rotation(); };
     PlaceBusAt(coins[0]->gameObject());
     Step(3);
     const engine::Quaternion before = turn(1);

@@ -55,8 +55,9 @@ TEST(DrivingCityTest, SeveralKilometresOfRoadWithEveryFeatureTheRulesNeed) {
     EXPECT_LT(lit, static_cast<long>(city.junctions.size()));
     // One stop line per arm of every junction; a post per arm under lights.
     EXPECT_EQ(city.stopLines.size(), 2 * city.roads.size());
-    EXPECT_EQ(city.signalPosts.size(), static_cast<std::size_t>(std::count_if(
-                                           city.stopLines.begin(), city.stopLines.end(), [](auto& s) { return s.signal; })));
+    EXPECT_EQ(city.signalPosts.size(),
+              static_cast<std::size_t>(
+                  std::count_if(city.stopLines.begin(), city.stopLines.end(), [](auto& s) { return s.signal; })));
     EXPECT_FALSE(city.speedZones.empty());
     EXPECT_FALSE(city.coinSpots.empty());
     EXPECT_EQ(city.crossings.size(), city.stopLines.size());
@@ -85,8 +86,8 @@ TEST(DrivingCityTest, BuildingsKeepOffTheRoadsAndPavements) {
         const Vector3 bay = graph.At(stop.index, city.spacing / 2) +
                             driving::LaneMath::Right(lane.direction) * driving::CityGenerator::kBayShift;
         EXPECT_LT(Vector3::Distance(bay, stop.position), kOnLane) << "stop " << stop.index;
-        EXPECT_NEAR(driving::LaneMath::Heading(graph.lanes()[static_cast<std::size_t>(stop.index)].direction), stop.heading,
-                    kOnLane);
+        EXPECT_NEAR(driving::LaneMath::Heading(graph.lanes()[static_cast<std::size_t>(stop.index)].direction),
+                    stop.heading, kOnLane);
     }
 }
 
@@ -130,8 +131,9 @@ TEST(DrivingLevelsTest, EveryChainPicksUpFirstAndEndsTheTrip) {
         for (const auto& point : level.points)
             if (driving::IsStop(point.kind)) {
                 ASSERT_GE(point.stop, 0);
-                EXPECT_LT(Vector3::Distance(point.position, City().stops[static_cast<std::size_t>(point.stop)].position),
-                          kOnLane);
+                EXPECT_LT(
+                    Vector3::Distance(point.position, City().stops[static_cast<std::size_t>(point.stop)].position),
+                    kOnLane);
             }
     }
 }
@@ -160,7 +162,8 @@ TEST(DrivingLevelsTest, TheRouteRunsThroughEveryPointInOrder) {
             const Vector3 a = level.route[k - 2].position;
             const Vector3 b = level.route[k - 1].position;
             const Vector3 c = level.route[k].position;
-            const float turn = std::acos(std::clamp(Vector3::Dot((b - a).Normalized(), (c - b).Normalized()), -1.0f, 1.0f));
+            const float turn = std::acos(
+                std::clamp(Vector3::Dot((b - a).Normalized(), (c - b).Normalized()), -1.0f, 1.0f));
             if (turn < 1e-3f) continue;
             const float radius = Vector3::Distance(a, c) / (2 * std::sin(turn));
             EXPECT_GE(radius, kLargestBusTurn) << level.name << " at step " << k;

@@ -1,3 +1,5 @@
+#include "driving/Respawn.h"
+#include "driving/RouteFlyover.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -7,8 +9,6 @@
 #include "engine/ui/Text.h"
 #include "engine/vehicle/FollowCamera.h"
 #include "engine/vehicle/VehicleSettings.h"
-#include "driving/Respawn.h"
-#include "driving/RouteFlyover.h"
 #include "shell/UiTheme.h"
 #include "tests/driving/DrivingFixture.h"
 
@@ -20,7 +20,8 @@ class DrivingControllerTest : public DrivingFixture {
 protected:
     int ProgressionCount(const std::string& name) {
         const auto& events = engine::ProgressionAnalytics::Get().progressionEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; }));
     }
     std::string Text(const std::string& path) { return Find(path).GetComponent<engine::Text>()->text; }
 };

@@ -3,8 +3,8 @@
 
 #include "driving/DrivingFailRule.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collision.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collision.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/ProgressionAnalytics.h"
 #include "engine/ui/Image.h"

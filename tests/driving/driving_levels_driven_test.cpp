@@ -7,11 +7,11 @@
 #include "driving/Droping_Script.h"
 #include "driving/Sitting_Script.h"
 #include "driving/TrafficSystem.h"
-#include "engine/physics/Collision.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Device.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collision.h"
+#include "engine/ui/Text.h"
 #include "tests/driving/DrivingFixture.h"
 #include "tests/support/Autopilot.h"
 #include "tests/support/DrivenSample.h"
@@ -99,7 +99,8 @@ protected:
 
     // Who boarded stayed on board; who got off set off for a spot on the pavement.
     void ExpectEveryStopServed() {
-        for (auto* point : driving::DrivingLevelBuilder::Points(*Controller().levels[static_cast<std::size_t>(GetParam())])) {
+        for (auto* point :
+             driving::DrivingLevelBuilder::Points(*Controller().levels[static_cast<std::size_t>(GetParam())])) {
             auto* trigger = point->Find(driving::DrivingLevelBuilder::kTriggerName);
             if (!trigger) continue;
             if (auto* sitting = trigger->GetComponent<driving::Sitting_Script>()) {

@@ -16,8 +16,8 @@ constexpr float kShortOf = 15;
 
 // Where the route's lane-centre line passes closest to a spot.
 struct OnRoute {
-    float along = 0;   // metres of route from the start
-    float off = 0;     // metres from the line
+    float along = 0;    // metres of route from the start
+    float off = 0;      // metres from the line
     Vector3 direction;  // of the line there
 };
 
@@ -84,8 +84,8 @@ TEST_F(RespawnTest, TheBusRespawnsOnTheLaneAtTheLastPointReachedAtRest) {
             ReachUpTo(points, k);
             WanderOffNear(*points[k]);
             ASSERT_TRUE(Press("respawn_player"));
-            const engine::GameObject& expected =
-                k == 0 ? InLevel(driving::DrivingLevelBuilder::kStartName) : *points[k - 1];
+            const engine::GameObject& expected = k == 0 ? InLevel(driving::DrivingLevelBuilder::kStartName)
+                                                        : *points[k - 1];
             EXPECT_LT(Vector3::Distance(Bus().transform().position(), expected.transform().position()), 0.5f);
             const OnRoute bus = Nearest(Bus().transform().position());
             EXPECT_LT(bus.off, 0.5f) << "on the lane";

@@ -1,6 +1,6 @@
+#include "driving/BusHold.h"
 #include "driving/CheckPoint.h"
 #include "driving/Droping_Script.h"
-#include "driving/BusHold.h"
 #include "driving/PassengerWalkway.h"
 #include "driving/PointsPath.h"
 #include "driving/Sitting_Script.h"
@@ -17,11 +17,11 @@ constexpr int kSittingDropFinal = 3;  // gate, boarding stop, gate, drop stop, g
 constexpr int kSitting = 1;
 constexpr int kDrop = 3;
 constexpr int kFinal = 5;
-constexpr int kWithPick = 9;           // its point 7 is a 2 s stop
+constexpr int kWithPick = 9;  // its point 7 is a 2 s stop
 constexpr int kPick = 7;
-constexpr int kEndingWithDrop = 0;     // its point 3 is the last stop, with passengers
+constexpr int kEndingWithDrop = 0;  // its point 3 is the last stop, with passengers
 constexpr int kLastDrop = 3;
-constexpr float kAtSpeed = 10;         // m/s when the bus arrives
+constexpr float kAtSpeed = 10;  // m/s when the bus arrives
 
 class RoutePointsTest : public DrivingFixture {
 protected:

@@ -31,9 +31,7 @@ protected:
         banner = &Create("NotificationText").AddComponent<engine::Text>();
         Step();
     }
-    void SetSpeed(float kmh) {
-        busObject->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, kmh / 3.6f});
-    }
+    void SetSpeed(float kmh) { busObject->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, kmh / 3.6f}); }
     template <class Zone>
     Zone& AddZone(const std::string& name) {
         auto& object = Create(name);
@@ -52,7 +50,9 @@ TEST_F(RuleZonesTest, SignalRunsRedYellowGreenAndJudgesEveryExitByItsPhase) {
     signal.texttype = banner;
     for (const char* lamp : {"Red", "Yellow", "Green"}) {
         auto& object = Create(lamp, &signal.gameObject());
-        (std::string(lamp) == "Red" ? signal.Red : std::string(lamp) == "Yellow" ? signal.Yellow : signal.Green) = &object;
+        (std::string(lamp) == "Red"      ? signal.Red
+         : std::string(lamp) == "Yellow" ? signal.Yellow
+                                         : signal.Green) = &object;
     }
     const struct {
         double at;

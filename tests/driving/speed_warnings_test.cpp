@@ -13,10 +13,10 @@ using driving::LaneMath;
 using driving_testing::DrivingWithoutTrafficFixture;
 using engine::Vector3;
 
-constexpr float kTopLimitKmh = 50;      // the city's highest limit: the least time to read
-constexpr float kRunUp = 80;            // metres before the stop line the drive starts
-constexpr float kPastEntry = 5;         // metres into the limited lane it ends
-constexpr double kReadSeconds = 1.9;    // the banner shows two seconds
+constexpr float kTopLimitKmh = 50;    // the city's highest limit: the least time to read
+constexpr float kRunUp = 80;          // metres before the stop line the drive starts
+constexpr float kPastEntry = 5;       // metres into the limited lane it ends
+constexpr double kReadSeconds = 1.9;  // the banner shows two seconds
 constexpr float kStraight = 0.7071f;
 
 // In free drive, without traffic, the bus driven by hand along a path at

@@ -10,8 +10,8 @@
 #include "driving/CityGenerator.h"
 #include "driving/DrivingFailRule.h"
 #include "driving/LaneMath.h"
-#include "driving/TrafficSignal.h"
 #include "driving/TrafficPass.h"
+#include "driving/TrafficSignal.h"
 #include "driving/TrafficSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -117,7 +117,8 @@ protected:
             for (const Vector3 axis : {along, across}) {
                 const auto reach = [&](const TrafficCar& c) {
                     return TrafficCar::kHalfLength * std::fabs(Vector3::Dot(c.heading(), axis)) +
-                           TrafficCar::kHalfWidth * std::fabs(Vector3::Dot(driving::LaneMath::Right(c.heading()), axis));
+                           TrafficCar::kHalfWidth *
+                               std::fabs(Vector3::Dot(driving::LaneMath::Right(c.heading()), axis));
                 };
                 if (std::fabs(Vector3::Dot(centres, axis)) > reach(a) + reach(b)) return false;
             }
@@ -157,9 +158,9 @@ TEST_F(TrafficTest, CarStopsAtTheLightUntilGreenThenDrivesOn) {
 struct StandingBus {
     const char* name;
     enum class Anchor { Centre, Nose, Tail } anchor;
-    float along;   // metres along the lane
-    float aside;   // metres right of the lane centre
-    float yaw;     // degrees from the lane's heading
+    float along;  // metres along the lane
+    float aside;  // metres right of the lane centre
+    float yaw;    // degrees from the lane's heading
     bool getsBy;
 };
 
@@ -192,8 +193,9 @@ protected:
         const float heading = driving::LaneMath::Heading(lane.direction) + pose.yaw;
         const Vector3 forward = driving::LaneMath::Forward(heading);
         const float half = engine::Vehicle::ActivePlayer()->model().length / 2;
-        Vector3 at = pose.along < 0 ? stop.position
-                                    : traffic->graph().At(0, pose.along) + driving::LaneMath::Right(lane.direction) * pose.aside;
+        Vector3 at = pose.along < 0
+                       ? stop.position
+                       : traffic->graph().At(0, pose.along) + driving::LaneMath::Right(lane.direction) * pose.aside;
         if (pose.anchor == StandingBus::Anchor::Nose) at = at - forward * half;
         if (pose.anchor == StandingBus::Anchor::Tail) at = at + forward * half;
         ParkBus(at + Vector3{0, 0.5f, 0}, pose.along < 0 ? stop.heading : heading);
@@ -214,7 +216,8 @@ TEST_P(TrafficMeetsStandingBus, CarNeverTouchesItAndGetsByWhenTheOtherLaneIsFree
     Step(2);
     // The car means to go where the bus stands: straight on over the junction.
     ASSERT_FALSE(car.junctions().empty());
-    if (car.junctions().front().into != kStraightOn) car.Reroute(traffic->graph(), driving::CityGenerator::kStopLineDistance);
+    if (car.junctions().front().into != kStraightOn)
+        car.Reroute(traffic->graph(), driving::CityGenerator::kStopLineDistance);
     ASSERT_EQ(car.junctions().front().into, kStraightOn);
     const float toTheBus = driving::LaneMath::Flat(busAt - car.position()).Length();
     double longest = 0;
@@ -283,7 +286,8 @@ TEST_F(TrafficTest, FreeDriveTrafficNeverCrashesOrSticks) {
     Vector3 junction = traffic->city().junctions.front();
     for (const Vector3 j : traffic->city().junctions)
         if (Vector3::Distance(j, middle) < Vector3::Distance(junction, middle)) junction = j;
-    ParkBus(junction + Vector3{kPavementAlong, 0.5f, traffic->city().laneWidth + traffic->city().pavementWidth / 2}, 90);
+    ParkBus(junction + Vector3{kPavementAlong, 0.5f, traffic->city().laneWidth + traffic->city().pavementWidth / 2},
+            90);
     double longestStand = 0;
     std::size_t most = 0;
     for (int frame = 0; frame < Minutes() * 60 * 60; ++frame) {
@@ -340,7 +344,8 @@ TEST_F(TrafficTest, CarsCrossOnGreenAndAreAcrossBeforeTheCrossingGreen) {
                 if (!car) continue;
                 for (const auto& junction : car->junctions()) {
                     const bool crossing = std::fabs(Vector3::Dot(junction.arriving, lanes[lane].direction)) < 0.5f;
-                    if (junction.junction == lanes[lane].to && junction.entered && crossing && car->along() < junction.clear)
+                    if (junction.junction == lanes[lane].to && junction.entered && crossing &&
+                        car->along() < junction.clear)
                         ++inTheWay;
                 }
             }

@@ -20,7 +20,7 @@ using testing_support::EngineFixture;
 
 constexpr const char* kUnit = "unit-1";
 constexpr int kLoadFrames = static_cast<int>(AdMediation::kDefaultLoadSeconds * 60);
-constexpr int kAdFrames = 60;    // AdMediation::kAdSeconds
+constexpr int kAdFrames = 60;  // AdMediation::kAdSeconds
 
 // The per-kind entry points of one full-screen ad kind.
 struct FullScreenApi {
@@ -192,7 +192,8 @@ TEST_P(FullScreenKindTest, ShowConsumesTheAdAndHidesBeforeTheAppReturns) {
     EXPECT_EQ(ads.showCount(GetParam().kind), 1);
     EXPECT_EQ(ads.hideCount(GetParam().kind), 1);
     std::vector<std::string> events;
-    for (const auto& event : ads.events()) events.push_back(fmt::format("{} {}", engine::AdKindName(event.kind), event.what));
+    for (const auto& event : ads.events())
+        events.push_back(fmt::format("{} {}", engine::AdKindName(event.kind), event.what));
     const std::string kind = engine::AdKindName(GetParam().kind);
     EXPECT_EQ(events, (std::vector<std::string>{kind + " show", kind + " displayed", kind + " hidden"}));
 }
@@ -314,7 +315,6 @@ TEST_F(AdMediationTest, LoadsCompleteWhileTheAppIsInTheBackground) {
     EXPECT_TRUE(Ready(kRewarded));
 }
 
-
 TEST_P(SlotKindTest, ShowOfAnUncreatedUnitLogsAndDoesNothing) {
     const auto logLines = engine::Log::Get().lines().size();
     ShowSlot(GetParam());
@@ -340,13 +340,12 @@ TEST_P(SlotKindTest, ShownFollowsTheLastRequestWhateverTheFill) {
     EXPECT_FALSE(app.inBackground());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, SlotKindTest,
-    ::testing::Values(SlotApi{AdKind::Banner, &AdMediation::CreateBanner, &AdMediation::ShowBanner,
-                              &AdMediation::HideBanner, &AdMediation::bannerShowing},
-                      SlotApi{AdKind::Mrec, &AdMediation::CreateMrec, &AdMediation::ShowMrec, &AdMediation::HideMrec,
-                              &AdMediation::mrecShowing}),
-    [](const auto& info) { return std::string(engine::AdKindName(info.param.kind)); });
+INSTANTIATE_TEST_SUITE_P(Kinds, SlotKindTest,
+                         ::testing::Values(SlotApi{AdKind::Banner, &AdMediation::CreateBanner, &AdMediation::ShowBanner,
+                                                   &AdMediation::HideBanner, &AdMediation::bannerShowing},
+                                           SlotApi{AdKind::Mrec, &AdMediation::CreateMrec, &AdMediation::ShowMrec,
+                                                   &AdMediation::HideMrec, &AdMediation::mrecShowing}),
+                         [](const auto& info) { return std::string(engine::AdKindName(info.param.kind)); });
 
 TEST_F(AdMediationTest, BannerKeepsItsPositionAndBackground) {
     StartSdk();

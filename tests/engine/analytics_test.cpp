@@ -112,7 +112,8 @@ TEST_F(AnalyticsTest, DependencyCheckReportsFromAWorkerThread) {
         DependencyStatus status;
         std::string defaultApp;
     };
-    for (const auto& test : {Case{DependencyStatus::UnavailableOther, ""}, Case{DependencyStatus::Available, "[DEFAULT]"}}) {
+    for (const auto& test :
+         {Case{DependencyStatus::UnavailableOther, ""}, Case{DependencyStatus::Available, "[DEFAULT]"}}) {
         EventAnalytics analytics({});
         analytics.SetDependencyStatus(test.status);
         std::atomic<bool> reported = false;
@@ -124,7 +125,8 @@ TEST_F(AnalyticsTest, DependencyCheckReportsFromAWorkerThread) {
             reported = true;
         });
         constexpr int kMaxPolls = 10000;
-        for (int poll = 0; poll < kMaxPolls && !reported; ++poll) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int poll = 0; poll < kMaxPolls && !reported; ++poll)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_TRUE(reported);
         EXPECT_EQ(seen, test.status);
         EXPECT_NE(reporter, std::this_thread::get_id());

@@ -45,25 +45,23 @@ TEST_P(OpenUrlTest, OnlyPlainHttpAndHttpsUrlsAreOpened) {
         << "a refused URL must not break the log into several lines";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Urls, OpenUrlTest,
-    ::testing::Values(UrlCase{"Http", "http://example.com", true},
-                      UrlCase{"HttpsWithPathAndQuery", "https://example.com/bus?id=3&x=%20", true},
-                      UrlCase{"UpperCaseScheme", "HTTPS://EXAMPLE.COM", true},
-                      UrlCase{"MixedCaseScheme", "hTtP://example.com", true},
-                      UrlCase{"File", "file:///etc/passwd", false},
-                      UrlCase{"JavaScript", "javascript:alert(1)", false},
-                      UrlCase{"Empty", "", false},
-                      UrlCase{"SchemeOnly", "https://", false},
-                      UrlCase{"NoSlashes", "http:example.com", false},
-                      UrlCase{"OtherScheme", "ftp://example.com", false},
-                      UrlCase{"LeadingSpace", " https://example.com", false},
-                      UrlCase{"InnerSpace", "https://exa mple.com", false},
-                      UrlCase{"Newline", "https://example.com/\nrm -rf", false},
-                      UrlCase{"Tab", "https://example.com/\t", false},
-                      UrlCase{"Nul", std::string("https://example.com/\0x", 22), false},
-                      UrlCase{"Delete", "https://example.com/\x7f", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Urls, OpenUrlTest,
+                         ::testing::Values(UrlCase{"Http", "http://example.com", true},
+                                           UrlCase{"HttpsWithPathAndQuery", "https://example.com/bus?id=3&x=%20", true},
+                                           UrlCase{"UpperCaseScheme", "HTTPS://EXAMPLE.COM", true},
+                                           UrlCase{"MixedCaseScheme", "hTtP://example.com", true},
+                                           UrlCase{"File", "file:///etc/passwd", false},
+                                           UrlCase{"JavaScript", "javascript:alert(1)", false},
+                                           UrlCase{"Empty", "", false}, UrlCase{"SchemeOnly", "https://", false},
+                                           UrlCase{"NoSlashes", "http:example.com", false},
+                                           UrlCase{"OtherScheme", "ftp://example.com", false},
+                                           UrlCase{"LeadingSpace", " https://example.com", false},
+                                           UrlCase{"InnerSpace", "https://exa mple.com", false},
+                                           UrlCase{"Newline", "https://example.com/\nrm -rf", false},
+                                           UrlCase{"Tab", "https://example.com/\t", false},
+                                           UrlCase{"Nul", std::string("https://example.com/\0x", 22), false},
+                                           UrlCase{"Delete", "https://example.com/\x7f", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Records the focus hooks and the listener into one journal, in call order.
 class FocusRecorder : public engine::Component {

@@ -29,8 +29,10 @@ float Drive(float start, float radius, float metres) {
 float SteadyAngle(float radius) {
     const float r = std::fabs(radius);
     const float jointRadius = std::hypot(r, kJoint.jointBehindAxle);
-    const float rearRadius = std::sqrt(jointRadius * jointRadius - kJoint.rearAxleBehindJoint * kJoint.rearAxleBehindJoint);
-    const float angle = (std::atan(kJoint.jointBehindAxle / r) + std::atan(kJoint.rearAxleBehindJoint / rearRadius)) * kDegrees;
+    const float rearRadius = std::sqrt(jointRadius * jointRadius -
+                                       kJoint.rearAxleBehindJoint * kJoint.rearAxleBehindJoint);
+    const float angle = (std::atan(kJoint.jointBehindAxle / r) + std::atan(kJoint.rearAxleBehindJoint / rearRadius)) *
+                        kDegrees;
     return radius < 0 ? -angle : angle;
 }
 

@@ -37,9 +37,8 @@ protected:
         return AudioListener::Get().recording()->events();
     }
     long Count(Kind kind, const std::string& object) {
-        return std::ranges::count_if(events(), [&](const auto& e) {
-            return e.kind == kind && e.sourceObjectName == object;
-        });
+        return std::ranges::count_if(events(),
+                                     [&](const auto& e) { return e.kind == kind && e.sourceObjectName == object; });
     }
 
     engine::Engine engine;
@@ -142,12 +141,8 @@ struct VolumeCase {
 
 TEST_F(AudioTest, EffectiveVolumeHonoursListenerIgnoreAndMute) {
     const std::vector<VolumeCase> cases{
-        {0.8f, 0.5f, false, false, 0.4f},
-        {0.8f, 0.5f, true, false, 0.8f},
-        {0.8f, 0.5f, false, true, 0.0f},
-        {0.8f, 0.5f, true, true, 0.0f},
-        {1.0f, 0.0f, false, false, 0.0f},
-        {1.5f, 1.0f, false, false, 1.0f},
+        {0.8f, 0.5f, false, false, 0.4f}, {0.8f, 0.5f, true, false, 0.8f},  {0.8f, 0.5f, false, true, 0.0f},
+        {0.8f, 0.5f, true, true, 0.0f},   {1.0f, 0.0f, false, false, 0.0f}, {1.5f, 1.0f, false, false, 1.0f},
     };
     AudioSource& source = AddSource("Radio", 1);
     for (const auto& c : cases) {
@@ -190,9 +185,9 @@ TEST_F(AudioTest, AVolumeSetEveryFrameKeepsOneEventWithTheLatestValue) {
     ASSERT_EQ(Count(Kind::SetVolume, "Engine"), 1);
     EXPECT_EQ(Count(Kind::SetVolume, "Music"), 1);
     const auto volumeOf = [&](const std::string& name) {
-        return std::ranges::find_if(events(), [&](const auto& e) {
-                   return e.kind == Kind::SetVolume && e.sourceObjectName == name;
-               })->volume;
+        return std::ranges::find_if(
+                   events(), [&](const auto& e) { return e.kind == Kind::SetVolume && e.sourceObjectName == name; })
+            ->volume;
     };
     EXPECT_FLOAT_EQ(volumeOf("Engine"), 1);
 

@@ -14,9 +14,9 @@
 
 namespace {
 
+using engine::Vector3;
 using testing_support::Autopilot;
 using testing_support::AutopilotPoint;
-using engine::Vector3;
 
 constexpr float kFloorSize = 200;
 constexpr float kStraight = 25;

@@ -66,7 +66,8 @@ TEST(BusModelTest, TheBuiltBusIsPaintedWithLampsOffAndAWheelOnEveryWheel) {
 TEST(BusModelTest, ColoursParseOnlyFromWellFormedHex) {
     const engine::Color fallback{0.5f, 0.5f, 0.5f, 1};
     EXPECT_EQ(BusModel::ParseColor("#FF0000", fallback), (engine::Color{1, 0, 0, 1}));
-    for (const char* bad : {"", "FF0000", "#FF00", "#GG0000", "#FF00000"}) EXPECT_EQ(BusModel::ParseColor(bad, fallback), fallback) << bad;
+    for (const char* bad : {"", "FF0000", "#FF00", "#GG0000", "#FF00000"})
+        EXPECT_EQ(BusModel::ParseColor(bad, fallback), fallback) << bad;
 }
 
 }  // namespace

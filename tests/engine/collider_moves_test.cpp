@@ -63,36 +63,52 @@ TEST_F(ColliderMovesTest, EveryWayOfMovingAStaticColliderMovesItInThePhysicsWorl
     const Quaternion quarterTurn = Quaternion::Euler(0, 90, 0);
     const Vector3 alongZ{1.0f / 6, 1, 6};
     const std::vector<Case> cases = {
-        {"own position", [this] { plank.transform().SetLocalPosition({10, 0, 0}); }, {10, 0}, {0, 0}},
+        {"own position",
+         [this] {
+             plank.transform().SetLocalPosition({10, 0, 0});
+         },
+         {10, 0},
+         {0, 0}},
         {"own rotation", [&] { plank.transform().SetLocalRotation(quarterTurn); }, {0, 2.5f}, {2.5f, 0}},
         {"own scale", [&] { plank.transform().SetLocalScale(alongZ); }, {0, 2.5f}, {2.5f, 0}},
-        {"parent's position", [this] { parent.transform().SetLocalPosition({0, 0, 10}); }, {0, 10}, {0, 0}},
-        {"grandparent's rotation", [&] { grandparent.transform().SetRotation(quarterTurn); },
-         {0, 2.5f}, {2.5f, 0}},
-        {"grandparent's scale", [&] { grandparent.transform().SetLocalScale(alongZ); }, {0, 2.5f},
-         {2.5f, 0}},
+        {"parent's position",
+         [this] {
+             parent.transform().SetLocalPosition({0, 0, 10});
+         },
+         {0, 10},
+         {0, 0}},
+        {"grandparent's rotation", [&] { grandparent.transform().SetRotation(quarterTurn); }, {0, 2.5f}, {2.5f, 0}},
+        {"grandparent's scale", [&] { grandparent.transform().SetLocalScale(alongZ); }, {0, 2.5f}, {2.5f, 0}},
         {"re-parented, local pose kept", [this] { plank.SetParent(&elsewhere, false); }, {20, 0}, {0, 0}},
-        {"re-parented, then the new parent moved", [this] {
+        {"re-parented, then the new parent moved",
+         [this] {
              plank.SetParent(&elsewhere);
              Settle();
              elsewhere.transform().Translate({0, 0, 10});
-         }, {0, 10}, {0, 0}},
-        {"parent re-parented under another object", [this] { parent.SetParent(&elsewhere, false); },
-         {20, 0}, {0, 0}},
-        {"moved while inactive, then activated", [this] {
+         },
+         {0, 10},
+         {0, 0}},
+        {"parent re-parented under another object", [this] { parent.SetParent(&elsewhere, false); }, {20, 0}, {0, 0}},
+        {"moved while inactive, then activated",
+         [this] {
              parent.SetActive(false);
              Settle();
              plank.transform().SetLocalPosition({10, 0, 0});
              Settle();
              parent.SetActive(true);
-         }, {10, 0}, {0, 0}},
-        {"moved while its collider was disabled, then enabled", [this] {
+         },
+         {10, 0},
+         {0, 0}},
+        {"moved while its collider was disabled, then enabled",
+         [this] {
              plank.GetComponent<BoxCollider>()->SetEnabled(false);
              Settle();
              grandparent.transform().SetLocalPosition({0, 0, 10});
              Settle();
              plank.GetComponent<BoxCollider>()->SetEnabled(true);
-         }, {0, 10}, {0, 0}},
+         },
+         {0, 10},
+         {0, 0}},
     };
     for (const Case& c : cases) {
         for (GameObject* object : {&grandparent, &parent, &plank}) {
@@ -159,23 +175,27 @@ TEST_F(ColliderMovesTest, DestroyingWatchedObjectsInAnyOrderLeavesTheRestFollowi
         std::function<void(GameObject& holder, GameObject& part)> destroy;
     };
     const std::vector<Case> cases = {
-        {"the part, then its holder a frame later", [this](GameObject& holder, GameObject& part) {
+        {"the part, then its holder a frame later",
+         [this](GameObject& holder, GameObject& part) {
              scene().Destroy(part);
              Settle();
              holder.transform().Translate(kNudge);
              scene().Destroy(holder);
          }},
-        {"the part, then its holder in the same frame", [this](GameObject& holder, GameObject& part) {
+        {"the part, then its holder in the same frame",
+         [this](GameObject& holder, GameObject& part) {
              part.transform().Translate(kNudge);
              scene().Destroy(part);
              scene().Destroy(holder);
          }},
-        {"the holder, then the part in the same frame", [this](GameObject& holder, GameObject& part) {
+        {"the holder, then the part in the same frame",
+         [this](GameObject& holder, GameObject& part) {
              holder.transform().Translate(kNudge);
              scene().Destroy(holder);
              scene().Destroy(part);
          }},
-        {"the holder alone, just after moving", [this](GameObject& holder, GameObject&) {
+        {"the holder alone, just after moving",
+         [this](GameObject& holder, GameObject&) {
              holder.transform().Translate(kNudge);
              scene().Destroy(holder);
          }},

@@ -61,7 +61,8 @@ TEST(DataCheckTest, NumbersOutsideTheirRuleAreRefusedWithFieldValueAndRule) {
 TEST(DataCheckTest, EntriesNameTheEntryThatFailed) {
     const json list = json::parse(R"([{"name": "Coach", "price": 1}, {"price": 2}, {"name": "Tram", "price": -1}])");
     const auto read = [](const json& entry) { return DataCheck::Int(entry, "price", 0, 10); };
-    EXPECT_EQ(Refusal([&] { DataCheck::Entries(list, "bus", read); }), "bus 2 (Tram): price is -1; it must be from 0 to 10");
+    EXPECT_EQ(Refusal([&] { DataCheck::Entries(list, "bus", read); }),
+              "bus 2 (Tram): price is -1; it must be from 0 to 10");
     const json good = json::parse(R"([{"price": 1}, {"price": 2}])");
     EXPECT_EQ(DataCheck::Entries(good, "bus", read), (std::vector<int>{1, 2}));
 }

@@ -40,7 +40,9 @@ protected:
     Vector3 busPosition() const { return engine::Vehicle::ActivePlayer()->transform().position(); }
     engine::Transform& view() const { return camera->transform(); }
     // Where the camera looks, from it towards the point.
-    float Facing(Vector3 point) const { return Vector3::Dot(view().forward(), (point - view().position()).Normalized()); }
+    float Facing(Vector3 point) const {
+        return Vector3::Dot(view().forward(), (point - view().position()).Normalized());
+    }
 
     FollowCamera* camera = nullptr;
 };
@@ -117,9 +119,10 @@ TEST_F(FollowCameraTest, CycleViewStepsChaseTopCabAndLeavesACloseUp) {
         CameraMode from;
         CameraMode to;
     };
-    for (const Case c : {Case{CameraMode::ThirdPerson, CameraMode::TopView}, Case{CameraMode::TopView, CameraMode::FirstPerson},
-                         Case{CameraMode::FirstPerson, CameraMode::ThirdPerson},
-                         Case{CameraMode::WheelCamera, CameraMode::WheelCamera}}) {
+    for (const Case c :
+         {Case{CameraMode::ThirdPerson, CameraMode::TopView}, Case{CameraMode::TopView, CameraMode::FirstPerson},
+          Case{CameraMode::FirstPerson, CameraMode::ThirdPerson},
+          Case{CameraMode::WheelCamera, CameraMode::WheelCamera}}) {
         camera->SetMode(c.from);
         camera->CycleView();
         EXPECT_EQ(camera->mode, c.to) << engine::CameraModeName(c.from);
@@ -158,7 +161,8 @@ TEST_F(FollowCameraTest, WheelCameraLooksAtTheFrontWheel) {
     Step();
     const auto* wheel = engine::Vehicle::ActivePlayer()->wheelObject(0);
     ASSERT_NE(wheel, nullptr);
-    EXPECT_LT(Vector3::Distance(view().position(), wheel->transform().position()), FollowCamera::kWheelViewDistance + kNear);
+    EXPECT_LT(Vector3::Distance(view().position(), wheel->transform().position()),
+              FollowCamera::kWheelViewDistance + kNear);
     EXPECT_GT(Facing(wheel->transform().position()), 0.99f);
 }
 

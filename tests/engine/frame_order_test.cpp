@@ -88,8 +88,7 @@ TEST_F(FrameOrderTest, KeptObjectsFirstThenTheSceneInCreationOrderAndEachHookInI
     engine::Time::Get().SetTimeScale(0);  // no fixed step in this frame
     Step();
     EXPECT_THAT(journal, ElementsAre("k.Update", "a1.Update", "a2.Update", "a3.Update", "b.Update", "c.Update",
-                                     "k.LateUpdate", "a1.LateUpdate", "a3.LateUpdate", "b.LateUpdate",
-                                     "c.LateUpdate"));
+                                     "k.LateUpdate", "a1.LateUpdate", "a3.LateUpdate", "b.LateUpdate", "c.LateUpdate"));
 }
 
 TEST_F(FrameOrderTest, ReactivatedAndReEnabledComponentsKeepTheirCreationPlace) {
@@ -138,33 +137,46 @@ struct MidPassCase {
 TEST_F(FrameOrderTest, ChangesMadeDuringAnUpdateApplyToTheRestOfThePassAsTheyStand) {
     using Actors = std::map<std::string, Actor*>;
     const std::vector<MidPassCase> cases = {
-        {"disable a later component", [](auto&, Actors& a) { a["late"]->SetEnabled(false); },
-         {"first.Update", "middle.Update"}, {"first.Update", "middle.Update"}},
-        {"deactivate a later object", [](auto&, Actors& a) { a["late"]->gameObject().SetActive(false); },
-         {"first.Update", "middle.Update"}, {"first.Update", "middle.Update"}},
-        {"re-enable a started later component", [](auto&, Actors& a) { a["off"]->SetEnabled(true); },
+        {"disable a later component",
+         [](auto&, Actors& a) { a["late"]->SetEnabled(false); },
+         {"first.Update", "middle.Update"},
+         {"first.Update", "middle.Update"}},
+        {"deactivate a later object",
+         [](auto&, Actors& a) { a["late"]->gameObject().SetActive(false); },
+         {"first.Update", "middle.Update"},
+         {"first.Update", "middle.Update"}},
+        {"re-enable a started later component",
+         [](auto&, Actors& a) { a["off"]->SetEnabled(true); },
          {"first.Update", "middle.Update", "late.Update", "off.Update"},
          {"first.Update", "middle.Update", "late.Update", "off.Update"}},
-        {"disable itself and re-enable the next", [](auto&, Actors& a) {
+        {"disable itself and re-enable the next",
+         [](auto&, Actors& a) {
              a["first"]->SetEnabled(false);
              a["middle"]->SetEnabled(false);
              a["middle"]->SetEnabled(true);
          },
-         {"first.Update", "middle.Update", "late.Update"}, {"middle.Update", "late.Update"}},
-        {"destroy a later component", [](FrameOrderTest& t, Actors& a) { t.scene().Destroy(*a["late"]); },
-         {"first.Update", "middle.Update", "late.Update"}, {"first.Update", "middle.Update"}},
-        {"destroy a later object", [](FrameOrderTest& t, Actors& a) { t.scene().Destroy(a["middle"]->gameObject()); },
-         {"first.Update", "middle.Update", "late.Update"}, {"first.Update", "late.Update"}},
+         {"first.Update", "middle.Update", "late.Update"},
+         {"middle.Update", "late.Update"}},
+        {"destroy a later component",
+         [](FrameOrderTest& t, Actors& a) { t.scene().Destroy(*a["late"]); },
+         {"first.Update", "middle.Update", "late.Update"},
+         {"first.Update", "middle.Update"}},
+        {"destroy a later object",
+         [](FrameOrderTest& t, Actors& a) { t.scene().Destroy(a["middle"]->gameObject()); },
+         {"first.Update", "middle.Update", "late.Update"},
+         {"first.Update", "late.Update"}},
         {"add a component to a later object",
          [](FrameOrderTest& t, Actors& a) { t.AddActor(a["middle"]->gameObject(), "added"); },
          {"first.Update", "middle.Update", "late.Update"},
          {"first.Update", "middle.Update", "added.Update", "late.Update"}},
-        {"create an object", [](FrameOrderTest& t, Actors&) { t.ActorOn("created", "created"); },
+        {"create an object",
+         [](FrameOrderTest& t, Actors&) { t.ActorOn("created", "created"); },
          {"first.Update", "middle.Update", "late.Update"},
          {"first.Update", "middle.Update", "late.Update", "created.Update"}},
         {"keep a later object across loads",
          [](auto&, Actors& a) { engine::SceneManager::Get().DontDestroyOnLoad(a["late"]->gameObject()); },
-         {"first.Update", "middle.Update", "late.Update"}, {"late.Update", "first.Update", "middle.Update"}},
+         {"first.Update", "middle.Update", "late.Update"},
+         {"late.Update", "first.Update", "middle.Update"}},
     };
     for (const MidPassCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,8 +215,8 @@ TEST_F(FrameOrderTest, FixedUpdateRunsInCreationOrderOncePerFixedStep) {
     journal.clear();
     // The clock is then at 0.047 s: it owes the steps ending at 0.02 and 0.04 s.
     engine::FrameLoop::Get().Step(0.03);
-    EXPECT_THAT(journal, ElementsAre("a.FixedUpdate", "b.FixedUpdate", "a.FixedUpdate", "b.FixedUpdate",
-                                     "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));
+    EXPECT_THAT(journal, ElementsAre("a.FixedUpdate", "b.FixedUpdate", "a.FixedUpdate", "b.FixedUpdate", "a.Update",
+                                     "b.Update", "a.LateUpdate", "b.LateUpdate"));
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ constexpr float kFloorSize = 300;
 // A walking pace, where a bus is parked and its tyres barely slip.
 constexpr float kCreepThrottle = 0.25f;
 constexpr float kCreepKmh = 6;
-constexpr float kTravel = 8;           // metres the bus's middle drives
+constexpr float kTravel = 8;  // metres the bus's middle drives
 // How far a wheel may run beside its line: a little, growing with the way
 // driven, as a rolling bus steers a shade less than a standing one.
-constexpr float kOffTheLine = 0.15f;   // metres
+constexpr float kOffTheLine = 0.15f;  // metres
 constexpr float kOffPerMetre = 0.06f;
 
 class GuideLinesTest : public testing_support::EngineFixture {
@@ -79,8 +79,10 @@ TEST_F(GuideLinesTest, TheLeadingWheelsRunAlongTheirLines) {
         bus->rigidbody().MoveRotation({});
         bus->rigidbody().SetVelocity({});
         bus->rigidbody().SetAngularVelocity({});
-        if (c.direction < 0) bus->GearDown();
-        else bus->GearUp();
+        if (c.direction < 0)
+            bus->GearDown();
+        else
+            bus->GearUp();
         bus->brakeInput = 1;
         bus->steerInput = c.steer;
         StepSeconds(1.5);

@@ -167,9 +167,8 @@ TEST_F(InputTest, StickOverrideReplacesKeysUntilCleared) {
 
 TEST(KeyNameTest, NamesMapToKeysInAnyCase) {
     const std::vector<std::pair<std::string, std::optional<Key>>> cases{
-        {"up", Key::Up},   {"SPACE", Key::Space}, {"Return", Key::Return}, {"1", Key::Num1},
-        {"4", Key::Num4},  {"f12", Key::F12},     {"tab", Key::Tab},       {"enter", std::nullopt},
-        {"", std::nullopt}, {"5", std::nullopt},
+        {"up", Key::Up},   {"SPACE", Key::Space}, {"Return", Key::Return}, {"1", Key::Num1},   {"4", Key::Num4},
+        {"f12", Key::F12}, {"tab", Key::Tab},     {"enter", std::nullopt}, {"", std::nullopt}, {"5", std::nullopt},
     };
     for (const auto& [name, key] : cases) EXPECT_EQ(Input::KeyFromName(name), key) << name;
 }

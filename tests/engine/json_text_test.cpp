@@ -12,7 +12,8 @@ using Failure = JsonText::Failure;
 using nlohmann::json;
 
 std::string Nested(int depth, const std::string& inside = "") {
-    return std::string(static_cast<std::size_t>(depth), '[') + inside + std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') + inside +
+           std::string(static_cast<std::size_t>(depth), ']');
 }
 
 std::string NestedObjects(int depth) {

@@ -6,12 +6,11 @@
 
 namespace {
 
-using testing_support::Recorder;
 using ::testing::ElementsAre;
+using testing_support::Recorder;
 
 class LifecycleTest : public testing_support::EngineFixture {
 protected:
-
     // Journal entries without those ending in `suffix`.
     std::vector<std::string> Without(std::string_view suffix) const {
         std::vector<std::string> kept;

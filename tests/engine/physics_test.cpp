@@ -137,7 +137,8 @@ TEST_F(PhysicsTest, TorqueVelocityChangeIgnoresInertia) {
 
 TEST_F(PhysicsTest, FrozenRotationStaysFrozenUnderOffCentreForce) {
     float x = 0;
-    for (const std::uint32_t constraints : {std::uint32_t{engine::kFreezeNone}, std::uint32_t{engine::kFreezeRotation}}) {
+    for (const std::uint32_t constraints :
+         {std::uint32_t{engine::kFreezeNone}, std::uint32_t{engine::kFreezeRotation}}) {
         auto& box = Box("box", {x += 5, 0, 0}, {1, 1, 1});
         auto& body = Body(box);
         body.SetUseGravity(false);

@@ -291,8 +291,8 @@ TEST_P(PrefsStoreDamaged, FileIsMovedAsideIntactAndTheStoreStartsEmptyAndWorks) 
     }
     const auto aside = AsideFiles();
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_TRUE(std::regex_match(aside[0].filename().string(),
-                                 std::regex(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6}(-\d+)?)")))
+    EXPECT_TRUE(
+        std::regex_match(aside[0].filename().string(), std::regex(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6}(-\d+)?)")))
         << aside[0];
     EXPECT_THAT(log_.lines()[0], HasSubstr(aside[0].filename().string()));
     EXPECT_TRUE(engine::ReadWholeFile(aside[0]) == original) << "the set-aside file must keep its bytes";
@@ -303,7 +303,8 @@ TEST_P(PrefsStoreDamaged, FileIsMovedAsideIntactAndTheStoreStartsEmptyAndWorks) 
 
 INSTANTIATE_TEST_SUITE_P(Damage, PrefsStoreDamaged,
                          ::testing::Values(DamageCase{"Garbage", WriteGarbage, "file is not a database"},
-                                           DamageCase{"WrongShape", WriteWrongShape, "its prefs table has other columns"},
+                                           DamageCase{"WrongShape", WriteWrongShape,
+                                                      "its prefs table has other columns"},
                                            DamageCase{"CorruptPages", WriteCorruptPages, "its quick check found: "}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -393,12 +394,12 @@ TEST_P(PrefsStoreReadOnly, IsLoadedAndKeptAsItIs) {
     EXPECT_TRUE(engine::ReadWholeFile(file()) == original) << "a read-only store must not be written";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReadOnly, PrefsStoreReadOnly,
-    ::testing::Values(ReadOnlyCase{"File", fs::perms::owner_read | fs::perms::group_read, fs::perms::owner_all},
-                      ReadOnlyCase{"Folder", fs::perms::owner_read | fs::perms::owner_write,
-                                   fs::perms::owner_read | fs::perms::owner_exec}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ReadOnly, PrefsStoreReadOnly,
+                         ::testing::Values(ReadOnlyCase{"File", fs::perms::owner_read | fs::perms::group_read,
+                                                        fs::perms::owner_all},
+                                           ReadOnlyCase{"Folder", fs::perms::owner_read | fs::perms::owner_write,
+                                                        fs::perms::owner_read | fs::perms::owner_exec}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsStoreTest, ANaNFloatRoundTrips) {
     {

@@ -39,7 +39,8 @@ public:
     BoxWorld() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &configuration_) {
         Add(std::make_unique<btBoxShape>(btVector3(1, 0.5f, 2)), Pose({0, 1, 0}, 0.5f, 0.2f));
         auto body = std::make_unique<btCompoundShape>();
-        for (const Box& child : {Box{Pose({0, 0, -1}, 0, 0), {1, 1, 1}}, Box{Pose({0, 0.5f, 1.5f}, 0.3f, 0), {0.8f, 0.4f, 1.2f}}}) {
+        for (const Box& child :
+             {Box{Pose({0, 0, -1}, 0, 0), {1, 1, 1}}, Box{Pose({0, 0.5f, 1.5f}, 0.3f, 0), {0.8f, 0.4f, 1.2f}}}) {
             children_.push_back(std::make_unique<btBoxShape>(child.half));
             body->addChildShape(child.pose, children_.back().get());
         }
@@ -101,7 +102,8 @@ Nearest Ours(BoxWorld& boxes, const btVector3& from, const btVector3& to) {
 
 bool Inside(const Box& box, const btVector3& point) {
     const btVector3 local = box.pose.invXform(point);
-    return std::abs(local.x()) < box.half.x() && std::abs(local.y()) < box.half.y() && std::abs(local.z()) < box.half.z();
+    return std::abs(local.x()) < box.half.x() && std::abs(local.y()) < box.half.y() &&
+           std::abs(local.z()) < box.half.z();
 }
 
 // The point lies on the box's surface and the normal is that face's, outwards.
@@ -140,7 +142,8 @@ TEST(RayTesterTest, HitsWhereTheRayFirstEntersABox) {
         for (const Box& box : boxes) {
             if (Inside(box, from)) continue;
             for (int step = 1; step < kSteps && step < end * kSteps; ++step)
-                ASSERT_FALSE(Inside(box, from.lerp(to, btScalar(step) / kSteps))) << "ray " << i << " passed a box at " << step;
+                ASSERT_FALSE(Inside(box, from.lerp(to, btScalar(step) / kSteps)))
+                    << "ray " << i << " passed a box at " << step;
         }
         if (!ours.hasHit()) {
             ++misses;

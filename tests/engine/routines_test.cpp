@@ -133,7 +133,8 @@ TEST_F(RoutinesTest, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
 TEST_F(RoutinesTest, DestroyedOwnerEndsItsRoutinesAndCalls) {
     int calls = 0;
     runner.StartRoutine(runner.Ticks());
-    runner.InvokeRepeating("count", [&] { ++calls; }, 0.1f, 0.1f);
+    runner.InvokeRepeating(
+        "count", [&] { ++calls; }, 0.1f, 0.1f);
     scene().Destroy(object);
     Step();
     StepSeconds(1.0);
@@ -144,8 +145,10 @@ TEST_F(RoutinesTest, DestroyedOwnerEndsItsRoutinesAndCalls) {
 TEST_F(RoutinesTest, InvokeRunsInScaledTimeAndSurvivesAnInactiveObject) {
     int once = 0;
     int repeated = 0;
-    runner.Invoke("once", [&] { ++once; }, 0.5f);
-    runner.InvokeRepeating("repeat", [&] { ++repeated; }, 0.1f, 0.25f);
+    runner.Invoke(
+        "once", [&] { ++once; }, 0.5f);
+    runner.InvokeRepeating(
+        "repeat", [&] { ++repeated; }, 0.1f, 0.25f);
     object.SetActive(false);
     StepSeconds(1.05);
     EXPECT_EQ(once, 1);

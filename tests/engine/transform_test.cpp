@@ -59,15 +59,44 @@ TEST_F(TransformTest, VersionMovesWithEveryChangeOfTheChainAndOnlyThen) {
     };
     const std::vector<Case> cases = {
         {"nothing", [] {}, false},
-        {"own position set to what it is", [&] { leaf.transform().SetLocalPosition(leaf.transform().localPosition()); }, false},
-        {"own position", [&] { leaf.transform().Translate({1, 0, 0}); }, true},
-        {"own rotation", [&] { leaf.transform().SetLocalEulerAngles({0, 30, 0}); }, true},
-        {"own scale", [&] { leaf.transform().SetLocalScale({2, 2, 2}); }, true},
-        {"parent's position", [&] { middle.transform().SetLocalPosition({0, 0, -1}); }, true},
-        {"grandparent's rotation", [&] { top.transform().Rotate({0, 10, 0}); }, true},
-        {"an unrelated object", [&] { elsewhere.transform().SetLocalPosition({0, 5, 0}); }, false},
+        {"own position set to what it is", [&] { leaf.transform().SetLocalPosition(leaf.transform().localPosition()); },
+         false},
+        {"own position",
+         [&] {
+             leaf.transform().Translate({1, 0, 0});
+         },
+         true},
+        {"own rotation",
+         [&] {
+             leaf.transform().SetLocalEulerAngles({0, 30, 0});
+         },
+         true},
+        {"own scale",
+         [&] {
+             leaf.transform().SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"parent's position",
+         [&] {
+             middle.transform().SetLocalPosition({0, 0, -1});
+         },
+         true},
+        {"grandparent's rotation",
+         [&] {
+             top.transform().Rotate({0, 10, 0});
+         },
+         true},
+        {"an unrelated object",
+         [&] {
+             elsewhere.transform().SetLocalPosition({0, 5, 0});
+         },
+         false},
         {"re-parented, world pose kept", [&] { leaf.SetParent(&elsewhere); }, true},
-        {"old parent moved after the re-parenting", [&] { middle.transform().SetLocalPosition({9, 0, 0}); }, false},
+        {"old parent moved after the re-parenting",
+         [&] {
+             middle.transform().SetLocalPosition({9, 0, 0});
+         },
+         false},
     };
     for (const Case& c : cases) {
         const std::uint64_t before = leaf.transform().version();
@@ -97,34 +126,71 @@ TEST_F(TransformTest, MovesOfWatchedTransformsAreReportedOnceAndOnlyThen) {
     };
     const std::vector<Case> cases = {
         {"nothing", [] {}, false},
-        {"own position set to what it is", [&] {
-             leaf.transform().SetLocalPosition(leaf.transform().localPosition());
-         }, false},
-        {"own position", [&] { leaf.transform().SetLocalPosition({1, 0, 0}); }, true},
-        {"own rotation", [&] { leaf.transform().Rotate({0, 30, 0}); }, true},
-        {"own scale", [&] { leaf.transform().SetLocalScale({2, 2, 2}); }, true},
-        {"grandparent's world position", [&] { top.transform().Translate({0, 0, 3}); }, true},
-        {"parent and itself, reported once", [&] {
+        {"own position set to what it is", [&] { leaf.transform().SetLocalPosition(leaf.transform().localPosition()); },
+         false},
+        {"own position",
+         [&] {
+             leaf.transform().SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"own rotation",
+         [&] {
+             leaf.transform().Rotate({0, 30, 0});
+         },
+         true},
+        {"own scale",
+         [&] {
+             leaf.transform().SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"grandparent's world position",
+         [&] {
+             top.transform().Translate({0, 0, 3});
+         },
+         true},
+        {"parent and itself, reported once",
+         [&] {
              middle.transform().SetLocalScale({3, 3, 3});
              leaf.transform().SetLocalPosition({4, 0, 0});
              top.transform().SetLocalPosition({0, 1, 0});
-         }, true},
-        {"a sibling", [&] { sibling.transform().SetLocalPosition({0, 9, 0}); }, false},
-        {"an unrelated object", [&] { elsewhere.transform().SetLocalPosition({0, 5, 0}); }, false},
+         },
+         true},
+        {"a sibling",
+         [&] {
+             sibling.transform().SetLocalPosition({0, 9, 0});
+         },
+         false},
+        {"an unrelated object",
+         [&] {
+             elsewhere.transform().SetLocalPosition({0, 5, 0});
+         },
+         false},
         {"re-parented, local pose kept", [&] { leaf.SetParent(&elsewhere, false); }, true},
-        {"new parent moved", [&] { elsewhere.transform().SetLocalPosition({7, 0, 0}); }, true},
-        {"old parent moved", [&] { top.transform().SetLocalPosition({0, 2, 0}); }, false},
-        {"old grandparent moved after the parent left it", [&] {
+        {"new parent moved",
+         [&] {
+             elsewhere.transform().SetLocalPosition({7, 0, 0});
+         },
+         true},
+        {"old parent moved",
+         [&] {
+             top.transform().SetLocalPosition({0, 2, 0});
+         },
+         false},
+        {"old grandparent moved after the parent left it",
+         [&] {
              elsewhere.SetParent(&top);
              drain();
              elsewhere.SetParent(nullptr);
              drain();
              top.transform().SetLocalPosition({0, 3, 0});
-         }, false},
-        {"moved, then unwatched", [&] {
+         },
+         false},
+        {"moved, then unwatched",
+         [&] {
              leaf.transform().SetLocalPosition({5, 0, 0});
              leaf.transform().Unwatch();
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         drain();
@@ -155,8 +221,7 @@ TEST(QuaternionTest, EulerAnglesRoundTrip) {
     for (const auto degrees : cases) {
         const auto q = engine::Quaternion::Euler(degrees);
         const auto back = engine::Quaternion::Euler(q.eulerAngles());
-        EXPECT_NEAR(engine::Quaternion::Angle(q, back), 0, 0.1f)
-            << degrees.x << "," << degrees.y << "," << degrees.z;
+        EXPECT_NEAR(engine::Quaternion::Angle(q, back), 0, 0.1f) << degrees.x << "," << degrees.y << "," << degrees.z;
     }
 }
 

@@ -58,7 +58,9 @@ protected:
         ball.AddComponent<engine::Rigidbody>();
         return ball;
     }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(journal.begin(), journal.end(), line)); }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), line));
+    }
     std::ptrdiff_t First(const std::string& line) const {
         return std::find(journal.begin(), journal.end(), line) - journal.begin();
     }

@@ -39,21 +39,11 @@ struct Expected {
 // articulated one like the articulated buses on the road, for all its 18 m
 // (as a rigid body with its axles 9 m apart it needed 35.7 m).
 constexpr Expected kDiameters[] = {
-    {"City Hopper", 19.1f, 20.1f},
-    {"Metro 12", 22.1f, 23.1f},
-    {"Campus Runner", 14.6f, 15.6f},
-    {"Harbour Shuttle", 15.9f, 16.9f},
-    {"Suburban 10", 18.4f, 19.4f},
-    {"Eco Glide", 21.9f, 22.9f},
-    {"Night Owl", 20.9f, 21.9f},
-    {"Airport Link", 22.8f, 23.8f},
-    {"Heritage 1962", 20.1f, 21.1f},
-    {"Ridgeline Coach", 25.3f, 26.3f},
-    {"Sunset Double", 21.8f, 22.8f},
-    {"Alpine Tourer", 25.6f, 26.6f},
-    {"Express Liner", 25.4f, 26.4f},
-    {"Skyline Decker", 24.4f, 25.4f},
-    {"Longline Flex", 23, 25},
+    {"City Hopper", 19.1f, 20.1f},     {"Metro 12", 22.1f, 23.1f},       {"Campus Runner", 14.6f, 15.6f},
+    {"Harbour Shuttle", 15.9f, 16.9f}, {"Suburban 10", 18.4f, 19.4f},    {"Eco Glide", 21.9f, 22.9f},
+    {"Night Owl", 20.9f, 21.9f},       {"Airport Link", 22.8f, 23.8f},   {"Heritage 1962", 20.1f, 21.1f},
+    {"Ridgeline Coach", 25.3f, 26.3f}, {"Sunset Double", 21.8f, 22.8f},  {"Alpine Tourer", 25.6f, 26.6f},
+    {"Express Liner", 25.4f, 26.4f},   {"Skyline Decker", 24.4f, 25.4f}, {"Longline Flex", 23, 25},
 };
 
 class TurningCircleTest : public testing_support::EngineFixture, public testing::WithParamInterface<Expected> {
@@ -110,9 +100,9 @@ TEST(TurningCircleTable, NamesEveryGarageBus) {
     const auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
     ASSERT_FALSE(buses.empty()) << error;
     for (const auto& bus : buses)
-        EXPECT_TRUE(std::any_of(std::begin(kDiameters), std::end(kDiameters),
-                                [&](const Expected& e) { return e.bus == bus.name; }))
-            << bus.name;
+        EXPECT_TRUE(std::any_of(std::begin(kDiameters), std::end(kDiameters), [&](const Expected& e) {
+            return e.bus == bus.name;
+        })) << bus.name;
 }
 
 std::string BusName(const testing::TestParamInfo<Expected>& info) {

@@ -45,10 +45,9 @@ TEST(EaseTest, MidpointsMatchTheirCurves) {
         float expected;  // the curve's formula at t = 0.5
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f},        {Ease::InQuad, 0.25f},        {Ease::OutQuad, 0.75f},
-        {Ease::InCubic, 0.125f},     {Ease::InQuint, 0.03125f},    {Ease::InExpo, 0.03125f},
-        {Ease::OutCirc, 0.8660254f}, {Ease::OutBounce, 0.765625f}, {Ease::InOutSine, 0.5f},
-        {Ease::InOutBack, 0.5f},     {Ease::InOutElastic, 0.5f},   {Ease::InOutBounce, 0.5f},
+        {Ease::Linear, 0.5f},      {Ease::InQuad, 0.25f},    {Ease::OutQuad, 0.75f},      {Ease::InCubic, 0.125f},
+        {Ease::InQuint, 0.03125f}, {Ease::InExpo, 0.03125f}, {Ease::OutCirc, 0.8660254f}, {Ease::OutBounce, 0.765625f},
+        {Ease::InOutSine, 0.5f},   {Ease::InOutBack, 0.5f},  {Ease::InOutElastic, 0.5f},  {Ease::InOutBounce, 0.5f},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(engine::Evaluate(c.ease, 0.5f), c.expected, 1e-4f) << static_cast<int>(c.ease);
@@ -74,8 +73,7 @@ protected:
 
     static Tween FillTo(Gauge& gauge, float end, float seconds) {
         return Tween::Float(
-                   gauge, [&gauge] { return gauge.fill; }, [&gauge](float v) { gauge.fill = v; }, end,
-                   seconds)
+                   gauge, [&gauge] { return gauge.fill; }, [&gauge](float v) { gauge.fill = v; }, end, seconds)
             .SetEase(Ease::Linear);
     }
 };
@@ -181,8 +179,7 @@ TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweens) {
 TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndReports) {
     auto& gauge = MakeGauge();
     bool completed = false;
-    Tween tween =
-        FillTo(gauge, 8, 1).SetLoops(2, LoopType::Incremental).OnComplete([&] { completed = true; });
+    Tween tween = FillTo(gauge, 8, 1).SetLoops(2, LoopType::Incremental).OnComplete([&] { completed = true; });
     StepSeconds(0.25);
     tween.Kill(true);
     EXPECT_FLOAT_EQ(gauge.fill, 16) << "the end of the last loop";

@@ -8,13 +8,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -96,17 +96,26 @@ struct RectCase {
 
 TEST_F(UiTest, ChildRectFollowsParentAnchorsPivotAndOffsets) {
     const std::vector<RectCase> cases{
-        {"fixed size in a centred parent", Canvas::kLandscapeSize, {},
-         {{0, 0}, {0, 0}, {0, 0}, {20, 10}, {5, 5}}, {595, 315, 20, 10}},
-        {"stretched inside a stretched parent with margins", Canvas::kLandscapeSize,
+        {"fixed size in a centred parent",
+         Canvas::kLandscapeSize,
+         {},
+         {{0, 0}, {0, 0}, {0, 0}, {20, 10}, {5, 5}},
+         {595, 315, 20, 10}},
+        {"stretched inside a stretched parent with margins",
+         Canvas::kLandscapeSize,
          {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -20}, {}},
-         {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {}}, {20, 10, 1240, 350}},
-        {"centred in a parent pinned to the top-right corner", Canvas::kLandscapeSize,
+         {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {}},
+         {20, 10, 1240, 350}},
+        {"centred in a parent pinned to the top-right corner",
+         Canvas::kLandscapeSize,
          {{1, 1}, {1, 1}, {1, 1}, {200, 100}, {-10, -10}},
-         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 50}, {10, 0}}, {1155, 635, 50, 50}},
-        {"partial stretch with a top-left pivot", Canvas::kLandscapeSize,
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 50}, {10, 0}},
+         {1155, 635, 50, 50}},
+        {"partial stretch with a top-left pivot",
+         Canvas::kLandscapeSize,
          {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 100}, {0, 50}},
-         {{0.25f, 0}, {0.75f, 1}, {0, 1}, {10, -20}, {}}, {320, 380, 650, 80}},
+         {{0.25f, 0}, {0.75f, 1}, {0, 1}, {10, -20}, {}},
+         {320, 380, 650, 80}},
         {"stretch fills a portrait canvas", Canvas::kPortraitSize, kStretch, kStretch, {0, 0, 720, 1280}},
     };
     for (const auto& c : cases) {
@@ -253,12 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
                     group.SetEnabled(false);
                 },
                 true},
-        HitCase{"canvas disabled", [](HitFixture& ui) { ui.canvas->GetComponent<Canvas>()->SetEnabled(false); },
-                false},
+        HitCase{"canvas disabled", [](HitFixture& ui) { ui.canvas->GetComponent<Canvas>()->SetEnabled(false); }, false},
         HitCase{"world-space canvas",
-                [](HitFixture& ui) {
-                    ui.canvas->GetComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
-                },
+                [](HitFixture& ui) { ui.canvas->GetComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace; },
                 false}),
     [](const ::testing::TestParamInfo<HitCase>& info) { return TestName(info.param.name); });
 

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
-#include <variant>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Inspector.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,11 +18,10 @@
 #include "engine/vehicle/BusFactory.h"
 #include "engine/vehicle/BusTable.h"
 #include "engine/vehicle/Vehicle.h"
-#include "tests/support/TempFolder.h"
-#include "engine/vehicle/VehicleSettings.h"
-#include "engine/core/Inspector.h"
 #include "engine/vehicle/VehicleInspectables.h"
+#include "engine/vehicle/VehicleSettings.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

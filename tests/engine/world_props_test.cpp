@@ -41,15 +41,31 @@ TEST(WorldPropsTest, PropsStayInsideTheBoxTheyAreGivenAndStandOnItsFloor) {
         std::function<void(MeshBuilder&, Vector3, Vector3)> build;
     };
     const Case cases[] = {
-        {"cone", {2, 0.4f, -1}, {0.5f, 0.8f, 0.5f}, [](MeshBuilder& b, Vector3 c, Vector3 s) { engine::ConeProp::Add(b, c, s); }},
-        {"barrier", {}, {3, 1.2f, 0.6f},
+        {"cone",
+         {2, 0.4f, -1},
+         {0.5f, 0.8f, 0.5f},
+         [](MeshBuilder& b, Vector3 c, Vector3 s) { engine::ConeProp::Add(b, c, s); }},
+        {"barrier",
+         {},
+         {3, 1.2f, 0.6f},
          [](MeshBuilder& b, Vector3, Vector3 s) { engine::BarrierProp::Board(b, s, P::kSafetyRed, P::kSafetyWhite); }},
-        {"gate across z", {}, {0.6f, 1.2f, 4},
-         [](MeshBuilder& b, Vector3, Vector3 s) { engine::BarrierProp::Board(b, s, P::kHazardYellow, P::kHazardBlack); }},
-        {"block wall", {0, 0.5f, 3}, {6, 1, 0.4f},
+        {"gate across z",
+         {},
+         {0.6f, 1.2f, 4},
+         [](MeshBuilder& b, Vector3, Vector3 s) {
+             engine::BarrierProp::Board(b, s, P::kHazardYellow, P::kHazardBlack);
+         }},
+        {"block wall",
+         {0, 0.5f, 3},
+         {6, 1, 0.4f},
          [](MeshBuilder& b, Vector3 c, Vector3 s) { engine::BarrierProp::Blocks(b, c, s, 1.5f); }},
-        {"plain kerb", {1, 0.1f, 1}, {0.3f, 0.2f, 12}, [](MeshBuilder& b, Vector3 c, Vector3 s) { engine::KerbProp::Plain(b, c, s); }},
-        {"painted kerb", {-1, 0.1f, 0}, {7.3f, 0.2f, 0.4f},
+        {"plain kerb",
+         {1, 0.1f, 1},
+         {0.3f, 0.2f, 12},
+         [](MeshBuilder& b, Vector3 c, Vector3 s) { engine::KerbProp::Plain(b, c, s); }},
+        {"painted kerb",
+         {-1, 0.1f, 0},
+         {7.3f, 0.2f, 0.4f},
          [](MeshBuilder& b, Vector3 c, Vector3 s) { engine::KerbProp::Painted(b, c, s); }},
     };
     for (const Case& c : cases) {

@@ -116,7 +116,8 @@ TEST_F(GridScrollTest, TheWheelScrollsTheGridUnderTheMouse) {
     Wheel(over, 1);
     EXPECT_NEAR(Value(), 1 - engine::ScrollRect::kWheelStep / Overflow(), 1e-4f) << "turned up: back towards the top";
     Wheel(Centre("LevelPanel/BackBtnFun"), -1);
-    EXPECT_NEAR(Value(), 1 - engine::ScrollRect::kWheelStep / Overflow(), 1e-4f) << "not over the grid: nothing scrolls";
+    EXPECT_NEAR(Value(), 1 - engine::ScrollRect::kWheelStep / Overflow(), 1e-4f)
+        << "not over the grid: nothing scrolls";
 }
 
 TEST_F(GridScrollTest, ATapWithoutMovingStillStartsTheLevel) {

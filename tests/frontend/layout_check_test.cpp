@@ -12,10 +12,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "frontend/FrameRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/AdOverlay.h"
 #include "frontend/FontMetrics.h"
+#include "frontend/FrameRenderer.h"
 #include "frontend/LayoutAudit.h"
 #include "frontend/TapAudit.h"
 #include "menu/MenuManager.h"
@@ -29,9 +29,9 @@
 
 namespace {
 
-using ::testing::IsEmpty;
 using menu::MenuManager;
 using parking::GamePlay_Manager;
+using ::testing::IsEmpty;
 
 // Walks the screens of every scene in their states and looks at each as a
 // player would (see LayoutAudit for what counts as wrong).
@@ -112,8 +112,9 @@ protected:
         auto& menu = *MenuManager::instance;
         menu.HidePanels();
         menu.MainPanel->SetActive(true);
-        for (const auto& other : {menu.notEnoghCoinsPanel, menu.freeCoinsPanel, menu.rewardedCoinsPanel,
-                                  menu.rewardedLevelsPanel, menu.rewardedLevelsPanel2, menu.ParkingCompltPopup, menu.buyConfirmPanel})
+        for (const auto& other :
+             {menu.notEnoghCoinsPanel, menu.freeCoinsPanel, menu.rewardedCoinsPanel, menu.rewardedLevelsPanel,
+              menu.rewardedLevelsPanel2, menu.ParkingCompltPopup, menu.buyConfirmPanel})
             other->SetActive(other == popup);
     }
     // The splash moves on to loading at once; the notice is shown as a player would meet it.
@@ -147,8 +148,7 @@ TEST_F(LayoutCheckTest, FindsTheFaultsItLooksFor) {
         rect->anchoredPosition = at;
         rect->sizeDelta = size;
     };
-    frontend::LayoutAudit audit(fonts, engine::Canvas::kLandscapeSize,
-                                {engine::Rect{640, 656, 640, 64}});
+    frontend::LayoutAudit audit(fonts, engine::Canvas::kLandscapeSize, {engine::Rect{640, 656, 640, 64}});
     const auto* acceptRect = accept.GetComponent<engine::RectTransform>();
     const engine::Vector2 acceptAt = acceptRect->anchoredPosition;
     const engine::Vector2 acceptSize = acceptRect->sizeDelta;
@@ -186,14 +186,37 @@ TEST_F(LayoutCheckTest, MenuPanels) {
     Walk({
         {"main panel", [] {}},
         {"settings", [&] { menu.OnSettingBtnClick(); }},
-        {"shop", [&] { menu.BackBtnFun(); menu.OnShopBtnClick(); }},
-        {"garage, owned bus", [&] { menu.BackBtnFun(); menu.OnPlayBtnClick(); menu.OpenGarage(); }},
+        {"shop",
+         [&] {
+             menu.BackBtnFun();
+             menu.OnShopBtnClick();
+         }},
+        {"garage, owned bus",
+         [&] {
+             menu.BackBtnFun();
+             menu.OnPlayBtnClick();
+             menu.OpenGarage();
+         }},
         {"garage, bus for sale", [&] { menu.ChangeNext(); }},
         {"modes", [&] { menu.OnStorePlayBtnClick(); }},
         {"parking levels", [&] { menu.SelectParkingMode(); }},
-        {"driving levels", [&] { menu.BackBtnFun(); menu.SelectDrivingMode(); }},
-        {"quit with the MREC", [&] { menu.HidePanels(); menu.MainPanel->SetActive(true); menu.BackBtnFun(); }},
-        {"loading", [&] { menu.BackBtnFun(); menu.HidePanels(); menu.LoadingPanel->SetActive(true); }},
+        {"driving levels",
+         [&] {
+             menu.BackBtnFun();
+             menu.SelectDrivingMode();
+         }},
+        {"quit with the MREC",
+         [&] {
+             menu.HidePanels();
+             menu.MainPanel->SetActive(true);
+             menu.BackBtnFun();
+         }},
+        {"loading",
+         [&] {
+             menu.BackBtnFun();
+             menu.HidePanels();
+             menu.LoadingPanel->SetActive(true);
+         }},
     });
 }
 
@@ -216,9 +239,18 @@ TEST_F(LayoutCheckTest, ParkingHudInEverySchemeAndGear) {
     InEverySchemeAndGear(m);
     Walk({
         {"rear mirror", [&] { m.ReverseON(); }},
-        {"gear tutorial", [&] { m.ReverseOFF(); m.RaceToturial->SetActive(false); m.GearToturial->SetActive(true); }},
+        {"gear tutorial",
+         [&] {
+             m.ReverseOFF();
+             m.RaceToturial->SetActive(false);
+             m.GearToturial->SetActive(true);
+         }},
         {"developer overlay", [&] { PressF3(); }},
-        {"pause", [&] { PressF3(); m.OnPause(); }},
+        {"pause",
+         [&] {
+             PressF3();
+             m.OnPause();
+         }},
     });
 }
 
@@ -253,7 +285,12 @@ TEST_F(LayoutCheckTest, DrivingIntroAndHudInEverySchemeAndGear) {
     Walk({
         {"notification", [&] { g.ShowNotification(); }, "GameplayPanel"},
         {"developer overlay", [&] { PressF3(); }},
-        {"pause", [&] { PressF3(); g.OnPause(); }, "pausePanel"},
+        {"pause",
+         [&] {
+             PressF3();
+             g.OnPause();
+         },
+         "pausePanel"},
     });
 }
 
@@ -274,8 +311,8 @@ TEST_F(LayoutCheckTest, DrivingLevelComplete) {
 TEST_F(LayoutCheckTest, DrivingLevelFailed) {
     auto& g = PlayDriving(0);
     g.StartGame();
-    Walk({{"failed with the MREC and the longest reason",
-           [&] { g.FailWith(driving::DrivingFailRule::kCrashReason); }, "failPanel"}});
+    Walk({{"failed with the MREC and the longest reason", [&] { g.FailWith(driving::DrivingFailRule::kCrashReason); },
+           "failPanel"}});
 }
 
 TEST_F(LayoutCheckTest, FreeDriveHud) {

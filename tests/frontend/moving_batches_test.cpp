@@ -21,7 +21,8 @@ protected:
     MovingBatchesTest() {
         box_ = engine::MeshBuilder().Box({}, engine::Vector3::one(), engine::Color::white()).Build();
         engine::MeshBuilder many;
-        for (std::size_t i = 0; i * kVerticesPerBox <= MovingBatches::kMostVertices; ++i) many.Box({}, engine::Vector3::one(), engine::Color::white());
+        for (std::size_t i = 0; i * kVerticesPerBox <= MovingBatches::kMostVertices; ++i)
+            many.Box({}, engine::Vector3::one(), engine::Color::white());
         big_ = many.Build();
     }
 

@@ -42,8 +42,8 @@ Lookup GlLookup(Vector3 d) {
 // from, or the reflections come out turned and swapped.
 TEST(ReflectionFacesTest, EveryFaceDrawsADirectionWhereTheCubeLookupReadsIt) {
     const Vector3 eye{3, 2, -5};
-    const Vector3 directions[] = {{1, 0.2f, -0.3f}, {-1, 0.4f, 0.1f}, {0.3f, 1, -0.2f}, {-0.1f, -1, 0.45f},
-                                  {0.25f, -0.35f, 1}, {0.4f, 0.3f, -1},  {0.9f, -0.5f, 0.2f}};
+    const Vector3 directions[] = {{1, 0.2f, -0.3f},   {-1, 0.4f, 0.1f}, {0.3f, 1, -0.2f},   {-0.1f, -1, 0.45f},
+                                  {0.25f, -0.35f, 1}, {0.4f, 0.3f, -1}, {0.9f, -0.5f, 0.2f}};
     for (const Vector3 d : directions) {
         const Lookup expected = GlLookup(d);
         SCOPED_TRACE(expected.face);

@@ -56,7 +56,8 @@ TEST(RenderScaleTest, StepsBackUpOnlyWhenTheBiggerPictureWouldStillFit) {
     const double growth = RenderScale::kSteps[1] / RenderScale::kSteps[2];
     const double fits = kBudget * RenderScale::kRoomToGrow / (growth * growth);
 
-    EXPECT_FLOAT_EQ(JudgedRun(scale, fits * 1.05), RenderScale::kSteps[2]) << "under budget, but not with the extra pixels";
+    EXPECT_FLOAT_EQ(JudgedRun(scale, fits * 1.05), RenderScale::kSteps[2])
+        << "under budget, but not with the extra pixels";
     EXPECT_FLOAT_EQ(JudgedRun(scale, fits * 0.95), RenderScale::kSteps[1]);
     EXPECT_FLOAT_EQ(JudgedRun(scale, kBudget / 10), 1.0f);
     EXPECT_FLOAT_EQ(JudgedRun(scale, kBudget / 10), 1.0f) << "nothing above full resolution";

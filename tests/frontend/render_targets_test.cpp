@@ -43,7 +43,8 @@ std::shared_ptr<const engine::Texture> Halves(Color first, Color second, bool ac
 }
 
 std::array<int, 3> Rgb(Uint32 packed) {
-    return {static_cast<int>((packed >> 16) & 0xFF), static_cast<int>((packed >> 8) & 0xFF), static_cast<int>(packed & 0xFF)};
+    return {static_cast<int>((packed >> 16) & 0xFF), static_cast<int>((packed >> 8) & 0xFF),
+            static_cast<int>(packed & 0xFF)};
 }
 
 std::array<int, 3> Bytes(Color c) {
@@ -52,7 +53,9 @@ std::array<int, 3> Bytes(Color c) {
 }
 
 void ExpectNear(const std::array<int, 3>& seen, const std::array<int, 3>& wanted, const std::string& where) {
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(seen[static_cast<std::size_t>(i)], wanted[static_cast<std::size_t>(i)], kChannelSlack) << where << " channel " << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(seen[static_cast<std::size_t>(i)], wanted[static_cast<std::size_t>(i)], kChannelSlack)
+            << where << " channel " << i;
 }
 
 class RenderTargetsTest : public testing_support::EngineFixture {
@@ -103,12 +106,27 @@ TEST_F(RenderTargetsTest, TheBlitDrawsTheSourceThroughTheMaterialIntoWhatShowsIt
     const Case cases[] = {
         {"copied as it is", Halves(red, green, true), white, Color::clear(), {0, 0, 1, 1}, red, green},
         {"tinted by the colour", Halves(white, grey, true), blue, Color::clear(), {0, 0, 1, 1}, blue, {0, 0, 0.5f, 1}},
-        {"lit by the emission", Halves(white, white, true), Color::black(), {0, 0.5f, 0, 1}, {0, 0, 1, 1},
-         {0, 0.5f, 0, 1}, {0, 0.5f, 0, 1}},
-        {"no source fills the colour", nullptr, {1, 0.5f, 0, 1}, Color::clear(), {0, 0, 1, 1}, {1, 0.5f, 0, 1},
+        {"lit by the emission",
+         Halves(white, white, true),
+         Color::black(),
+         {0, 0.5f, 0, 1},
+         {0, 0, 1, 1},
+         {0, 0.5f, 0, 1},
+         {0, 0.5f, 0, 1}},
+        {"no source fills the colour",
+         nullptr,
+         {1, 0.5f, 0, 1},
+         Color::clear(),
+         {0, 0, 1, 1},
+         {1, 0.5f, 0, 1},
          {1, 0.5f, 0, 1}},
-        {"only the part of the uv rect shows", Halves(blue, yellow, false), white, Color::clear(), {0, 0, 1, 0.5f},
-         blue, blue},
+        {"only the part of the uv rect shows",
+         Halves(blue, yellow, false),
+         white,
+         Color::clear(),
+         {0, 0, 1, 0.5f},
+         blue,
+         blue},
     };
     for (const Case& c : cases) {
         copier->tex = c.source;

@@ -31,7 +31,8 @@ TEST(RichText, UnknownTagsStayAsText) {
 int CountNear(const std::vector<unsigned char>& pixels, int r, int g, int b) {
     int count = 0;
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
-        if (std::abs(pixels[i] - r) < 40 && std::abs(pixels[i + 1] - g) < 40 && std::abs(pixels[i + 2] - b) < 40) ++count;
+        if (std::abs(pixels[i] - r) < 40 && std::abs(pixels[i + 1] - g) < 40 && std::abs(pixels[i + 2] - b) < 40)
+            ++count;
     return count;
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/render/MeshBuilder.h"
-#include "frontend/ShadowCasters.h"
 #include "frontend/ShadowBox.h"
+#include "frontend/ShadowCasters.h"
 #include "frontend/StaticBatches.h"
 
 namespace {
@@ -65,16 +65,29 @@ TEST(ShadowCasters, TheMapIsDrawnAgainOnlyWhereWhatItHoldsChanged) {
     const Case cases[] = {
         {"nothing changed", none, none, {false, false}},
         {"a caster moved", none, moveMiddle, {false, true}},
-        {"a caster came", none, [](Scene& s) { s.Add({3, 1, 3}); }, {false, true}},
+        {"a caster came",
+         none,
+         [](Scene& s) {
+             s.Add({3, 1, 3});
+         },
+         {false, true}},
         {"a caster went", none, [](Scene& s) { s.items.pop_back(); }, {false, true}},
         {"a caster stopped casting", none, noShadow, {false, true}},
-        {"the sun's box followed the camera", none,
-         [](Scene& s) { s.light = frontend::ShadowBox({20, 0, 0}, kTowardSun, kMapSize).viewProjection(); },
+        {"the sun's box followed the camera",
+         none,
+         [](Scene& s) {
+             s.light = frontend::ShadowBox({20, 0, 0}, kTowardSun, kMapSize).viewProjection();
+         },
          {false, true}},
         {"the still geometry was rebuilt", stillCell, [](Scene& s) { ++s.still; }, {true, true}},
         {"an item casting no shadow moved", noShadow, moveMiddle, {false, false}},
         {"a translucent item moved", seeThrough, moveMiddle, {false, false}},
-        {"an item far outside the sun's box came", none, [](Scene& s) { s.Add({500, 1, 500}); }, {false, false}},
+        {"an item far outside the sun's box came",
+         none,
+         [](Scene& s) {
+             s.Add({500, 1, 500});
+         },
+         {false, false}},
     };
     for (const auto& c : cases) {
         Scene scene;
@@ -134,7 +147,8 @@ TEST(ShadowBox, AMovedBoxShiftsEveryPointByTheSameWholeTexels) {
         << "a small step keeps the box";
     EXPECT_TRUE(frontend::ShadowBox({6, 0, 0}, kTowardSun, kMapSize).ShiftFrom(start)) << "a step across scrolls";
     EXPECT_FALSE(frontend::ShadowBox({}, kTowardSun, kMapSize / 2).ShiftFrom(start)) << "another map size cannot";
-    EXPECT_FALSE(frontend::ShadowBox({0, 60, 0}, kTowardSun, kMapSize).ShiftFrom(start)) << "nor a step along the light";
+    EXPECT_FALSE(frontend::ShadowBox({0, 60, 0}, kTowardSun, kMapSize).ShiftFrom(start))
+        << "nor a step along the light";
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ constexpr float kAspect = 16.0f / 9;
 // The inverse view-projection of an eye 2 m up, pitched down by `pitch` degrees.
 Matrix4 Looking(float pitch, bool orthographic = false) {
     const Matrix4 view = Matrix4::View({0, 2, 0}, engine::Quaternion::Euler(pitch, 30, 0));
-    const Matrix4 lens =
-        orthographic ? Matrix4::Orthographic(10, 10 / kAspect, 0.3f, 500) : Matrix4::Perspective(kFieldOfView, kAspect, 0.3f, 500);
+    const Matrix4 lens = orthographic ? Matrix4::Orthographic(10, 10 / kAspect, 0.3f, 500)
+                                      : Matrix4::Perspective(kFieldOfView, kAspect, 0.3f, 500);
     return (lens * view).Inverse();
 }
 

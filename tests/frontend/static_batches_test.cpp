@@ -140,11 +140,20 @@ TEST_F(StaticBatchesTest, AnyChangeOfLookTakesAnItemOutOfTheMerge) {
         void (*change)(DrawItem&);
     };
     const Case cases[] = {
-        {"tint", [](DrawItem& item) { item.tint = {1, 0, 0, 1}; }},
-        {"emission", [](DrawItem& item) { item.emission = {0, 1, 0, 1}; }},
+        {"tint",
+         [](DrawItem& item) {
+             item.tint = {1, 0, 0, 1};
+         }},
+        {"emission",
+         [](DrawItem& item) {
+             item.emission = {0, 1, 0, 1};
+         }},
         {"shadow", [](DrawItem& item) { item.castShadows = false; }},
         {"checker", [](DrawItem& item) { item.checker = 5; }},
-        {"scale", [](DrawItem& item) { item.model = item.model * Matrix4::Scale({2, 2, 2}); }},
+        {"scale",
+         [](DrawItem& item) {
+             item.model = item.model * Matrix4::Scale({2, 2, 2});
+         }},
     };
     for (const auto& c : cases) {
         DrawItem item = Box(3, {0, 0, 0});

@@ -54,7 +54,8 @@ protected:
     engine::Image& Over(engine::Color color, engine::Vector2 size) {
         auto& panel = *accept().parent();
         auto& image = shell::UiBuilder(panel.scene())
-                          .Image(panel, "Cover", "", accept().GetComponent<engine::RectTransform>()->anchoredPosition, size);
+                          .Image(panel, "Cover", "", accept().GetComponent<engine::RectTransform>()->anchoredPosition,
+                                 size);
         image.color = color;
         return image;
     }
@@ -76,7 +77,8 @@ TEST_F(TapAuditTest, FindsWhatKeepsATapFromItsButton) {
     auto* linkRect = link().GetComponent<engine::RectTransform>();
     const auto* acceptRect = accept().GetComponent<engine::RectTransform>();
     linkRect->anchoredPosition = acceptRect->anchoredPosition + engine::Vector2{acceptRect->sizeDelta.x * 0.9f, 0};
-    EXPECT_THAT(Audit(game.pointer(), kWindows[1]), Contains(HasSubstr("SubmitBtnClick clicks Canvas/PrivacyPanel/PolicyLinkOpen")))
+    EXPECT_THAT(Audit(game.pointer(), kWindows[1]),
+                Contains(HasSubstr("SubmitBtnClick clicks Canvas/PrivacyPanel/PolicyLinkOpen")))
         << "a button laid over another's edge takes its taps";
 }
 

@@ -43,7 +43,7 @@ protected:
     frontend::FrameRenderer frame{canvas};
     frontend::CanvasStretch stretch;
     Framebuffer full{static_cast<int>(canvas.x), static_cast<int>(canvas.y)};
-    Framebuffer small{static_cast<int>(canvas.x * kHalf), static_cast<int>(canvas.y * kHalf)};
+    Framebuffer small{static_cast<int>(canvas.x * kHalf), static_cast<int>(canvas.y* kHalf)};
     Framebuffer target{static_cast<int>(canvas.x), static_cast<int>(canvas.y)};
 
     engine::Vector2 Size(const Framebuffer& f) const {

@@ -118,7 +118,8 @@ TEST_F(CarDataTest, WhatFitsIsKeptAndTheRestIsSetAside) {
          R"({"car_decal":[true,false,true,true],"car_wrap":[false,true,false,true],"car_state":["decal","wrap","","wrap"]})",
          {{true, false, true}, {false, true, false}, {"decal", "wrap", ""}},
          "car_decal holds 4 entries for 3 buses"},
-        {"a huge array", R"({"car_decal":[true)" + Repeated(",false", 200000) + R"(],"car_wrap":[true],"car_state":["decal"]})",
+        {"a huge array",
+         R"({"car_decal":[true)" + Repeated(",false", 200000) + R"(],"car_wrap":[true],"car_state":["decal"]})",
          {{true, false, false}, {true, false, false}, {"decal", "", ""}},
          "car_decal holds 200001 entries for 3 buses"},
         {"one member of the wrong type",
@@ -159,7 +160,9 @@ TEST_F(CarDataTest, KillDuringASaveLeavesTheOldOrTheNewFileNeverATornOne) {
     const struct {
         Step stop;
         bool leavesNew;
-    } cases[] = {{Step::TemporaryCreated, false}, {Step::TemporaryWritten, false}, {Step::TemporarySynced, false},
+    } cases[] = {{Step::TemporaryCreated, false},
+                 {Step::TemporaryWritten, false},
+                 {Step::TemporarySynced, false},
                  {Step::Renamed, true}};
     static Step stopAt;  // read by the observer, which can hold no state of its own
     for (const auto& test : cases) {

@@ -58,7 +58,9 @@ protected:
     fs::path SaveFile() const { return folder.path() / "SaveData" / "MyData.txt"; }
     std::string Saved() const { return engine::ReadWholeFile(SaveFile()).value_or("<missing>"); }
     CarData SavedRecord() const { return menu::DataManager::Parse(Saved()).value_or(CarData{}); }
-    void Write(const CarData& record) { ASSERT_TRUE(engine::WriteFileAtomically(SaveFile(), menu::DataManager::Serialize(record))); }
+    void Write(const CarData& record) {
+        ASSERT_TRUE(engine::WriteFileAtomically(SaveFile(), menu::DataManager::Serialize(record)));
+    }
 
     void StartMenuOn(int bus) {
         sdk.SetFill(AdKind::Interstitial, false);
@@ -202,7 +204,8 @@ TEST_F(CustomizationTest, GameplayRewardUnlocksKeepsAndClearsTheFlag) {
         EXPECT_TRUE(SavedRecord().car_decal[kBus]);
         EXPECT_EQ(SavedRecord().car_state[kBus], CarData::kDecalState);
         EXPECT_FALSE(Active("change_decal/ad_label_decal"));
-        EXPECT_EQ(Find("change_decal/Badge").GetComponent<engine::Image>()->sprite, menu::ChangerCar::instance->selected_img);
+        EXPECT_EQ(Find("change_decal/Badge").GetComponent<engine::Image>()->sprite,
+                  menu::ChangerCar::instance->selected_img);
     }
 }
 

@@ -38,9 +38,11 @@ TEST_F(LiveryTest, EveryBusHasItsOwnDecalOnTheSidesAndItsOwnWrapAllOver) {
         SCOPED_TRACE(bus.name);
         const menu::LiveryPainter painter(bus);
         const auto paint = painter.Paint(), decal = painter.Decal(), wrap = painter.Wrap();
-        for (const auto* t : {paint.get(), decal.get(), wrap.get()}) ASSERT_EQ(t->pixels.size(), static_cast<std::size_t>(t->width * t->height * 4));
+        for (const auto* t : {paint.get(), decal.get(), wrap.get()})
+            ASSERT_EQ(t->pixels.size(), static_cast<std::size_t>(t->width * t->height * 4));
         EXPECT_EQ(Band(*decal, Texture::Caps), Band(*paint, Texture::Caps));
-        for (const int side : {Texture::RightSide, Texture::LeftSide}) EXPECT_NE(Band(*decal, side), Band(*paint, side));
+        for (const int side : {Texture::RightSide, Texture::LeftSide})
+            EXPECT_NE(Band(*decal, side), Band(*paint, side));
         EXPECT_NE(Band(*wrap, Texture::Caps), Band(*paint, Texture::Caps));
         decals.insert(decal->pixels);
         wraps.insert(wrap->pixels);
@@ -54,7 +56,8 @@ TEST_F(LiveryTest, EveryBusHasItsOwnDecalOnTheSidesAndItsOwnWrapAllOver) {
 TEST_F(LiveryTest, NumbersAreMirroredOnTheLeftSideAndShapesAreNot) {
     constexpr float kLength = 10, kBottom = 0, kTop = 2;
     const auto mirrored = [](const Texture& t, int x, int row) {
-        return t.At(x, Texture::RightSide * t.bandHeight() + row) == t.At(t.width - 1 - x, Texture::LeftSide * t.bandHeight() + row);
+        return t.At(x, Texture::RightSide * t.bandHeight() + row) ==
+               t.At(t.width - 1 - x, Texture::LeftSide * t.bandHeight() + row);
     };
     const auto same = [](const Texture& t, int x, int row) {
         return t.At(x, Texture::RightSide * t.bandHeight() + row) == t.At(x, Texture::LeftSide * t.bandHeight() + row);
@@ -62,7 +65,8 @@ TEST_F(LiveryTest, NumbersAreMirroredOnTheLeftSideAndShapesAreNot) {
     Texture number(200, 150, engine::Color::white());
     menu::LiveryCanvas(number, kLength, kBottom, kTop).Number("17", kLength / 2, 0.2f, 1.5f, engine::Color::black());
     Texture shape(200, 150, engine::Color::white());
-    menu::LiveryCanvas(shape, kLength, kBottom, kTop).Polygon({{1, 0.2f}, {4, 0.2f}, {1, 1.8f}}, engine::Color::black());
+    menu::LiveryCanvas(shape, kLength, kBottom, kTop)
+        .Polygon({{1, 0.2f}, {4, 0.2f}, {1, 1.8f}}, engine::Color::black());
     bool numberMirrored = true, numberSame = true, shapeSame = true;
     for (int row = 0; row < number.bandHeight(); ++row)
         for (int x = 0; x < number.width; ++x) {

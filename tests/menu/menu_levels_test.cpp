@@ -46,8 +46,8 @@ protected:
     }
     bool Highlighted(int i) { return Menu().Shines.at(i)->activeSelf(); }
     int Pressable() {
-        return static_cast<int>(std::count_if(Menu().levels.begin(), Menu().levels.end(),
-                                              [](const auto& b) { return b->interactable; }));
+        return static_cast<int>(
+            std::count_if(Menu().levels.begin(), Menu().levels.end(), [](const auto& b) { return b->interactable; }));
     }
     std::string Label(const std::string& path) { return Find("ModePanel/" + path).GetComponent<engine::Text>()->text; }
     bool Logged(const std::string& event) {
@@ -124,8 +124,8 @@ TEST_F(MenuLevelsTest, ModeCountersRead) {
         const char *parking, *driving, *jam;
     };
     const Case cases[] = {
-        {0, 0, 0, "0", "0", "0"},          {7, 7, 1, "7", "7", "0"},        {100, 19, 11, "100", "19", "10"},
-        {150, 10, 12, "100", "10", "11"},  {10, 9, 10, "10", "9", "9"},     {-4, -2, -6, "0", "0", "0"},
+        {0, 0, 0, "0", "0", "0"},         {7, 7, 1, "7", "7", "0"},    {100, 19, 11, "100", "19", "10"},
+        {150, 10, 12, "100", "10", "11"}, {10, 9, 10, "10", "9", "9"}, {-4, -2, -6, "0", "0", "0"},
     };
     for (const auto& c : cases) {
         prefs.SetInt("levels", c.levels);
@@ -148,8 +148,8 @@ TEST_F(MenuLevelsTest, ScrollFollowsTheCurrentRow) {
         float position;
     };
     // 100 and beyond, and below 0, leave the bar at the top where the scene put it.
-    const Case cases[] = {{0, 1.0f}, {9, 1.0f}, {10, 0.8850001f}, {45, 0.55f}, {99, 0.01600003f},
-                          {100, 1.0f}, {150, 1.0f}, {-3, 1.0f}};
+    const Case cases[] = {{0, 1.0f},         {9, 1.0f},   {10, 0.8850001f}, {45, 0.55f},
+                          {99, 0.01600003f}, {100, 1.0f}, {150, 1.0f},      {-3, 1.0f}};
     for (const auto& c : cases) {
         OpenParkingGrid(c.progress);
         EXPECT_FLOAT_EQ(menu::LevelsPanel::instance->scrollRect->value(), c.position) << c.progress;

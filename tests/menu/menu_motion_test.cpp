@@ -7,10 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/vehicle/BusModel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/BusModel.h"
 #include "tests/menu/MenuFixture.h"
 #include "utilities/RenderCubemap.h"
 #include "utilities/Snister.h"
@@ -85,7 +85,8 @@ TEST_F(MenuMotionTest, TheShowroomBusMirrorsTheRoomFilmedAgainForEachNewBus) {
     StepSeconds(0.5);
     const auto& cubemap = Find("ReflectionProbe").GetComponent<utilities::RenderCubemap>()->cubemap;
     ASSERT_TRUE(cubemap);
-    const auto* paint = Find("carModel:1").Find(engine::BusModel::kBodyName)->GetComponentInChildren<engine::MeshRenderer>(true);
+    const auto* paint =
+        Find("carModel:1").Find(engine::BusModel::kBodyName)->GetComponentInChildren<engine::MeshRenderer>(true);
     ASSERT_NE(paint, nullptr);
     EXPECT_EQ(paint->material.reflection, cubemap);
     EXPECT_GT(paint->material.reflectivity, 0);

@@ -22,10 +22,10 @@ using menu::MenuManager;
 
 constexpr int kOpenerFrames = 100;
 
-const std::vector<std::string> kPanels = {"MainPanel",     "ModePanel",  "LevelPanel",   "LevelPanel_Driving",
-                                          "SettingsPanel", "StorePanel", "ShopPanel",    "LoadingPanel",
-                                          "QuitPanel"};
-const std::vector<std::string> kPopups = {"notEnoghCoinsPanel", "freeCoinsPanel", "rewardedCoinsPanel",
+const std::vector<std::string> kPanels = {"MainPanel",          "ModePanel",     "LevelPanel",
+                                          "LevelPanel_Driving", "SettingsPanel", "StorePanel",
+                                          "ShopPanel",          "LoadingPanel",  "QuitPanel"};
+const std::vector<std::string> kPopups = {"notEnoghCoinsPanel",  "freeCoinsPanel",       "rewardedCoinsPanel",
                                           "rewardedLevelsPanel", "rewardedLevelsPanel2", "ParkingCompltPopup"};
 
 class MenuPanelsTest : public menu_testing::MenuFixture {
@@ -89,8 +89,8 @@ TEST_F(MenuPanelsTest, EveryPanelHasItsOwnBackButton) {
     EXPECT_TRUE(Press("QuitPanel/BackBtnFun"));
     EXPECT_TRUE(Active("MainPanel"));
     EXPECT_FALSE(MrecUp());
-    for (const auto& panel : {"ModePanel", "LevelPanel", "LevelPanel_Driving", "SettingsPanel", "StorePanel",
-                              "ShopPanel"}) {
+    for (const auto& panel :
+         {"ModePanel", "LevelPanel", "LevelPanel_Driving", "SettingsPanel", "StorePanel", "ShopPanel"}) {
         ShowOnly({panel});
         EXPECT_TRUE(Press(std::string(panel) + "/BackBtnFun")) << panel;
     }
@@ -244,7 +244,8 @@ TEST_F(MenuPanelsTest, ALinkThatCannotOpenSaysSo) {
             }
             EXPECT_EQ(notice.activeSelf(), c.told);
             if (c.told) {
-                EXPECT_EQ(Find("LinkNotice/Card/Text").GetComponent<engine::Text>()->text, MenuManager::kLinkFailedNotice);
+                EXPECT_EQ(Find("LinkNotice/Card/Text").GetComponent<engine::Text>()->text,
+                          MenuManager::kLinkFailedNotice);
             }
             StepSeconds(shell::Notice::kSeconds + 0.1);
             EXPECT_FALSE(notice.activeSelf()) << "the notice goes by itself";

@@ -14,9 +14,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Texture.h"
-#include "engine/vehicle/BusModel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/BusModel.h"
 #include "frontend/AdOverlay.h"
 #include "frontend/Screenshot.h"
 #include "menu/CarCustom.h"
@@ -82,7 +82,8 @@ protected:
     }
     std::vector<int> States() {
         std::vector<int> states;
-        for (const auto& car : Menu().carInfo) states.push_back(car.carModel->GetComponent<engine::Animator>()->GetInteger("state"));
+        for (const auto& car : Menu().carInfo)
+            states.push_back(car.carModel->GetComponent<engine::Animator>()->GetInteger("state"));
         return states;
     }
 
@@ -132,7 +133,8 @@ TEST_F(MenuShowroomTest, TheShownBusRollsOnAndAtTheMiddleEveryGarageBusTakesItsS
     EXPECT_EQ(model.tag, utilities::seconanimation::kPlayerTag);
     EXPECT_EQ(animator.currentClip(), menu::PlatformArrival::kRollClip);
     EXPECT_LT(model.transform().localPosition().z, arrival.rest.z - 1) << "still rolling on";
-    EXPECT_NE(model.Find(engine::BusModel::kWheelModelName)->transform().localEulerAngles().x, 0) << "on turning wheels";
+    EXPECT_NE(model.Find(engine::BusModel::kWheelModelName)->transform().localEulerAngles().x, 0)
+        << "on turning wheels";
     EXPECT_EQ(States(), std::vector<int>(Menu().carInfo.size(), 0)) << "before it reaches the middle";
 
     // The settle shows as the body pitching nose down, then back to level.

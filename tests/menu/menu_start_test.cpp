@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/PrefsStore.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "menu/MenuManager.h"
-#include "engine/sdk/AdMediation.h"
 #include "services/AdsManager.h"
 #include "tests/support/GameFixture.h"
 
@@ -94,8 +94,8 @@ TEST(MenuSceneChoiceTest, ModeFlagsPickTheScene) {
         const char* scene;
     };
     const Case cases[] = {
-        {true, false, false, "GamePlay"},  {false, true, false, "GamePlay2"}, {false, false, true, "ParkingJam"},
-        {false, true, true, "GamePlay2"},  {false, false, false, "GamePlay2"}, {true, true, true, "GamePlay"},
+        {true, false, false, "GamePlay"}, {false, true, false, "GamePlay2"},  {false, false, true, "ParkingJam"},
+        {false, true, true, "GamePlay2"}, {false, false, false, "GamePlay2"}, {true, true, true, "GamePlay"},
     };
     for (const auto& c : cases) {
         MenuManager::ParkingMode = c.parking;

@@ -41,8 +41,8 @@ protected:
 TEST_F(SimpleStoreTest, SellsSixVehiclesAtTheirPrices) {
     EXPECT_EQ(Store_Script::instance.get(), store);
     ASSERT_EQ(store->vehicles.size(), 6u);
-    const std::pair<const char*, int> expected[] = {{"", 0},         {"car1", 2000}, {"car2", 5000},
-                                                     {"car3", 7000}, {"car4", 10000}, {"car5", 15000}};
+    const std::pair<const char*, int> expected[] = {{"", 0},        {"car1", 2000},  {"car2", 5000},
+                                                    {"car3", 7000}, {"car4", 10000}, {"car5", 15000}};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(store->vehicles[i].key, expected[i].first);
         EXPECT_EQ(store->vehicles[i].price, expected[i].second);

@@ -35,7 +35,8 @@ public:
         for (std::size_t i = 0; i < route.size(); ++i) {
             const bool reverse = i > 0 && parking::RouteProof::Reverses(route, i - 1);
             legs_.back().push_back({route[i].position, reverse, reverse ? kReverseKmh : kDriveKmh});
-            if (i + 1 < route.size() && parking::RouteProof::RideOf(level, route[i], route[i + 1])) legs_.emplace_back();
+            if (i + 1 < route.size() && parking::RouteProof::RideOf(level, route[i], route[i + 1]))
+                legs_.emplace_back();
         }
         for (auto& leg : legs_) Overshoot(leg);
     }

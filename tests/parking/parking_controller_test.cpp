@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -215,10 +215,10 @@ TEST_F(ParkingControllerTest, CameraViewCyclesChaseTopAndCab) {
         CameraMode to;
     };
     Play(0);
-    for (const Case c : {Case{CameraMode::ThirdPerson, CameraMode::TopView},
-                         Case{CameraMode::TopView, CameraMode::FirstPerson},
-                         Case{CameraMode::FirstPerson, CameraMode::ThirdPerson},
-                         Case{CameraMode::WheelCamera, CameraMode::WheelCamera}}) {
+    for (const Case c :
+         {Case{CameraMode::ThirdPerson, CameraMode::TopView}, Case{CameraMode::TopView, CameraMode::FirstPerson},
+          Case{CameraMode::FirstPerson, CameraMode::ThirdPerson},
+          Case{CameraMode::WheelCamera, CameraMode::WheelCamera}}) {
         Manager().vehicleCam->SetMode(c.from);
         EXPECT_TRUE(Press("changeCameraView"));
         EXPECT_EQ(Manager().vehicleCam->mode, c.to) << engine::CameraModeName(c.from);

@@ -37,9 +37,10 @@ TEST_F(ParkingHudTest, EachSchemeShowsItsOwnControls) {
     };
     using shell::ControlScheme;
     Play(0);
-    for (const auto& c : {Case{ControlScheme::kSteeringWheel, "SteeringWheel", {"SteerButtons", "TiltHint", "Joystick"}},
-                          Case{ControlScheme::kTouchButtons, "SteerButtons", {"SteeringWheel", "TiltHint", "Joystick"}},
-                          Case{ControlScheme::kTilt, "TiltHint", {"SteeringWheel", "SteerButtons", "Joystick"}}}) {
+    for (const auto& c :
+         {Case{ControlScheme::kSteeringWheel, "SteeringWheel", {"SteerButtons", "TiltHint", "Joystick"}},
+          Case{ControlScheme::kTouchButtons, "SteerButtons", {"SteeringWheel", "TiltHint", "Joystick"}},
+          Case{ControlScheme::kTilt, "TiltHint", {"SteeringWheel", "SteerButtons", "Joystick"}}}) {
         Manager().Control(c.control);
         Step();
         EXPECT_TRUE(Active(c.shown)) << c.control;

@@ -78,7 +78,9 @@ protected:
         Step(2);
     }
 
-    puzzle::PlayerMove& Car(int number) { return *Find("Car " + std::to_string(number)).GetComponent<puzzle::PlayerMove>(); }
+    puzzle::PlayerMove& Car(int number) {
+        return *Find("Car " + std::to_string(number)).GetComponent<puzzle::PlayerMove>();
+    }
     puzzle::GameManager& Game() { return *puzzle::GameManager::instance; }
     puzzle::SwapDetection& Swipes() { return *puzzle::SwapDetection::Instance; }
     puzzle::LevelInfo& Level() { return *puzzle::LevelManager::instance->CurrentLevel; }

@@ -183,9 +183,9 @@ TEST_F(LevelOrderTest, ADamagedOrderNeverStopsTheGame) {
     const std::string deep = "{\"order\":[" + std::string(100000, '[') + std::string(100000, ']') + "]}";
     const std::string wide = "{\"order\":[0,[" + std::string(100000, '7') + ",\"" + std::string(100000, 'x') + "\"]]}";
     const std::string damaged[] = {deep, wide, "not json", "[0,1,2]", "{\"order\":5}", "{\"order\":[0,\"one\",2]}",
-                             "{\"order\":[0,7,1]}", "{\"order\":[-1,0,1]}", "{}", "{\"order\":[2,2,2]}",
-                             // 2^32 + 1, 2^32, 2^32 + 2: each wraps onto a lot when read as 32 bits
-                             "{\"order\":[4294967297,4294967296,4294967298]}"};
+                                   "{\"order\":[0,7,1]}", "{\"order\":[-1,0,1]}", "{}", "{\"order\":[2,2,2]}",
+                                   // 2^32 + 1, 2^32, 2^32 + 2: each wraps onto a lot when read as 32 bits
+                                   "{\"order\":[4294967297,4294967296,4294967298]}"};
     for (const std::string& full : damaged) {
         const std::string text = full.substr(0, 60);
         engine::Log::Get().Clear();
@@ -194,9 +194,9 @@ TEST_F(LevelOrderTest, ADamagedOrderNeverStopsTheGame) {
         Open();
         ASSERT_TRUE(puzzle::LevelManager::instance->CurrentLevel) << text;
         const auto& lines = engine::Log::Get().lines();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [](const std::string& l) { return l.find("LevelManager") != std::string::npos; }))
-            << text;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("LevelManager") != std::string::npos;
+        })) << text;
         // A line shows an excerpt of the value, never the whole of it.
         for (const auto& line : lines) EXPECT_LT(line.size(), 200u) << text;
         EXPECT_EQ(StoredOrder(), (std::vector<int>{0, 1, 2})) << text;

@@ -85,7 +85,8 @@ TEST_F(PuzzleLotsTest, EveryCarFitsAndEveryLotHasAWayOut) {
     for (const PuzzleLot& lot : Lots()) {
         puzzle::LotGrid grid(lot.columns, lot.rows);
         for (int i = 0; i < lot.totalCars(); ++i)
-            EXPECT_TRUE(grid.Place(lot.cars[static_cast<std::size_t>(i)], i)) << "lot " << lot.index + 1 << " car " << i + 1;
+            EXPECT_TRUE(grid.Place(lot.cars[static_cast<std::size_t>(i)], i))
+                << "lot " << lot.index + 1 << " car " << i + 1;
         const auto plan = puzzle::LotSolver::Solve(lot);
         ASSERT_TRUE(plan) << "lot " << lot.index + 1;
         EXPECT_EQ(static_cast<int>(plan->moves.size()), lot.totalCars());
@@ -156,9 +157,9 @@ TEST(LotSolverTest, PlansABlockingChainInRounds) {
     PuzzleLot lot;
     lot.columns = 5;
     lot.rows = 5;
-    lot.cars = {{"car", 2, 1, false}, {"car", 1, 1, true}, {"car", 1, 3, true}, {"car", 2, 4, false},
-                {"car", 4, 0, true},  {"car", 0, 0, true}, {"car", 1, 0, false}, {"car", 3, 2, true},
-                {"car", 4, 3, true}};
+    lot.cars = {{"car", 2, 1, false}, {"car", 1, 1, true}, {"car", 1, 3, true},
+                {"car", 2, 4, false}, {"car", 4, 0, true}, {"car", 0, 0, true},
+                {"car", 1, 0, false}, {"car", 3, 2, true}, {"car", 4, 3, true}};
     const auto plan = puzzle::LotSolver::Solve(lot);
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->rounds, 3);
@@ -176,12 +177,12 @@ TEST(LotPlayTest, ASwipedCarLeavesOrRollsUpToItsBlocker) {
     lot.rows = 6;
     lot.cars = {{"car", 0, 1, true}, {"car", 0, 4, false}, {"van", 1, 0, false}};
     const SwipeCase cases[] = {
-        {0, LotEdge::North, LotPlay::Result::Bumped, 0, 2},  // rolls a cell, up to car 2
-        {0, LotEdge::North, LotPlay::Result::Bumped, 0, 2},  // already there: a bump that moves nothing
-        {0, LotEdge::East, LotPlay::Result::Ignored, 0, 2},  // across its axis
-        {2, LotEdge::West, LotPlay::Result::Left, 1, 0},     // nothing west of the van
-        {0, LotEdge::South, LotPlay::Result::Left, 0, 2},    // the van gone, its way south is clear
-        {0, LotEdge::South, LotPlay::Result::Ignored, 0, 2}, // gone
+        {0, LotEdge::North, LotPlay::Result::Bumped, 0, 2},   // rolls a cell, up to car 2
+        {0, LotEdge::North, LotPlay::Result::Bumped, 0, 2},   // already there: a bump that moves nothing
+        {0, LotEdge::East, LotPlay::Result::Ignored, 0, 2},   // across its axis
+        {2, LotEdge::West, LotPlay::Result::Left, 1, 0},      // nothing west of the van
+        {0, LotEdge::South, LotPlay::Result::Left, 0, 2},     // the van gone, its way south is clear
+        {0, LotEdge::South, LotPlay::Result::Ignored, 0, 2},  // gone
         {1, LotEdge::West, LotPlay::Result::Left, 0, 4},
     };
     EXPECT_TRUE(PlaysOut(lot, cases));
@@ -194,7 +195,7 @@ TEST(LotDifficultyTest, CountsCrossedCarsAndFreeCarsAndPlansFromWhereThePlayStan
     PuzzleLot lot;
     lot.columns = 6;
     lot.rows = 4;
-    lot.cars = {{"car", 0, 0, true}, {"car", 2, 1, false}, {"car", 1, 1, true}, {"car", 4, 1, true},
+    lot.cars = {{"car", 0, 0, true},  {"car", 2, 1, false}, {"car", 1, 1, true},  {"car", 4, 1, true},
                 {"car", 1, 3, false}, {"car", 4, 3, false}, {"car", 1, 0, false}, {"car", 4, 0, false}};
     const LotDifficulty d = LotDifficulty::Measure(lot);
     EXPECT_EQ(d.cars, 8);
@@ -231,7 +232,7 @@ TEST(LotPlayTest, AWallStopsACarInTheCellBeforeItAndTheOpenStretchLetsItOut) {
         {0, LotEdge::South, LotPlay::Result::Bumped, 0, 0},  // against it: a bump that moves nothing
         {1, LotEdge::East, LotPlay::Result::Bumped, 2, 4},   // its nose at the wall
         {1, LotEdge::West, LotPlay::Result::Left, 2, 4},
-        {0, LotEdge::North, LotPlay::Result::Left, 0, 0},    // column 0 is open to the north
+        {0, LotEdge::North, LotPlay::Result::Left, 0, 0},  // column 0 is open to the north
     };
     EXPECT_TRUE(PlaysOut(lot, cases));
     // Walled at both ends of its row, a car can never leave.

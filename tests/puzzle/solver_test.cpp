@@ -159,8 +159,7 @@ protected:
         const auto before = car.transform().position();
         Swipe(car, now.vertical ? LotEdge::East : LotEdge::West);
         StepSeconds(kLook);
-        EXPECT_NEAR((car.transform().position() - before).Length(), 0, LotGeometry::kEndGap)
-            << car.gameObject().name();
+        EXPECT_NEAR((car.transform().position() - before).Length(), 0, LotGeometry::kEndGap) << car.gameObject().name();
     }
 
     // Empties the lot at `position` by the solver's plan; returns the swipes made.

@@ -33,8 +33,7 @@ TEST(LotStarsRuleTest, ACleanClearEarnsThreeStarsAndWasteCostsThem) {
         int stars;
     };
     const Case cases[] = {{4, 4, 3}, {5, 4, 2}, {6, 4, 1}, {20, 20, 3}, {25, 20, 2}, {26, 20, 1}, {80, 20, 1}};
-    for (const Case& c : cases)
-        EXPECT_EQ(LotStars::Stars(c.moves, c.least), c.stars) << c.moves << " of " << c.least;
+    for (const Case& c : cases) EXPECT_EQ(LotStars::Stars(c.moves, c.least), c.stars) << c.moves << " of " << c.least;
 }
 
 class LotStarsTest : public puzzle_testing::HandLotFixture {
@@ -93,11 +92,31 @@ TEST_F(LotStarsTest, ADamagedStoredResultIsIgnoredAndLogged) {
         void (*damage)(engine::PrefsStore&);
     };
     const Case cases[] = {
-        {"text for stars", [](engine::PrefsStore& p) { p.SetString("PuzzleStars3", "***"); p.SetInt("PuzzleMoves3", 9); }},
-        {"four stars", [](engine::PrefsStore& p) { p.SetInt("PuzzleStars3", 4); p.SetInt("PuzzleMoves3", 9); }},
-        {"no stars", [](engine::PrefsStore& p) { p.SetInt("PuzzleStars3", 0); p.SetInt("PuzzleMoves3", 9); }},
-        {"negative moves", [](engine::PrefsStore& p) { p.SetInt("PuzzleStars3", 3); p.SetInt("PuzzleMoves3", -2147483647 - 1); }},
-        {"moves missing", [](engine::PrefsStore& p) { p.DeleteKey("PuzzleMoves3"); p.SetInt("PuzzleStars3", 2); }},
+        {"text for stars",
+         [](engine::PrefsStore& p) {
+             p.SetString("PuzzleStars3", "***");
+             p.SetInt("PuzzleMoves3", 9);
+         }},
+        {"four stars",
+         [](engine::PrefsStore& p) {
+             p.SetInt("PuzzleStars3", 4);
+             p.SetInt("PuzzleMoves3", 9);
+         }},
+        {"no stars",
+         [](engine::PrefsStore& p) {
+             p.SetInt("PuzzleStars3", 0);
+             p.SetInt("PuzzleMoves3", 9);
+         }},
+        {"negative moves",
+         [](engine::PrefsStore& p) {
+             p.SetInt("PuzzleStars3", 3);
+             p.SetInt("PuzzleMoves3", -2147483647 - 1);
+         }},
+        {"moves missing",
+         [](engine::PrefsStore& p) {
+             p.DeleteKey("PuzzleMoves3");
+             p.SetInt("PuzzleStars3", 2);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -43,9 +43,12 @@ TEST_F(SwipeTest, TheThresholdAndTheOrderOfTheTests) {
         int drives;
     };
     const Case cases[] = {
-        {"exactly 20 up", {0, 20}, 1},          {"19 up is short", {0, 19}, 0},
-        {"diagonal counts as up", {25, 25}, 1}, {"down", {0, -20}, -1},
-        {"diagonal counts as down", {-30, -20}, -1}, {"right is across its axis", {20, 0}, 0},
+        {"exactly 20 up", {0, 20}, 1},
+        {"19 up is short", {0, 19}, 0},
+        {"diagonal counts as up", {25, 25}, 1},
+        {"down", {0, -20}, -1},
+        {"diagonal counts as down", {-30, -20}, -1},
+        {"right is across its axis", {20, 0}, 0},
     };
     for (const Case& c : cases) {
         Fresh();

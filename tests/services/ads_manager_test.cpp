@@ -130,8 +130,10 @@ TEST_F(AdsManagerTest, QualityChangeNeedsEnoughMemory) {
         float sensitivity;
     };
     const int initialQuality = engine::Application::Get().qualityLevel();
-    const Case cases[] = {
-        {1799, 6, initialQuality, 1.0f}, {1800, 6, 6, 3.0f}, {1000, 2, initialQuality, 5.0f}, {4000, 4, initialQuality, 1.0f}};
+    const Case cases[] = {{1799, 6, initialQuality, 1.0f},
+                          {1800, 6, 6, 3.0f},
+                          {1000, 2, initialQuality, 5.0f},
+                          {4000, 4, initialQuality, 1.0f}};
     for (const auto& c : cases) {
         engine::Application::Get().SetQualityLevel(initialQuality);
         engine::VehicleSettings::Get().uiButtonSensitivity = 1.0f;
@@ -164,15 +166,23 @@ TEST_F(AdsManagerTest, SdkCallbacksLogTheirImpressions) {
     };
     const std::string unit = "unit";
     const Case cases[] = {
-        {"banner revenue", [&] { sdk.callbacks(AdKind::Banner).revenuePaid(unit); },
+        {"banner revenue",
+         [&] { sdk.callbacks(AdKind::Banner).revenuePaid(unit); },
          {"ad_impression_custom", "ad_impression_banner"}},
-        {"MREC revenue", [&] { sdk.callbacks(AdKind::Mrec).revenuePaid(unit); },
+        {"MREC revenue",
+         [&] { sdk.callbacks(AdKind::Mrec).revenuePaid(unit); },
          {"ad_impression_custom", "ad_impression_MRec"}},
-        {"interstitial displayed", [&] { sdk.callbacks(AdKind::Interstitial).displayed(unit); },
+        {"interstitial displayed",
+         [&] { sdk.callbacks(AdKind::Interstitial).displayed(unit); },
          {"ad_impression_custom", "ad_impression_Interstitial"}},
-        {"rewarded display failed", [&] { sdk.callbacks(AdKind::Rewarded).displayFailed(unit, "broken"); },
+        {"rewarded display failed",
+         [&] { sdk.callbacks(AdKind::Rewarded).displayFailed(unit, "broken"); },
          {"ad_impression_custom", "ad_impression_Rewarded"}},
-        {"rewarded displayed", [&] { if (sdk.callbacks(AdKind::Rewarded).displayed) sdk.callbacks(AdKind::Rewarded).displayed(unit); }, {}},
+        {"rewarded displayed",
+         [&] {
+             if (sdk.callbacks(AdKind::Rewarded).displayed) sdk.callbacks(AdKind::Rewarded).displayed(unit);
+         },
+         {}},
     };
     auto& analytics = engine::EventAnalytics::Get();
     for (const auto& c : cases) {

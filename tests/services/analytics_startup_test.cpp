@@ -97,9 +97,8 @@ TEST_F(AnalyticsStartupTest, EventLogManagerSendsToTheEventSdkOnlyAndSwallowsIts
 }
 
 TEST_F(AnalyticsStartupTest, ASecondEventLogManagerRemovesItselfAndTheFirstSurvivesLoads) {
-    engine::SceneManager::Get().AddToBuildList("One", [](engine::Scene& s) {
-        s.CreateObject("EventLogManager").AddComponent<EventLogManager>();
-    });
+    engine::SceneManager::Get().AddToBuildList(
+        "One", [](engine::Scene& s) { s.CreateObject("EventLogManager").AddComponent<EventLogManager>(); });
     engine::SceneManager::Get().LoadScene(0);
     Step();
     EventLogManager* first = EventLogManager::Instance.get();

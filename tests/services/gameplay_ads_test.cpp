@@ -17,7 +17,8 @@ protected:
     AdsManager& ads() { return *AdsManager::Instance; }
     // An interstitial shown is loaded again after a while.
     bool InterstitialReady() {
-        for (int frame = 0; frame < kReloadFrames && !sdk.IsInterstitialReady(ads().Interstitial_adUnitId); ++frame) Step();
+        for (int frame = 0; frame < kReloadFrames && !sdk.IsInterstitialReady(ads().Interstitial_adUnitId); ++frame)
+            Step();
         return sdk.IsInterstitialReady(ads().Interstitial_adUnitId);
     }
     static constexpr int kReloadFrames = 600;
@@ -32,7 +33,8 @@ TEST_F(GameplayAdsTest, EachPlacementSetsTheBannerTheMrecAndTheInterstitial) {
         bool interstitial;
     };
     RunUntilScene("MainMenu");
-    const GameplayAds::Forwarders forwarders{[this] { ads().ShowBannerAd(); }, [this] { ads().ShowInterstitialLoading(); }};
+    const GameplayAds::Forwarders forwarders{[this] { ads().ShowBannerAd(); },
+                                             [this] { ads().ShowInterstitialLoading(); }};
     for (const Case c : {Case{"gameplay", true, false, false}, Case{"pausepanel", false, true, true},
                          Case{"completepanel", false, true, false}, Case{"failpanel", false, true, false},
                          Case{"home", false, false, true}, Case{"next", false, false, true},

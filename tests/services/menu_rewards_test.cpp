@@ -114,7 +114,11 @@ TEST_F(MenuRewardsTest, EachOfferPaysWhenItsAdEnds) {
              EXPECT_EQ(Menu().carInfo.at(bus).detailsTabTxt->text, "SELECTED");
              EXPECT_FALSE(Menu().carInfo.at(bus).lockImg->activeSelf());
          }},
-        {"free parking level", [&] { OfferParkingLevel(2); ASSERT_TRUE(Press("rewardedLevelsPanel/FreeLevelAd")); },
+        {"free parking level",
+         [&] {
+             OfferParkingLevel(2);
+             ASSERT_TRUE(Press("rewardedLevelsPanel/FreeLevelAd"));
+         },
          [&] {
              EXPECT_EQ(prefs.GetInt("levels"), 3);
              EXPECT_FALSE(Menu().freeLevel);
@@ -129,7 +133,10 @@ TEST_F(MenuRewardsTest, EachOfferPaysWhenItsAdEnds) {
              EXPECT_TRUE(grid.at(4)->interactable);
          }},
         {"free driving level",
-         [&] { OfferDrivingLevel(1); ASSERT_TRUE(Press("rewardedLevelsPanel2/FreeLevelDriveAd")); },
+         [&] {
+             OfferDrivingLevel(1);
+             ASSERT_TRUE(Press("rewardedLevelsPanel2/FreeLevelDriveAd"));
+         },
          [&] {
              EXPECT_EQ(prefs.GetInt("levels2"), 2);
              EXPECT_EQ(prefs.GetInt("levels"), 0);
@@ -172,8 +179,10 @@ TEST_F(MenuRewardsTest, AFreeLevelOpensTheNextFromTheProgressReadAndNoneAfterThe
         prefs.SetInt(key, c.stored);
         ReloadMenu();
         WaitForRewardedAd();
-        if (c.parking) Menu().FreeLevelAd();
-        else Menu().FreeLevelDriveAd();
+        if (c.parking)
+            Menu().FreeLevelAd();
+        else
+            Menu().FreeLevelDriveAd();
         WatchToTheEnd();
         EXPECT_EQ(prefs.GetInt(key), c.opened);
     }

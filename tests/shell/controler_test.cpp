@@ -35,7 +35,8 @@ protected:
         auto& hull = car.AddComponent<engine::BoxCollider>();
         hull.SetSize({1.6f, 0.5f, 3.5f});
         hull.SetCenter({0, 0.6f, 0});
-        const engine::Vector3 corners[] = {{-0.75f, 0, 1.25f}, {0.75f, 0, 1.25f}, {-0.75f, 0, -1.25f}, {0.75f, 0, -1.25f}};
+        const engine::Vector3 corners[] = {
+            {-0.75f, 0, 1.25f}, {0.75f, 0, 1.25f}, {-0.75f, 0, -1.25f}, {0.75f, 0, -1.25f}};
         for (int i = 0; i < 4; ++i) {
             auto& object = Create("wheel" + std::to_string(i), &car);
             object.transform().SetLocalPosition(corners[i]);

@@ -35,7 +35,7 @@ public:
     struct Options {
         // Which point of the bus the path's points are for.
         Reference reference = Reference::RearAxle;
-        float minLookahead = 4;        // metres
+        float minLookahead = 4;         // metres
         float lookaheadPerKmh = 0.25f;  // metres more for each km/h
         float arrivalTolerance = 0.5f;  // metres from a run's last point
         float stoppingDecel = 0.8f;     // m/s², planned when slowing to a stop

@@ -13,7 +13,9 @@ sqlite3_vfs disk;
 sqlite3_io_methods methods;
 
 // The real file lies right after ours, in the space szOsFile asks for.
-sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + sizeof(sqlite3_file)); }
+sqlite3_file* Real(sqlite3_file* file) {
+    return reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + sizeof(sqlite3_file));
+}
 const sqlite3_io_methods& Of(sqlite3_file* file) { return *Real(file)->pMethods; }
 
 int Close(sqlite3_file* f) { return Of(f).xClose(Real(f)); }
@@ -36,7 +38,9 @@ int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** at
 int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Of(f).xShmLock(Real(f), offset, n, flags); }
 void ShmBarrier(sqlite3_file* f) { Of(f).xShmBarrier(Real(f)); }
 int ShmUnmap(sqlite3_file* f, int remove) { return Of(f).xShmUnmap(Real(f), remove); }
-int Fetch(sqlite3_file* f, sqlite3_int64 at, int amount, void** data) { return Of(f).xFetch(Real(f), at, amount, data); }
+int Fetch(sqlite3_file* f, sqlite3_int64 at, int amount, void** data) {
+    return Of(f).xFetch(Real(f), at, amount, data);
+}
 int Unfetch(sqlite3_file* f, sqlite3_int64 at, void* data) { return Of(f).xUnfetch(Real(f), at, data); }
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
@@ -54,9 +58,25 @@ FullDisk::FullDisk() {
     disk.szOsFile = static_cast<int>(sizeof(sqlite3_file)) + real->szOsFile;
     disk.xOpen = Open;
     // The unix file system's own methods are of version 3.
-    methods = {3,         Close,      Read,       Write,    Truncate,   Sync,
-               FileSize,  Lock,       Unlock,     CheckReservedLock, FileControl, SectorSize,
-               DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier, ShmUnmap, Fetch, Unfetch};
+    methods = {3,
+               Close,
+               Read,
+               Write,
+               Truncate,
+               Sync,
+               FileSize,
+               Lock,
+               Unlock,
+               CheckReservedLock,
+               FileControl,
+               SectorSize,
+               DeviceCharacteristics,
+               ShmMap,
+               ShmLock,
+               ShmBarrier,
+               ShmUnmap,
+               Fetch,
+               Unfetch};
     full = false;
     sqlite3_vfs_register(&disk, 1);
 }

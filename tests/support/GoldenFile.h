@@ -83,12 +83,12 @@ inline ::testing::AssertionResult SameText(const std::string& actual, const std:
     const auto labelled = [&](const std::string& name) {
         return name + ":" + std::string(width - name.size() - 1, ' ');
     };
-    return ::testing::AssertionFailure()
-           << "the texts differ from line " << d.line << ", column " << d.column << " (byte " << d.at << "; "
-           << actualName << " " << actual.size() << " bytes, " << expectedName << " " << expected.size() << ")\n"
-           << labelled(expectedName) << d.Shown(expected) << "\n"
-           << labelled(actualName) << d.Shown(actual) << "\n"
-           << std::string(width + d.Lead(actual).size(), ' ') << "^";
+    return ::testing::AssertionFailure() << "the texts differ from line " << d.line << ", column " << d.column
+                                         << " (byte " << d.at << "; " << actualName << " " << actual.size()
+                                         << " bytes, " << expectedName << " " << expected.size() << ")\n"
+                                         << labelled(expectedName) << d.Shown(expected) << "\n"
+                                         << labelled(actualName) << d.Shown(actual) << "\n"
+                                         << std::string(width + d.Lead(actual).size(), ' ') << "^";
 }
 
 // Passes when `actual` is the file's bytes; an unreadable file fails as such.

@@ -244,7 +244,8 @@ float RoadRules::SecondsToClear(float distance, float speed, float top) const {
 
 std::vector<AutopilotPoint> RouteOf(const driving::DrivingLevel& level) {
     std::vector<AutopilotPoint> path;
-    for (const driving::RouteStep& step : level.route) path.push_back({step.position, false, std::max(step.speedKmh, kCrawlKmh)});
+    for (const driving::RouteStep& step : level.route)
+        path.push_back({step.position, false, std::max(step.speedKmh, kCrawlKmh)});
     return path;
 }
 

@@ -33,15 +33,15 @@ public:
         // m/s² the bus is counted on to gain, to be over a line in time: the
         // most seen pulling away so far, at least this.
         float pullAway = 0.8f;
-        float hardDecel = 3;        // m/s²: nearer to the line than this stops in, the bus goes on
-        float carGap = 5;           // metres kept from a car ahead
-        float lineGap = 1;          // metres the front stays short of a stop line
-        float limitMargin = 4;      // km/h under a speed limit
-        float signWait = 1.5f;      // seconds stood at a stop sign
-        float sideMargin = 0.8f;    // metres beside the bus a car counts as on its way
-        float lookAhead = 60;       // metres
-        float clearMargin = 1;      // metres the rear goes past a line
-        float secondsInHand = 0.3f; // kept on green beyond the time to be over the line
+        float hardDecel = 3;         // m/s²: nearer to the line than this stops in, the bus goes on
+        float carGap = 5;            // metres kept from a car ahead
+        float lineGap = 1;           // metres the front stays short of a stop line
+        float limitMargin = 4;       // km/h under a speed limit
+        float signWait = 1.5f;       // seconds stood at a stop sign
+        float sideMargin = 0.8f;     // metres beside the bus a car counts as on its way
+        float lookAhead = 60;        // metres
+        float clearMargin = 1;       // metres the rear goes past a line
+        float secondsInHand = 0.3f;  // kept on green beyond the time to be over the line
     };
 
     RoadRules(const std::vector<AutopilotPoint>& path, const driving::CityMap& city,
@@ -54,9 +54,9 @@ public:
 
 private:
     struct Gate {
-        float along = 0;  // path metres of the stop line
+        float along = 0;                                 // path metres of the stop line
         const driving::TrafficSignal* signal = nullptr;  // null: a stop sign
-        driving::TrafficCar::Junction way;  // the bus's way over the junction
+        driving::TrafficCar::Junction way;               // the bus's way over the junction
         float stood = 0;
         bool stopped = false;
         bool committed = false;

@@ -9,7 +9,7 @@
 namespace testing_support {
 
 struct GameRun {
-    int code = -1;  // exit code; -1 when the game did not exit normally
+    int code = -1;       // exit code; -1 when the game did not exit normally
     std::string output;  // stdout and stderr together
 };
 
@@ -19,7 +19,8 @@ struct GameRun {
 // they bind a player.
 inline GameRun RunGame(const std::string& arguments, bool unprivileged = false,
                        const std::string& executable = BUSLINE_EXE) {
-    const std::string asUser = unprivileged && ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const std::string asUser = unprivileged && ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups "
+                                                                : "";
     const std::string command = asUser + "'" + executable + "' " + arguments + " 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");

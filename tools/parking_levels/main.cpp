@@ -50,8 +50,10 @@ int main(int argc, char** argv) {
     std::string table;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--table" && i + 1 < argc) table = argv[++i];
-        else output = arg;
+        if (arg == "--table" && i + 1 < argc)
+            table = argv[++i];
+        else
+            output = arg;
     }
     std::string error;
     auto buses = engine::BusTable::Load(engine::BusTable::DefaultFile(), error);
@@ -71,7 +73,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!table.empty()) {
-        if (!Write(table, parking::LevelDifficulty::Table(levels, parking::ParkingLevelGenerator::LaidOutFor()))) return 1;
+        if (!Write(table, parking::LevelDifficulty::Table(levels, parking::ParkingLevelGenerator::LaidOutFor())))
+            return 1;
         std::cout << "wrote " << table << '\n';
     }
     return Prove(levels, proofBuses) ? 0 : 1;

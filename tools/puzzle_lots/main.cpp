@@ -27,8 +27,7 @@ bool Write(const char* file, const std::string& text) {
 
 int main(int argc, char** argv) {
     const auto lots = puzzle::PuzzleLotGenerator::Generate();
-    const bool written =
-        Write(argc > 1 ? argv[1] : kDefaultLots, puzzle::PuzzleLotTable::ToJson(lots)) &&
-        Write(argc > 2 ? argv[2] : kDefaultTable, puzzle::PuzzleLotGenerator::DifficultyTable(lots));
+    const bool written = Write(argc > 1 ? argv[1] : kDefaultLots, puzzle::PuzzleLotTable::ToJson(lots)) &&
+                         Write(argc > 2 ? argv[2] : kDefaultTable, puzzle::PuzzleLotGenerator::DifficultyTable(lots));
     return written ? 0 : 1;
 }

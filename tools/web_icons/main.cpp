@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kSizes[] = {192, 512};
 constexpr engine::Color kNightBlue{0.106f, 0.165f, 0.286f, 1};  // the page's own background
-constexpr float kBusShare = 0.72f;                             // of the icon's side
+constexpr float kBusShare = 0.72f;                              // of the icon's side
 constexpr int kBitsPerPixel = 32;
 constexpr int kChannels = 4;
 
