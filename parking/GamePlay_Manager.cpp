@@ -23,7 +23,6 @@
 namespace parking {
 namespace {
 
-using services::Ads;
 using services::Prefs;
 using services::Show;
 
